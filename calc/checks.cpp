@@ -1,0 +1,84 @@
+#include "calc/checks.h"
+
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace calc {
+
+namespace {
+
+// tan of this angle (the extended value nearest 4*pi/9, 80 degrees) gives
+// the suggested height.
+constexpr Extended kAngle80 = 1.39626340159546366153826594320288L;
+
+constexpr Extended kMinThickness = 0.1L;
+
+std::optional<CheckFailure> FailIf(bool failed, Field field, const char* message) {
+  if (!failed) return std::nullopt;
+  return CheckFailure{field, message};
+}
+
+}  // namespace
+
+const char* FieldName(Field field) {
+  switch (field) {
+    case Field::EditS:
+      return "EditS";
+    case Field::EditDv:
+      return "EditDv";
+    case Field::EditDn:
+      return "EditDn";
+    case Field::EditH:
+      return "EditH";
+  }
+  return "";
+}
+
+bool KeystrokePasses(char32_t character) {
+  return character == 8 || character == '.' || (character >= '0' && character <= '9');
+}
+
+std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored) {
+  stored.S = Store(ParseNumber(text));
+  return FailIf(stored.S < kMinThickness, Field::EditS, kThicknessMessage);
+}
+
+std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored) {
+  stored.Dv = Store(ParseNumber(text));
+  return FailIf(2.2L * stored.S > stored.Dv, Field::EditDv, kSmallerDiameterMessage);
+}
+
+std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored) {
+  stored.Dn = Store(ParseNumber(text));
+  return FailIf(2.0L * stored.S > static_cast<Extended>(stored.Dn) - stored.Dv, Field::EditDn,
+                kLargerDiameterMessage);
+}
+
+std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored) {
+  stored.H = Store(ParseNumber(text));
+  return FailIf(2.0L * stored.S > stored.H, Field::EditH, kHeightMessage);
+}
+
+std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored) {
+  if (auto failure = ObrabS(texts.s, stored)) return failure;
+  if (auto failure = ObrabDv(texts.dv, stored)) return failure;
+  if (auto failure = ObrabDn(texts.dn, stored)) return failure;
+  return ObrabH(texts.h, stored);
+}
+
+bool IsCreditsSum(const Calculation& stored) {
+  const Extended sum = static_cast<Extended>(stored.S) + stored.Dv + stored.Dn + stored.H;
+  return sum == 9604.0L;
+}
+
+std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
+                                                      std::string_view dvText) {
+  const Extended dn = ParseNumber(dnText);
+  const Extended dv = ParseNumber(dvText);
+  if (dn < dv) return CheckFailure{Field::EditDn, kLargerDiameterMessage};
+  const Extended height = CheckFinite(std::tan(kAngle80) * (dn / 2.0L - dv / 2.0L));
+  return FixedText(height, 5, 0);
+}
+
+}  // namespace calc

@@ -1,0 +1,62 @@
+#pragma once
+// Keystroke filter, the four input checks and the suggested height.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calc/geometry.h"
+
+namespace calc {
+
+// The four input fields, named as the window names them.
+enum class Field { EditS, EditDv, EditDn, EditH };
+const char* FieldName(Field field);
+
+// The texts of the four fields exactly as they stand (UTF-8).
+struct FieldTexts {
+  std::string s = "0.5";
+  std::string dv = "200";
+  std::string dn = "400";
+  std::string h = "300";
+};
+
+// A check that did not pass: the message to show and the field to focus.
+struct CheckFailure {
+  Field field;
+  std::string message;  // lines broken by a single "\r"
+};
+
+inline constexpr const char* kThicknessMessage = "Толщина материала \rдолжна быть не менее 0.1 мм!";
+inline constexpr const char* kSmallerDiameterMessage = "Необходимо увеличить \rменьший из диаметров!";
+inline constexpr const char* kLargerDiameterMessage = "Необходимо увеличить \rбольший из диаметров!";
+inline constexpr const char* kHeightMessage = "Необходимо увеличить \rвысоту перехода!";
+
+// Typed characters that a field lets through: backspace, "." and digits.
+bool KeystrokePasses(char32_t character);
+
+// Each check parses its text, stores the value into `stored` (before the
+// test, so a failing value stays stored) and tests it against the values
+// stored by the checks before it. Throws ConversionError or FloatError
+// (nothing stored for that field).
+std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored);
+std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored);
+std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored);
+std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored);
+
+// The four checks in their order; stops at the first failure.
+std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored);
+
+// True when S + Dv + Dn + H, added left to right in extended precision, is
+// exactly 9604: the credits line is shown.
+bool IsCreditsSum(const Calculation& stored);
+
+// The height at which the cone's side rises at 80 degrees, for the texts of
+// the larger and smaller diameter fields: the new text of EditH, or the
+// larger-diameter failure when the larger is the smaller. Throws
+// ConversionError (EditDn is read first) or FloatError.
+std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
+                                                      std::string_view dvText);
+
+}  // namespace calc

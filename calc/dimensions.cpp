@@ -1,0 +1,83 @@
+#include "calc/dimensions.h"
+
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace calc {
+
+namespace {
+
+// Densities in g/mm^3: steel, aluminium, copper.
+constexpr Extended kDensity[3] = {0.00785L, 0.00271L, 0.0088L};
+
+double Mass(double area, double s, Extended density) {
+  return Store(((static_cast<Extended>(area) * s) * density) / 1000.0L);
+}
+
+std::string Number(Extended value, int decimals) { return FixedText(value, 9, decimals); }
+
+}  // namespace
+
+AngleTexts MakeAngleTexts(double angle) {
+  const Extended deg = static_cast<Extended>(angle) * kDegreesPerRadian;
+  const double wholeDegrees = Store(std::trunc(deg));
+  const double wholeMinutes = Store(std::trunc((deg - wholeDegrees) * 60.0L));
+  return AngleTexts{FixedText(deg, 9, 2) + "°",
+                    FixedText(wholeDegrees, 5, 0) + "°" + FixedText(wholeMinutes, 5, 0) + "'"};
+}
+
+ReferenceValues MakeReferenceValues(double s, double b1, double b2, double rk, double rkm,
+                                    double fi) {
+  ReferenceValues v;
+  v.blankArea = Store(static_cast<Extended>(b1) * b2);
+  v.developmentArea =
+      Store((static_cast<Extended>(rk) * rk - static_cast<Extended>(rkm) * rkm) * fi);
+  for (int i = 0; i < 3; ++i) v.blankMass[i] = Mass(v.blankArea, s, kDensity[i]);
+  for (int i = 0; i < 3; ++i) v.developmentMass[i] = Mass(v.developmentArea, s, kDensity[i]);
+  return v;
+}
+
+std::string MakeReferenceText(const ReferenceValues& v, int decimals) {
+  auto block = [decimals](const char* title, double area, const double (&mass)[3]) {
+    return std::string(title) + "площадь " +
+           Number(static_cast<Extended>(area) / 1000000.0L, decimals) + " кв. м;\r" +
+           "вес (кг): стальная - " + Number(mass[0], decimals) + ";" + " алюминиевая - " +
+           Number(mass[1], decimals) + ";\r" + "медная - " + Number(mass[2], decimals) + ".";
+  };
+  return block("Заготовка: ", v.blankArea, v.blankMass) + "\r" +
+         block("Развертка: ", v.developmentArea, v.developmentMass);
+}
+
+LayoutControls ControlsForLayout(int layout) {
+  return layout == 1 ? LayoutControls{"ImageRazv1", "Label1Grad"}
+                     : LayoutControls{"ImageRazv2", "Label2Grad"};
+}
+
+DimensionTexts MakeDimensionTexts(const Calculation& c) {
+  DimensionTexts t;
+  t.layout = LayoutType(c.Fi);
+  const Extended rk = c.Rk;
+  const Extended fi = c.Fi;
+  double angle, b1, b2;
+  if (t.layout == 1) {
+    angle = c.Fi;
+    b1 = Store(2.0L * rk * std::sin(fi));
+    b2 = Store(rk - static_cast<Extended>(c.Rkm) * std::cos(fi));
+  } else {
+    // The open side's half angle, formed anew from DnNeitr and Rk.
+    angle = Store(kPi - Divide(kPi * c.DnNeitr, rk) * 0.5L);
+    b1 = Store(2.0L * rk);
+    b2 = Store(rk - std::sin(kPiHalf - fi) * rk);
+  }
+  t.angle = MakeAngleTexts(angle);
+  t.b1 = Number(b1, 2);
+  t.b2 = Number(b2, 2);
+  t.reference =
+      MakeReferenceText(MakeReferenceValues(c.S, b1, b2, c.Rk, c.Rkm, c.Fi), t.layout == 1 ? 3 : 2);
+  t.rk = Number(c.Rk, 2);
+  t.rkm = Number(c.Rkm, 2);
+  return t;
+}
+
+}  // namespace calc

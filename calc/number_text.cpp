@@ -1,0 +1,204 @@
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calc/errors.h"
+
+namespace calc {
+
+namespace {
+
+constexpr int kExactPowers = 27;  // 10^n is exact in extended for n <= 27
+constexpr int kLargestPowerStep = 4000;  // 10^4000 is finite in extended
+
+Extended PowerOfTen(int n) {
+  if (n <= kExactPowers) {
+    Extended p = 1.0L;
+    for (int i = 0; i < n; ++i) p *= 10.0L;
+    return p;
+  }
+  return std::pow(10.0L, static_cast<Extended>(n));
+}
+
+// value * 10^k: a multiplication for k >= 0, a division by 10^-k for k < 0.
+// Powers beyond the extended range are applied in steps, so that only a
+// result that really leaves the range overflows (a tiny result underflows).
+Extended ScaleByPowerOfTen(Extended value, long k) {
+  if (value == 0.0L) return value;
+  if (k >= 0) {
+    while (k > kLargestPowerStep && std::isfinite(value)) {
+      value *= PowerOfTen(kLargestPowerStep);
+      k -= kLargestPowerStep;
+    }
+    return value * PowerOfTen(static_cast<int>(k));
+  }
+  long n = -k;
+  while (n > kLargestPowerStep && value != 0.0L) {
+    value /= PowerOfTen(kLargestPowerStep);
+    n -= kLargestPowerStep;
+  }
+  return value / PowerOfTen(static_cast<int>(n));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text) {
+  const size_t end = text.size();
+  size_t i = 0;
+  while (i < end && text[i] == ' ') ++i;
+
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+
+  Extended value = 0.0L;
+  bool tookMantissa = false;
+  long fractionDigits = 0;
+  while (i < end && IsDigit(text[i])) {
+    value = value * 10.0L + static_cast<Extended>(text[i] - '0');
+    tookMantissa = true;
+    ++i;
+  }
+  if (i < end && text[i] == '.') {
+    tookMantissa = true;
+    ++i;
+    while (i < end && IsDigit(text[i])) {
+      value = value * 10.0L + static_cast<Extended>(text[i] - '0');
+      ++fractionDigits;
+      ++i;
+    }
+  }
+  if (!tookMantissa) throw ConversionError(text);
+
+  long exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    // Digits are taken only while the exponent is below 500; a digit left
+    // over makes the text invalid below.
+    while (i < end && IsDigit(text[i]) && exponent < 500) {
+      exponent = exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+
+  while (i < end && text[i] == ' ') ++i;
+  if (i != end) throw ConversionError(text);
+
+  if (!std::isfinite(value)) throw ConversionError(text);
+  value = ScaleByPowerOfTen(value, exponent - fractionDigits);
+  if (!std::isfinite(value)) throw ConversionError(text);
+  return negative ? -value : value;
+}
+
+namespace {
+
+// A value as up to 18 significant decimal digits d1 d2 ... (d1 != 0) and an
+// exponent e with value = 0.d1d2... * 10^e. Zero has no digits and e = 0.
+struct DecimalForm {
+  std::string digits;
+  int exponent = 0;
+  bool negative = false;
+};
+
+// The 18 leading digits, correctly rounded (ties to even) from the exact
+// binary value by the C library's conversion.
+DecimalForm ToDecimalForm(Extended value) {
+  DecimalForm form;
+  if (value == 0.0L) return form;
+  form.negative = std::signbit(value);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+  // buffer: d.ddddddddddddddddde[+-]x...
+  form.digits.push_back(buffer[0]);
+  form.digits.append(buffer + 2, 17);
+  form.exponent = std::atoi(buffer + 20) + 1;
+  return form;
+}
+
+}  // namespace
+
+std::string FixedText(Extended value, int precision, int decimals) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  const int p = std::clamp(precision, 2, 18);
+  const int d = std::clamp(decimals, 0, 18);
+
+  DecimalForm form = ToDecimalForm(value);
+  int n = form.exponent + d;
+  if (n < 0) {
+    form = DecimalForm{};
+  } else {
+    n = std::min(n, p);
+    if (n < static_cast<int>(form.digits.size())) {
+      const bool roundUp = form.digits[static_cast<size_t>(n)] >= '5';
+      form.digits.resize(static_cast<size_t>(n));
+      if (roundUp) {
+        int pos = n - 1;
+        while (pos >= 0 && form.digits[static_cast<size_t>(pos)] == '9') {
+          form.digits[static_cast<size_t>(pos)] = '0';
+          --pos;
+        }
+        if (pos >= 0) {
+          ++form.digits[static_cast<size_t>(pos)];
+        } else {
+          form.digits = "1";
+          ++form.exponent;
+        }
+      }
+    }
+    while (!form.digits.empty() && form.digits.back() == '0') form.digits.pop_back();
+    if (form.digits.empty()) form = DecimalForm{};
+  }
+
+  std::string text;
+  const std::string& digits = form.digits;
+  if (form.exponent > p) {
+    if (form.negative) text += '-';
+    text += digits[0];
+    if (digits.size() > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
+    text += 'E';
+    std::string exponentText = std::to_string(form.exponent - 1);
+    const int width = (d >= 1 && d <= 4) ? d : 1;
+    if (static_cast<int>(exponentText.size()) < width)
+      exponentText.insert(0, static_cast<size_t>(width) - exponentText.size(), '0');
+    return text + exponentText;
+  }
+
+  if (form.negative && !digits.empty()) text += '-';
+  // Digit at decimal position `index` (0 = first digit of d1d2...), '0' past the end.
+  auto digitAt = [&digits](int index) {
+    return index >= 0 && index < static_cast<int>(digits.size())
+               ? digits[static_cast<size_t>(index)]
+               : '0';
+  };
+  if (form.exponent <= 0) {
+    text += '0';
+  } else {
+    for (int i = 0; i < form.exponent; ++i) text += digitAt(i);
+  }
+  if (d > 0) {
+    text += '.';
+    // The j-th decimal after the point is digit number exponent + j.
+    for (int j = 0; j < d; ++j) text += digitAt(form.exponent + j);
+  }
+  return text;
+}
+
+}  // namespace calc

@@ -1,0 +1,28 @@
+#pragma once
+// The drawing script: its file name, the button caption naming it, and the
+// 58 lines that draw the development in the CAD program.
+
+#include <string>
+#include <string_view>
+
+#include "calc/checks.h"
+#include "calc/geometry.h"
+
+namespace script {
+
+// The script button's caption before any script is written.
+inline constexpr const char* kScriptButtonCaption = "Файл развертки \"по точкам\"";
+
+// Larger diameter, smaller diameter, height and thickness texts joined by
+// "x", ".scr" added, cut to 50 bytes (the cut may take part or all of ".scr").
+std::string ScriptName(const calc::FieldTexts& texts);
+
+// "Файл", two spaces and the name between double quotes.
+std::string ScriptCaption(std::string_view scriptName);
+
+// The whole file content: 58 lines, each ended by CR LF. The layout is chosen
+// from the stored Fi; coordinates come from Fi, Rk and Rkm; the last line is
+// the snap mode, copied unchanged.
+std::string ScriptText(const calc::Calculation& c, std::string_view osmode);
+
+}  // namespace script
