@@ -18,9 +18,9 @@ struct Development {
 Development Develop(const Calculation& checkedInputs);
 
 struct CalculateResult {
-  std::optional<CheckFailure> check;        // a check failed: nothing else was done
-  bool credits = false;                     // the credits line is to be shown
-  std::optional<Development> development;   // set when the checks passed
+  std::optional<CheckFailure> check;       // a check failed: nothing else was done
+  bool credits = false;                    // the credits line is to be shown
+  std::optional<Development> development;  // set when the checks passed
 };
 
 // Runs the checks on the texts (they write S, Dv, Dn, H into `current` one by

@@ -29,8 +29,10 @@ struct CheckFailure {
 };
 
 inline constexpr const char* kThicknessMessage = "Толщина материала \rдолжна быть не менее 0.1 мм!";
-inline constexpr const char* kSmallerDiameterMessage = "Необходимо увеличить \rменьший из диаметров!";
-inline constexpr const char* kLargerDiameterMessage = "Необходимо увеличить \rбольший из диаметров!";
+inline constexpr const char* kSmallerDiameterMessage =
+    "Необходимо увеличить \rменьший из диаметров!";
+inline constexpr const char* kLargerDiameterMessage =
+    "Необходимо увеличить \rбольший из диаметров!";
 inline constexpr const char* kHeightMessage = "Необходимо увеличить \rвысоту перехода!";
 
 // Typed characters that a field lets through: backspace, "." and digits.

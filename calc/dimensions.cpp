@@ -39,7 +39,7 @@ ReferenceValues MakeReferenceValues(double s, double b1, double b2, double rk, d
 }
 
 std::string MakeReferenceText(const ReferenceValues& v, int decimals) {
-  auto block = [decimals](const char* title, double area, const double (&mass)[3]) {
+  auto block = [decimals](const char* title, double area, const double(&mass)[3]) {
     return std::string(title) + "площадь " +
            Number(static_cast<Extended>(area) / 1000000.0L, decimals) + " кв. м;\r" +
            "вес (кг): стальная - " + Number(mass[0], decimals) + ";" + " алюминиевая - " +

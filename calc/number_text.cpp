@@ -11,7 +11,7 @@ namespace calc {
 
 namespace {
 
-constexpr int kExactPowers = 27;  // 10^n is exact in extended for n <= 27
+constexpr int kExactPowers = 27;         // 10^n is exact in extended for n <= 27
 constexpr int kLargestPowerStep = 4000;  // 10^4000 is finite in extended
 
 Extended PowerOfTen(int n) {

@@ -1,1 +1,184 @@
+#include "calc/checks.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/errors.h"
+
+namespace {
+
+using calc::Calculation;
+using calc::Field;
+using calc::FieldTexts;
+
+TEST(Keystroke, PassesDigitsPointAndBackspaceOnly) {
+  for (char32_t c = 0; c < 0x500; ++c) {
+    const bool expected = c == 8 || c == '.' || (c >= '0' && c <= '9');
+    EXPECT_EQ(calc::KeystrokePasses(c), expected) << "code " << static_cast<unsigned>(c);
+  }
+}
+
+struct CheckCase {
+  FieldTexts texts;
+  std::optional<Field> failure;
+};
+
+class Checks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(Checks, FirstFailingCheckNamesItsField) {
+  const auto& c = GetParam();
+  Calculation stored;
+  const auto failure = calc::RunChecks(c.texts, stored);
+  ASSERT_EQ(failure.has_value(), c.failure.has_value())
+      << c.texts.s << " " << c.texts.dv << " " << c.texts.dn << " " << c.texts.h;
+  if (failure) {
+    EXPECT_EQ(failure->field, *c.failure);
+    const char* messages[] = {calc::kThicknessMessage, calc::kSmallerDiameterMessage,
+                              calc::kLargerDiameterMessage, calc::kHeightMessage};
+    EXPECT_EQ(failure->message, messages[static_cast<int>(*c.failure)]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Checks,
+    testing::Values(CheckCase{{"0.5", "200", "400", "300"}, std::nullopt},
+                    CheckCase{{"0.1", "200", "400", "300"}, std::nullopt},
+                    CheckCase{{"0.09", "200", "400", "300"}, Field::EditS},
+                    CheckCase{{"0", "200", "400", "300"}, Field::EditS},
+                    CheckCase{{".", "200", "400", "300"}, Field::EditS},
+                    CheckCase{{"-5", "200", "400", "300"}, Field::EditS},
+                    // Only the thickness is read when it fails.
+                    CheckCase{{"0.05", "x", "y", "0"}, Field::EditS},
+                    CheckCase{{"0.5", "1.1", "400", "300"}, std::nullopt},
+                    CheckCase{{"0.5", "1.09", "400", "300"}, Field::EditDv},
+                    CheckCase{{"1", "200", "202", "300"}, std::nullopt},
+                    CheckCase{{"1", "200", "201.99", "300"}, Field::EditDn},
+                    CheckCase{{"1", "200", "400", "2"}, std::nullopt},
+                    CheckCase{{"1", "200", "400", "1.99"}, Field::EditH},
+                    // Limits met only in decimals: 2.2 S is formed in extended.
+                    CheckCase{{"0.1", "0.22", "400", "300"}, Field::EditDv},
+                    CheckCase{{"1.7", "3.74", "400", "300"}, std::nullopt}));
+
+TEST(Checks, FailedCheckLeavesEarlierAndItsOwnValuesStored) {
+  Calculation stored;
+  stored.H = 777;
+  const auto failure = calc::RunChecks({"1", "200", "201.99", "300"}, stored);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(stored.S, 1.0);
+  EXPECT_EQ(stored.Dv, 200.0);
+  EXPECT_EQ(stored.Dn, 201.99);
+  EXPECT_EQ(stored.H, 777.0);  // not read
+}
+
+TEST(Checks, ConversionFailureStoresNothingForItsFieldAndStops) {
+  Calculation stored;
+  stored.Dv = 11;
+  stored.Dn = 22;
+  try {
+    calc::RunChecks({"0.5", "abc", "400", "300"}, stored);
+    FAIL();
+  } catch (const calc::ConversionError& e) {
+    EXPECT_EQ(calc::ErrorBoxText(e.what()), "'abc' is not a valid floating point value.");
+  }
+  EXPECT_EQ(stored.S, 0.5);
+  EXPECT_EQ(stored.Dv, 11.0);
+  EXPECT_EQ(stored.Dn, 22.0);
+}
+
+TEST(Checks, NumberBeyondTheDoubleRangeIsAnOverflowAndNotStored) {
+  Calculation stored;
+  try {
+    calc::RunChecks({"1e309", "200", "400", "300"}, stored);
+    FAIL();
+  } catch (const calc::FloatError& e) {
+    EXPECT_EQ(calc::ErrorBoxText(e.what()), "Floating point overflow.");
+  }
+  EXPECT_EQ(stored.S, 0.0);
+}
+
+TEST(Credits, SumIsExactlyNineThousandSixHundredFour) {
+  Calculation c;
+  c.S = 4;
+  c.Dv = 100;
+  c.Dn = 500;
+  c.H = 9000;
+  EXPECT_TRUE(calc::IsCreditsSum(c));
+  c.H = std::nextafter(9000.0, 0.0);
+  EXPECT_FALSE(calc::IsCreditsSum(c));
+}
+
+TEST(Calculate, CreditsSumIsStillCalculated) {
+  Calculation current;
+  const auto result = calc::Calculate({"4", "100", "500", "9000"}, current);
+  EXPECT_FALSE(result.check);
+  EXPECT_TRUE(result.credits);
+  ASSERT_TRUE(result.development);
+  EXPECT_EQ(current.Rk, result.development->values.Rk);
+  EXPECT_GT(current.Rk, 0.0);
+}
+
+TEST(Calculate, ArithmeticFailureCommitsNoDerivedValue) {
+  Calculation current;
+  calc::Calculate({"0.5", "200", "400", "300"}, current);
+  const Calculation before = current;
+  EXPECT_THROW(calc::Calculate({"0.5", "1000", "1001", "1e306"}, current), calc::FloatError);
+  EXPECT_EQ(current.H, 1e306);  // the checks stored their values
+  EXPECT_EQ(current.DvNeitr, before.DvNeitr);
+  EXPECT_EQ(current.DnNeitr, before.DnNeitr);
+  EXPECT_EQ(current.Alfa, before.Alfa);
+  EXPECT_EQ(current.Rk, before.Rk);
+  EXPECT_EQ(current.Rkm, before.Rkm);
+  EXPECT_EQ(current.Fi, before.Fi);
+}
+
+struct HeightCase {
+  std::string dn;
+  std::string dv;
+  std::string text;
+};
+
+class SuggestedHeight : public testing::TestWithParam<HeightCase> {};
+
+TEST_P(SuggestedHeight, WritesTheHeightAtEightyDegrees) {
+  const auto& c = GetParam();
+  const auto result = calc::SuggestHeight(c.dn, c.dv);
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, SuggestedHeight,
+                         testing::Values(HeightCase{"400", "200", "567"},
+                                         HeightCase{"250", "200", "142"},
+                                         HeightCase{"200", "200", "0"},
+                                         HeightCase{" 400.0 ", "2e2", "567"},
+                                         // 5.6712818 * 500000 rounds to seven digits.
+                                         HeightCase{"1000000", "0", "2.8356E6"}));
+
+TEST(Checks, SuggestedHeightInExponentFormIsReadBack) {
+  const auto text = std::get<std::string>(calc::SuggestHeight("1000000", "0"));
+  Calculation stored;
+  EXPECT_FALSE(calc::RunChecks({"0.5", "200", "400", text}, stored));
+  EXPECT_EQ(stored.H, 2835600.0);
+}
+
+TEST(Checks, SuggestedHeightRefusesALargerDiameterBelowTheSmaller) {
+  const auto result = calc::SuggestHeight("100", "200");
+  ASSERT_TRUE(std::holds_alternative<calc::CheckFailure>(result));
+  EXPECT_EQ(std::get<calc::CheckFailure>(result).field, Field::EditDn);
+  EXPECT_EQ(std::get<calc::CheckFailure>(result).message, calc::kLargerDiameterMessage);
+}
+
+TEST(Checks, SuggestedHeightReadsTheLargerDiameterFirst) {
+  try {
+    calc::SuggestHeight("x", "y");
+    FAIL();
+  } catch (const calc::ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'x' is not a valid floating point value");
+  }
+}
+
+}  // namespace
