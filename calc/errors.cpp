@@ -5,9 +5,10 @@ namespace calc {
 namespace {
 
 std::string ConversionMessage(std::string_view fieldText) {
-  std::string message;
-  message.reserve(fieldText.size() + 40);
-  message.append("'").append(fieldText).append("' is not a valid floating point value");
+  static constexpr std::string_view kTail = "' is not a valid floating point value";
+  std::string message(fieldText.size() + 1 + kTail.size(), '\'');
+  fieldText.copy(message.data() + 1, fieldText.size());
+  kTail.copy(message.data() + 1 + fieldText.size(), kTail.size());
   return message;
 }
 
