@@ -1,0 +1,352 @@
+#include "ui/form1.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <exception>
+
+#include "calc/calculate.h"
+#include "calc/errors.h"
+#include "script/script_file.h"
+#include "script/script_text.h"
+#include "script/settings.h"
+#include "ui/texts.h"
+
+namespace ui {
+
+// Liberation Sans stands in for the bitmap sans serif the layout was drawn
+// with: it is narrow enough that every caption and result text stays inside
+// its box at the layout's pixel sizes (nine digits and a point in bold fill
+// the 85-pixel result labels), and it covers Cyrillic.
+const char* const kFontFamily = "Liberation Sans";
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Label texts break their lines with "\r"; QLabel breaks only on "\n".
+QString LabelText(const std::string& text) { return DisplayText(FromUtf8(text)); }
+
+// A button shows "&" as a mnemonic marker unless it is doubled.
+QString ButtonCaption(const std::string& text) {
+  QString caption = FromUtf8(text);
+  caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+  return caption;
+}
+
+QFont LayoutFont(int pixels, bool bold) {
+  QFont font(QString::fromLatin1(kFontFamily));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+bool KeyEventPasses(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return true;  // navigation and editing keys, not typed characters
+    default:
+      break;
+  }
+  if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut) ||
+      event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll) ||
+      event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))
+    return true;  // the same as the field's context menu, which is not filtered
+  const QList<uint> characters = event.text().toUcs4();
+  for (uint character : characters)
+    if (!calc::KeystrokePasses(static_cast<char32_t>(character))) return false;
+  return true;
+}
+
+TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(FromUtf8(kWindowCaption));
+  setFont(LayoutFont(kFontPixels12, false));
+  resize(kClientSize);
+  move(kWindowPosition);
+
+  ImagePerexod =
+      new PictureBox(QStringLiteral(":/sketches/perexod.svg"), PictureBox::Fit::KeepCentred, this);
+  ImagePerexod->setObjectName(QStringLiteral("ImagePerexod"));
+  ImagePerexod->setGeometry(-36, -8, 433, 337);
+  ImagePerexod->SetReportsMouse(true);
+
+  LabelVvod =
+      MakeLabel("LabelVvod", QRect(63, 4, 234, 35), kFontPixels10, false, Qt::AlignLeft, true);
+  LabelVvod->setText(
+      QStringLiteral("Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :"));
+
+  ImageRazv1 =
+      new PictureBox(QStringLiteral(":/sketches/razv1.svg"), PictureBox::Fit::Stretch, this);
+  ImageRazv1->setObjectName(QStringLiteral("ImageRazv1"));
+  ImageRazv1->setGeometry(300, 28, 425, 289);
+  ImageRazv1->hide();
+
+  Label1Grad =
+      MakeLabel("Label1Grad", QRect(456, 56, 75, 18), kFontPixels12, true, Qt::AlignRight, false);
+  LabelRk = MakeLabel("LabelRk", QRect(576, 50, 85, 18), kFontPixels12, true, Qt::AlignLeft, false);
+  LabelRkm =
+      MakeLabel("LabelRkm", QRect(640, 84, 85, 18), kFontPixels12, true, Qt::AlignLeft, false);
+  LabelB1 =
+      MakeLabel("LabelB1", QRect(500, 264, 75, 18), kFontPixels12, true, Qt::AlignLeft, false);
+  LabelB2 =
+      MakeLabel("LabelB2", QRect(305, 124, 75, 18), kFontPixels12, true, Qt::AlignRight, false);
+
+  ImageRazv2 =
+      new PictureBox(QStringLiteral(":/sketches/razv2.svg"), PictureBox::Fit::Stretch, this);
+  ImageRazv2->setObjectName(QStringLiteral("ImageRazv2"));
+  ImageRazv2->setGeometry(320, 56, 397, 237);
+  ImageRazv2->hide();
+
+  Label2Grad =
+      MakeLabel("Label2Grad", QRect(440, 235, 75, 17), kFontPixels12, true, Qt::AlignRight, false);
+  LabelSpravka = MakeLabel("LabelSpravka", QRect(304, 312, 421, 153), kFontPixels12, false,
+                           Qt::AlignLeft, true);
+  LabelZZZ =
+      MakeLabel("LabelZZZ", QRect(19, 252, 158, 45), kFontPixels8, false, Qt::AlignLeft, true);
+  LabelZZZ->setText(FromUtf8(kCreditsText));
+  for (QLabel* result :
+       {Label1Grad, LabelRk, LabelRkm, LabelB1, LabelB2, Label2Grad, LabelSpravka, LabelZZZ})
+    result->hide();
+
+  EditDv = MakeEdit("EditDv", QRect(36, 160, 65, 24), "200");
+  EditDn = MakeEdit("EditDn", QRect(220, 148, 65, 24), "400");
+  EditH = MakeEdit("EditH", QRect(124, 40, 65, 24), "300");
+  EditS = MakeEdit("EditS", QRect(232, 48, 50, 24), "0.5");
+
+  ButtonRaschetRazv = MakeButton("ButtonRaschetRazv", QRect(4, 312, 250, 33),
+                                 QStringLiteral("Рассчитать развертку"));
+  ButtonFileSCR = MakeButton("ButtonFileSCR", QRect(4, 368, 250, 33),
+                             ButtonCaption(script::kScriptButtonCaption));
+  ButtonFileSCR->setEnabled(false);
+  ButtonNewRaschet = MakeButton("ButtonNewRaschet", QRect(4, 424, 250, 33),
+                                QStringLiteral("Новый расчет развертки"));
+  ButtonNewRaschet->setEnabled(false);
+  ButtonAboutProgram =
+      MakeButton("ButtonAboutProgram", QRect(584, 4, 141, 25), QStringLiteral("О программе"));
+
+  setTabOrder(EditDv, EditDn);
+  setTabOrder(EditDn, EditH);
+  setTabOrder(EditH, EditS);
+  setTabOrder(EditS, ButtonRaschetRazv);
+  setTabOrder(ButtonRaschetRazv, ButtonFileSCR);
+  setTabOrder(ButtonFileSCR, ButtonNewRaschet);
+  setTabOrder(ButtonNewRaschet, ButtonAboutProgram);
+  EditDv->setFocus();
+
+  connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
+  connect(ImagePerexod, &PictureBox::DoubleClicked, this, &TForm1::ImagePerexodDblClick);
+  connect(ButtonRaschetRazv, &QPushButton::clicked, this, &TForm1::ButtonRaschetRazvClick);
+  connect(ButtonFileSCR, &QPushButton::clicked, this, &TForm1::ButtonFileSCRClick);
+  connect(ButtonNewRaschet, &QPushButton::clicked, this, &TForm1::ButtonNewRaschetClick);
+  connect(ButtonAboutProgram, &QPushButton::clicked, this, &TForm1::ButtonAboutProgramClick);
+}
+
+QLabel* TForm1::MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
+                          Qt::Alignment alignment, bool wraps) {
+  auto* label = new QLabel(this);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  label->setFont(LayoutFont(fontPixels, bold));
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setWordWrap(wraps);
+  label->setTextFormat(Qt::PlainText);
+  label->setMargin(0);
+  label->setIndent(0);
+  // Opaque in the window's colour, so the label hides the sketch lines under it.
+  label->setBackgroundRole(QPalette::Window);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+QLineEdit* TForm1::MakeEdit(const char* name, QRect place, const char* text) {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), this);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(place);
+  edit->setFont(LayoutFont(kFontPixels12, true));
+  edit->installEventFilter(this);
+  return edit;
+}
+
+QPushButton* TForm1::MakeButton(const char* name, QRect place, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+template <class Handler>
+void TForm1::Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const calc::CommandError& error) {
+    messages_.Error(FromUtf8(calc::ErrorBoxText(error.what())));
+  } catch (const script::WriteError& error) {
+    messages_.Error(FromUtf8(error.what()));
+  } catch (const std::exception& error) {
+    messages_.Error(FromUtf8(calc::ErrorBoxText(error.what())));
+  }
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Without a window manager the window may never be activated; the settings
+  // must still be read before the first calculation can be asked for.
+  if (!activated_) QTimer::singleShot(0, this, &TForm1::FormActivate);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == EditS || watched == EditDv || watched == EditDn || watched == EditH))
+    return !KeyEventPasses(*static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+calc::FieldTexts TForm1::Texts() const {
+  calc::FieldTexts texts;
+  texts.s = EditS->text().toStdString();
+  texts.dv = EditDv->text().toStdString();
+  texts.dn = EditDn->text().toStdString();
+  texts.h = EditH->text().toStdString();
+  return texts;
+}
+
+QLineEdit* TForm1::EditOf(calc::Field field) const {
+  switch (field) {
+    case calc::Field::EditS:
+      return EditS;
+    case calc::Field::EditDv:
+      return EditDv;
+    case calc::Field::EditDn:
+      return EditDn;
+    case calc::Field::EditH:
+      return EditH;
+  }
+  return EditS;
+}
+
+void TForm1::FormActivate() {
+  if (activated_) return;  // the settings are read once per run
+  activated_ = true;
+  Guarded([this] {
+    const script::Settings settings = script::ReadSettings();
+    if (settings.status == script::SettingsStatus::Missing) {
+      ButtonRaschetRazv->setEnabled(false);
+      messages_.Info(FromUtf8(script::kMissingSettingsMessage));
+      return;
+    }
+    osmodeStr_ = settings.osmode;  // empty when the file could not be opened
+  });
+}
+
+void TForm1::DoImagePerexodMouseDown(Qt::MouseButton button) {
+  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
+  // Once calculated, the height field belongs to the shown development: the
+  // script is named after it, so it must not change until a new calculation.
+  if (!EditH->isEnabled()) return;
+  const auto height =
+      calc::SuggestHeight(EditDn->text().toStdString(), EditDv->text().toStdString());
+  if (const auto* failure = std::get_if<calc::CheckFailure>(&height)) {
+    messages_.Info(FromUtf8(failure->message));
+    EditOf(failure->field)->setFocus();
+    return;
+  }
+  EditH->setText(FromUtf8(std::get<std::string>(height)));
+}
+
+void TForm1::ImagePerexodMouseDown(Qt::MouseButton button) {
+  Guarded([&] { DoImagePerexodMouseDown(button); });
+}
+
+void TForm1::ImagePerexodDblClick(Qt::MouseButton button) {
+  // Qt delivers the double click in place of the second press: the help comes
+  // first for the left button, then the second press's action.
+  Guarded([&] {
+    if (button == Qt::LeftButton) messages_.Info(FromUtf8(kHelpText));
+    DoImagePerexodMouseDown(button);
+  });
+}
+
+void TForm1::ButtonRaschetRazvClick() {
+  Guarded([this] {
+    // All or nothing: a failure in the geometry leaves the window as it was.
+    const calc::CalculateResult result = calc::Calculate(Texts(), current_);
+    if (result.check) {
+      messages_.Info(FromUtf8(result.check->message));
+      EditOf(result.check->field)->setFocus();
+      return;
+    }
+    if (result.credits) LabelZZZ->show();
+    if (!result.development) return;
+
+    EditS->setEnabled(false);
+    EditDv->setEnabled(false);
+    EditDn->setEnabled(false);
+    EditH->setEnabled(false);
+    ButtonFileSCR->setEnabled(true);
+    ButtonNewRaschet->setEnabled(true);
+
+    const calc::DimensionTexts& texts = result.development->texts;
+    const calc::LayoutControls controls = calc::ControlsForLayout(texts.layout);
+    auto* picture = findChild<QWidget*>(QString::fromLatin1(controls.picture));
+    auto* angle = findChild<QLabel*>(QString::fromLatin1(controls.angleLabel));
+    picture->show();
+    angle->show();
+    angle->setText(FromUtf8(texts.angle.text));
+    angle->setToolTip(FromUtf8(texts.angle.hint));
+    LabelB1->setText(FromUtf8(texts.b1));
+    LabelB2->setText(FromUtf8(texts.b2));
+    LabelSpravka->setText(LabelText(texts.reference));
+    LabelRk->show();
+    LabelRkm->show();
+    LabelRk->setText(FromUtf8(texts.rk));
+    LabelRkm->setText(FromUtf8(texts.rkm));
+    LabelB1->show();
+    LabelB2->show();
+    LabelSpravka->show();
+
+    ButtonRaschetRazv->setEnabled(false);
+  });
+}
+
+void TForm1::ButtonFileSCRClick() {
+  Guarded([this] {
+    const std::string name = script::ScriptName(Texts());
+    script::WriteScriptFile(".", name, script::ScriptText(current_, osmodeStr_));
+    ButtonFileSCR->setText(ButtonCaption(script::ScriptCaption(name)));
+  });
+}
+
+void TForm1::ButtonNewRaschetClick() {
+  Guarded([this] {
+    for (QWidget* result : {static_cast<QWidget*>(LabelRk), static_cast<QWidget*>(LabelRkm),
+                            static_cast<QWidget*>(LabelB1), static_cast<QWidget*>(LabelB2),
+                            static_cast<QWidget*>(Label1Grad), static_cast<QWidget*>(Label2Grad),
+                            static_cast<QWidget*>(LabelSpravka), static_cast<QWidget*>(ImageRazv1),
+                            static_cast<QWidget*>(ImageRazv2)})
+      result->hide();
+    ButtonFileSCR->setEnabled(false);
+    ButtonNewRaschet->setEnabled(false);
+    EditS->setEnabled(true);
+    EditDv->setEnabled(true);
+    EditDn->setEnabled(true);
+    EditH->setEnabled(true);
+    ButtonRaschetRazv->setEnabled(true);
+    ButtonFileSCR->setText(ButtonCaption(script::kScriptButtonCaption));
+  });
+}
+
+void TForm1::ButtonAboutProgramClick() {
+  Guarded([this] { messages_.Info(FromUtf8(kAboutText)); });
+}
+
+}  // namespace ui

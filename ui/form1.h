@@ -1,0 +1,103 @@
+#pragma once
+// The program's one window: the four dimension fields over the transition
+// sketch, the command buttons, and the development with its dimensions.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSize>
+#include <QWidget>
+#include <string>
+
+#include "calc/checks.h"
+#include "calc/geometry.h"
+#include "ui/messages.h"
+#include "ui/picture_box.h"
+
+namespace ui {
+
+// Client area for an outer size of 736 x 493 with an ordinary frame (4-pixel
+// borders and a 30-pixel title bar). Controls keep their pixel places in it.
+inline constexpr QSize kClientSize{728, 459};
+// Where the window's outer frame is placed on the screen.
+inline constexpr QPoint kWindowPosition{191, 109};
+
+// Fonts of the layout, at 96 pixels per inch: 12, 10 and 8 points.
+inline constexpr int kFontPixels12 = 16;
+inline constexpr int kFontPixels10 = 13;
+inline constexpr int kFontPixels8 = 11;
+extern const char* const kFontFamily;
+
+// A typed key that the dimension fields take: characters judged one by one by
+// the keystroke filter; keys without text, Tab and Delete, and the standard
+// clipboard, select-all and undo shortcuts are not typed characters.
+bool KeyEventPasses(const QKeyEvent& event);
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(Messages& messages, QWidget* parent = nullptr);
+
+  // Event handlers, each run through Guarded().
+  void FormActivate();
+  void ImagePerexodMouseDown(Qt::MouseButton button);
+  void ImagePerexodDblClick(Qt::MouseButton button);
+  void ButtonRaschetRazvClick();
+  void ButtonFileSCRClick();
+  void ButtonNewRaschetClick();
+  void ButtonAboutProgramClick();
+
+  // The values of the last calculation and the snap mode for the script.
+  const calc::Calculation& Current() const { return current_; }
+  const std::string& OsmodeStr() const { return osmodeStr_; }
+
+  // Controls in creation order; later pictures and labels lie over earlier
+  // ones, the fields and buttons over all of them.
+  PictureBox* ImagePerexod;
+  QLabel* LabelVvod;
+  PictureBox* ImageRazv1;
+  QLabel* Label1Grad;
+  QLabel* LabelRk;
+  QLabel* LabelRkm;
+  QLabel* LabelB1;
+  QLabel* LabelB2;
+  PictureBox* ImageRazv2;
+  QLabel* Label2Grad;
+  QLabel* LabelSpravka;
+  QLabel* LabelZZZ;
+  QLineEdit* EditDv;
+  QLineEdit* EditDn;
+  QLineEdit* EditH;
+  QLineEdit* EditS;
+  QPushButton* ButtonRaschetRazv;
+  QPushButton* ButtonFileSCR;
+  QPushButton* ButtonNewRaschet;
+  QPushButton* ButtonAboutProgram;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Runs one event handler so that no exception reaches the event loop: a
+  // failure that ends the command is shown in the error box.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+
+  void DoImagePerexodMouseDown(Qt::MouseButton button);
+  calc::FieldTexts Texts() const;
+  QLineEdit* EditOf(calc::Field field) const;
+  QLabel* MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
+                    Qt::Alignment alignment, bool wraps);
+  QLineEdit* MakeEdit(const char* name, QRect place, const char* text);
+  QPushButton* MakeButton(const char* name, QRect place, const QString& caption);
+
+  Messages& messages_;
+  calc::Calculation current_;
+  std::string osmodeStr_;
+  bool activated_ = false;
+};
+
+}  // namespace ui
