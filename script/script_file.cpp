@@ -26,6 +26,8 @@ std::string Reason(int error) {
     case ENOSPC:
     case EDQUOT:
       return "нет места на диске";
+    case EFBIG:
+      return "файл слишком велик";
     case EROFS:
       return "диск защищен от записи";
     case EISDIR:
