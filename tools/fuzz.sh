@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time.
+#   tools/fuzz.sh [SECONDS]     default 60 seconds a target
+# Prints each target's runs and executions per second; fails on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+tools/install-deps.sh
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+
+status=0
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name="$(basename "$target")"
+  seeds="fuzz/corpus/${name#fuzz_}"
+  work="$(mktemp -d)"
+  echo "== $name for ${seconds}s =="
+  if "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" \
+      "$work" "$seeds" >"$work/log" 2>&1; then
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/log" || true
+    rm -rf "$work"
+  else
+    status=1
+    tail -n 40 "$work/log"
+    echo "$name FAILED; artifacts in $work"
+  fi
+done
+exit $status
