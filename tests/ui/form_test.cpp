@@ -1,0 +1,858 @@
+// The window driven through its widgets, with the message boxes recorded.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "script/script_text.h"
+#include "script/settings.h"
+#include "ui/form1.h"
+#include "ui/messages.h"
+#include "ui/texts.h"
+
+using ui::TForm1;
+
+namespace {
+
+struct Shown {
+  bool error;
+  QString text;
+};
+
+class RecordingMessages : public ui::Messages {
+ public:
+  std::vector<Shown> shown;
+  // Runs while the "box" is open, as a user would act before closing it.
+  std::function<void(const Shown&)> whileOpen;
+
+  void Info(const QString& text) override { Record({false, text}); }
+  void Error(const QString& text) override { Record({true, text}); }
+
+ private:
+  void Record(const Shown& box) {
+    shown.push_back(box);
+    if (whileOpen) whileOpen(box);
+  }
+};
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A window started in its own working folder, activated, with a settings
+// file holding `settings` (no file when null).
+struct Window {
+  QTemporaryDir folder;
+  QString previousFolder = QDir::currentPath();
+  RecordingMessages messages;
+  std::unique_ptr<TForm1> form;
+
+  explicit Window(const char* settings = "15359\r\n") {
+    QDir::setCurrent(folder.path());
+    if (settings) {
+      QFile file(folder.filePath(QStringLiteral("Kvo_ini.txt")));
+      if (file.open(QIODevice::WriteOnly)) file.write(settings);
+    }
+    form = std::make_unique<TForm1>(messages);
+    form->show();
+    // The settings are read when the window is first shown or activated.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+  }
+  ~Window() {
+    form.reset();
+    QDir::setCurrent(previousFolder);
+  }
+
+  TForm1& f() { return *form; }
+  void SetTexts(const char* s, const char* dv, const char* dn, const char* h) {
+    f().EditS->setText(QString::fromLatin1(s));
+    f().EditDv->setText(QString::fromLatin1(dv));
+    f().EditDn->setText(QString::fromLatin1(dn));
+    f().EditH->setText(QString::fromLatin1(h));
+  }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void Calculate() { Click(f().ButtonRaschetRazv); }
+  void NewCalculation() { Click(f().ButtonNewRaschet); }
+  void Press(Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(f().ImagePerexod, button, {}, QPoint(200, 200));
+    QTest::mouseRelease(f().ImagePerexod, button, {}, QPoint(200, 200));
+  }
+  // What Qt delivers for a real double click: press, release, double click
+  // (in place of the second press), release.
+  void DoubleClick(Qt::MouseButton button = Qt::LeftButton) {
+    Press(button);
+    QTest::mouseDClick(f().ImagePerexod, button, {}, QPoint(200, 200));
+    QTest::mouseRelease(f().ImagePerexod, button, {}, QPoint(200, 200));
+  }
+};
+
+// The enabled and visible flags of every control that the two states set.
+void VerifyState(TForm1& f, bool calculated, int layout = 1) {
+  const bool input = !calculated;
+  for (QLineEdit* edit : {f.EditS, f.EditDv, f.EditDn, f.EditH}) QCOMPARE(edit->isEnabled(), input);
+  QCOMPARE(f.ButtonRaschetRazv->isEnabled(), input);
+  QCOMPARE(f.ButtonFileSCR->isEnabled(), calculated);
+  QCOMPARE(f.ButtonNewRaschet->isEnabled(), calculated);
+  QVERIFY(f.ButtonAboutProgram->isEnabled());
+  QVERIFY(f.ImagePerexod->isVisible());
+  QVERIFY(f.LabelVvod->isVisible());
+  QCOMPARE(f.ImageRazv1->isVisible(), calculated && layout == 1);
+  QCOMPARE(f.Label1Grad->isVisible(), calculated && layout == 1);
+  QCOMPARE(f.ImageRazv2->isVisible(), calculated && layout == 2);
+  QCOMPARE(f.Label2Grad->isVisible(), calculated && layout == 2);
+  for (QLabel* label : {f.LabelRk, f.LabelRkm, f.LabelB1, f.LabelB2, f.LabelSpravka})
+    QCOMPARE(label->isVisible(), calculated);
+}
+
+QLineEdit* EditNamed(TForm1& f, const QString& name) { return f.findChild<QLineEdit*>(name); }
+
+QStringList Lines(const char* text) { return Q(text).split(QLatin1Char('\r')); }
+
+}  // namespace
+
+class FormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void LayoutOfTheControls_data();
+  void LayoutOfTheControls();
+  void StartsInTheInputState();
+  void TextsFitTheirBoxesInTheChosenFont();
+  void PicturesLieUnderFieldsAndLabels();
+
+  void CalculateAndNewCalculation_data();
+  void CalculateAndNewCalculation();
+  void FailedCheckShowsMessageAndFocusesField_data();
+  void FailedCheckShowsMessageAndFocusesField();
+  void FailureEndingTheCommandShowsErrorBox_data();
+  void FailureEndingTheCommandShowsErrorBox();
+  void CreditsLineShowsAndCalculationGoesOn();
+
+  void SuggestedHeight_data();
+  void SuggestedHeight();
+  void PressInCalculatedStateLeavesHeightAlone();
+  void DoubleClickRunsHeightHelpHeight();
+  void DoubleClickWithOtherButtonsShowsNoHelp();
+  void HelpAndAboutChangeNoFlag();
+
+  void KeystrokeFilter_data();
+  void KeystrokeFilter();
+  void EnterDoesNotCalculate();
+  void TextEnteringOtherwiseIsNotFiltered();
+
+  void SettingsAtActivation();
+  void MissingSettingsDisablesCalculateOnce();
+  void UnopenableSettingsGiveEmptySnapMode();
+
+  void ScriptButtonWritesFileAndCaption();
+  void ScriptWriteFailureKeepsCaption();
+
+  void HelpText();
+  void AboutText();
+  void ApplicationTitle_data();
+  void ApplicationTitle();
+  void RealMessageBox_data();
+  void RealMessageBox();
+};
+
+void FormTest::LayoutOfTheControls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  QTest::addColumn<int>("fontPixels");  // 0: a picture
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<int>("alignment");  // horizontal alignment of labels, 0 otherwise
+  QTest::addColumn<bool>("wraps");
+
+  const int left = Qt::AlignLeft, right = Qt::AlignRight;
+  QTest::newRow("ImagePerexod") << "ImagePerexod" << QRect(-36, -8, 433, 337) << 0 << false << 0
+                                << false;
+  QTest::newRow("LabelVvod") << "LabelVvod" << QRect(63, 4, 234, 35) << 13 << false << left << true;
+  QTest::newRow("ImageRazv1") << "ImageRazv1" << QRect(300, 28, 425, 289) << 0 << false << 0
+                              << false;
+  QTest::newRow("Label1Grad") << "Label1Grad" << QRect(456, 56, 75, 18) << 16 << true << right
+                              << false;
+  QTest::newRow("LabelRk") << "LabelRk" << QRect(576, 50, 85, 18) << 16 << true << left << false;
+  QTest::newRow("LabelRkm") << "LabelRkm" << QRect(640, 84, 85, 18) << 16 << true << left << false;
+  QTest::newRow("LabelB1") << "LabelB1" << QRect(500, 264, 75, 18) << 16 << true << left << false;
+  QTest::newRow("LabelB2") << "LabelB2" << QRect(305, 124, 75, 18) << 16 << true << right << false;
+  QTest::newRow("ImageRazv2") << "ImageRazv2" << QRect(320, 56, 397, 237) << 0 << false << 0
+                              << false;
+  QTest::newRow("Label2Grad") << "Label2Grad" << QRect(440, 235, 75, 17) << 16 << true << right
+                              << false;
+  QTest::newRow("LabelSpravka") << "LabelSpravka" << QRect(304, 312, 421, 153) << 16 << false
+                                << left << true;
+  QTest::newRow("LabelZZZ") << "LabelZZZ" << QRect(19, 252, 158, 45) << 11 << false << left << true;
+  QTest::newRow("EditDv") << "EditDv" << QRect(36, 160, 65, 24) << 16 << true << 0 << false;
+  QTest::newRow("EditDn") << "EditDn" << QRect(220, 148, 65, 24) << 16 << true << 0 << false;
+  QTest::newRow("EditH") << "EditH" << QRect(124, 40, 65, 24) << 16 << true << 0 << false;
+  QTest::newRow("EditS") << "EditS" << QRect(232, 48, 50, 24) << 16 << true << 0 << false;
+  QTest::newRow("ButtonRaschetRazv")
+      << "ButtonRaschetRazv" << QRect(4, 312, 250, 33) << 16 << false << 0 << false;
+  QTest::newRow("ButtonFileSCR") << "ButtonFileSCR" << QRect(4, 368, 250, 33) << 16 << false << 0
+                                 << false;
+  QTest::newRow("ButtonNewRaschet")
+      << "ButtonNewRaschet" << QRect(4, 424, 250, 33) << 16 << false << 0 << false;
+  QTest::newRow("ButtonAboutProgram")
+      << "ButtonAboutProgram" << QRect(584, 4, 141, 25) << 16 << false << 0 << false;
+}
+
+void FormTest::LayoutOfTheControls() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  QFETCH(int, fontPixels);
+  QFETCH(bool, bold);
+  QFETCH(int, alignment);
+  QFETCH(bool, wraps);
+
+  Window w;
+  auto* control = w.f().findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget(), &w.f());
+  QCOMPARE(control->geometry(), place);
+  if (fontPixels) {
+    QCOMPARE(control->font().pixelSize(), fontPixels);
+    QCOMPARE(control->font().bold(), bold);
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QCOMPARE(label->wordWrap(), wraps);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->backgroundRole(), QPalette::Window);
+    QVERIFY(label->toolTip().isEmpty());
+  }
+}
+
+void FormTest::StartsInTheInputState() {
+  Window w;
+  TForm1& f = w.f();
+  QCOMPARE(f.objectName(), QStringLiteral("Form1"));
+  QCOMPARE(f.size(), ui::kClientSize);
+  QCOMPARE(f.windowTitle(), Q(ui::kWindowCaption));
+  VerifyState(f, false);
+  QVERIFY(!f.LabelZZZ->isVisible());
+  QCOMPARE(f.EditS->text(), QStringLiteral("0.5"));
+  QCOMPARE(f.EditDv->text(), QStringLiteral("200"));
+  QCOMPARE(f.EditDn->text(), QStringLiteral("400"));
+  QCOMPARE(f.EditH->text(), QStringLiteral("300"));
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл развертки \"по точкам\""));
+  QCOMPARE(f.LabelVvod->text(),
+           Q("Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :"));
+  QVERIFY(w.messages.shown.empty());
+
+  // First focus and the tab order through the fields and buttons.
+  QCOMPARE(f.focusWidget(), f.EditDv);
+  const std::vector<QWidget*> chain = {f.EditDv,
+                                       f.EditDn,
+                                       f.EditH,
+                                       f.EditS,
+                                       f.ButtonRaschetRazv,
+                                       f.ButtonFileSCR,
+                                       f.ButtonNewRaschet,
+                                       f.ButtonAboutProgram};
+  for (size_t i = 0; i + 1 < chain.size(); ++i) {
+    QWidget* next = chain[i]->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    QCOMPARE(next, chain[i + 1]);
+  }
+}
+
+void FormTest::TextsFitTheirBoxesInTheChosenFont() {
+  Window w;
+  TForm1& f = w.f();
+  QCOMPARE(QFontInfo(f.LabelRk->font()).family(), QString::fromLatin1(ui::kFontFamily));
+
+  // The widest result a label has to hold in the usual range of parts.
+  const QFontMetrics result(f.LabelRk->font());
+  QVERIFY(result.horizontalAdvance(QStringLiteral("1234567.89")) <= f.LabelRk->width());
+  QVERIFY(result.horizontalAdvance(Q("179.99°")) <= f.Label1Grad->width());
+
+  // The input hint wraps into two lines inside its box.
+  const QFontMetrics vvod(f.LabelVvod->font());
+  const QRect wrapped = vvod.boundingRect(QRect(0, 0, f.LabelVvod->width(), 1000), Qt::TextWordWrap,
+                                          f.LabelVvod->text());
+  QVERIFY2(wrapped.height() <= f.LabelVvod->height(),
+           qPrintable(QString::number(wrapped.height())));
+
+  // Button captions, the caption of a usual script name included.
+  for (QPushButton* button :
+       {f.ButtonRaschetRazv, f.ButtonFileSCR, f.ButtonNewRaschet, f.ButtonAboutProgram}) {
+    QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8,
+             qPrintable(button->objectName()));
+  }
+  QVERIFY(QFontMetrics(f.ButtonFileSCR->font())
+              .horizontalAdvance(Q("Файл  \"1200x400x1000x2.5.scr\"")) <
+          f.ButtonFileSCR->width() - 8);
+
+  // The credits line wraps inside its box.
+  const QRect credits = QFontMetrics(f.LabelZZZ->font())
+                            .boundingRect(QRect(0, 0, f.LabelZZZ->width(), 1000), Qt::TextWordWrap,
+                                          f.LabelZZZ->text());
+  QVERIFY(credits.height() <= f.LabelZZZ->height());
+}
+
+void FormTest::PicturesLieUnderFieldsAndLabels() {
+  Window w;
+  TForm1& f = w.f();
+  // The sketch takes the mouse where nothing lies over it.
+  QCOMPARE(f.childAt(150, 250), f.ImagePerexod);
+  QCOMPARE(f.childAt(f.EditDv->geometry().center()), f.EditDv);
+  QCOMPARE(f.childAt(f.EditS->geometry().center()), f.EditS);
+  QCOMPARE(f.childAt(100, 10), f.LabelVvod);
+
+  w.Calculate();
+  // The development's sketch and its labels lie over the transition sketch,
+  // the fields over everything.
+  QCOMPARE(f.childAt(350, 250), f.ImageRazv1);
+  QCOMPARE(f.childAt(f.LabelB2->geometry().center()), f.LabelB2);
+  QCOMPARE(f.childAt(f.LabelRk->geometry().center()), f.LabelRk);
+  QCOMPARE(f.childAt(f.EditDn->geometry().center()), f.EditDn);
+}
+
+void FormTest::CalculateAndNewCalculation_data() {
+  QTest::addColumn<QString>("h");
+  QTest::addColumn<int>("layout");
+  QTest::newRow("sector under 180 degrees") << "300" << 1;
+  QTest::newRow("sector of 180 degrees and more") << "100" << 2;
+}
+
+void FormTest::CalculateAndNewCalculation() {
+  QFETCH(QString, h);
+  QFETCH(int, layout);
+  Window w;
+  TForm1& f = w.f();
+  f.EditH->setText(h);
+
+  w.Calculate();
+  QVERIFY(w.messages.shown.empty());
+  VerifyState(f, true, layout);
+  if (QTest::currentTestFailed()) return;
+
+  // The labels show the texts of the same calculation done without a window.
+  calc::FieldTexts texts;
+  texts.h = h.toStdString();
+  calc::Calculation expected;
+  const calc::CalculateResult result = calc::Calculate(texts, expected);
+  const calc::DimensionTexts& t = result.development->texts;
+  QCOMPARE(t.layout, layout);
+  QLabel* angle = layout == 1 ? f.Label1Grad : f.Label2Grad;
+  QCOMPARE(angle->text(), QString::fromStdString(t.angle.text));
+  QCOMPARE(angle->toolTip(), QString::fromStdString(t.angle.hint));
+  QCOMPARE(f.LabelRk->text(), QString::fromStdString(t.rk));
+  QCOMPARE(f.LabelRkm->text(), QString::fromStdString(t.rkm));
+  QCOMPARE(f.LabelB1->text(), QString::fromStdString(t.b1));
+  QCOMPARE(f.LabelB2->text(), QString::fromStdString(t.b2));
+  QCOMPARE(f.LabelSpravka->text().split(QLatin1Char('\n')),
+           QString::fromStdString(t.reference).split(QLatin1Char('\r')));
+  QCOMPARE(f.Current().Fi, expected.Fi);
+  QCOMPARE(f.Current().Rk, expected.Rk);
+
+  // New calculation: input state again, texts kept, and the same result once more.
+  const QString rk = f.LabelRk->text();
+  w.NewCalculation();
+  VerifyState(f, false);
+  QCOMPARE(f.EditH->text(), h);
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл развертки \"по точкам\""));
+  w.Calculate();
+  VerifyState(f, true, layout);
+  QCOMPARE(f.LabelRk->text(), rk);
+  QVERIFY(w.messages.shown.empty());
+}
+
+void FormTest::FailedCheckShowsMessageAndFocusesField_data() {
+  QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("thin sheet") << QStringList{"0.09", "200", "400", "300"}
+                              << Q(calc::kThicknessMessage) << "EditS";
+  QTest::newRow("lone point") << QStringList{".", "200", "400", "300"} << Q(calc::kThicknessMessage)
+                              << "EditS";
+  QTest::newRow("later fields not read")
+      << QStringList{"0.05", "abc", "x", "0"} << Q(calc::kThicknessMessage) << "EditS";
+  QTest::newRow("small diameter") << QStringList{"0.5", "1.09", "400", "300"}
+                                  << Q(calc::kSmallerDiameterMessage) << "EditDv";
+  QTest::newRow("large diameter") << QStringList{"1", "200", "201.99", "300"}
+                                  << Q(calc::kLargerDiameterMessage) << "EditDn";
+  QTest::newRow("height") << QStringList{"1", "200", "400", "1.99"} << Q(calc::kHeightMessage)
+                          << "EditH";
+}
+
+void FormTest::FailedCheckShowsMessageAndFocusesField() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, message);
+  QFETCH(QString, focus);
+  Window w;
+  TForm1& f = w.f();
+  w.SetTexts(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]),
+             qPrintable(texts[3]));
+  f.ButtonRaschetRazv->setFocus();
+
+  w.Calculate();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QVERIFY(!w.messages.shown[0].error);
+  QCOMPARE(w.messages.shown[0].text, message);
+  QCOMPARE(f.focusWidget(), EditNamed(f, focus));
+  VerifyState(f, false);
+}
+
+void FormTest::FailureEndingTheCommandShowsErrorBox_data() {
+  QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
+  QTest::addColumn<QString>("box");
+  QTest::newRow("no number") << QStringList{"0.5", "abc", "400", "300"}
+                             << "'abc' is not a valid floating point value.";
+  QTest::newRow("1.2.3") << QStringList{"0.5", "200", "400", "1.2.3"}
+                         << "'1.2.3' is not a valid floating point value.";
+  QTest::newRow("field too large")
+      << QStringList{"0.5", "200", "1e400", "300"} << "Floating point overflow.";
+  // The checks pass; the blank's area leaves the double range.
+  QTest::newRow("overflow in the development")
+      << QStringList{"0.5", "1000", "1001", "1e306"} << "Floating point overflow.";
+}
+
+void FormTest::FailureEndingTheCommandShowsErrorBox() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, box);
+  Window w;
+  TForm1& f = w.f();
+  w.SetTexts(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]),
+             qPrintable(texts[3]));
+  w.Calculate();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QVERIFY(w.messages.shown[0].error);
+  QCOMPARE(w.messages.shown[0].text, box);
+  // Nothing else changes: the window stays in the input state, results hidden.
+  VerifyState(f, false);
+  QCOMPARE(f.focusWidget(), f.ButtonRaschetRazv);  // where the click left it
+  QVERIFY(f.LabelRk->text().isEmpty());
+}
+
+void FormTest::CreditsLineShowsAndCalculationGoesOn() {
+  Window w;
+  TForm1& f = w.f();
+  w.SetTexts("4", "1000", "2000", "6600");  // adds up to 9604
+  w.Calculate();
+  QVERIFY(f.LabelZZZ->isVisible());
+  QCOMPARE(f.LabelZZZ->text(), Q(ui::kCreditsText));
+  VerifyState(f, true, 1);
+  QVERIFY(!f.LabelRk->text().isEmpty());
+  QVERIFY(w.messages.shown.empty());
+
+  // Once shown, the line stays through new calculations with other sums.
+  w.NewCalculation();
+  QVERIFY(f.LabelZZZ->isVisible());
+  f.EditH->setText(QStringLiteral("6000"));
+  w.Calculate();
+  VerifyState(f, true, 1);
+  QVERIFY(f.LabelZZZ->isVisible());
+}
+
+void FormTest::SuggestedHeight_data() {
+  QTest::addColumn<QString>("dn");
+  QTest::addColumn<QString>("dv");
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("height");   // EditH afterwards
+  QTest::addColumn<QString>("message");  // what a box showed, if any
+  QTest::addColumn<bool>("error");
+  const int left = Qt::LeftButton;
+  QTest::newRow("400 200") << "400"
+                           << "200" << left << "567"
+                           << "" << false;
+  QTest::newRow("250 200") << "250"
+                           << "200" << left << "142"
+                           << "" << false;
+  QTest::newRow("equal") << "200"
+                         << "200" << left << "0"
+                         << "" << false;
+  QTest::newRow("right button") << "400"
+                                << "200" << int(Qt::RightButton) << "567"
+                                << "" << false;
+  QTest::newRow("middle button") << "400"
+                                 << "200" << int(Qt::MiddleButton) << "567"
+                                 << "" << false;
+  QTest::newRow("other button") << "400"
+                                << "200" << int(Qt::BackButton) << "1"
+                                << "" << false;
+  QTest::newRow("larger is smaller")
+      << "100"
+      << "200" << left << "1" << Q(calc::kLargerDiameterMessage) << false;
+  QTest::newRow("no number") << "4x"
+                             << "200" << left << "1"
+                             << "'4x' is not a valid floating point value." << true;
+}
+
+void FormTest::SuggestedHeight() {
+  QFETCH(QString, dn);
+  QFETCH(QString, dv);
+  QFETCH(int, button);
+  QFETCH(QString, height);
+  QFETCH(QString, message);
+  QFETCH(bool, error);
+  Window w;
+  TForm1& f = w.f();
+  f.EditDn->setText(dn);
+  f.EditDv->setText(dv);
+  f.EditH->setText(QStringLiteral("1"));
+  f.EditS->setFocus();
+
+  w.Press(static_cast<Qt::MouseButton>(button));
+  QCOMPARE(f.EditH->text(), height);
+  if (message.isEmpty()) {
+    QVERIFY(w.messages.shown.empty());
+    QCOMPARE(f.focusWidget(), f.EditS);
+  } else {
+    QCOMPARE(w.messages.shown.size(), size_t(1));
+    QCOMPARE(w.messages.shown[0].text, message);
+    QCOMPARE(w.messages.shown[0].error, error);
+    QCOMPARE(f.focusWidget(), error ? f.EditS : f.EditDn);
+  }
+  VerifyState(f, false);
+}
+
+void FormTest::PressInCalculatedStateLeavesHeightAlone() {
+  Window w;
+  TForm1& f = w.f();
+  w.Calculate();
+  f.EditDn->setText(QStringLiteral("250"));  // would suggest 142
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    w.Press(button);
+  QCOMPARE(f.EditH->text(), QStringLiteral("300"));
+  QVERIFY(w.messages.shown.empty());
+  VerifyState(f, true, 1);
+
+  // After a new calculation the press works again.
+  w.NewCalculation();
+  w.Press();
+  QCOMPARE(f.EditH->text(), QStringLiteral("142"));
+}
+
+void FormTest::DoubleClickRunsHeightHelpHeight() {
+  Window w;
+  TForm1& f = w.f();
+  f.EditH->setText(QStringLiteral("1"));
+  QString heightWhileHelpOpen;
+  w.messages.whileOpen = [&](const Shown&) {
+    heightWhileHelpOpen = f.EditH->text();
+    f.EditDn->setText(QStringLiteral("250"));  // the second press must see this
+  };
+
+  w.DoubleClick();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QCOMPARE(w.messages.shown[0].text, Q(ui::kHelpText));
+  QVERIFY(!w.messages.shown[0].error);
+  QCOMPARE(heightWhileHelpOpen, QStringLiteral("567"));  // first press, before the help
+  QCOMPARE(f.EditH->text(), QStringLiteral("142"));      // second press, after it
+
+  // In the calculated state the help still comes, the height stays.
+  w.messages.whileOpen = nullptr;
+  w.messages.shown.clear();
+  w.Calculate();
+  w.DoubleClick();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QCOMPARE(w.messages.shown[0].text, Q(ui::kHelpText));
+  QCOMPARE(f.EditH->text(), QStringLiteral("142"));
+  VerifyState(f, true, 1);
+}
+
+void FormTest::DoubleClickWithOtherButtonsShowsNoHelp() {
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    Window w;
+    w.f().EditH->setText(QStringLiteral("1"));
+    w.DoubleClick(button);
+    QVERIFY(w.messages.shown.empty());
+    QCOMPARE(w.f().EditH->text(), QStringLiteral("567"));
+  }
+}
+
+void FormTest::HelpAndAboutChangeNoFlag() {
+  Window w;
+  TForm1& f = w.f();
+  for (bool calculated : {false, true}) {
+    if (calculated) w.Calculate();
+    w.messages.shown.clear();
+    w.Click(f.ButtonAboutProgram);
+    QCOMPARE(w.messages.shown.size(), size_t(1));
+    QCOMPARE(w.messages.shown[0].text, Q(ui::kAboutText));
+    QVERIFY(!w.messages.shown[0].error);
+    VerifyState(f, calculated, 1);
+  }
+}
+
+void FormTest::KeystrokeFilter_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("result");
+  QTest::newRow("digits and points") << ""
+                                     << "1.2.3"
+                                     << "1.2.3";
+  QTest::newRow("letters") << "12"
+                           << "abcE"
+                           << "12";
+  QTest::newRow("comma, minus, plus, space") << "12"
+                                             << ", -+"
+                                             << "12";
+  QTest::newRow("Cyrillic") << "12" << Q("ю") << "12";
+  QTest::newRow("mixed") << ""
+                         << "1a2,3"
+                         << "123";
+}
+
+void FormTest::KeystrokeFilter() {
+  QFETCH(QString, start);
+  QFETCH(QString, typed);
+  QFETCH(QString, result);
+  Window w;
+  for (QLineEdit* edit : {w.f().EditS, w.f().EditDv, w.f().EditDn, w.f().EditH}) {
+    edit->setText(start);
+    // One key event per character, carrying the character as its text.
+    for (QChar character : typed)
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QCOMPARE(edit->text(), result);
+  }
+}
+
+void FormTest::EnterDoesNotCalculate() {
+  Window w;
+  TForm1& f = w.f();
+  QLineEdit* edit = f.EditH;
+  edit->setText(QStringLiteral("300"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(edit, Qt::Key_Enter);
+  VerifyState(f, false);
+  QVERIFY(w.messages.shown.empty());
+
+  // Editing and navigation keys still work.
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QCOMPARE(edit->text(), QStringLiteral("30"));
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QCOMPARE(edit->text(), QStringLiteral("0"));
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, QStringLiteral("7"));
+  QCOMPARE(edit->text(), QStringLiteral("07"));
+}
+
+void FormTest::TextEnteringOtherwiseIsNotFiltered() {
+  Window w;
+  QLineEdit* edit = w.f().EditS;
+  QApplication::clipboard()->setText(QStringLiteral("x5"));
+  edit->setText(QString());
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // the same as the menu's paste
+  QCOMPARE(edit->text(), QStringLiteral("x5"));
+  w.Calculate();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QCOMPARE(w.messages.shown[0].text, QStringLiteral("'x5' is not a valid floating point value."));
+}
+
+void FormTest::SettingsAtActivation() {
+  Window w("15359\r\nsecond line\r\n");
+  QCOMPARE(w.f().OsmodeStr(), std::string("15359"));
+  QVERIFY(w.f().ButtonRaschetRazv->isEnabled());
+  QVERIFY(w.messages.shown.empty());
+}
+
+void FormTest::MissingSettingsDisablesCalculateOnce() {
+  Window w(nullptr);
+  TForm1& f = w.f();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QCOMPARE(w.messages.shown[0].text, Q(script::kMissingSettingsMessage));
+  QVERIFY(!w.messages.shown[0].error);
+  QVERIFY(!f.ButtonRaschetRazv->isEnabled());
+
+  // A later activation finds the file but changes nothing.
+  QFile file(QStringLiteral("Kvo_ini.txt"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("15359");
+  file.close();
+  f.FormActivate();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&f, &activate);
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QVERIFY(!f.ButtonRaschetRazv->isEnabled());
+  QCOMPARE(f.OsmodeStr(), std::string());
+
+  // The commands that need no calculation still work.
+  f.EditH->setText(QStringLiteral("1"));
+  w.Press();
+  QCOMPARE(f.EditH->text(), QStringLiteral("567"));
+}
+
+void FormTest::UnopenableSettingsGiveEmptySnapMode() {
+  // A folder of that name exists but cannot be read as a file.
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  QVERIFY(QDir().mkdir(QStringLiteral("Kvo_ini.txt")));
+  {
+    RecordingMessages messages;
+    TForm1 f(messages);
+    f.FormActivate();
+    QVERIFY(messages.shown.empty());
+    QVERIFY(f.ButtonRaschetRazv->isEnabled());
+    QCOMPARE(f.OsmodeStr(), std::string());
+  }
+  QDir::setCurrent(previous);
+}
+
+void FormTest::ScriptButtonWritesFileAndCaption() {
+  Window w("15359\r\n");
+  TForm1& f = w.f();
+  w.Calculate();
+  w.Click(f.ButtonFileSCR);
+  QVERIFY(w.messages.shown.empty());
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл  \"400x200x300x0.5.scr\""));
+
+  QFile file(QStringLiteral("400x200x300x0.5.scr"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  file.close();
+  QCOMPARE(content.count("\r\n"), 58);
+  QVERIFY(content.endsWith("_osmode\r\n15359\r\n"));
+  QCOMPARE(content.toStdString(), script::ScriptText(f.Current(), "15359"));
+
+  // New calculation restores the caption; a typed thickness "0.50" names the file.
+  w.NewCalculation();
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл развертки \"по точкам\""));
+  f.EditS->setText(QStringLiteral("0.50"));
+  w.Calculate();
+  w.Click(f.ButtonFileSCR);
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл  \"400x200x300x0.50.scr\""));
+  QVERIFY(QFile::exists(QStringLiteral("400x200x300x0.50.scr")));
+}
+
+void FormTest::ScriptWriteFailureKeepsCaption() {
+  Window w;
+  TForm1& f = w.f();
+  const QString name = QStringLiteral("400x200x300x0.5.scr");
+  {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  w.Calculate();
+  w.Click(f.ButtonFileSCR);
+
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QVERIFY(w.messages.shown[0].error);
+  QVERIFY2(w.messages.shown[0].text.contains(name), qPrintable(w.messages.shown[0].text));
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл развертки \"по точкам\""));
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("old"));
+  VerifyState(f, true, 1);
+  QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void FormTest::HelpText() {
+  const QString help = Q(ui::kHelpText);
+  QCOMPARE(help.size(), 3639);
+  QVERIFY(!help.contains(QLatin1Char('\n')));
+  const QStringList lines = help.split(QLatin1Char('\r'));
+  QCOMPARE(lines.size(), 49);
+  QCOMPARE(lines[0],
+           Q("Программа предназначена для расчета развертки перехода прямого с круглого сечения"));
+  QCOMPARE(lines[14], Q(" 4. Станет доступной кнопка \"Файл развертки \"по точкам\"\". При нажатии "
+                        "на кнопку в папке,"));
+  QCOMPARE(
+      lines[47],
+      Q(" - при необходимости построения  половины (или четверти) развертки можно использовать"));
+  QCOMPARE(lines[48], Q("координаты девяти (или пяти) точек."));
+  // X and Y of the coordinates are the Cyrillic letters.
+  QVERIFY(lines[41].contains(QChar(0x0425)) && lines[42].contains(QChar(0x0423)));
+  QVERIFY(lines[43].contains(QChar(0x0425)) && lines[43].contains(QChar(0x0423)));
+  for (int i : {41, 42, 43})
+    QVERIFY(!lines[i].contains(QRegularExpression(QStringLiteral("[XY]"))));
+  int leadingBlank = 0;
+  for (const QString& line : lines) leadingBlank += line.startsWith(QLatin1Char(' '));
+  QCOMPARE(leadingBlank, 17);
+}
+
+void FormTest::AboutText() {
+  const QStringList lines = Lines(ui::kAboutText);
+  QCOMPARE(lines.size(), 14);
+  QVERIFY(!Q(ui::kAboutText).contains(QLatin1Char('\n')));
+  QCOMPARE(lines[0], Q("Программа Kvo_MOLTEVANIR"));
+  QCOMPARE(lines[1], QLatin1Char('"') + Q(ui::kWindowCaption) + QStringLiteral("\"."));
+  QVERIFY(lines[2].startsWith(Q("Разработчик: ")));
+  QVERIFY(lines[2].contains(QRegularExpression(QStringLiteral("\\([^@ ]+@example\\.org\\)\\.$"))));
+  QVERIFY(lines[9].endsWith(QLatin1Char('-')));
+  QCOMPARE(lines[12], Q("При двойном щелчке (double click) по изображению перехода"));
+  QCOMPARE(lines[13], Q("появится окно с описанием работы программы."));
+}
+
+void FormTest::ApplicationTitle_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("program") << "/opt/kvo/Kvo_MOLTEVANIR"
+                           << "Kvo_moltevanir";
+  QTest::newRow("extension") << "C:/Prog/KVO_MOLTEVANIR.EXE"
+                             << "Kvo_moltevanir";
+  QTest::newRow("first full stop") << "/x/Ab.Cd.exe"
+                                   << "Ab";
+  QTest::newRow("first letter kept as is") << "kVO"
+                                           << "kvo";
+  QTest::newRow("Cyrillic") << Q("/x/ПРОГРАММА.exe") << Q("Программа");
+  QTest::newRow("one letter") << "/x/K.exe"
+                              << "K";
+  QTest::newRow("dot first") << "/x/.hidden"
+                             << "";
+}
+
+void FormTest::ApplicationTitle() {
+  QFETCH(QString, path);
+  QFETCH(QString, title);
+  QCOMPARE(ui::ApplicationTitle(path), title);
+}
+
+void FormTest::RealMessageBox_data() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message") << false;
+  QTest::newRow("error box") << true;
+}
+
+void FormTest::RealMessageBox() {
+  QFETCH(bool, error);
+  ui::BoxMessages messages;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::Question;
+  QMessageBox::StandardButtons buttons;
+  bool seen = false;
+  // Closes the box as soon as it is open, after reading what it shows.
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    closer.stop();
+    seen = true;
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start();
+  if (error)
+    messages.Error(QStringLiteral("first\rsecond"));
+  else
+    messages.Info(QStringLiteral("first\rsecond"));
+  QVERIFY(seen);
+  QCOMPARE(title, ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
+  QCOMPARE(title, QStringLiteral("ui_tests"));  // the first letter as it stands
+  QCOMPARE(text, QStringLiteral("first\nsecond"));
+  QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
