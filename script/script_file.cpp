@@ -49,7 +49,9 @@ std::string Reason(int error) {
 
 [[noreturn]] void FailErrno(std::string_view name, int error) { Fail(name, Reason(error)); }
 
-// The permissions a file created the ordinary way would get.
+// The permissions a file created the ordinary way would get (mkstemp gives
+// 0600). The umask can only be read by setting it; the program writes files
+// from its one user-interface thread, so the brief change is not observed.
 mode_t OrdinaryMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
