@@ -1,8 +1,13 @@
 #include "ui/messages.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace ui {
 
@@ -28,6 +33,17 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()),
                   DisplayText(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  // Qt wraps a long text at about 500 pixels, which makes the help taller
+  // than many screens; let the lines run up to half the screen's width.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+      widest = qMax(widest, metrics.horizontalAdvance(line));
+    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+      widest = qMin(widest, screen->availableGeometry().width() / 2);
+    label->setMinimumWidth(widest);
+  }
   box.exec();
 }
 
