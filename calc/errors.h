@@ -10,7 +10,16 @@ namespace calc {
 // A command-ending failure. what() is the message without the final full stop.
 class CommandError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CommandError(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+  explicit CommandError(const char* message) : CommandError(std::string(message)) {}
+
+  // The whole message. what() ends at the first NUL byte, and a field text
+  // quoted in a conversion message may hold one.
+  const std::string& Message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A field text that is no number.
