@@ -1,0 +1,317 @@
+#include "cli/cli.h"
+
+#include <istream>
+#include <ostream>
+#include <utility>
+#include <variant>
+
+#include "calc/dimensions.h"
+#include "calc/errors.h"
+#include "script/script_file.h"
+#include "script/script_text.h"
+
+namespace cli {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Calculated:
+      return "calculated";
+    case Outcome::Check:
+      return "check";
+    case Outcome::Error:
+      return "error";
+  }
+  return "";
+}
+
+HeightResult Height(const calc::FieldTexts& texts) {
+  HeightResult h;
+  try {
+    auto suggested = calc::SuggestHeight(texts.dn, texts.dv);
+    if (auto* text = std::get_if<std::string>(&suggested)) {
+      h.outcome = Outcome::Calculated;
+      h.text = std::move(*text);
+    } else {
+      auto& failure = std::get<calc::CheckFailure>(suggested);
+      h.outcome = Outcome::Check;
+      h.text = std::move(failure.message);
+      h.focus = failure.field;
+    }
+  } catch (const calc::CommandError& e) {
+    h.outcome = Outcome::Error;
+    h.text = calc::ErrorBoxText(e.Message());
+  }
+  return h;
+}
+
+// What a person calls each field.
+const char* FieldLabel(calc::Field field) {
+  switch (field) {
+    case calc::Field::EditS:
+      return "толщина S";
+    case calc::Field::EditDv:
+      return "меньший диаметр Dv";
+    case calc::Field::EditDn:
+      return "больший диаметр Dn";
+    case calc::Field::EditH:
+      return "высота H";
+  }
+  return "";
+}
+
+// Message texts break lines with a lone CR, as the window's boxes do; a
+// terminal wants LF.
+std::string CrToNewline(std::string text) {
+  for (char& c : text)
+    if (c == '\r') c = '\n';
+  return text;
+}
+
+Json HeightJson(const HeightResult& h) {
+  Json j = Json::object();
+  switch (h.outcome) {
+    case Outcome::Calculated:
+      j["outcome"] = "height";
+      j["text"] = h.text;
+      break;
+    case Outcome::Check:
+      j["outcome"] = "check";
+      j["message"] = h.text;
+      j["focus"] = calc::FieldName(h.focus);
+      break;
+    case Outcome::Error:
+      j["outcome"] = "error";
+      j["message"] = h.text;
+      break;
+  }
+  return j;
+}
+
+Json InputJson(std::string message) {
+  Json j = Json::object();
+  j["outcome"] = "input";
+  j["message"] = std::move(message);
+  return j;
+}
+
+// Only resource exhaustion gets here; the line still gets its object.
+Json InternalErrorJson(const std::exception& e) {
+  Json j = Json::object();
+  j["outcome"] = "error";
+  j["message"] = std::string("internal error: ") + e.what();
+  return j;
+}
+
+// One batch line: its object, and the write error of --scr if any.
+Json HandleLine(std::string_view line, const Options& options,
+                std::optional<std::string>* writeError) {
+  SplitLine split = SplitBatchLine(line);
+  if (!split.texts) return InputJson(std::move(split.message));
+  CaseResult result = RunCase(*split.texts, options);
+  if (writeError) *writeError = result.writeError;
+  return ToJson(result);
+}
+
+}  // namespace
+
+CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
+  CaseResult r;
+  r.texts = texts;
+  try {
+    calc::Calculation current;
+    calc::CalculateResult calculated = calc::Calculate(texts, current);
+    if (calculated.check) {
+      r.outcome = Outcome::Check;
+      r.message = calculated.check->message;
+      r.focus = calculated.check->field;
+    } else {
+      r.scriptName = script::ScriptName(texts);
+      r.script = script::ScriptText(calculated.development->values, options.osmode);
+      r.credits = calculated.credits;
+      r.development = std::move(calculated.development);
+      r.outcome = Outcome::Calculated;
+    }
+  } catch (const calc::CommandError& e) {
+    r = CaseResult{};
+    r.texts = texts;
+    r.outcome = Outcome::Error;
+    r.message = calc::ErrorBoxText(e.Message());
+  }
+  r.height = Height(texts);
+
+  if (options.writeScript && r.outcome == Outcome::Calculated) {
+    try {
+      script::WriteScriptFile(options.folder, r.scriptName, r.script);
+      r.scriptWritten = true;
+    } catch (const std::exception& e) {
+      r.writeError = e.what();
+    }
+  }
+  return r;
+}
+
+nlohmann::ordered_json ToJson(const CaseResult& r) {
+  Json j = Json::object();
+  j["outcome"] = OutcomeName(r.outcome);
+  if (r.outcome == Outcome::Check) {
+    j["message"] = r.message;
+    j["focus"] = calc::FieldName(r.focus);
+  } else if (r.outcome == Outcome::Error) {
+    j["message"] = r.message;
+  } else {
+    const calc::Calculation& v = r.development->values;
+    const calc::DimensionTexts& t = r.development->texts;
+    if (r.credits) j["credits"] = true;
+    j["layout"] = t.layout;
+    j["angle"] = t.angle.text;
+    j["hint"] = t.angle.hint;
+    j["Rk"] = t.rk;
+    j["Rkm"] = t.rkm;
+    j["B1"] = t.b1;
+    j["B2"] = t.b2;
+    j["reference"] = t.reference;
+    j["values"] = Json{{"S", v.S},       {"Dv", v.Dv},           {"Dn", v.Dn},
+                       {"H", v.H},       {"DvNeitr", v.DvNeitr}, {"DnNeitr", v.DnNeitr},
+                       {"Alfa", v.Alfa}, {"Rk", v.Rk},           {"Rkm", v.Rkm},
+                       {"Fi", v.Fi}};
+    j["script_name"] = r.scriptName;
+    j["script"] = r.script;
+    if (r.writeError) j["write_error"] = *r.writeError;
+  }
+  j["height"] = HeightJson(r.height);
+  return j;
+}
+
+nlohmann::ordered_json CaseToJson(const calc::FieldTexts& texts, const Options& options) {
+  return ToJson(RunCase(texts, options));
+}
+
+int CaseExitStatus(const CaseResult& r) {
+  switch (r.outcome) {
+    case Outcome::Check:
+      return kExitCheck;
+    case Outcome::Error:
+      return kExitError;
+    case Outcome::Calculated:
+      return r.writeError ? kExitWriteFailed : kExitOk;
+  }
+  return kExitError;
+}
+
+void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
+  if (r.outcome == Outcome::Check) {
+    err << "Проверка не пройдена, поле " << calc::FieldName(r.focus) << " (" << FieldLabel(r.focus)
+        << "):\n"
+        << CrToNewline(r.message) << '\n';
+  } else if (r.outcome == Outcome::Error) {
+    err << "Ошибка: " << r.message << '\n';
+  } else {
+    const calc::DimensionTexts& t = r.development->texts;
+    const calc::LayoutControls controls = calc::ControlsForLayout(t.layout);
+    out << "Развертка рассчитана (" << controls.picture << ").\n";
+    out << "Тип развертки: " << t.layout
+        << (t.layout == 1 ? " (сектор менее 180°)\n" : " (сектор 180° и более)\n");
+    out << controls.angleLabel
+        << (t.layout == 1 ? ", половина угла сектора: " : ", половина угла выреза: ")
+        << t.angle.text << " (подсказка: " << t.angle.hint << ")\n";
+    out << "Rk, наружный радиус развертки: " << t.rk << '\n';
+    out << "Rkm, внутренний радиус развертки: " << t.rkm << '\n';
+    out << "B1, ширина заготовки: " << t.b1 << '\n';
+    out << "B2, высота заготовки: " << t.b2 << '\n';
+    out << "Справка:\n" << CrToNewline(t.reference) << '\n';
+    if (r.credits) out << "Сумма размеров равна 9604: показывается строка об авторе программы.\n";
+    out << "Файл развертки: " << r.scriptName << (r.scriptWritten ? " (записан)\n" : "\n");
+    if (r.writeError) err << "Файл развертки не записан: " << CrToNewline(*r.writeError) << '\n';
+  }
+
+  switch (r.height.outcome) {
+    case Outcome::Calculated:
+      out << "Предлагаемая высота (щелчок по эскизу перехода): " << r.height.text << '\n';
+      break;
+    case Outcome::Check:
+      out << "Предлагаемая высота не определена, поле " << calc::FieldName(r.height.focus) << " ("
+          << FieldLabel(r.height.focus) << "):\n"
+          << CrToNewline(r.height.text) << '\n';
+      break;
+    case Outcome::Error:
+      out << "Предлагаемая высота не определена: " << r.height.text << '\n';
+      break;
+  }
+}
+
+SplitLine SplitBatchLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view parts[4];
+  std::size_t tabs = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\t') continue;
+    if (tabs < 3) parts[tabs] = line.substr(start, i - start);
+    ++tabs;
+    start = i + 1;
+  }
+  SplitLine split;
+  if (tabs != 3) {
+    split.message = "expected 4 texts separated by 3 TABs (S, Dv, Dn, H), found " +
+                    std::to_string(tabs) + (tabs == 1 ? " TAB" : " TABs");
+    return split;
+  }
+  parts[3] = line.substr(start);
+  split.texts = calc::FieldTexts{std::string(parts[0]), std::string(parts[1]),
+                                 std::string(parts[2]), std::string(parts[3])};
+  return split;
+}
+
+std::string Dump(const nlohmann::ordered_json& object) {
+  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string HandleBatchLine(std::string_view line, const Options& options) {
+  try {
+    return Dump(HandleLine(line, options, nullptr));
+  } catch (const std::exception& e) {
+    return Dump(InternalErrorJson(e));
+  }
+}
+
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
+  int status = kExitOk;
+  std::string line;
+  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    std::string text;
+    std::optional<std::string> writeError;
+    try {
+      text = Dump(HandleLine(line, options, &writeError));
+    } catch (const std::exception& e) {
+      text = Dump(InternalErrorJson(e));
+    }
+    out << text << '\n';
+    if (writeError) {
+      std::string message = *writeError;
+      for (char& c : message)
+        if (c == '\r') c = ' ';
+      err << "kvo-razv: line " << lineNumber << ": " << message << '\n';
+      status = kExitWriteFailed;
+    }
+    if (!out) {
+      err << "kvo-razv: cannot write to standard output\n";
+      return kExitIo;
+    }
+  }
+  if (in.bad()) {
+    err << "kvo-razv: cannot read standard input\n";
+    return kExitIo;
+  }
+  out.flush();
+  if (!out) {
+    err << "kvo-razv: cannot write to standard output\n";
+    return kExitIo;
+  }
+  return status;
+}
+
+}  // namespace cli

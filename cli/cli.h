@@ -1,0 +1,95 @@
+#pragma once
+// The logic of kvo-razv without main: one case from four field texts, as a
+// JSON object or as a report for a person, and one line of batch input.
+
+#include <filesystem>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/calculate.h"
+#include "calc/checks.h"
+
+namespace cli {
+
+// Exit statuses of kvo-razv. A single case reports its own outcome; a batch
+// run reports 0 once every line has had its object, whatever the outcomes.
+enum ExitStatus : int {
+  kExitOk = 0,               // calculated (single case) or batch fully processed
+  kExitCheck = 1,            // a check failed (single case)
+  kExitUsage = 2,            // bad command line
+  kExitError = 3,            // a text is no number, or an arithmetic error (single case)
+  kExitSettingsMissing = 4,  // Kvo_ini.txt missing and no --osmode
+  kExitWriteFailed = 5,      // --scr: a script file could not be written
+  kExitIo = 6,               // standard input or output failed
+};
+
+struct Options {
+  std::string osmode;                  // the script's last line, bytes unchanged
+  bool writeScript = false;            // --scr: write the script of a calculated case
+  std::filesystem::path folder = ".";  // where --scr writes
+};
+
+enum class Outcome { Calculated, Check, Error };
+
+// What a press on the transition sketch would do with the case's Dn and Dv.
+struct HeightResult {
+  Outcome outcome = Outcome::Calculated;  // Calculated: `text` is the new EditH text
+  std::string text;                       // height text, or the message
+  calc::Field focus = calc::Field::EditDn;
+};
+
+// Everything kvo-razv knows about one case.
+struct CaseResult {
+  calc::FieldTexts texts;
+  Outcome outcome = Outcome::Error;
+  std::string message;                     // check message ("\r" breaks) or error box text
+  calc::Field focus = calc::Field::EditS;  // Check only
+  bool credits = false;
+  std::optional<calc::Development> development;  // Calculated only
+  std::string scriptName;                        // Calculated only
+  std::string script;                            // Calculated only
+  bool scriptWritten = false;
+  std::optional<std::string> writeError;  // --scr failed
+  HeightResult height;
+};
+
+// Runs one case like the calculate command of the window, plus the
+// suggested height; with options.writeScript also writes the script of a
+// calculated case. Never throws for any input text.
+CaseResult RunCase(const calc::FieldTexts& texts, const Options& options);
+
+nlohmann::ordered_json ToJson(const CaseResult& result);
+nlohmann::ordered_json CaseToJson(const calc::FieldTexts& texts, const Options& options);
+
+// A report in Russian for a person. `out` gets the results, `err` the
+// failed check or error. Line breaks of messages become newlines.
+void WriteReport(const CaseResult& result, std::ostream& out, std::ostream& err);
+
+// Exit status of a single case.
+int CaseExitStatus(const CaseResult& result);
+
+// The four texts of a batch line (TAB-separated: S, Dv, Dn, H), or the
+// message of an "input" object. The line comes without its LF; a single
+// trailing CR is dropped here.
+struct SplitLine {
+  std::optional<calc::FieldTexts> texts;
+  std::string message;
+};
+SplitLine SplitBatchLine(std::string_view line);
+
+// One batch line to one JSON object text, without a newline. Valid UTF-8
+// whatever the input bytes; never throws.
+std::string HandleBatchLine(std::string_view line, const Options& options);
+
+// JSON text of an object on one line (keys in insertion order); invalid
+// UTF-8 becomes U+FFFD.
+std::string Dump(const nlohmann::ordered_json& object);
+
+// Reads cases from `in` until its end and writes one object per line to
+// `out`; write failures of --scr also go to `err`. Returns the exit status.
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
+
+}  // namespace cli

@@ -1,0 +1,180 @@
+// kvo-razv: the headless front end of the reducer development calculator.
+//
+// It runs the same calculation as the window for the four dimensions of a
+// truncated cone (round-to-round transition) rolled from sheet: thickness S,
+// smaller outer diameter Dv, larger outer diameter Dn and height H, in mm,
+// given as the texts that would stand in the window's fields. It prints the
+// flat pattern (annular sector radii Rk and Rkm, angle, blank B1 x B2, areas
+// and masses), or the check message / error box text the window would show,
+// plus the height a click on the transition sketch would propose. --json
+// prints one JSON object, --batch turns TAB-separated lines from stdin into
+// JSON Lines (for spreadsheets and regression runs), --scr also writes the
+// drawing script the window's script button writes. The snap mode for the
+// script's last line comes from --osmode or from Kvo_ini.txt in the working
+// folder, read by the window's rules. See --help for the exit statuses.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "script/settings.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "kvo-razv - flat pattern (development) of a sheet-metal reducer: a truncated cone\n"
+    "rolled from sheet, joining two round sections. Runs the calculation of the\n"
+    "window program without a window.\n"
+    "\n"
+    "Give the four dimensions in millimetres, in this order, as texts exactly as\n"
+    "they would be typed into the window's fields (decimal point \".\"):\n"
+    "  S   sheet thickness                        (field EditS,  at least 0.1)\n"
+    "  DV  smaller outer diameter                 (field EditDv, at least 2.2*S)\n"
+    "  DN  larger outer diameter                  (field EditDn, at least DV + 2*S)\n"
+    "  H   height of the transition               (field EditH,  at least 2*S)\n"
+    "\n"
+    "Output (in Russian, like the window): the layout type (1: sector under 180\n"
+    "degrees, 2: 180 or more), the angle with its degrees-and-minutes hint, the\n"
+    "outer and inner development radii Rk and Rkm, the blank's width B1 and height\n"
+    "B2, the reference block (areas in m2, masses in kg for steel, aluminium and\n"
+    "copper), the script file name, and the height a click on the transition\n"
+    "sketch proposes for DV and DN. A failed check prints the window's message and\n"
+    "the field to correct; a text that is no number or an arithmetic overflow\n"
+    "prints the window's error box text. Failures go to standard error.";
+
+constexpr const char* kFooter =
+    "Snap mode: the script's last line restores the CAD object-snap mode (OSMODE).\n"
+    "Without --osmode it is read from the first line of Kvo_ini.txt in the working\n"
+    "folder (at most 6 characters), as the window reads it; without that file the\n"
+    "window cannot calculate, and neither does kvo-razv (exit status 4).\n"
+    "\n"
+    "Batch input (--batch): one case per line on standard input, the four texts\n"
+    "separated by one TAB each, in the order S, DV, DN, H; a text may be empty or\n"
+    "hold spaces. Lines end in LF or CR LF; the last line needs no line end. Each\n"
+    "line gives one JSON object on its own line of standard output, in input\n"
+    "order: \"outcome\" is \"calculated\", \"check\" or \"error\" (as in the window), or\n"
+    "\"input\" for a line without exactly three TABs; every case also has \"height\".\n"
+    "A calculated case carries the label texts, the reference block, the ten\n"
+    "stored values, the script file name and the script text. Output is always\n"
+    "valid UTF-8 (bytes that are not become U+FFFD).\n"
+    "\n"
+    "Exit status:\n"
+    "  0  calculated (one case), or every batch line processed\n"
+    "  1  a check failed: a dimension has to change (one case)\n"
+    "  2  usage error: wrong options or arguments\n"
+    "  3  a text is no number, or the calculation overflowed (one case)\n"
+    "  4  Kvo_ini.txt missing in the working folder and no --osmode given\n"
+    "  5  --scr: a script file could not be written (batch: key \"write_error\"\n"
+    "     in that line's object; the other lines are still processed)\n"
+    "  6  standard input could not be read or standard output written\n"
+    "\n"
+    "Examples:\n"
+    "  kvo-razv 0.5 200 400 300              the window's starting dimensions\n"
+    "  kvo-razv --json --osmode 15359 0.5 200 400 300\n"
+    "  kvo-razv --scr 0.5 200 400 300        also writes 400x200x300x0.5.scr\n"
+    "  printf '0.5\\t200\\t400\\t300\\n1\\t200\\t400\\t1.99\\n' | kvo-razv --batch\n"
+    "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
+
+std::string CrToNewline(std::string text) {
+  for (char& c : text)
+    if (c == '\r') c = '\n';
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+
+  CLI::App app{kDescription, "kvo-razv"};
+  app.footer(kFooter);
+  app.get_formatter()->column_width(24);
+
+  std::string texts[4];
+  const char* names[4] = {"S", "DV", "DN", "H"};
+  const char* help[4] = {"sheet thickness, mm", "smaller outer diameter, mm",
+                         "larger outer diameter, mm", "height of the transition, mm"};
+  CLI::Option* positionals[4];
+  for (int i = 0; i < 4; ++i) positionals[i] = app.add_option(names[i], texts[i], help[i]);
+
+  bool json = false;
+  bool batch = false;
+  bool scr = false;
+  std::string osmode;
+  app.add_flag("--json", json, "print the case as one JSON object instead of the report");
+  app.add_flag("--batch", batch,
+               "read cases from standard input (see below) and write JSON Lines; "
+               "takes no S DV DN H");
+  app.add_flag("--scr", scr,
+               "also write the drawing script of each calculated case into the working "
+               "folder, named DNxDVxHxS.scr (cut to 50 characters), replacing a writable "
+               "file of that name");
+  CLI::Option* osmodeOption = app.add_option(
+      "--osmode", osmode,
+      "snap mode for the script's last line, copied unchanged (default: Kvo_ini.txt)");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
+    return cli::kExitUsage;
+  }
+
+  std::size_t given = 0;
+  for (auto* option : positionals) given += option->count();
+  if (batch && given != 0) {
+    std::cerr << "kvo-razv: --batch reads the cases from standard input; give no S DV DN H\n";
+    return cli::kExitUsage;
+  }
+  if (!batch && given != 4) {
+    std::cerr << "kvo-razv: give the four texts S DV DN H (or --batch)\n"
+                 "Run kvo-razv --help for usage.\n";
+    return cli::kExitUsage;
+  }
+  // A line break in the snap mode would add lines to the 58-line script.
+  if (osmode.find_first_of("\r\n") != std::string::npos) {
+    std::cerr << "kvo-razv: --osmode must not contain a line break\n";
+    return cli::kExitUsage;
+  }
+
+  cli::Options options;
+  options.writeScript = scr;
+  if (osmodeOption->count() > 0) {
+    options.osmode = osmode;
+  } else {
+    const script::Settings settings = script::ReadSettings();
+    if (settings.status == script::SettingsStatus::Missing) {
+      std::cerr << CrToNewline(script::kMissingSettingsMessage)
+                << "\nkvo-razv: put Kvo_ini.txt into the working folder or give --osmode\n";
+      return cli::kExitSettingsMissing;
+    }
+    // An unreadable file leaves the snap mode empty, as in the window.
+    options.osmode = settings.osmode;
+  }
+
+  if (batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
+
+  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3]};
+  const cli::CaseResult result = cli::RunCase(fields, options);
+  if (json) {
+    std::cout << cli::Dump(cli::ToJson(result)) << '\n';
+    if (result.outcome == cli::Outcome::Check)
+      std::cerr << "kvo-razv: " << calc::FieldName(result.focus) << ": "
+                << CrToNewline(result.message) << '\n';
+    else if (result.outcome == cli::Outcome::Error)
+      std::cerr << "kvo-razv: " << result.message << '\n';
+    else if (result.writeError)
+      std::cerr << "kvo-razv: " << CrToNewline(*result.writeError) << '\n';
+  } else {
+    cli::WriteReport(result, std::cout, std::cerr);
+  }
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "kvo-razv: cannot write to standard output\n";
+    return cli::kExitIo;
+  }
+  return cli::CaseExitStatus(result);
+}
