@@ -223,7 +223,8 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
     out << "B1, ширина заготовки: " << t.b1 << '\n';
     out << "B2, высота заготовки: " << t.b2 << '\n';
     out << "Справка:\n" << CrToNewline(t.reference) << '\n';
-    if (r.credits) out << "Сумма размеров равна 9604: показывается строка об авторе программы.\n";
+    if (r.credits)
+      out << "Сумма размеров равна 9604: окно показывает строку об авторах программы.\n";
     out << "Файл развертки: " << r.scriptName << (r.scriptWritten ? " (записан)\n" : "\n");
     if (r.writeError) err << "Файл развертки не записан: " << CrToNewline(*r.writeError) << '\n';
   }

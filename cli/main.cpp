@@ -41,7 +41,9 @@ constexpr const char* kDescription =
     "copper), the script file name, and the height a click on the transition\n"
     "sketch proposes for DV and DN. A failed check prints the window's message and\n"
     "the field to correct; a text that is no number or an arithmetic overflow\n"
-    "prints the window's error box text. Failures go to standard error.";
+    "prints the window's error box text. Results go to standard output, a failed\n"
+    "check or error of the case to standard error (with --json the object always\n"
+    "goes to standard output, and the exit status tells the outcome).\n";
 
 constexpr const char* kFooter =
     "Snap mode: the script's last line restores the CAD object-snap mode (OSMODE).\n"
@@ -104,15 +106,15 @@ int main(int argc, char** argv) {
   std::string osmode;
   app.add_flag("--json", json, "print the case as one JSON object instead of the report");
   app.add_flag("--batch", batch,
-               "read cases from standard input (see below) and write JSON Lines; "
-               "takes no S DV DN H");
+               "read cases from stdin (see below), write JSON Lines; no S DV DN H");
   app.add_flag("--scr", scr,
-               "also write the drawing script of each calculated case into the working "
-               "folder, named DNxDVxHxS.scr (cut to 50 characters), replacing a writable "
-               "file of that name");
-  CLI::Option* osmodeOption = app.add_option(
-      "--osmode", osmode,
-      "snap mode for the script's last line, copied unchanged (default: Kvo_ini.txt)");
+               "also write the script of a calculated case into the working folder,\n"
+               "named DNxDVxHxS.scr (cut to 50 characters); replaces a writable\n"
+               "file of that name, keeps a read-only one (exit status 5)");
+  CLI::Option* osmodeOption =
+      app.add_option("--osmode", osmode,
+                     "snap mode for the script's last line, copied unchanged; may be\n"
+                     "empty (--osmode \"\"); default: from Kvo_ini.txt");
 
   try {
     app.parse(argc, argv);
