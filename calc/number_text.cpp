@@ -155,7 +155,7 @@ std::string FixedText(Extended value, int precision, int decimals) {
         if (pos >= 0) {
           ++form.digits[static_cast<size_t>(pos)];
         } else {
-          form.digits = "1";
+          form.digits.assign(1, '1');
           ++form.exponent;
         }
       }
