@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <exception>
+#include <limits>
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
@@ -167,6 +168,9 @@ QLineEdit* TForm1::MakeEdit(const char* name, QRect place, const char* text) {
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(place);
   edit->setFont(LayoutFont(kFontPixels12, true));
+  // No length limit of the field's own (Qt's default is 32767 characters):
+  // whatever is pasted is judged whole by the number parser.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   edit->installEventFilter(this);
   return edit;
 }
@@ -184,7 +188,7 @@ void TForm1::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const calc::CommandError& error) {
-    messages_.Error(FromUtf8(calc::ErrorBoxText(error.what())));
+    messages_.Error(FromUtf8(calc::ErrorBoxText(error.Message())));
   } catch (const script::WriteError& error) {
     messages_.Error(FromUtf8(error.what()));
   } catch (const std::exception& error) {

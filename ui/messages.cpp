@@ -25,13 +25,21 @@ QString DisplayText(const QString& text) {
   return shown;
 }
 
+QString BoxText(const QString& text) {
+  QStringList lines = DisplayText(text).split(QLatin1Char('\n'));
+  constexpr qsizetype kKept = kLongestBoxLine / 2 - 1;
+  for (QString& line : lines)
+    if (line.size() > kLongestBoxLine) line = line.left(kKept) + QChar(0x2026) + line.right(kKept);
+  return lines.join(QLatin1Char('\n'));
+}
+
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
   // No parent: Qt centres a parentless dialog on the screen, and exec() makes
   // it application-modal.
-  QMessageBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                  DisplayText(text), QMessageBox::Ok);
+  QMessageBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()), BoxText(text),
+                  QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   // Qt wraps a long text at about 500 pixels, which makes the help taller
   // than many screens; let the lines run up to half the screen's width.

@@ -150,6 +150,8 @@ class FormTest : public QObject {
   void KeystrokeFilter();
   void EnterDoesNotCalculate();
   void TextEnteringOtherwiseIsNotFiltered();
+  void PastedBadTextGivesErrorBoxAndWindowStaysUsable_data();
+  void PastedBadTextGivesErrorBoxAndWindowStaysUsable();
 
   void SettingsAtActivation();
   void MissingSettingsDisablesCalculateOnce();
@@ -164,6 +166,7 @@ class FormTest : public QObject {
   void ApplicationTitle();
   void RealMessageBox_data();
   void RealMessageBox();
+  void BoxShortensOnlyOverlongLines();
 };
 
 void FormTest::LayoutOfTheControls_data() {
@@ -653,6 +656,57 @@ void FormTest::TextEnteringOtherwiseIsNotFiltered() {
   QCOMPARE(w.messages.shown[0].text, QStringLiteral("'x5' is not a valid floating point value."));
 }
 
+void FormTest::PastedBadTextGivesErrorBoxAndWindowStaysUsable_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("box");
+  auto notANumber = [](const QString& text) {
+    return QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value.");
+  };
+  const QString withNul = QString::fromUtf8(
+      "1\0"
+      "2",
+      3);
+  const QString megabyte(1 << 20, QLatin1Char('7'));
+  const QString digits400(400, QLatin1Char('9'));
+  const QString bytesNotUtf8 = QString::fromUtf8(
+      "\xff\xfe"
+      "1");
+  QTest::newRow("NUL byte") << withNul << notANumber(withNul);
+  QTest::newRow("bytes not UTF-8") << bytesNotUtf8 << notANumber(bytesNotUtf8);
+  QTest::newRow("tabs") << QStringLiteral("\t\t") << notANumber(QStringLiteral("\t\t"));
+  QTest::newRow("line break") << QStringLiteral("1\n2") << notANumber(QStringLiteral("1\n2"));
+  QTest::newRow("Cyrillic") << QStringLiteral("пять") << notANumber(QStringLiteral("пять"));
+  QTest::newRow("decimal comma") << QStringLiteral("0,5") << notANumber(QStringLiteral("0,5"));
+  // So many digits leave even the extended range: the text is no number.
+  QTest::newRow("one megabyte of digits") << megabyte << notANumber(megabyte);
+  QTest::newRow("400 digits") << digits400 << QStringLiteral("Floating point overflow.");
+  QTest::newRow("beyond double range")
+      << QStringLiteral("1e400") << QStringLiteral("Floating point overflow.");
+}
+
+// Pasted text is not filtered: whatever lands in a field, calculate shows one
+// clear error box, and the window calculates again once the text is mended.
+void FormTest::PastedBadTextGivesErrorBoxAndWindowStaysUsable() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, box);
+  Window w;
+  TForm1& f = w.f();
+  QApplication::clipboard()->setText(pasted);
+  f.EditS->selectAll();
+  QTest::keyClick(f.EditS, Qt::Key_V, Qt::ControlModifier);
+  if (f.EditS->text() != pasted) f.EditS->setText(pasted);  // line edits drop line breaks
+  w.Calculate();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QVERIFY(w.messages.shown[0].error);
+  QCOMPARE(w.messages.shown[0].text, box);
+  VerifyState(f, false);
+
+  f.EditS->setText(QStringLiteral("0.5"));
+  w.Calculate();
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  VerifyState(f, true, 1);
+}
+
 void FormTest::SettingsAtActivation() {
   Window w("15359\r\nsecond line\r\n");
   QCOMPARE(w.f().OsmodeStr(), std::string("15359"));
@@ -852,6 +906,22 @@ void FormTest::RealMessageBox() {
   QCOMPARE(text, QStringLiteral("first\nsecond"));
   QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
   QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void FormTest::BoxShortensOnlyOverlongLines() {
+  const QString tail = QStringLiteral("' is not a valid floating point value.");
+  const QString huge = QStringLiteral("'") + QString(1 << 20, QLatin1Char('7')) + tail;
+  const QString shown = ui::BoxText(huge + QStringLiteral("\rsecond"));
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 2);
+  QVERIFY(lines[0].size() <= ui::kLongestBoxLine);
+  QVERIFY(lines[0].startsWith(QStringLiteral("'777")));
+  QVERIFY(lines[0].endsWith(tail));
+  QVERIFY(lines[0].contains(QChar(0x2026)));
+  QCOMPARE(lines[1], QStringLiteral("second"));
+  // A line of the longest length shown whole is left as it is.
+  const QString fits(ui::kLongestBoxLine, QLatin1Char('9'));
+  QCOMPARE(ui::BoxText(fits), fits);
 }
 
 QTEST_MAIN(FormTest)
