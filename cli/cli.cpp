@@ -116,6 +116,16 @@ Json HandleLine(std::string_view line, const Options& options,
   return ToJson(result);
 }
 
+// The line's object as text; every line gets exactly one, whatever happens.
+std::string GuardedLine(std::string_view line, const Options& options,
+                        std::optional<std::string>* writeError) {
+  try {
+    return Dump(HandleLine(line, options, writeError));
+  } catch (const std::exception& e) {
+    return Dump(InternalErrorJson(e));
+  }
+}
+
 }  // namespace
 
 CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
@@ -272,25 +282,15 @@ std::string Dump(const nlohmann::ordered_json& object) {
 }
 
 std::string HandleBatchLine(std::string_view line, const Options& options) {
-  try {
-    return Dump(HandleLine(line, options, nullptr));
-  } catch (const std::exception& e) {
-    return Dump(InternalErrorJson(e));
-  }
+  return GuardedLine(line, options, nullptr);
 }
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
   int status = kExitOk;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    std::string text;
     std::optional<std::string> writeError;
-    try {
-      text = Dump(HandleLine(line, options, &writeError));
-    } catch (const std::exception& e) {
-      text = Dump(InternalErrorJson(e));
-    }
-    out << text << '\n';
+    out << GuardedLine(line, options, &writeError) << '\n';
     if (writeError) {
       std::string message = *writeError;
       for (char& c : message)

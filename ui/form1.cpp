@@ -332,12 +332,10 @@ void TForm1::ButtonFileSCRClick() {
 
 void TForm1::ButtonNewRaschetClick() {
   Guarded([this] {
-    for (QWidget* result : {static_cast<QWidget*>(LabelRk), static_cast<QWidget*>(LabelRkm),
-                            static_cast<QWidget*>(LabelB1), static_cast<QWidget*>(LabelB2),
-                            static_cast<QWidget*>(Label1Grad), static_cast<QWidget*>(Label2Grad),
-                            static_cast<QWidget*>(LabelSpravka), static_cast<QWidget*>(ImageRazv1),
-                            static_cast<QWidget*>(ImageRazv2)})
-      result->hide();
+    const std::initializer_list<QWidget*> results = {LabelRk,      LabelRkm,   LabelB1,
+                                                     LabelB2,      Label1Grad, Label2Grad,
+                                                     LabelSpravka, ImageRazv1, ImageRazv2};
+    for (QWidget* result : results) result->hide();
     ButtonFileSCR->setEnabled(false);
     ButtonNewRaschet->setEnabled(false);
     EditS->setEnabled(true);

@@ -10,6 +10,7 @@
 
 #include "calc/calculate.h"
 #include "cli/cli.h"
+#include "stored_values.h"
 
 namespace {
 
@@ -214,17 +215,7 @@ TEST(Values, ReadBackToTheSameDoubles) {
     ASSERT_FALSE(expected.check) << texts.dv;
     const Json j = ParseLine(cli::Dump(Case(texts)));
     ASSERT_EQ(j["outcome"], "calculated") << texts.dn;
-    const calc::Calculation& v = expected.development->values;
-    const std::pair<const char*, double> fields[] = {
-        {"S", v.S},       {"Dv", v.Dv},           {"Dn", v.Dn},
-        {"H", v.H},       {"DvNeitr", v.DvNeitr}, {"DnNeitr", v.DnNeitr},
-        {"Alfa", v.Alfa}, {"Rk", v.Rk},           {"Rkm", v.Rkm},
-        {"Fi", v.Fi}};
-    for (const auto& [key, value] : fields) {
-      const double back = j["values"][key].get<double>();
-      EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0)
-          << key << " of " << texts.dn << ": " << back << " != " << value;
-    }
+    ExpectValuesReadBack(j["values"], expected.development->values, texts.dn);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "stored_values.h"
 
 namespace {
 
@@ -230,16 +231,7 @@ TEST_P(JsonOne, PrintsOneObjectWhoseValuesReadBack) {
   }
   calc::Calculation current;
   const auto expected = calc::Calculate({c.args[0], c.args[1], c.args[2], c.args[3]}, current);
-  const calc::Calculation& v = expected.development->values;
-  const std::pair<const char*, double> fields[] = {
-      {"S", v.S},       {"Dv", v.Dv},           {"Dn", v.Dn},
-      {"H", v.H},       {"DvNeitr", v.DvNeitr}, {"DnNeitr", v.DnNeitr},
-      {"Alfa", v.Alfa}, {"Rk", v.Rk},           {"Rkm", v.Rkm},
-      {"Fi", v.Fi}};
-  for (const auto& [key, value] : fields) {
-    const double back = j["values"][key].get<double>();
-    EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << key << ": " << back;
-  }
+  ExpectValuesReadBack(j["values"], expected.development->values, c.args[2]);
   // The snap mode comes from Kvo_ini.txt.
   EXPECT_TRUE(j["script"].get<std::string>().ends_with("_osmode\r\n15359\r\n"));
 }
