@@ -11,6 +11,9 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation
   clang libclang-rt-14-dev
+  libdxflib-dev libcairo2-dev
+  python3 python3-ezdxf python3-mpmath librsvg2-bin poppler-utils
+  desktop-file-utils appstream lintian man-db help2man dpkg-dev fakeroot file xdg-user-dirs
 )
 
 missing=()
