@@ -153,6 +153,11 @@ done
 for key in outcome message focus layout reference values script_name script height; do
   grep -qE "^       $key( |\$)" "$work/kvo-razv.txt" || fail "kvo-razv(1) does not explain $key"
 done
+# The pages name the shipped settings file where the package puts it.
+for page in kvo-razv Kvo_MOLTEVANIR; do
+  grep -q "/usr/share/kvo-moltevanir/Kvo_ini.txt" "$work/$page.txt" ||
+    fail "$page(1) does not name /usr/share/kvo-moltevanir/Kvo_ini.txt"
+done
 cmp "$work/Kvo_MOLTEVANIR.txt" "$work/kvo-moltevanir.txt" ||
   fail "kvo-moltevanir(1) is not the window's page"
 grep -q "xdg-user-dir" "$work/Kvo_MOLTEVANIR.txt" || fail "Kvo_MOLTEVANIR(1) does not name xdg-user-dir"
