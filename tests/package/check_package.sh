@@ -49,11 +49,12 @@ echo "$deb"
 
 step "lintian"
 status=0
-lintian --display-info --pedantic --show-overrides --fail-on error "$deb" >"$work/lintian.log" \
+# Warnings fail too: the package has none, and a new one is a fault to fix.
+lintian --display-info --pedantic --show-overrides --fail-on error,warning "$deb" >"$work/lintian.log" \
   2>"$work/lintian.err" || status=$?
 cat "$work/lintian.log"
 grep -v '^running with root privileges' "$work/lintian.err" || true
-[ "$status" -eq 0 ] || fail "lintian reports errors"
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 
 step "control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -103,6 +104,7 @@ dpkg-deb -x "$deb" "$pkg"
 
 step "desktop entry and metainfo"
 desktop="$pkg/usr/share/applications/$id.desktop"
+status=0
 desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || status=$?
 echo "desktop-file-validate: $(if [ -s "$work/desktop.log" ]; then cat "$work/desktop.log"; else echo "no messages"; fi)"
 [ "$status" -eq 0 ] || fail "desktop-file-validate"
