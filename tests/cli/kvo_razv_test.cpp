@@ -322,6 +322,16 @@ TEST_F(KvoRazv, HelpExplainsArgumentsOptionsAndStatuses) {
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
 }
 
+// The version of the build, answered before any dimension or settings file is
+// looked for; packages and their manual page read it from here.
+TEST_F(KvoRazv, VersionIsTheProjectsAndNeedsNothingElse) {
+  fs::remove(work_ / "Kvo_ini.txt");
+  const Outcome run = Start({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("kvo-razv ") + KVO_PROJECT_VERSION + "\n");
+  EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
 TEST_F(KvoRazv, MissingSettingsFileStopsUnlessSnapModeGiven) {
   fs::remove(work_ / "Kvo_ini.txt");
   for (const auto& mode : {std::vector<std::string>{}, std::vector<std::string>{"--json"},
