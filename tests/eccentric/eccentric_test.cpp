@@ -1,0 +1,397 @@
+#include "eccentric/eccentric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../export/reader_checks.h"
+#include "../script/temp_folder.h"
+#include "calc/errors.h"
+#include "calc/geometry.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+using eccentric::Seam;
+
+calc::Calculation Compute(double s, double dv, double dn, double h) {
+  calc::Calculation in;
+  in.S = s, in.Dv = dv, in.Dn = dn, in.H = h;
+  return calc::ComputeGeometry(in);
+}
+
+struct Case {
+  const char* name;
+  double s, dv, dn, h;
+  double offset;  // < 0: flat on one side
+  Seam seam = Seam::Short;
+};
+
+eccentric::Pattern Develop(const Case& c, int stations = 24, int bendLines = 0) {
+  const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+  eccentric::Options o;
+  o.offset = c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset;
+  o.seam = c.seam;
+  o.stations = stations;
+  o.bendLines = bendLines;
+  return eccentric::Develop(g, o);
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+double Dist(eccentric::Point p, eccentric::Point q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// The point of an element's circle at a DXF angle, as a reader computes it.
+eccentric::Point OnArc(const eccentric::EdgeElement& e, double angle) {
+  return {e.centre.x + e.radius * std::cos(angle), e.centre.y + e.radius * std::sin(angle)};
+}
+
+// ---- e = 0 is the concentric development ----------------------------------
+
+struct Concentric {
+  const char* name;
+  double s, dv, dn, h;
+};
+void PrintTo(const Concentric& c, std::ostream* os) { *os << c.name; }
+
+class ZeroOffset : public testing::TestWithParam<Concentric> {};
+
+TEST_P(ZeroOffset, ReproducesTheConcentricDevelopment) {
+  const Concentric c = GetParam();
+  const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+  for (const Seam seam : {Seam::Short, Seam::Long}) {
+    eccentric::Options o;
+    o.seam = seam;
+    const eccentric::Pattern p = eccentric::Develop(g, o);
+    ASSERT_TRUE(p.checks.concentricDeviation.has_value());
+    EXPECT_LT(*p.checks.concentricDeviation, 1e-12);
+    EXPECT_NEAR(p.patternAngle, 2.0 * g.Fi, 1e-12 * g.Fi);
+    // The blank and the seam ends are those of the concentric drawing.
+    const pattern::Pattern concentric = pattern::BuildPattern({g.Rk, g.Rkm, g.Fi}, {});
+    const pattern::Piece& piece = concentric.items.front();
+    const double scale = g.Rk;
+    EXPECT_NEAR(p.width, concentric.pieceWidth, 1e-11 * scale);
+    EXPECT_NEAR(p.height, concentric.pieceHeight, 1e-11 * scale);
+    EXPECT_NEAR(p.apex.y, piece.outer.centre.y, 1e-11 * scale);
+    const auto near = [&](eccentric::Point a, pattern::Point b) {
+      EXPECT_NEAR(a.x, b.x, 1e-11 * scale);
+      EXPECT_NEAR(a.y, b.y, 1e-11 * scale);
+    };
+    near(p.rightSeam.from, piece.rightEdge.from);
+    near(p.rightSeam.to, piece.rightEdge.to);
+    near(p.leftSeam.from, piece.leftEdge.from);
+    near(p.leftSeam.to, piece.leftEdge.to);
+    // Every station lies on the concentric arcs.
+    for (const eccentric::Station& s : p.stations) {
+      EXPECT_NEAR(std::hypot(s.outer.x, s.outer.y - p.apex.y), g.Rk, 1e-11 * scale);
+      EXPECT_NEAR(std::hypot(s.inner.x, s.inner.y - p.apex.y), g.Rkm, 1e-11 * scale);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroOffset,
+                         testing::Values(Concentric{"window_case", 0.5, 200, 400, 300},
+                                         Concentric{"over_180_degrees", 0.5, 200, 400, 50},
+                                         Concentric{"steep", 1, 100, 104, 20000},
+                                         Concentric{"nearly_flat", 2, 300, 2000, 4},
+                                         Concentric{"thick_small", 5, 40, 80, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- eccentric cases: closure, chains, symmetry, stations, blank ---------
+
+const std::vector<Case> kCases = {
+    {"flat_done_when_case", 2, 300, 500, 400, -1},
+    {"flat_long_seam", 2, 300, 500, 400, -1, Seam::Long},
+    {"offset_100", 0.5, 200, 400, 300, 100},
+    {"offset_beyond_flat", 0.5, 200, 400, 300, 350},
+    {"largest_offset", 1, 100, 300, 200, 3000},
+    {"largest_offset_long_seam", 1, 100, 300, 200, 3000, Seam::Long},
+    {"flat_and_nearly_flat_cone", 2, 300, 500, 5, -1},
+    {"flat_low_cone_long_seam", 2, 300, 2000, 20, -1, Seam::Long},
+    {"steep_cone", 1, 100, 110, 5000, 5},
+    {"tiny_offset", 0.5, 200, 400, 300, 1e-6},
+};
+
+class Eccentric : public testing::TestWithParam<Case> {};
+
+TEST_P(Eccentric, EdgesCloseAndChainsFollowTheExactCurve) {
+  const Case c = GetParam();
+  const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+  const eccentric::Pattern p = Develop(c);
+  EXPECT_LT(std::fabs(p.checks.closureOuter), 0.01);
+  EXPECT_LT(std::fabs(p.checks.closureInner), 0.01);
+  EXPECT_LE(p.checks.chainDeviation, eccentric::kEdgeTolerance);
+  EXPECT_LT(p.checks.seamDifference, 1e-9);
+  EXPECT_FALSE(p.checks.concentricDeviation.has_value());
+
+  const eccentric::Cone cone(g, c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset,
+                             c.seam);
+  for (const bool outer : {true, false}) {
+    const std::vector<eccentric::EdgeElement>& chain = outer ? p.outer : p.inner;
+    ASSERT_FALSE(chain.empty());
+    // Joined end to end, from seam to seam, with the very same numbers.
+    EXPECT_EQ(chain.front().from.x, outer ? p.rightSeam.to.x : p.rightSeam.from.x);
+    EXPECT_EQ(chain.front().from.y, outer ? p.rightSeam.to.y : p.rightSeam.from.y);
+    EXPECT_EQ(chain.back().to.x, outer ? p.leftSeam.to.x : p.leftSeam.from.x);
+    EXPECT_EQ(chain.back().to.y, outer ? p.leftSeam.to.y : p.leftSeam.from.y);
+    for (size_t i = 1; i < chain.size(); ++i) {
+      EXPECT_EQ(chain[i].from.x, chain[i - 1].to.x);
+      EXPECT_EQ(chain[i].from.y, chain[i - 1].to.y);
+    }
+    for (const eccentric::EdgeElement& e : chain) {
+      if (e.line) continue;
+      // The ends a CAM program computes from centre, radius and angles.
+      const eccentric::Point start = OnArc(e, e.startAngle), end = OnArc(e, e.endAngle);
+      const eccentric::Point first = e.clockwise ? e.to : e.from;
+      const eccentric::Point last = e.clockwise ? e.from : e.to;
+      EXPECT_LT(Dist(start, first), 1e-6) << (outer ? "outer" : "inner");
+      EXPECT_LT(Dist(end, last), 1e-6) << (outer ? "outer" : "inner");
+      EXPECT_GT(e.endAngle, e.startAngle);
+      // Every point of the arc lies near the exact edge: its distance to the
+      // foot point found from the generator at the same angle about the apex.
+      for (int s = 0; s <= 8; ++s) {
+        const double angle = e.startAngle + (e.endAngle - e.startAngle) * s / 8.0;
+        const eccentric::Point q = OnArc(e, angle);
+        const long double qx = q.x, qy = static_cast<long double>(q.y) - p.apex.y;
+        long double t = cone.InversePsi(std::atan2(-qx, qy) + cone.Theta() / 2.0L);
+        for (int i = 0; i < 8; ++i) {
+          const eccentric::Cone::Local c = cone.Edge(outer, t), d = cone.Tangent(outer, t);
+          t -= ((c.x - qx) * d.x + (c.y - qy) * d.y) / (d.x * d.x + d.y * d.y);
+        }
+        const eccentric::Cone::Local c = cone.Edge(outer, t);
+        EXPECT_LT(static_cast<double>(std::hypot(c.x - qx, c.y - qy)), eccentric::kEdgeTolerance);
+      }
+    }
+  }
+}
+
+TEST_P(Eccentric, SymmetricAboutTheGeneratorOppositeTheSeam) {
+  const eccentric::Pattern p = Develop(GetParam(), 36);
+  const size_t n = p.stations.size() - 1;
+  const double scale = std::max(1.0, p.height);
+  for (size_t i = 0; i <= n; ++i) {
+    const eccentric::Station& a = p.stations[i];
+    const eccentric::Station& b = p.stations[n - i];
+    EXPECT_NEAR(a.outer.x, -b.outer.x, 1e-9 * scale);
+    EXPECT_NEAR(a.outer.y, b.outer.y, 1e-9 * scale);
+    EXPECT_NEAR(a.inner.x, -b.inner.x, 1e-9 * scale);
+    EXPECT_NEAR(a.inner.y, b.inner.y, 1e-9 * scale);
+    EXPECT_NEAR(a.trueLength, b.trueLength, 1e-9 * scale);
+  }
+  EXPECT_NEAR(p.stations[n / 2].outer.x, 0.0, 1e-9 * scale);
+}
+
+TEST_P(Eccentric, StationsAgreeWithTheSolidAndLieInTheBlank) {
+  const Case c = GetParam();
+  const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+  const double e = c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset;
+  const int n = 24;
+  const eccentric::Pattern p = Develop(c, n);
+  ASSERT_EQ(p.stations.size(), static_cast<size_t>(n) + 1);
+  const double r1 = g.DnNeitr / 2, r2 = g.DvNeitr / 2;
+  const double phi0 = c.seam == Seam::Short ? 0.0 : M_PI;
+  double lowest = 1e300, highest = -1e300, widest = 0;
+  for (int i = 0; i <= n; ++i) {
+    const eccentric::Station& s = p.stations[static_cast<size_t>(i)];
+    EXPECT_DOUBLE_EQ(s.angleDeg, 360.0 * i / n);
+    // The true length is the distance in space between the two end points
+    // at the same polar angle.
+    const double phi = phi0 + 2 * M_PI * i / n;
+    const double dx = e + r2 * std::cos(phi) - r1 * std::cos(phi);
+    const double dy = r2 * std::sin(phi) - r1 * std::sin(phi);
+    EXPECT_NEAR(s.trueLength, std::sqrt(dx * dx + dy * dy + g.H * g.H), 1e-9 * s.trueLength);
+    // The generator's pattern length equals its true length.
+    EXPECT_NEAR(Dist(s.outer, s.inner), s.trueLength, 1e-9 * s.trueLength);
+    if (i < n) {
+      const eccentric::Station& next = p.stations[static_cast<size_t>(i) + 1];
+      EXPECT_DOUBLE_EQ(s.chordOuter, Dist(s.outer, next.outer));
+      EXPECT_DOUBLE_EQ(s.chordInner, Dist(s.inner, next.inner));
+    } else {
+      EXPECT_EQ(s.chordOuter, 0.0);
+    }
+    for (const eccentric::Point q : {s.outer, s.inner}) {
+      EXPECT_LE(std::fabs(q.x), p.width / 2 + 1e-9);
+      EXPECT_GE(q.y, -1e-9);
+      EXPECT_LE(q.y, p.height + 1e-9);
+    }
+  }
+  // The blank touches the chains on all four sides (the chains are within
+  // 0.01 mm of the edges).
+  for (const auto* chain : {&p.outer, &p.inner})
+    for (const eccentric::EdgeElement& el : *chain) {
+      const int parts = el.line ? 1 : 64;
+      for (int s = 0; s <= parts; ++s) {
+        const eccentric::Point q =
+            el.line ? (s == 0 ? el.from : el.to)
+                    : OnArc(el, el.startAngle + (el.endAngle - el.startAngle) * s / parts);
+        lowest = std::min(lowest, q.y);
+        highest = std::max(highest, q.y);
+        widest = std::max(widest, std::fabs(q.x));
+      }
+    }
+  EXPECT_NEAR(lowest, 0.0, 0.01);
+  EXPECT_NEAR(highest, p.height, 0.01);
+  EXPECT_NEAR(widest, p.width / 2, 0.01);
+}
+
+TEST_P(Eccentric, BendLinesLieOnGeneratorsAtEqualPatternAngles) {
+  const int k = 7;
+  const eccentric::Pattern p = Develop(GetParam(), 24, k);
+  ASSERT_EQ(p.bendLines.size(), static_cast<size_t>(k));
+  const double step = p.patternAngle / (k + 1);
+  double previousPhi = 0;
+  for (int j = 0; j < k; ++j) {
+    const eccentric::BendLine& b = p.bendLines[static_cast<size_t>(j)];
+    // Collinear with the apex, at the angle j+1 steps from the right seam.
+    const double innerAngle = std::atan2(b.line.from.y - p.apex.y, b.line.from.x);
+    const double outerAngle = std::atan2(b.line.to.y - p.apex.y, b.line.to.x);
+    EXPECT_NEAR(innerAngle, outerAngle, 1e-9);
+    const double seamAngle = std::atan2(p.rightSeam.to.y - p.apex.y, p.rightSeam.to.x);
+    const double turned = outerAngle - seamAngle;
+    EXPECT_NEAR(turned < 0 ? turned + 2 * M_PI : turned, step * (j + 1), 1e-9);
+    EXPECT_GT(b.phiDeg, previousPhi);
+    previousPhi = b.phiDeg;
+    EXPECT_GT(b.foldDeg, 0.0);
+    EXPECT_LT(b.foldDeg, 180.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Eccentric, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EccentricFolds, EqualOnAConcentricConeAndUnequalOffAxis) {
+  const calc::Calculation g = Compute(0.5, 200, 400, 300);
+  eccentric::Options o;
+  o.bendLines = 11;
+  const eccentric::Pattern concentric = eccentric::Develop(g, o);
+  for (const eccentric::BendLine& b : concentric.bendLines)
+    EXPECT_NEAR(b.foldDeg, concentric.bendLines.front().foldDeg, 1e-9);
+  // Off axis the facets meet at different angles.
+  o.offset = 100;
+  const eccentric::Pattern offset = eccentric::Develop(g, o);
+  double least = 360, most = 0;
+  for (const eccentric::BendLine& b : offset.bendLines) {
+    least = std::min(least, b.foldDeg);
+    most = std::max(most, b.foldDeg);
+  }
+  EXPECT_GT(most - least, 1.0);
+  // Symmetric about the generator opposite the seam.
+  for (size_t j = 0; j < offset.bendLines.size(); ++j)
+    EXPECT_NEAR(offset.bendLines[j].foldDeg,
+                offset.bendLines[offset.bendLines.size() - 1 - j].foldDeg, 1e-9);
+}
+
+// ---- bad values ---------------------------------------------------------
+
+TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
+  const calc::Calculation g = Compute(0.5, 200, 400, 300);
+  struct Bad {
+    eccentric::Options options;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {{-0.001, Seam::Short, 24, 0}, "from 0 to 4000"},
+      {{4000.001, Seam::Short, 24, 0}, "from 0 to 4000"},
+      {{NAN, Seam::Short, 24, 0}, "from 0 to 4000"},
+      {{INFINITY, Seam::Short, 24, 0}, "from 0 to 4000"},
+      {{10, Seam::Short, 1, 0}, "stations must be from 2 to 3600"},
+      {{10, Seam::Short, 3601, 0}, "stations must be from 2 to 3600"},
+      {{10, Seam::Short, 24, 361}, "bend lines must be from 0 to 360"},
+      {{10, Seam::Short, 24, -1}, "bend lines must be from 0 to 360"},
+  };
+  for (const Bad& b : bad) {
+    try {
+      eccentric::Develop(g, b.options);
+      ADD_FAILURE() << "accepted " << b.says;
+    } catch (const eccentric::EccentricError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.says), std::string::npos) << e.what();
+    }
+  }
+  // The limit itself is allowed.
+  eccentric::Options edge;
+  edge.offset = 4000;
+  EXPECT_NO_THROW(eccentric::Develop(g, edge));
+}
+
+TEST(EccentricLimits, RefusesAnObliqueCylinder) {
+  calc::Calculation g = Compute(0.5, 200, 400, 300);
+  g.DvNeitr = g.DnNeitr;
+  eccentric::Options o;
+  o.offset = 50;
+  try {
+    eccentric::Develop(g, o);
+    ADD_FAILURE() << "an oblique cylinder was developed";
+  } catch (const eccentric::EccentricError& e) {
+    EXPECT_NE(std::string(e.what()).find("oblique cylinder"), std::string::npos) << e.what();
+  }
+}
+
+// ---- the independent model ----------------------------------------------
+
+// Random reducers, flat ones, large offsets and steep and low cones, both
+// seams: the station table against the Python model (mpmath quadrature at 40
+// digits, and a triangulation of the surface unfolded strip by strip).
+TEST(EccentricCrossCheck, StationsAgreeWithAnIndependentModel) {
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  struct Drawn {
+    double s, dv, dn, h, e;
+    Seam seam;
+    int stations;
+  };
+  std::vector<Drawn> drawn = {
+      {2, 300, 500, 400, eccentric::FlatOffset(500, 300), Seam::Short, 24},
+      {2, 300, 500, 5, eccentric::FlatOffset(500, 300), Seam::Long, 12},
+      {1, 100, 300, 200, 3000, Seam::Short, 24},
+      {1, 100, 110, 5000, 20, Seam::Long, 16},
+  };
+  for (int i = 0; i < 8; ++i) {
+    const double s = 0.5 + 4.5 * unit(random);
+    const double dv = 2.2 * s + 1000 * unit(random);
+    const double dn = dv + 2 * s + 1500 * unit(random);
+    const double h = 2 * s + 2000 * std::pow(unit(random), 2);
+    const double e =
+        i % 3 == 0 ? eccentric::FlatOffset(dn, dv) : 2 * dn * std::pow(unit(random), 2);
+    drawn.push_back({s, dv, dn, h, e, i % 2 ? Seam::Long : Seam::Short, 8 + 4 * (i % 4)});
+  }
+  nlohmann::json cases = nlohmann::json::array();
+  for (const Drawn& d : drawn) {
+    const calc::Calculation g = Compute(d.s, d.dv, d.dn, d.h);
+    eccentric::Options o;
+    o.offset = d.e;
+    o.seam = d.seam;
+    o.stations = d.stations;
+    const eccentric::Pattern p = eccentric::Develop(g, o);
+    nlohmann::json stations = nlohmann::json::array();
+    for (const eccentric::Station& s : p.stations)
+      stations.push_back({{"outer", {s.outer.x, s.outer.y}},
+                          {"inner", {s.inner.x, s.inner.y}},
+                          {"true_length", s.trueLength}});
+    cases.push_back({{"DnNeitr", g.DnNeitr},
+                     {"DvNeitr", g.DvNeitr},
+                     {"H", g.H},
+                     {"offset", d.e},
+                     {"seam", d.seam == Seam::Short ? "short" : "long"},
+                     {"theta_deg", p.patternAngleDeg},
+                     {"apex_y", p.apex.y},
+                     {"width", p.width},
+                     {"height", p.height},
+                     {"stations", stations}});
+  }
+  const script_test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "cases.json";
+  std::ofstream(file) << cases.dump();
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(std::filesystem::path(KVO_ECCENTRIC_CHECKERS) / "cross_check.py") + " " +
+      reader_checks::Quote(file) + " 0.001");
+  EXPECT_EQ(status, 0) << output;
+  std::cout << output;
+}
+
+}  // namespace
