@@ -168,6 +168,12 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   r.height = Height(texts);
 
   auto* calculated = std::get_if<Calculated>(&r.outcome);
+  if (options.eccentric.wanted && calculated) {
+    calculated->eccentric =
+        RunEccentric(calculated->development, texts, options.eccentric, options.pattern,
+                     options.writeScript, options.folder, options.osmode);
+    return r;
+  }
   if (options.writeScript && calculated) {
     try {
       script::WriteScriptFile(options.folder, calculated->scriptName, calculated->script);
@@ -214,6 +220,8 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern);
+  if (const auto* c = r.IfCalculated(); c && c->eccentric)
+    j["eccentric"] = EccentricJson(*c->eccentric);
   return j;
 }
 
@@ -230,6 +238,7 @@ int CaseExitStatus(const CaseResult& r) {
     case Outcome::Calculated: {
       const Calculated& c = *r.IfCalculated();
       if (c.writeError) return kExitWriteFailed;
+      if (c.eccentric) return EccentricExitStatus(*c.eccentric);
       return c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
     }
   }
@@ -263,6 +272,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
     out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
     if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
     if (c.pattern) WritePatternReport(*c.pattern, out, err);
+    if (c.eccentric) WriteEccentricReport(*c.eccentric, out, err);
   }
 
   switch (r.height.outcome) {

@@ -12,6 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
 
 namespace cli {
@@ -33,6 +34,7 @@ struct Options {
   bool writeScript = false;            // --scr: write the script of a calculated case
   std::filesystem::path folder = ".";  // where --scr writes
   PatternOptions pattern;              // --pieces, --bend-lines, --gap, --fit-sheet, --dxf, --svg
+  EccentricOptions eccentric;          // --offset or --flat, --seam, --stations
 };
 
 enum class Outcome { Calculated, Check, Error };
@@ -55,6 +57,9 @@ struct Calculated {
   bool scriptWritten = false;
   std::optional<std::string> writeError;  // --scr failed
   std::optional<PatternResult> pattern;   // when a pattern option was given
+  // With --offset or --flat: the eccentric pattern, which takes the place
+  // of the concentric pattern's files and script.
+  std::optional<EccentricResult> eccentric;
 };
 
 // A check that did not pass: its message ("\r" breaks) and field.

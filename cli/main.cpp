@@ -20,6 +20,7 @@
 
 #include "calc/errors.h"
 #include "cli/cli.h"
+#include "cli/eccentric_arguments.h"
 #include "script/settings.h"
 
 namespace {
@@ -145,7 +146,10 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
 
   CLI::App app{kDescription, "kvo-razv"};
-  app.footer(kFooter);
+  app.footer(std::string(kFooter) + "\n\n" + cli::kEccentricHelp +
+             "Examples:\n"
+             "  kvo-razv --flat --dxf e.dxf 2 300 500 400   flat on one side, DXF for CAM\n"
+             "  kvo-razv --offset 60 --seam long --stations 36 --scr 2 300 500 400");
   app.get_formatter()->column_width(24);
   app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
                        "print \"kvo-razv\" and the version, then exit");
@@ -174,6 +178,8 @@ int main(int argc, char** argv) {
                      "empty (--osmode \"\"); default: from Kvo_ini.txt");
   cli::PatternArguments patternArguments;
   AddPatternOptions(app, patternArguments);
+  cli::EccentricArguments eccentricArguments;
+  cli::AddEccentricOptions(app, eccentricArguments);
 
   try {
     app.parse(argc, argv);
@@ -205,6 +211,9 @@ int main(int argc, char** argv) {
   options.writeScript = scr;
   try {
     options.pattern = cli::ReadPatternOptions(patternArguments, batch);
+    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
+    if (batch && options.eccentric.wanted)
+      throw cli::UsageError("--offset and --flat develop one case; not with --batch");
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
@@ -237,6 +246,9 @@ int main(int argc, char** argv) {
       std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
     if (const auto* calculated = result.IfCalculated(); calculated && calculated->pattern)
       for (const std::string& problem : cli::PatternProblems(*calculated->pattern))
+        std::cerr << "kvo-razv: " << problem << '\n';
+    if (const auto* calculated = result.IfCalculated(); calculated && calculated->eccentric)
+      for (const std::string& problem : cli::EccentricProblems(*calculated->eccentric))
         std::cerr << "kvo-razv: " << problem << '\n';
   } else {
     cli::WriteReport(result, std::cout, std::cerr);

@@ -1,0 +1,59 @@
+#pragma once
+// The eccentric reducer's options on kvo-razv's command line, read as texts
+// (their ranges and messages are cli::ReadEccentricOptions's). Included by
+// main.cpp only, which owns the command-line parser.
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+
+#include "cli/eccentric_options.h"
+
+namespace cli {
+
+inline constexpr const char* kEccentricHelp =
+    "Eccentric reducer (--offset E or --flat): the two ends off axis by E mm (0 to\n"
+    "10*DN; --flat: E = (DN - DV)/2, flat on one side). The surface is an oblique\n"
+    "cone, developed exactly: the pattern angle by quadrature, the edges written\n"
+    "to --dxf as chains of true arcs within 0.01 mm of the exact curve and closed\n"
+    "on the seam LINEs, to --svg as one closed path of arcs, to --scr as splines\n"
+    "through the stations into DNxDVxHxS_eE.scr (_flat.scr for --flat), so the\n"
+    "concentric script of the same case stays. --bend-lines K puts K bend lines\n"
+    "along generators at equal pattern angles and gives the fold angle of each.\n"
+    "The report gains a section \"Эксцентричный переход\" with the pattern angle,\n"
+    "the blank, the closure of each edge (developed length - pi*D of the neutral\n"
+    "layer), the station table and the bend lines; --json gains the key\n"
+    "\"eccentric\": {\"offset\", \"seam\", \"pattern_angle_deg\", \"blank\": [w, h],\n"
+    "\"apex\", \"closure_mm\": {\"outer\", \"inner\"}, \"seam_difference_mm\",\n"
+    "\"edge_deviation_mm\", [\"concentric_deviation\" for E = 0,] \"generators\",\n"
+    "\"stations\": [{\"angle_deg\", \"true_length\", \"outer\": [x, y], \"inner\": [x, y],\n"
+    "\"chord_outer\", \"chord_inner\"}], [\"bend_angles_deg\",] [\"script_name\"]}.\n"
+    "Not with --batch, --pieces or --fit-sheet; an offset beyond 10*DN of the\n"
+    "case is a usage error (exit status 2).\n";
+
+inline void AddEccentricOptions(CLI::App& app, EccentricArguments& a) {
+  const char* group = "Eccentric reducer";
+  app.add_option_function<std::string>(
+         "--offset", [&a](const std::string& given) { a.offset = given; },
+         "offset of the ends' centres, mm, 0 to 10*DN (digits and one\n"
+         "point). Example: --offset 100")
+      ->type_name("E")
+      ->group(group);
+  app.add_flag("--flat", a.flat,
+               "flat on one side: the offset (DN - DV)/2. Example: --flat --dxf e.dxf")
+      ->group(group);
+  app.add_option_function<std::string>(
+         "--seam", [&a](const std::string& given) { a.seam = given; },
+         "short (default): the seam on the shortest generator, the flat side;\n"
+         "long: on the longest. Example: --seam long")
+      ->type_name("short|long")
+      ->group(group);
+  app.add_option_function<std::string>(
+         "--stations", [&a](const std::string& given) { a.stations = given; },
+         "the station table for hand layout: N equal steps round the ends, 2\n"
+         "to 3600 (default 24). Example: --stations 36")
+      ->type_name("N")
+      ->group(group);
+}
+
+}  // namespace cli

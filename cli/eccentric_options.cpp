@@ -1,0 +1,279 @@
+#include "cli/eccentric_options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+#include <utility>
+
+#include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "cli/cli.h"
+#include "export/eccentric_export.h"
+#include "export/pattern_export.h"
+#include "script/eccentric_script.h"
+#include "script/script_file.h"
+
+namespace cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using calc::Extended;
+
+std::string Quoted(const std::string& text) {
+  constexpr size_t kMaxQuoted = 40;
+  return "'" + text.substr(0, kMaxQuoted) + (text.size() > kMaxQuoted ? "...'" : "'");
+}
+
+// Digits with at most one decimal point, as the window's fields take them.
+double ParseOffset(const std::string& text) {
+  const std::string range = "the offset must be from 0 to 10 * DN mm (digits and one point)";
+  size_t digits = 0, points = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == '.')
+      ++points;
+    else
+      digits = 0, points = 2;  // refused below
+  }
+  if (digits == 0 || points > 1)
+    throw UsageError("--offset: " + Quoted(text) + " is not a number of mm; " + range);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    throw UsageError("--offset: " + Quoted(text) + " is out of range; " + range);
+  return value;
+}
+
+int ParseStations(const std::string& text) {
+  const std::string range = "--stations must be from " + std::to_string(eccentric::kMinStations) +
+                            " to " + std::to_string(eccentric::kMaxStations);
+  bool digits = !text.empty();
+  for (const char c : text) digits = digits && c >= '0' && c <= '9';
+  if (!digits) throw UsageError(Quoted(text) + " is not a whole number; " + range);
+  const size_t first = text.find_first_not_of('0');
+  const std::string significant = first == std::string::npos ? "0" : text.substr(first);
+  const long value = significant.size() > 6 ? eccentric::kMaxStations + 1L : std::stol(significant);
+  if (value < eccentric::kMinStations || value > eccentric::kMaxStations)
+    throw UsageError(Quoted(text) + " is out of range; " + range);
+  return static_cast<int>(value);
+}
+
+// Millimetres and degrees for a person: 2 decimals; points of the station
+// table with the script's 4.
+std::string Number(double value) { return calc::FixedText(value, 12, 2); }
+std::string Fine(double value) { return calc::FixedText(value, 12, 4); }
+std::string Signed(double value) {
+  const std::string text = Fine(value);
+  return text[0] == '-' ? text : "+" + text;
+}
+
+const char* SeamName(eccentric::Seam seam) {
+  return seam == eccentric::Seam::Short ? "short" : "long";
+}
+
+std::string CaseLine(const calc::FieldTexts& t, const EccentricResult& r) {
+  const eccentric::Pattern& p = r.drawing;
+  return "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h + "  смещение " +
+         Number(r.offset) + " (шов по " +
+         (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей)  угол " +
+         Number(p.patternAngleDeg) + "°  заготовка " + Number(p.width) + " x " + Number(p.height) +
+         "  замыкание " + Signed(p.checks.closureOuter) + " / " + Signed(p.checks.closureInner) +
+         " мм";
+}
+
+template <typename Writer>
+void Write(Writer writer, const std::filesystem::path& file, const EccentricResult& r,
+           const std::string& caseLine, std::optional<std::string>& written,
+           std::vector<std::string>& errors) {
+  try {
+    writer(file, r.drawing, caseLine);
+    written = file.string();
+  } catch (const calc::CommandError& e) {
+    errors.push_back(e.BoxText());
+  }
+}
+
+Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
+
+}  // namespace
+
+EccentricOptions ReadEccentricOptions(const EccentricArguments& a,
+                                      const PatternArguments& pattern) {
+  EccentricOptions o;
+  if (a.offset && a.flat) throw UsageError("give either --offset or --flat, not both");
+  o.wanted = a.offset.has_value() || a.flat;
+  if (!o.wanted) {
+    if (a.seam || a.stations)
+      throw UsageError(
+          "--seam and --stations belong to an eccentric reducer; give --offset or --flat");
+    return o;
+  }
+  if (pattern.pieces || pattern.fitSheet)
+    throw UsageError(
+        "--pieces and --fit-sheet cut the concentric development; not with --offset or --flat");
+  o.flat = a.flat;
+  if (a.offset) {
+    o.offset = ParseOffset(*a.offset);
+    o.offsetText = *a.offset;
+  }
+  if (a.seam) {
+    if (*a.seam == "short")
+      o.seam = eccentric::Seam::Short;
+    else if (*a.seam == "long")
+      o.seam = eccentric::Seam::Long;
+    else
+      throw UsageError("--seam: " + Quoted(*a.seam) + " is neither short nor long");
+  }
+  if (a.stations) o.stations = ParseStations(*a.stations);
+  return o;
+}
+
+EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
+                             const EccentricOptions& options, const PatternOptions& pattern,
+                             bool writeScript, const std::filesystem::path& folder,
+                             const std::string& osmode) {
+  EccentricResult r;
+  const calc::Calculation& v = development.values;
+  r.offset = options.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : options.offset;
+  r.bendLinesAsked = pattern.options.bendLines > 0;
+  const Extended limit = eccentric::kMaxOffsetPerDn * static_cast<Extended>(v.Dn);
+  if (static_cast<Extended>(r.offset) > limit) {
+    r.outOfRange = true;
+    r.message = "--offset: " + Quoted(options.offsetText) +
+                " is out of range; the offset must be from 0 to 10 * DN = " +
+                calc::FixedText(calc::Store(limit), 18, 2) + " mm";
+    return r;
+  }
+  try {
+    eccentric::Options o;
+    o.offset = r.offset;
+    o.seam = options.seam;
+    o.stations = options.stations;
+    o.bendLines = pattern.options.bendLines;
+    r.drawing = eccentric::Develop(v, o);
+  } catch (const calc::CommandError& e) {
+    r.message = e.BoxText();
+    return r;
+  } catch (const eccentric::EccentricError& e) {
+    r.message = e.what();
+    return r;
+  }
+  r.built = true;
+
+  const std::string caseLine = CaseLine(texts, r);
+  if (pattern.dxf)
+    Write(exporter::WriteEccentricDxf, *pattern.dxf, r, caseLine, r.dxfWritten, r.writeErrors);
+  if (pattern.svg)
+    Write(exporter::WriteEccentricSvg, *pattern.svg, r, caseLine, r.svgWritten, r.writeErrors);
+  if (writeScript) {
+    r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
+    try {
+      script::WriteScriptFile(folder, *r.scriptName,
+                              script::EccentricScriptText(r.drawing, osmode));
+      r.scriptWritten = true;
+    } catch (const calc::CommandError& e) {
+      r.writeErrors.push_back(e.BoxText());
+    }
+  }
+  return r;
+}
+
+nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
+  Json j = Json::object();
+  if (!r.built) {
+    j["error"] = r.message;
+    return j;
+  }
+  const eccentric::Pattern& p = r.drawing;
+  j["offset"] = r.offset;
+  j["seam"] = SeamName(p.seam);
+  j["pattern_angle_deg"] = p.patternAngleDeg;
+  j["blank"] = Json::array({p.width, p.height});
+  j["apex"] = PointJson(p.apex);
+  j["closure_mm"] = Json{{"outer", p.checks.closureOuter}, {"inner", p.checks.closureInner}};
+  j["seam_difference_mm"] = p.checks.seamDifference;
+  j["edge_deviation_mm"] = p.checks.chainDeviation;
+  if (p.checks.concentricDeviation) j["concentric_deviation"] = *p.checks.concentricDeviation;
+  j["generators"] = Json::array({p.shortestGenerator, p.longestGenerator});
+  Json stations = Json::array();
+  for (const eccentric::Station& s : p.stations)
+    stations.push_back(Json{{"angle_deg", s.angleDeg},
+                            {"true_length", s.trueLength},
+                            {"outer", PointJson(s.outer)},
+                            {"inner", PointJson(s.inner)},
+                            {"chord_outer", s.chordOuter},
+                            {"chord_inner", s.chordInner}});
+  j["stations"] = std::move(stations);
+  if (r.bendLinesAsked) {
+    Json angles = Json::array();
+    for (const eccentric::BendLine& b : p.bendLines) angles.push_back(b.foldDeg);
+    j["bend_angles_deg"] = std::move(angles);
+  }
+  if (r.scriptName) j["script_name"] = *r.scriptName;
+  return j;
+}
+
+void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostream& err) {
+  if (!r.built) {
+    err << "Эксцентричный переход не рассчитан: " << r.message << '\n';
+    return;
+  }
+  const eccentric::Pattern& p = r.drawing;
+  out << "Эксцентричный переход:\n";
+  out << "Смещение осей: " << Number(r.offset) << " мм, шов по "
+      << (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") << " образующей\n";
+  out << "Угол развертки: " << Number(p.patternAngleDeg) << "°\n";
+  out << "Заготовка: " << Number(p.width) << " x " << Number(p.height) << " мм\n";
+  out << "Образующие между торцами: от " << Number(p.shortestGenerator) << " до "
+      << Number(p.longestGenerator) << " мм\n";
+  out << "Замыкание кромок (длина кромки - пи*D нейтрального слоя): большая "
+      << Signed(p.checks.closureOuter) << " мм, малая " << Signed(p.checks.closureInner) << " мм\n";
+  out << "Разница длин швов: " << Fine(p.checks.seamDifference) << " мм; дуги кромок не дальше "
+      << Fine(p.checks.chainDeviation) << " мм от точной кромки\n";
+  if (p.checks.concentricDeviation) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1e", *p.checks.concentricDeviation);
+    out << "Без смещения: Rk, Rkm и угол совпадают с концентрической разверткой (отклонение "
+        << text << ")\n";
+  }
+  out << "Точки разметки (" << p.stations.size() - 1
+      << " равных шагов по окружности от шва; хорда - до следующей точки):\n";
+  out << "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      хорда б.  "
+         "хорда м.\n";
+  for (size_t i = 0; i < p.stations.size(); ++i) {
+    const eccentric::Station& s = p.stations[i];
+    out << "  " << i << "  " << Number(s.angleDeg) << "  " << Fine(s.trueLength) << "  "
+        << Fine(s.outer.x) << ", " << Fine(s.outer.y) << "  " << Fine(s.inner.x) << ", "
+        << Fine(s.inner.y);
+    if (i + 1 < p.stations.size()) out << "  " << Fine(s.chordOuter) << "  " << Fine(s.chordInner);
+    out << '\n';
+  }
+  if (!p.bendLines.empty()) {
+    out << "Линии гиба (по образующим, через равные углы развертки):\n";
+    for (size_t j = 0; j < p.bendLines.size(); ++j)
+      out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].phiDeg) << "°, гиб "
+          << Number(p.bendLines[j].foldDeg) << "°\n";
+  }
+  if (r.scriptName && r.scriptWritten) out << "Файл развертки: " << *r.scriptName << " (записан)\n";
+  if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
+  if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
+  for (const std::string& e : r.writeErrors)
+    err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+}
+
+std::vector<std::string> EccentricProblems(const EccentricResult& r) {
+  std::vector<std::string> problems;
+  if (!r.built) problems.push_back(calc::ReplaceLineBreaks(r.message, ' '));
+  for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
+  return problems;
+}
+
+int EccentricExitStatus(const EccentricResult& r) {
+  if (!r.built) return r.outOfRange ? kExitUsage : kExitError;
+  return r.writeErrors.empty() ? kExitOk : kExitWriteFailed;
+}
+
+}  // namespace cli

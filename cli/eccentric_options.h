@@ -1,0 +1,81 @@
+#pragma once
+// kvo-razv's eccentric reducer: --offset or --flat, --seam, --stations; the
+// exact pattern of a calculated case, its files (DXF, SVG, script), the
+// "Эксцентричный переход" section of the report and the "eccentric" key of
+// the JSON.
+
+#include <filesystem>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/checks.h"
+#include "cli/pattern_options.h"
+#include "eccentric/eccentric.h"
+
+namespace cli {
+
+// The option texts as given.
+struct EccentricArguments {
+  std::optional<std::string> offset;    // --offset E
+  bool flat = false;                    // --flat
+  std::optional<std::string> seam;      // --seam short|long
+  std::optional<std::string> stations;  // --stations N
+};
+
+struct EccentricOptions {
+  bool wanted = false;     // --offset or --flat given
+  bool flat = false;       // the offset is (Dn - Dv) / 2 of the case
+  double offset = 0;       // mm, when not flat
+  std::string offsetText;  // as typed, for the script's name
+  eccentric::Seam seam = eccentric::Seam::Short;
+  int stations = eccentric::kDefaultStations;
+};
+
+// Reads the option texts. Throws UsageError naming the option and its range:
+// an offset that is no number of mm, --offset with --flat, --seam or
+// --stations without an offset, --pieces or --fit-sheet with an offset.
+EccentricOptions ReadEccentricOptions(const EccentricArguments& arguments,
+                                      const PatternArguments& pattern);
+
+// The eccentric pattern of one calculated case and the files written of it.
+struct EccentricResult {
+  bool built = false;
+  std::string message;      // !built: why
+  bool outOfRange = false;  // !built because the offset exceeds 10 * Dn of the case
+  double offset = 0;
+  eccentric::Pattern drawing;
+  bool bendLinesAsked = false;
+  std::optional<std::string> scriptName;  // with --scr
+  bool scriptWritten = false;
+  std::optional<std::string> dxfWritten, svgWritten;
+  std::vector<std::string> writeErrors;  // the writer's messages
+};
+
+// Builds the pattern (with the bend lines of `pattern`) and writes the files
+// asked for: --dxf, --svg from `pattern`, the script when `writeScript`.
+EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
+                             const EccentricOptions& options, const PatternOptions& pattern,
+                             bool writeScript, const std::filesystem::path& folder,
+                             const std::string& osmode);
+
+// "eccentric": {"offset", "seam", "pattern_angle_deg", "blank": [w, h],
+// "closure_mm": {"outer", "inner"}, ..., "stations": [...],
+// "bend_angles_deg": [...]} or {"error": message}.
+nlohmann::ordered_json EccentricJson(const EccentricResult& result);
+
+// The report section, the station table and the files written; failures go
+// to `err`.
+void WriteEccentricReport(const EccentricResult& result, std::ostream& out, std::ostream& err);
+
+// Messages for standard error in JSON mode.
+std::vector<std::string> EccentricProblems(const EccentricResult& result);
+
+// 0, kExitUsage for an offset beyond the case's limit, kExitError for an
+// arithmetic failure, kExitWriteFailed when a file could not be written.
+int EccentricExitStatus(const EccentricResult& result);
+
+}  // namespace cli

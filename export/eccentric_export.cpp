@@ -1,0 +1,194 @@
+#include "export/eccentric_export.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "calc/extended.h"
+#include "export/dxf_common.h"
+#include "export/pattern_export.h"
+#include "export/text_encoding.h"
+#include "script/script_file.h"
+
+namespace exporter {
+
+namespace {
+
+using calc::Extended;
+using calc::Store;
+
+// The case text below the blank, fitted to its width as in the concentric
+// drawing: between 2.5 mm and 50 mm high.
+struct Place {
+  double left, right, baseline, height;
+};
+Place CasePlace(const eccentric::Pattern& p) {
+  const Extended half = static_cast<Extended>(p.width) / 2.0L;
+  const Extended height = std::clamp(2.0L * half / 60.0L, 2.5L, 50.0L);
+  return {Store(-half), Store(half), Store(-2.0L * height), Store(height)};
+}
+
+void Line(DL_Dxf& dxf, DL_WriterA& dw, eccentric::Point from, eccentric::Point to,
+          const char* layer) {
+  dxf.writeLine(dw, DL_LineData(from.x, from.y, 0.0, to.x, to.y, 0.0), dxf::OnLayer(layer));
+}
+
+void Chain(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<eccentric::EdgeElement>& chain) {
+  for (const eccentric::EdgeElement& e : chain) {
+    if (e.line) {
+      Line(dxf, dw, e.from, e.to, kCutLayer);
+      continue;
+    }
+    dxf.writeArc(dw,
+                 DL_ArcData(e.centre.x, e.centre.y, 0.0, e.radius, dxf::Degrees(e.startAngle),
+                            dxf::Degrees(e.endAngle)),
+                 dxf::OnLayer(kCutLayer));
+  }
+}
+
+// SVG: numbers with 4 decimals (0.1 micrometre), Y turned down.
+constexpr int kDecimals = 4;
+constexpr Extended kMargin = 10.0L;
+
+class SvgFrame {
+ public:
+  SvgFrame(Extended left, Extended top) : left_(left), top_(top) {}
+  std::string X(double x) const {
+    return Decimal(Store(static_cast<Extended>(x) - left_), kDecimals);
+  }
+  std::string Y(double y) const {
+    return Decimal(Store(top_ - static_cast<Extended>(y)), kDecimals);
+  }
+  std::string P(eccentric::Point p) const { return X(p.x) + "," + Y(p.y); }
+
+ private:
+  Extended left_, top_;
+};
+
+// Path commands that draw a chain from its first point; the file's Y runs
+// down, so a counterclockwise arc of the drawing has sweep flag 0.
+std::string ChainPath(const std::vector<eccentric::EdgeElement>& chain, bool backwards,
+                      const SvgFrame& f) {
+  std::string d;
+  const auto step = [&](const eccentric::EdgeElement& e) {
+    const eccentric::Point to = backwards ? e.from : e.to;
+    if (e.line) {
+      d += " L " + f.P(to);
+      return;
+    }
+    const bool counterclockwise = e.clockwise == backwards;
+    const std::string r = Decimal(e.radius, kDecimals);
+    const bool large =
+        static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle) > calc::kPi;
+    d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (counterclockwise ? "0" : "1") +
+         " " + f.P(to);
+  };
+  if (backwards)
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) step(*it);
+  else
+    for (const eccentric::EdgeElement& e : chain) step(e);
+  return d;
+}
+
+std::string SvgLine(eccentric::Point a, eccentric::Point b, const SvgFrame& f) {
+  return "<line x1=\"" + f.X(a.x) + "\" y1=\"" + f.Y(a.y) + "\" x2=\"" + f.X(b.x) + "\" y2=\"" +
+         f.Y(b.y) + "\"/>\n";
+}
+
+}  // namespace
+
+std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& caseLine) {
+  DL_Dxf dxf;
+  dxf::StringWriter dw;
+  const Place place = CasePlace(p);
+  const double half = Store(static_cast<Extended>(p.width) / 2.0L);
+
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, 4);  // millimetres
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, 1);  // metric
+  dw.dxfString(9, "$EXTMIN");
+  dw.dxfReal(10, -half);
+  dw.dxfReal(20, 0.0);
+  dw.dxfReal(30, 0.0);
+  dw.dxfString(9, "$EXTMAX");
+  dw.dxfReal(10, half);
+  dw.dxfReal(20, p.height);
+  dw.dxfReal(30, 0.0);
+  dw.sectionEnd();
+
+  dxf::WriteTables(dxf, dw);
+
+  dw.sectionEntities();
+  // The outline as one contour: right seam, outer edge, left seam, inner edge.
+  Line(dxf, dw, p.rightSeam.from, p.rightSeam.to, kCutLayer);
+  Chain(dxf, dw, p.outer);
+  Line(dxf, dw, p.leftSeam.from, p.leftSeam.to, kCutLayer);
+  Chain(dxf, dw, p.inner);
+  for (const eccentric::BendLine& b : p.bendLines)
+    Line(dxf, dw, b.line.from, b.line.to, kBendLayer);
+  Line(dxf, dw, {0.0, 0.0}, {0.0, p.height}, kMarkLayer);
+  dxf.writeText(dw,
+                DL_TextData(place.left, place.baseline, 0.0, place.right, place.baseline, 0.0,
+                            place.height, 1.0, 0, 5, 0, DxfUnicode(caseLine), "Standard", 0.0),
+                dxf::OnLayer(kMarkLayer));
+  dw.sectionEnd();
+
+  dxf.writeObjects(dw);
+  dxf.writeObjectsEnd(dw);
+  dw.dxfEOF();
+  return dw.Take();
+}
+
+std::string EccentricSvgText(const eccentric::Pattern& p, const std::string& caseLine) {
+  const Place place = CasePlace(p);
+  const Extended half = static_cast<Extended>(p.width) / 2.0L;
+  const Extended left = -half - kMargin, right = half + kMargin;
+  const Extended top = static_cast<Extended>(p.height) + kMargin;
+  const Extended bottom = static_cast<Extended>(place.baseline) - 0.5L * place.height - kMargin;
+  const std::string width = Decimal(Store(right - left), kDecimals);
+  const std::string height = Decimal(Store(top - bottom), kDecimals);
+  const SvgFrame f(left, top);
+
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
+         "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+  svg += "<title>" + XmlText(caseLine) + "</title>\n";
+  svg +=
+      "<g id=\"mark\" fill=\"none\" stroke=\"#00FF00\" stroke-width=\"0.025\" "
+      "stroke-dasharray=\"31.75 6.35 6.35 6.35\">\n";
+  svg += SvgLine({0.0, 0.0}, {0.0, p.height}, f);
+  svg += "<text x=\"" + f.X(place.left) + "\" y=\"" + f.Y(place.baseline) + "\" font-size=\"" +
+         Decimal(place.height, kDecimals) + "\" textLength=\"" +
+         Decimal(Store(static_cast<Extended>(place.right) - place.left), kDecimals) +
+         "\" lengthAdjust=\"spacingAndGlyphs\" font-family=\"sans-serif\" fill=\"#00FF00\" "
+         "stroke=\"none\">" +
+         XmlText(caseLine) + "</text>\n";
+  svg += "</g>\n";
+  svg +=
+      "<g id=\"bend\" fill=\"none\" stroke=\"#0000FF\" stroke-width=\"0.025\" "
+      "stroke-dasharray=\"12.7 6.35\">\n";
+  for (const eccentric::BendLine& b : p.bendLines) svg += SvgLine(b.line.from, b.line.to, f);
+  svg += "</g>\n";
+  svg += "<g id=\"cut\" fill=\"none\" stroke=\"#FF0000\" stroke-width=\"0.025\">\n";
+  svg += "<path id=\"outline\" d=\"M " + f.P(p.rightSeam.from) + " L " + f.P(p.rightSeam.to) +
+         ChainPath(p.outer, false, f) + " L " + f.P(p.leftSeam.from) + ChainPath(p.inner, true, f) +
+         " Z\"/>\n";
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+void WriteEccentricDxf(const std::filesystem::path& file, const eccentric::Pattern& pattern,
+                       const std::string& caseLine) {
+  script::WriteScriptFile(file.parent_path(), file.filename().string(),
+                          EccentricDxfText(pattern, caseLine));
+}
+
+void WriteEccentricSvg(const std::filesystem::path& file, const eccentric::Pattern& pattern,
+                       const std::string& caseLine) {
+  script::WriteScriptFile(file.parent_path(), file.filename().string(),
+                          EccentricSvgText(pattern, caseLine));
+}
+
+}  // namespace exporter

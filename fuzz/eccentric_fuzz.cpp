@@ -1,0 +1,140 @@
+// Any bytes as the eccentric reducer's options and dimensions: the option
+// texts are read or refused with a UsageError, and every pattern built from
+// them closes, stays within its blank and its tolerances, and gives DXF, SVG
+// and script content of the expected form.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/errors.h"
+#include "calc/geometry.h"
+#include "cli/eccentric_options.h"
+#include "eccentric/eccentric.h"
+#include "export/eccentric_export.h"
+#include "script/eccentric_script.h"
+
+namespace {
+
+// The input: five raw doubles (S, Dv, Dn, H, offset), then lines: the texts
+// of --offset, --seam, --stations, and a text for the case line.
+struct Input {
+  double raw[5] = {0, 0, 0, 0, 0};
+  std::vector<std::string> lines;
+};
+
+Input Split(const uint8_t* data, size_t size) {
+  Input in;
+  const size_t head = std::min(size, sizeof in.raw);
+  std::memcpy(in.raw, data, head);
+  std::string_view rest(reinterpret_cast<const char*>(data) + head, size - head);
+  while (in.lines.size() < 4) {
+    const size_t end = rest.find('\n');
+    in.lines.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  in.lines.resize(4);
+  return in;
+}
+
+// A fraction in [0, 1) from any double, NaN and infinities included.
+double Fraction(double x) {
+  if (!std::isfinite(x)) return 0.5;
+  return std::fabs(std::fmod(x, 1.0));
+}
+
+#define Check(ok)                                                             \
+  do {                                                                        \
+    if (!(ok)) {                                                              \
+      std::fprintf(stderr, "invariant broken, line %d: %s\n", __LINE__, #ok); \
+      std::abort();                                                           \
+    }                                                                         \
+  } while (false)
+
+bool Same(eccentric::Point a, eccentric::Point b) { return a.x == b.x && a.y == b.y; }
+
+void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std::string& text) {
+  eccentric::Pattern p;
+  try {
+    p = eccentric::Develop(c, o);
+  } catch (const eccentric::EccentricError&) {
+    return;
+  } catch (const calc::FloatError&) {
+    return;
+  }
+  Check(p.stations.size() == static_cast<size_t>(o.stations) + 1);
+  Check(p.bendLines.size() == static_cast<size_t>(o.bendLines));
+  Check(std::fabs(p.checks.closureOuter) < eccentric::kEdgeTolerance);
+  Check(std::fabs(p.checks.closureInner) < eccentric::kEdgeTolerance);
+  Check(p.checks.chainDeviation <= eccentric::kEdgeTolerance);
+  Check(p.checks.seamDifference < 1e-6);
+  Check(p.patternAngle > 0 && p.patternAngle < 2 * M_PI);
+  for (const auto* chain : {&p.outer, &p.inner}) {
+    Check(!chain->empty());
+    for (size_t i = 1; i < chain->size(); ++i) Check(Same((*chain)[i].from, (*chain)[i - 1].to));
+  }
+  Check(Same(p.outer.front().from, p.rightSeam.to) && Same(p.outer.back().to, p.leftSeam.to));
+  Check(Same(p.inner.front().from, p.rightSeam.from) && Same(p.inner.back().to, p.leftSeam.from));
+  const double slack = 1e-9 * std::max(1.0, p.height + p.width);
+  for (const eccentric::Station& s : p.stations)
+    for (const eccentric::Point q : {s.outer, s.inner}) {
+      Check(std::fabs(q.x) <= p.width / 2 + slack);
+      Check(q.y >= -slack && q.y <= p.height + slack);
+    }
+  const std::string dxf = exporter::EccentricDxfText(p, text);
+  for (const char ch : dxf) Check(static_cast<unsigned char>(ch) < 0x80);
+  const std::string svg = exporter::EccentricSvgText(p, text);
+  Check(svg.size() >= 7 && svg.rfind("</svg>\n") == svg.size() - 7);
+  const std::string scr = script::EccentricScriptText(p, "15359");
+  Check(scr.size() >= 7 && scr.compare(scr.size() - 7, 7, "15359\r\n") == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Input in = Split(data, size);
+  cli::EccentricArguments arguments;
+  arguments.offset = in.lines[0];
+  arguments.seam = in.lines[1];
+  arguments.stations = in.lines[2];
+  cli::EccentricOptions read;
+  try {
+    read = cli::ReadEccentricOptions(arguments, {});
+    Check(read.wanted && read.stations >= eccentric::kMinStations &&
+          read.stations <= eccentric::kMaxStations && read.offset >= 0);
+  } catch (const cli::UsageError& e) {
+    Check(std::strlen(e.what()) > 0);
+  }
+
+  // A checked reducer from the raw values: thickness 0.1 to 10 mm, the
+  // diameters and height as the input checks allow them.
+  calc::Calculation c;
+  c.S = 0.1 + 9.9 * Fraction(in.raw[0]);
+  c.Dv = 2.2 * c.S + 5000 * Fraction(in.raw[1]);
+  c.Dn = c.Dv + 2 * c.S + 5000 * Fraction(in.raw[2]);
+  c.H = 2 * c.S + 1e5 * std::pow(Fraction(in.raw[3]), 3);
+  try {
+    c = calc::ComputeGeometry(c);
+  } catch (const calc::FloatError&) {
+    return 0;
+  }
+  eccentric::Options o;
+  o.offset =
+      read.wanted && read.offset <= 10 * c.Dn ? read.offset : 10 * c.Dn * Fraction(in.raw[4]);
+  o.seam = read.seam;
+  o.stations = std::min(read.stations, 72);  // more stations only repeat the same code, slowly
+  o.bendLines = static_cast<int>(size % 9);
+  Exercise(c, o, in.lines[3]);
+  // The raw values, NaN and infinities included, test the refusals.
+  calc::Calculation raw = c;
+  raw.DnNeitr = in.raw[0], raw.DvNeitr = in.raw[1], raw.H = in.raw[2];
+  o.offset = in.raw[4];
+  Exercise(raw, o, in.lines[3]);
+  return 0;
+}

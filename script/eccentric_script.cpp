@@ -1,0 +1,71 @@
+#include "script/eccentric_script.h"
+
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "script/script_text.h"
+
+namespace script {
+
+namespace {
+
+using calc::Extended;
+
+std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
+
+class Lines {
+ public:
+  void Add(std::string_view line) {
+    text_.append(line);
+    text_.append("\r\n");
+  }
+  void Point(Extended x, Extended y) { Add(Coordinate(x) + "," + Coordinate(y)); }
+  void Point(eccentric::Point p) { Point(p.x, p.y); }
+  std::string Take() && { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
+                                bool flat) {
+  std::string name = ScriptName(texts);
+  const std::string_view extension = ".scr";
+  if (name.size() >= extension.size() &&
+      name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+    name.resize(name.size() - extension.size());
+  name += flat ? std::string("_flat") : "_e" + std::string(offsetText);
+  name += extension;
+  return name;
+}
+
+std::string EccentricScriptText(const eccentric::Pattern& p, std::string_view osmode) {
+  Lines out;
+  out.Add("_osmode");
+  out.Add("0");
+  out.Add("_spline");
+  for (const eccentric::Station& s : p.stations) out.Point(s.inner);
+  for (int i = 0; i < 3; ++i) out.Add("");
+  out.Add("_spline");
+  for (const eccentric::Station& s : p.stations) out.Point(s.outer);
+  for (int i = 0; i < 3; ++i) out.Add("");
+  out.Add("_line");
+  out.Point(p.rightSeam.from);
+  out.Point(p.rightSeam.to);
+  out.Add("");
+  out.Add("_line");
+  out.Point(p.leftSeam.from);
+  out.Point(p.leftSeam.to);
+  out.Add("");
+  const Extended half = static_cast<Extended>(p.width) / 2.0L;
+  out.Add("_zoom");
+  out.Add("_w");
+  out.Point(-half - 10.0L, -10.0L);
+  out.Point(half + 10.0L, static_cast<Extended>(p.height) + 10.0L);
+  out.Add("_osmode");
+  out.Add(osmode);
+  return std::move(out).Take();
+}
+
+}  // namespace script

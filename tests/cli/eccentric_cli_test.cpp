@@ -1,0 +1,257 @@
+// kvo-razv's eccentric reducer end to end: the built program run in a fresh
+// working folder; its DXF read back by ezdxf and checked against the exact
+// edges, its JSON and script against the model, and its usage errors.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../export/reader_checks.h"
+#include "calc/calculate.h"
+#include "calc/number_text.h"
+#include "eccentric/eccentric.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Finished {
+  int status = -1;
+  std::string out, err;
+};
+
+class EccentricCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kvo_eccentric_cli.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    base_ = pattern;
+    work_ = base_ / "work";
+    fs::create_directory(work_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(base_, ignored);
+  }
+
+  // kvo-razv in the working folder with the snap mode given.
+  Finished Run(const std::vector<std::string>& args) {
+    std::string command =
+        "(cd " + reader_checks::Quote(work_) + " && " KVO_RAZV_PATH " --osmode 15359";
+    for (const std::string& a : args) command += " " + reader_checks::Quote(a);
+    command += " </dev/null >" + reader_checks::Quote(base_ / "out") + " 2>" +
+               reader_checks::Quote(base_ / "err") + ")";
+    const int status = reader_checks::RunCommand(command).first;
+    return {status, ReadFile(base_ / "out"), ReadFile(base_ / "err")};
+  }
+
+  Json RunJson(std::vector<std::string> args) {
+    args.insert(args.begin(), "--json");
+    const Finished f = Run(args);
+    EXPECT_EQ(f.status, 0) << f.err;
+    return Json::parse(f.out);
+  }
+
+  fs::path base_, work_;
+};
+
+// The model's development of the same case, for comparison.
+eccentric::Pattern Model(const std::vector<std::string>& texts, double offset, eccentric::Seam seam,
+                         int stations, int bendLines = 0) {
+  const auto result = calc::Calculate({texts[0], texts[1], texts[2], texts[3]});
+  const auto& development = std::get<calc::Development>(result);
+  eccentric::Options o;
+  o.offset = offset;
+  o.seam = seam;
+  o.stations = stations;
+  o.bendLines = bendLines;
+  return eccentric::Develop(development.values, o);
+}
+
+// The DXF of each case read back: one closed contour of ARC and LINE on CUT
+// within 1e-6 mm, arcs within 0.01 mm of the exact edges, each edge pi * D
+// long within 0.01 mm.
+struct DxfCase {
+  const char* name;
+  std::vector<std::string> options;
+  std::vector<std::string> texts;
+};
+
+class EccentricDxf : public EccentricCli, public testing::WithParamInterface<DxfCase> {};
+
+TEST_P(EccentricDxf, ReadBackIsClosedAndFollowsTheExactEdges) {
+  const DxfCase& c = GetParam();
+  std::vector<std::string> args = c.options;
+  args.insert(args.end(), {"--dxf", "e.dxf"});
+  args.insert(args.end(), c.texts.begin(), c.texts.end());
+  const Json j = RunJson(args);
+  const Json& e = j.at("eccentric");
+  EXPECT_LT(std::fabs(e.at("closure_mm").at("outer").get<double>()), 0.01);
+  EXPECT_LT(std::fabs(e.at("closure_mm").at("inner").get<double>()), 0.01);
+  const Json expect = {{"DnNeitr", j.at("values").at("DnNeitr")},
+                       {"DvNeitr", j.at("values").at("DvNeitr")},
+                       {"H", j.at("values").at("H")},
+                       {"offset", e.at("offset")},
+                       {"seam", e.at("seam")},
+                       {"apex_y", e.at("apex").at(1)}};
+  std::ofstream(base_ / "case.json") << expect.dump();
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(fs::path(KVO_ECCENTRIC_CHECKERS) / "check_eccentric_dxf.py") + " " +
+      reader_checks::Quote(work_ / "e.dxf") + " " + reader_checks::Quote(base_ / "case.json"));
+  EXPECT_EQ(status, 0) << output;
+  std::cout << c.name << ": " << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EccentricDxf,
+    testing::Values(DxfCase{"flat", {"--flat"}, {"2", "300", "500", "400"}},
+                    DxfCase{"flat_long_seam_bends",
+                            {"--flat", "--seam", "long", "--bend-lines", "5"},
+                            {"2", "300", "500", "400"}},
+                    DxfCase{"largest_offset", {"--offset", "3000"}, {"1", "100", "300", "200"}},
+                    DxfCase{"over_180_degrees", {"--offset", "40"}, {"0.5", "200", "400", "50"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
+  const std::vector<std::string> texts = {"2", "300", "500", "400"};
+  Json plain = RunJson(texts);
+  std::vector<std::string> args = {"--offset",   "60", "--seam",       "long",
+                                   "--stations", "36", "--bend-lines", "4"};
+  args.insert(args.end(), texts.begin(), texts.end());
+  Json j = RunJson(args);
+  ASSERT_TRUE(j.contains("eccentric"));
+  const Json e = j.at("eccentric");
+  j.erase("eccentric");
+  EXPECT_EQ(j.dump(), plain.dump());  // every other key as it was
+
+  const eccentric::Pattern p = Model(texts, 60, eccentric::Seam::Long, 36, 4);
+  EXPECT_EQ(e.at("offset").get<double>(), 60.0);
+  EXPECT_EQ(e.at("seam"), "long");
+  EXPECT_EQ(e.at("pattern_angle_deg").get<double>(), p.patternAngleDeg);
+  EXPECT_EQ(e.at("blank"), Json::array({p.width, p.height}));
+  ASSERT_EQ(e.at("stations").size(), 37u);
+  for (size_t i = 0; i < p.stations.size(); ++i) {
+    const Json& s = e.at("stations").at(i);
+    const eccentric::Station& m = p.stations[i];
+    EXPECT_EQ(s.at("angle_deg").get<double>(), 10.0 * static_cast<double>(i));
+    EXPECT_EQ(s.at("true_length").get<double>(), m.trueLength);
+    EXPECT_EQ(s.at("outer"), Json::array({m.outer.x, m.outer.y}));
+    EXPECT_EQ(s.at("inner"), Json::array({m.inner.x, m.inner.y}));
+    EXPECT_EQ(s.at("chord_outer").get<double>(), m.chordOuter);
+  }
+  ASSERT_EQ(e.at("bend_angles_deg").size(), 4u);
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(e.at("bend_angles_deg").at(i).get<double>(), p.bendLines[i].foldDeg);
+
+  // Without bend lines the key is left out; without an offset, the whole key.
+  args = {"--flat"};
+  args.insert(args.end(), texts.begin(), texts.end());
+  EXPECT_FALSE(RunJson(args).at("eccentric").contains("bend_angles_deg"));
+  EXPECT_FALSE(plain.contains("eccentric"));
+}
+
+TEST_F(EccentricCli, ScriptNamedWithTheOffsetDrawsTheStations) {
+  const Finished f =
+      Run({"--scr", "--offset", "100", "--stations", "12", "0.5", "200", "400", "300"});
+  ASSERT_EQ(f.status, 0) << f.err;
+  // Only the eccentric script: the concentric one of the same case stays as it was.
+  EXPECT_FALSE(fs::exists(work_ / "400x200x300x0.5.scr"));
+  const std::string text = ReadFile(work_ / "400x200x300x0.5_e100.scr");
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    ASSERT_FALSE(line.empty()) << "a line without CR";
+    ASSERT_EQ(line.back(), '\r');
+    lines.push_back(line.substr(0, line.size() - 1));
+  }
+  const eccentric::Pattern p = Model({"0.5", "200", "400", "300"}, 100, eccentric::Seam::Short, 12);
+  const auto point = [](eccentric::Point q) {
+    return calc::FixedText(q.x, 10, 4) + "," + calc::FixedText(q.y, 10, 4);
+  };
+  ASSERT_EQ(lines.size(), 2 + 1 + 13 + 3 + 1 + 13 + 3 + 4 + 4 + 4 + 2u);
+  EXPECT_EQ(lines[0], "_osmode");
+  EXPECT_EQ(lines[1], "0");
+  EXPECT_EQ(lines[2], "_spline");
+  for (size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ(lines[3 + i], point(p.stations[i].inner));
+    EXPECT_EQ(lines[20 + i], point(p.stations[i].outer));
+  }
+  EXPECT_EQ(lines[19], "_spline");
+  EXPECT_EQ(lines[36], "_line");
+  EXPECT_EQ(lines[37], point(p.rightSeam.from));
+  EXPECT_EQ(lines[38], point(p.rightSeam.to));
+  EXPECT_EQ(lines[41], point(p.leftSeam.from));
+  EXPECT_EQ(lines[44], "_zoom");
+  EXPECT_EQ(lines[46], calc::FixedText(-p.width / 2 - 10, 10, 4) + ",-10.0000");
+  EXPECT_EQ(lines.back(), "15359");
+
+  ASSERT_EQ(Run({"--scr", "--flat", "0.5", "200", "400", "300"}).status, 0);
+  EXPECT_TRUE(fs::exists(work_ / "400x200x300x0.5_flat.scr"));
+}
+
+TEST_F(EccentricCli, SvgRendersWithTheOutlineAsOneClosedPath) {
+  const Finished f = Run({"--flat", "--svg", "e.svg", "2", "300", "500", "400"});
+  ASSERT_EQ(f.status, 0) << f.err;
+  const std::string svg = ReadFile(work_ / "e.svg");
+  EXPECT_NE(svg.find("width=\""), std::string::npos);
+  const size_t path = svg.find("<path id=\"outline\" d=\"M ");
+  ASSERT_NE(path, std::string::npos);
+  EXPECT_NE(svg.find(" Z\"/>", path), std::string::npos);
+  EXPECT_NE(svg.find(" A ", path), std::string::npos);
+  const auto [status, output] =
+      reader_checks::RunCommand("rsvg-convert -o " + reader_checks::Quote(base_ / "e.png") + " " +
+                                reader_checks::Quote(work_ / "e.svg"));
+  EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(EccentricCli, BadValuesAreUsageErrorsNamingTheRange) {
+  const std::vector<std::string> texts = {"2", "300", "500", "400"};
+  struct Bad {
+    std::vector<std::string> options;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {{"--offset", "abc"}, "from 0 to 10 * DN"},
+      {{"--offset", "1e3"}, "from 0 to 10 * DN"},
+      {{"--offset", "1.2.3"}, "from 0 to 10 * DN"},
+      {{"--offset", ""}, "from 0 to 10 * DN"},
+      {{"--offset", "5000.01"}, "from 0 to 10 * DN = 5000.00 mm"},
+      {{"--flat", "--seam", "middle"}, "neither short nor long"},
+      {{"--flat", "--stations", "1"}, "from 2 to 3600"},
+      {{"--flat", "--stations", "3601"}, "from 2 to 3600"},
+      {{"--flat", "--stations", "x"}, "from 2 to 3600"},
+      {{"--flat", "--bend-lines", "361"}, "0 to 360"},
+      {{"--seam", "long"}, "give --offset or --flat"},
+      {{"--stations", "12"}, "give --offset or --flat"},
+      {{"--flat", "--offset", "10"}, "either --offset or --flat"},
+      {{"--flat", "--pieces", "2"}, "not with --offset or --flat"},
+      {{"--offset", "10", "--fit-sheet", "1250x2500"}, "not with --offset or --flat"},
+  };
+  for (const Bad& b : bad) {
+    std::vector<std::string> args = b.options;
+    args.insert(args.end(), texts.begin(), texts.end());
+    const Finished f = Run(args);
+    EXPECT_EQ(f.status, 2) << b.says;
+    EXPECT_NE(f.err.find(b.says), std::string::npos) << f.err;
+  }
+  EXPECT_EQ(Run({"--offset", "5000", "--stations", "2", "2", "300", "500", "400"}).status, 0);
+  const Finished batch = Run({"--batch", "--flat"});
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_NE(batch.err.find("not with --batch"), std::string::npos) << batch.err;
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""Reads an eccentric reducer's DXF back with ezdxf and checks it for CAM:
+
+- the audit finds no errors, units are mm;
+- layer CUT holds only ARC and LINE entities, joined end to end (as the
+  reader computes the arcs' ends) into one closed contour within 1e-6 mm;
+- every point of the edges' arcs lies within 0.01 mm of the exact edge,
+  recomputed here from the case (mpmath quadrature of the pattern angle);
+- each edge's length is pi * D of its end within 0.01 mm.
+
+usage: check_eccentric_dxf.py FILE.dxf CASE.json
+CASE.json: {"DnNeitr", "DvNeitr", "H", "offset", "seam", "apex_y"}
+Prints the measured values; exit status 1 on a failed check.
+"""
+
+import json
+import math
+import sys
+
+import ezdxf
+from mpmath import mp, mpf
+
+mp.dps = 20
+CLOSED = 1e-6
+NEAR = 0.01
+
+
+class Edges:
+    """The exact edges in the drawing's frame, from a table of the pattern
+    angle and cubic Hermite interpolation between its nodes."""
+
+    def __init__(self, c, m=1024):
+        self.r1 = float(c["DnNeitr"]) / 2
+        self.k = float(c["DvNeitr"]) / float(c["DnNeitr"])
+        self.a = float(c["offset"]) / (1 - self.k)
+        self.h = float(c["H"]) / (1 - self.k)
+        self.s = 1.0 if c["seam"] == "short" else -1.0
+        self.apex_y = float(c["apex_y"])
+        r1, a, h, s = mpf(self.r1), mpf(self.a), mpf(self.h), self.s
+
+        def f(t):
+            radial = r1 - a * s * mp.cos(t)
+            return r1 * mp.sqrt(radial**2 + h**2) / (radial**2 + (a * mp.sin(t)) ** 2 + h**2)
+
+        self.m = m
+        self.step = 2 * math.pi / m
+        self.psi = [0.0]
+        total = mpf(0)
+        for j in range(m):
+            total += mp.quad(f, [mpf(2) * mp.pi * j / m, mpf(2) * mp.pi * (j + 1) / m])
+            self.psi.append(float(total))
+        self.theta = self.psi[-1]
+
+    def f(self, t):
+        radial = self.r1 - self.a * self.s * math.cos(t)
+        return self.r1 * math.sqrt(radial**2 + self.h**2) / self.l1sq(t)
+
+    def l1sq(self, t):
+        radial = self.r1 - self.a * self.s * math.cos(t)
+        return radial**2 + (self.a * math.sin(t)) ** 2 + self.h**2
+
+    def psi_at(self, t):
+        t = min(max(t, 0.0), 2 * math.pi)
+        j = min(int(t / self.step), self.m - 1)
+        t0 = j * self.step
+        u = (t - t0) / self.step
+        p0, p1 = self.psi[j], self.psi[j + 1]
+        d0, d1 = self.f(t0) * self.step, self.f(t0 + self.step) * self.step
+        return ((2 * u**3 - 3 * u**2 + 1) * p0 + (u**3 - 2 * u**2 + u) * d0 +
+                (-2 * u**3 + 3 * u**2) * p1 + (u**3 - u**2) * d1)
+
+    def point(self, outer, t):
+        g = self.psi_at(t) - self.theta / 2
+        length = math.sqrt(self.l1sq(t)) * (1.0 if outer else self.k)
+        return -length * math.sin(g), self.apex_y + length * math.cos(g)
+
+    def distance(self, outer, x, y):
+        """Distance of (x, y) to the edge: start from the generator at the
+        point's angle about the apex, then the foot point by Newton steps."""
+        psi = math.atan2(-x, y - self.apex_y) + self.theta / 2
+        lo, hi = 0, self.m
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            if self.psi[mid] <= psi:
+                lo = mid
+            else:
+                hi = mid
+        t = lo * self.step + (psi - self.psi[lo]) / self.f(lo * self.step)
+        eps = 1e-7
+        for _ in range(20):
+            px, py = self.point(outer, t)
+            ta, tb = max(t - eps, 0.0), min(t + eps, 2 * math.pi)
+            ax, ay = self.point(outer, ta)
+            bx, by = self.point(outer, tb)
+            dx, dy = (bx - ax) / (tb - ta), (by - ay) / (tb - ta)
+            dt = ((px - x) * dx + (py - y) * dy) / (dx * dx + dy * dy)
+            # the edge ends at the seams: a foot point beyond them is its end
+            t = min(max(t - dt, 0.0), 2 * math.pi)
+            if abs(dt) < 1e-13:
+                break
+        px, py = self.point(outer, t)
+        return math.hypot(px - x, py - y)
+
+
+def main():
+    doc = ezdxf.readfile(sys.argv[1])
+    case = json.load(open(sys.argv[2]))
+    problems = []
+    auditor = doc.audit()
+    if auditor.has_errors:
+        problems.append("audit errors: %s" % [str(e) for e in auditor.errors])
+    if doc.header.get("$INSUNITS") != 4:
+        problems.append("$INSUNITS is not 4 (mm)")
+
+    cut = [e for e in doc.modelspace() if e.dxf.layer == "CUT"]
+    kinds = {e.dxftype() for e in cut}
+    if not kinds <= {"ARC", "LINE"}:
+        problems.append("CUT holds %s" % sorted(kinds))
+
+    # Ends as the reader computes them.
+    pieces = []
+    for e in cut:
+        if e.dxftype() == "LINE":
+            a, b = e.dxf.start, e.dxf.end
+            pieces.append(((a.x, a.y), (b.x, b.y), math.hypot(b.x - a.x, b.y - a.y), e))
+        else:
+            a, b = e.start_point, e.end_point
+            sweep = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
+            pieces.append(((a.x, a.y), (b.x, b.y), e.dxf.radius * math.radians(sweep), e))
+
+    # One closed contour: walk from a piece, always to the piece whose end
+    # meets the current end within CLOSED.
+    worst_gap = 0.0
+    used = [False] * len(pieces)
+    used[0] = True
+    start, current = pieces[0][0], pieces[0][1]
+    walked = 1
+    while True:
+        best, best_gap, flip = None, float("inf"), False
+        for i, (a, b, _, _) in enumerate(pieces):
+            if used[i]:
+                continue
+            for end, reverse in ((a, False), (b, True)):
+                gap = math.hypot(end[0] - current[0], end[1] - current[1])
+                if gap < best_gap:
+                    best, best_gap, flip = i, gap, reverse
+        if best is None:
+            break
+        if best_gap > CLOSED:
+            problems.append("contour open: gap %.3e mm after %d pieces" % (best_gap, walked))
+            break
+        worst_gap = max(worst_gap, best_gap)
+        used[best] = True
+        walked += 1
+        current = pieces[best][0] if flip else pieces[best][1]
+    closing = math.hypot(current[0] - start[0], current[1] - start[1])
+    worst_gap = max(worst_gap, closing)
+    if closing > CLOSED or walked != len(pieces):
+        problems.append("contour not closed: %d of %d pieces, last gap %.3e mm" %
+                        (walked, len(pieces), closing))
+
+    # The two seams are the LINEs from an inner to an outer end of the exact
+    # edges; every other piece belongs to the edge it is nearest to.
+    edges = Edges(case)
+    ends = [(edges.point(False, t), edges.point(True, t)) for t in (0.0, 2 * math.pi)]
+
+    def near(p, q):
+        return math.hypot(p[0] - q[0], p[1] - q[1]) < 1e-4
+
+    lengths = {True: 0.0, False: 0.0}
+    worst = 0.0
+    seams = 0
+    for a, b, length, e in pieces:
+        if e.dxftype() == "LINE" and any(near(a, i) and near(b, o) or near(a, o) and near(b, i)
+                                         for i, o in ends):
+            seams += 1
+            continue
+        samples = [a, b]
+        if e.dxftype() == "ARC":
+            c, r = e.dxf.center, e.dxf.radius
+            s0 = math.radians(e.dxf.start_angle)
+            sweep = math.radians((e.dxf.end_angle - e.dxf.start_angle) % 360.0)
+            samples = [(c.x + r * math.cos(s0 + sweep * i / 6), c.y + r * math.sin(s0 + sweep * i / 6))
+                       for i in range(7)]
+        mid = samples[len(samples) // 2] if len(samples) > 2 else ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        d_outer = edges.distance(True, *mid)
+        d_inner = edges.distance(False, *mid)
+        outer = d_outer < d_inner
+        lengths[outer] += length
+        for x, y in samples:
+            worst = max(worst, edges.distance(outer, x, y))
+    if seams != 2:
+        problems.append("%d seam lines instead of 2" % seams)
+    if worst > NEAR:
+        problems.append("an arc strays %.4f mm from the exact edge" % worst)
+    closure_outer = lengths[True] - math.pi * float(case["DnNeitr"])
+    closure_inner = lengths[False] - math.pi * float(case["DvNeitr"])
+    for name, value in (("outer", closure_outer), ("inner", closure_inner)):
+        if abs(value) > NEAR:
+            problems.append("%s edge closes by %.4f mm" % (name, value))
+
+    print("entities on CUT: %d; worst joint %.2e mm; farthest from the exact edge %.5f mm; "
+          "closure outer %.2e mm, inner %.2e mm" %
+          (len(cut), worst_gap, worst, closure_outer, closure_inner))
+    for p in problems:
+        print("FAIL: " + p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
