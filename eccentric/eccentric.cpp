@@ -6,6 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "calc/number_text.h"
+#include "pattern/pattern.h"
+
 namespace eccentric {
 
 namespace {
@@ -155,32 +158,41 @@ Extended DistanceToElement(Vec x, const EdgeElement& e) {
                   std::hypot(x.x - e.to.x, x.y - e.to.y));
 }
 
+// Where a drawing puts the surface: the generator at the pattern angle
+// `centre` along +Y, then shifted by (dx, dy).
+struct Frame {
+  Extended centre = 0, dx = 0, dy = 0;
+};
+
 class ChainFitter {
  public:
-  ChainFitter(const Cone& cone, bool outer, Extended apexY)
-      : cone_(cone), outer_(outer), apexY_(apexY) {}
+  ChainFitter(const Cone& cone, bool outer, const Frame& frame)
+      : cone_(cone), outer_(outer), frame_(frame) {}
 
   Vec At(Extended t) const {
-    const Cone::Local p = cone_.Edge(outer_, t);
-    return {p.x, p.y + apexY_};
+    const Cone::Local p = cone_.Edge(outer_, t, frame_.centre);
+    return {p.x + frame_.dx, p.y + frame_.dy};
   }
   Vec TangentAt(Extended t) const {
-    const Cone::Local d = cone_.Tangent(outer_, t);
+    const Cone::Local d = cone_.Tangent(outer_, t, frame_.centre);
     return Unit({d.x, d.y});
   }
 
-  // The chain from the stored point `first` (t = 0) to `last` (t = 2 pi).
-  std::vector<EdgeElement> Fit(Point first, Point last) {
+  // The chain over [t0, t1] from the stored point `first` (at t0) to `last`
+  // (at t1).
+  std::vector<EdgeElement> Fit(Extended t0, Extended t1, Point first, Point last) {
     std::vector<EdgeElement> chain;
+    const int parts =
+        std::max(2, static_cast<int>(std::ceil(kInitialSegments * (t1 - t0) / kTwoPi - 1.0e-9L)));
     Point p = first;
-    Vec tp = TangentAt(0.0L);
-    for (int i = 1; i <= kInitialSegments; ++i) {
-      const Extended t0 = kTwoPi * static_cast<Extended>(i - 1) / kInitialSegments;
-      const Extended t1 = kTwoPi * static_cast<Extended>(i) / kInitialSegments;
-      const Vec q = At(t1);
-      const Point qs = i == kInitialSegments ? last : StorePoint(q.x, q.y);
-      const Vec tq = TangentAt(t1);
-      Segment(chain, t0, p, tp, t1, qs, tq, 0);
+    Vec tp = TangentAt(t0);
+    for (int i = 1; i <= parts; ++i) {
+      const Extended a = t0 + (t1 - t0) * static_cast<Extended>(i - 1) / parts;
+      const Extended b = i == parts ? t1 : t0 + (t1 - t0) * static_cast<Extended>(i) / parts;
+      const Vec q = At(b);
+      const Point qs = i == parts ? last : StorePoint(q.x, q.y);
+      const Vec tq = TangentAt(b);
+      Segment(chain, a, p, tp, b, qs, tq, 0);
       p = qs;
       tp = tq;
     }
@@ -237,7 +249,7 @@ class ChainFitter {
 
   const Cone& cone_;
   bool outer_;
-  Extended apexY_;
+  Frame frame_;
   Extended deviation_ = 0.0L;
 };
 
@@ -266,23 +278,50 @@ Extended Maximise(const G& g, Extended lo, Extended hi) {
   return std::max({g(lo), g(hi), g((a + b) / 2.0L)});
 }
 
-// The largest value of g over [0, 2 pi]: the best of the tabulated samples,
+// The largest value of g over [lo, hi]: the best of `samples` equal steps,
 // refined between its neighbours.
 template <typename G>
-Extended MaxOverTurn(const G& g, int samples) {
+Extended MaxOver(const G& g, Extended lo, Extended hi, int samples) {
+  const auto at = [&](int j) {
+    return j == samples ? hi : lo + (hi - lo) * static_cast<Extended>(j) / samples;
+  };
   int best = 0;
-  Extended bestValue = g(0.0L);
+  Extended bestValue = g(lo);
   for (int j = 1; j <= samples; ++j) {
-    const Extended value = g(kTwoPi * static_cast<Extended>(j) / samples);
+    const Extended value = g(at(j));
     if (value > bestValue) {
       bestValue = value;
       best = j;
     }
   }
-  const Extended lo = kTwoPi * static_cast<Extended>(std::max(best - 1, 0)) / samples;
-  const Extended hi = kTwoPi * static_cast<Extended>(std::min(best + 1, samples)) / samples;
-  return std::max(bestValue, Maximise(g, lo, hi));
+  return std::max(bestValue,
+                  Maximise(g, at(std::max(best - 1, 0)), at(std::min(best + 1, samples))));
 }
+
+// The extent of both edges over [t0, t1], apex at the origin, the generator
+// at the pattern angle `centre` along +Y.
+struct Extent {
+  Extended left, right, bottom, top;
+};
+Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int samples) {
+  const auto both = [&](Extended t, auto pick) {
+    const Cone::Local o = cone.Edge(true, t, centre);
+    const Extended k = cone.K();
+    return std::max(pick(o.x, o.y), pick(k * o.x, k * o.y));
+  };
+  Extent e;
+  e.right = MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return x; }); }, t0,
+                    t1, samples);
+  e.left = -MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return -x; }); },
+                    t0, t1, samples);
+  e.top = MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return y; }); }, t0,
+                  t1, samples);
+  e.bottom = -MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return -y; }); },
+                      t0, t1, samples);
+  return e;
+}
+
+int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
 
 // The shortest text that reads back to the same double.
 std::string Text(double value) {
@@ -292,6 +331,10 @@ std::string Text(double value) {
 }
 
 void CheckOptions(const Options& o) {
+  if (o.pieces < 1 || o.pieces > kMaxPieces)
+    throw EccentricError("pieces must be from 1 to " + std::to_string(kMaxPieces));
+  if (!std::isfinite(o.gap) || o.gap < 0.0)
+    throw EccentricError("the gap must be a finite length of 0 mm or more");
   if (o.stations < kMinStations || o.stations > kMaxStations)
     throw EccentricError("stations must be from " + std::to_string(kMinStations) + " to " +
                          std::to_string(kMaxStations));
@@ -363,14 +406,14 @@ Extended Cone::L1(Extended t) const {
   return std::sqrt(radial * radial + (a_ * s) * (a_ * s) + h_ * h_);
 }
 
-Cone::Local Cone::Edge(bool outer, Extended t) const {
-  const Extended gamma = Psi(t) - theta_ / 2.0L;
+Cone::Local Cone::Edge(bool outer, Extended t, Extended centre) const {
+  const Extended gamma = Psi(t) - centre;
   const Extended l = outer ? L1(t) : k_ * L1(t);
   return {-(l * std::sin(gamma)), l * std::cos(gamma)};
 }
 
-Cone::Local Cone::Tangent(bool outer, Extended t) const {
-  const Extended gamma = Psi(t) - theta_ / 2.0L;
+Cone::Local Cone::Tangent(bool outer, Extended t, Extended centre) const {
+  const Extended gamma = Psi(t) - centre;
   const Extended l1 = L1(t);
   const Extended scale = outer ? 1.0L : k_;
   const Extended l = scale * l1;
@@ -378,6 +421,16 @@ Cone::Local Cone::Tangent(bool outer, Extended t) const {
   const Extended dgamma = Integrand(t);
   const Extended sg = std::sin(gamma), cg = std::cos(gamma);
   return {-dl * sg - l * cg * dgamma, dl * cg - l * sg * dgamma};
+}
+
+Extended Cone::Area() const {
+  // L1^2 dpsi/dt = r1 sqrt((r1 - a cos phi)^2 + h^2).
+  const auto f = [this](Extended t) {
+    const Extended radial = r1_ - a_ * sign_ * std::cos(t);
+    return r1_ * std::sqrt(radial * radial + h_ * h_);
+  };
+  const Extended integral = Adaptive(f, 0.0L, kTwoPi, 1.0e-12L * r1_ * r1_, 0);
+  return (1.0L - k_ * k_) / 2.0L * integral;
 }
 
 Extended Cone::InversePsi(Extended psi) const {
@@ -414,6 +467,85 @@ Cone::Space Cone::Apex() const { return {a_, 0.0L, h_}; }
 
 // ---- the pattern --------------------------------------------------------
 
+namespace {
+
+Point Place(const Cone& cone, bool outer, Extended t, const Frame& f) {
+  const Cone::Local q = cone.Edge(outer, t, f.centre);
+  return StorePoint(q.x + f.dx, q.y + f.dy);
+}
+
+// The angles t of the facet boundaries: the seam, the bend lines and the
+// joints between pieces, at m * Theta / (N (K + 1)).
+std::vector<Extended> FacetBoundaries(const Cone& cone, int pieces, int bendLines) {
+  const int facets = pieces * (bendLines + 1);
+  std::vector<Extended> ts(static_cast<size_t>(facets) + 1);
+  ts.front() = 0.0L;
+  ts.back() = kTwoPi;
+  for (int m = 1; m < facets; ++m)
+    ts[static_cast<size_t>(m)] =
+        cone.InversePsi(cone.Theta() * static_cast<Extended>(m) / static_cast<Extended>(facets));
+  return ts;
+}
+
+// The angle between the planes of the facets (t0, t1) and (t1, t2), which
+// all pass through the apex: the fold at the generator t1.
+Extended Fold(const Cone& cone, Extended t0, Extended t1, Extended t2) {
+  const Cone::Space apex = cone.Apex();
+  const auto normal = [&](Extended u0, Extended u1) {
+    const Cone::Space p0 = cone.LargeEnd(u0), p1 = cone.LargeEnd(u1);
+    const Extended ux = p0.x - apex.x, uy = p0.y - apex.y, uz = p0.z - apex.z;
+    const Extended vx = p1.x - apex.x, vy = p1.y - apex.y, vz = p1.z - apex.z;
+    return Cone::Space{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+  };
+  const Cone::Space n0 = normal(t0, t1), n1 = normal(t1, t2);
+  const Extended cx = n0.y * n1.z - n0.z * n1.y, cy = n0.z * n1.x - n0.x * n1.z,
+                 cz = n0.x * n1.y - n0.y * n1.x;
+  return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz),
+                    n0.x * n1.x + n0.y * n1.y + n0.z * n1.z);
+}
+
+// Piece k of n: its range of t, its frame and its blank's size. Pieces lie
+// left to right; `centreX` is where this piece's blank is centred.
+struct PieceFrame {
+  Extended t0, t1;
+  Frame frame;
+  Extended width, height;
+};
+
+PieceFrame FramePiece(const Cone& cone, int k, int n, Extended centreX) {
+  const Extended theta = cone.Theta();
+  const Extended psi0 = theta * static_cast<Extended>(k) / n;
+  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+  PieceFrame pf;
+  pf.t0 = k == 0 ? 0.0L : cone.InversePsi(psi0);
+  pf.t1 = k + 1 == n ? kTwoPi : cone.InversePsi(psi1);
+  pf.frame.centre = (psi0 + psi1) / 2.0L;
+  const Extent e = ExtentOf(cone, pf.frame.centre, pf.t0, pf.t1, SamplesFor(n));
+  pf.width = e.right - e.left;
+  pf.height = e.top - e.bottom;
+  pf.frame.dx = centreX - (e.left + e.right) / 2.0L;
+  pf.frame.dy = -e.bottom;
+  return pf;
+}
+
+Extended ChainLength(const std::vector<EdgeElement>& chain) {
+  Extended length = 0.0L;
+  for (const EdgeElement& e : chain) length += ElementLength(e);
+  return length;
+}
+
+// A length for a person: 2 decimals, trailing zeros dropped.
+std::string Millimetres(double value) {
+  std::string text = calc::FixedText(value, 12, 2);
+  if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace
+
 Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   CheckOptions(options);
   const Cone cone(calculation, options.offset, options.seam);
@@ -425,33 +557,21 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   p.seam = options.seam;
   p.patternAngle = Store(theta);
   p.patternAngleDeg = Store(theta * calc::kDegreesPerRadian);
+  p.area = Store(cone.Area());
+  p.gap = options.gap;
 
-  // The blank: the outer edge reaches furthest sideways and up; the lowest
-  // point is on the inner edge where a generator points up (cos gamma >= 0),
-  // on the outer edge where it points down.
-  const auto side = [&](Extended t) {
-    const Cone::Local q = cone.Edge(true, t);
-    return std::fabs(q.x);
-  };
-  const auto up = [&](Extended t) { return cone.Edge(true, t).y; };
-  const auto down = [&](Extended t) {
-    const Cone::Local q = cone.Edge(true, t);
-    return q.y >= 0.0L ? -(k * q.y) : -q.y;
-  };
-  const Extended halfWidth = MaxOverTurn(side, kNodes);
-  const Extended top = MaxOverTurn(up, kNodes);
-  const Extended bottom = -MaxOverTurn(down, kNodes);
-  const Extended apexY = -bottom;
-  p.apex = {0.0, Store(apexY)};
+  // The whole pattern, symmetric about the generator opposite the seam: the
+  // blank's half width is the larger of the two sides, so the apex stays on
+  // the Y axis.
+  const Extent whole = ExtentOf(cone, theta / 2.0L, 0.0L, kTwoPi, kNodes);
+  const Extended halfWidth = std::max(whole.right, -whole.left);
+  const Frame frame{theta / 2.0L, 0.0L, -whole.bottom};
+  p.apex = {0.0, Store(frame.dy)};
   p.width = Store(2.0L * halfWidth);
-  p.height = Store(top - bottom);
+  p.height = Store(whole.top - whole.bottom);
 
-  const auto place = [&](bool outer, Extended t) {
-    const Cone::Local q = cone.Edge(outer, t);
-    return StorePoint(q.x, q.y + apexY);
-  };
-  p.rightSeam = {place(false, 0.0L), place(true, 0.0L)};
-  p.leftSeam = {place(false, kTwoPi), place(true, kTwoPi)};
+  p.rightSeam = {Place(cone, false, 0.0L, frame), Place(cone, true, 0.0L, frame)};
+  p.leftSeam = {Place(cone, false, kTwoPi, frame), Place(cone, true, kTwoPi, frame)};
   p.shortestGenerator = Store((1.0L - k) * std::min(cone.L1(0.0L), cone.L1(calc::kPi)));
   p.longestGenerator = Store((1.0L - k) * std::max(cone.L1(0.0L), cone.L1(calc::kPi)));
 
@@ -470,8 +590,8 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
       s.outer = p.leftSeam.to;
       s.inner = p.leftSeam.from;
     } else {
-      s.outer = place(true, t);
-      s.inner = place(false, t);
+      s.outer = Place(cone, true, t, frame);
+      s.inner = Place(cone, false, t, frame);
     }
   }
   for (int i = 0; i < n; ++i) {
@@ -482,14 +602,85 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   }
 
   // The edges as arc chains, exactly closed on the seam lines' ends.
-  ChainFitter outerFit(cone, true, apexY), innerFit(cone, false, apexY);
-  p.outer = outerFit.Fit(p.rightSeam.to, p.leftSeam.to);
-  p.inner = innerFit.Fit(p.rightSeam.from, p.leftSeam.from);
-  p.checks.chainDeviation = Store(std::max(outerFit.deviation(), innerFit.deviation()));
+  ChainFitter outerFit(cone, true, frame), innerFit(cone, false, frame);
+  p.outer = outerFit.Fit(0.0L, kTwoPi, p.rightSeam.to, p.leftSeam.to);
+  p.inner = innerFit.Fit(0.0L, kTwoPi, p.rightSeam.from, p.leftSeam.from);
+  Extended deviation = std::max(outerFit.deviation(), innerFit.deviation());
 
+  // Bend lines at equal steps of the pattern angle within each piece; the
+  // cone formed as flat facets between them (and the joints of the pieces)
+  // folds at each line by the angle between the planes of its two facets.
+  const int pieces = options.pieces, lines = options.bendLines;
+  const std::vector<Extended> ts = FacetBoundaries(cone, pieces, lines);
+  std::vector<size_t> lineFacets;  // the facet boundary of each bend line
+  for (size_t m = 1; m + 1 < ts.size(); ++m)
+    if (m % static_cast<size_t>(lines + 1) != 0) lineFacets.push_back(m);
+  for (const size_t m : lineFacets) {
+    BendLine b;
+    b.line = {Place(cone, false, ts[m], frame), Place(cone, true, ts[m], frame)};
+    b.phiDeg = Store(ts[m] * 360.0L / kTwoPi);
+    b.foldDeg = Store(Fold(cone, ts[m - 1], ts[m], ts[m + 1]) * calc::kDegreesPerRadian);
+    p.bendLines.push_back(b);
+  }
+
+  // The pieces as cut, side by side.
   Extended outerLength = 0.0L, innerLength = 0.0L;
-  for (const EdgeElement& e : p.outer) outerLength += ElementLength(e);
-  for (const EdgeElement& e : p.inner) innerLength += ElementLength(e);
+  Extended centreX = 0.0L, previousHalf = 0.0L;
+  size_t nextLine = 0;
+  for (int piece = 0; piece < pieces; ++piece) {
+    Piece c;
+    c.index = piece;
+    c.label = std::to_string(piece + 1) + "/" + std::to_string(pieces);
+    Frame f = frame;
+    Extended t0 = 0.0L, t1 = kTwoPi, width = 2.0L * halfWidth, height = p.height;
+    if (pieces > 1) {
+      // The blank's centre is found with the piece's width: first the
+      // frame at 0, then shifted.
+      PieceFrame pf = FramePiece(cone, piece, pieces, 0.0L);
+      if (piece > 0) centreX += previousHalf + static_cast<Extended>(options.gap) + pf.width / 2.0L;
+      pf.frame.dx += centreX;
+      f = pf.frame;
+      t0 = pf.t0;
+      t1 = pf.t1;
+      width = pf.width;
+      height = pf.height;
+    }
+    previousHalf = width / 2.0L;
+    c.blank = {Store(centreX - width / 2.0L), 0.0, Store(centreX + width / 2.0L), Store(height)};
+    c.apex = StorePoint(f.dx, f.dy);
+    if (pieces == 1) {
+      c.rightCut = p.rightSeam;
+      c.leftCut = p.leftSeam;
+      c.outer = p.outer;
+      c.inner = p.inner;
+    } else {
+      c.rightCut = {Place(cone, false, t0, f), Place(cone, true, t0, f)};
+      c.leftCut = {Place(cone, false, t1, f), Place(cone, true, t1, f)};
+      ChainFitter o(cone, true, f), i(cone, false, f);
+      c.outer = o.Fit(t0, t1, c.rightCut.to, c.leftCut.to);
+      c.inner = i.Fit(t0, t1, c.rightCut.from, c.leftCut.from);
+      deviation = std::max({deviation, o.deviation(), i.deviation()});
+    }
+    outerLength += ChainLength(c.outer);
+    innerLength += ChainLength(c.inner);
+    for (int j = 0; j < lines; ++j, ++nextLine) {
+      BendLine b = p.bendLines[nextLine];
+      const Extended t = ts[lineFacets[nextLine]];
+      b.line = {Place(cone, false, t, f), Place(cone, true, t, f)};
+      c.bendLines.push_back(b);
+    }
+    // The label on the middle generator, halfway between the edges.
+    const Extended tm = cone.InversePsi(f.centre);
+    const Extended l1 = cone.L1(tm);
+    c.labelPosition = StorePoint(f.dx, f.dy + (1.0L + k) * l1 / 2.0L);
+    const Extended chars = static_cast<Extended>(c.label.size()) * 0.7L + 1.0L;
+    c.labelHeight = Store(std::min((1.0L - k) * l1 / 3.0L, width / 2.0L / chars));
+    p.pieces.push_back(std::move(c));
+  }
+  p.extent = {p.pieces.front().blank.left, 0.0, p.pieces.back().blank.right, 0.0};
+  for (const Piece& c : p.pieces) p.extent.top = std::max(p.extent.top, c.blank.top);
+
+  p.checks.chainDeviation = Store(deviation);
   p.checks.closureOuter = Store(outerLength - calc::kPi * calculation.DnNeitr);
   p.checks.closureInner = Store(innerLength - calc::kPi * calculation.DvNeitr);
   p.checks.seamDifference = Store(std::fabs(Distance(p.rightSeam.from, p.rightSeam.to) -
@@ -501,40 +692,73 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
         Store(std::max({std::fabs(l1 - rk) / rk, std::fabs(k * l1 - rkm) / rkm,
                         std::fabs(theta / 2.0L - fi) / fi}));
   }
+  return p;
+}
 
-  // Bend lines at equal steps of the pattern angle; the cone formed as flat
-  // facets between them (and the seam) folds at each by the angle between
-  // the planes of its two facets.
-  const int lines = options.bendLines;
-  if (lines > 0) {
-    std::vector<Extended> ts(static_cast<size_t>(lines) + 2);
-    ts.front() = 0.0L;
-    ts.back() = kTwoPi;
-    for (int j = 1; j <= lines; ++j)
-      ts[static_cast<size_t>(j)] =
-          cone.InversePsi(theta * static_cast<Extended>(j) / static_cast<Extended>(lines + 1));
-    const Cone::Space apex = cone.Apex();
-    const auto normal = [&](Extended t0, Extended t1) {
-      const Cone::Space p0 = cone.LargeEnd(t0), p1 = cone.LargeEnd(t1);
-      const Extended ux = p0.x - apex.x, uy = p0.y - apex.y, uz = p0.z - apex.z;
-      const Extended vx = p1.x - apex.x, vy = p1.y - apex.y, vz = p1.z - apex.z;
-      return Cone::Space{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
-    };
-    for (int j = 1; j <= lines; ++j) {
-      const size_t i = static_cast<size_t>(j);
-      const Cone::Space n0 = normal(ts[i - 1], ts[i]), n1 = normal(ts[i], ts[i + 1]);
-      const Extended cx = n0.y * n1.z - n0.z * n1.y, cy = n0.z * n1.x - n0.x * n1.z,
-                     cz = n0.x * n1.y - n0.y * n1.x;
-      const Extended fold = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz),
-                                       n0.x * n1.x + n0.y * n1.y + n0.z * n1.z);
-      BendLine b;
-      b.line = {place(false, ts[i]), place(true, ts[i])};
-      b.phiDeg = Store(ts[i] * 360.0L / kTwoPi);
-      b.foldDeg = Store(fold * calc::kDegreesPerRadian);
-      p.bendLines.push_back(b);
+std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
+                                   int pieces) {
+  if (pieces < 1 || pieces > kMaxPieces)
+    throw EccentricError("pieces must be from 1 to " + std::to_string(kMaxPieces));
+  const Cone cone(calculation, offset, seam);
+  std::vector<BlankSize> blanks;
+  if (pieces == 1) {
+    const Extent e = ExtentOf(cone, cone.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
+    blanks.push_back({Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)});
+    return blanks;
+  }
+  for (int k = 0; k < pieces; ++k) {
+    const PieceFrame pf = FramePiece(cone, k, pieces, 0.0L);
+    blanks.push_back({Store(pf.width), Store(pf.height)});
+  }
+  return blanks;
+}
+
+SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
+                  double sheetHeight) {
+  CheckOptions(options);
+  if (!std::isfinite(sheetWidth) || !std::isfinite(sheetHeight) || !(sheetWidth > 0.0) ||
+      !(sheetHeight > 0.0))
+    throw EccentricError("the sheet's width and height must be finite lengths above 0 mm");
+  SheetFit fit;
+  fit.sheetWidth = sheetWidth;
+  fit.sheetHeight = sheetHeight;
+  for (int n = 1; n <= kMaxPieces; ++n) {
+    const std::vector<BlankSize> blanks = PieceBlanks(calculation, options.offset, options.seam, n);
+    double w = 0, h = 0;
+    bool all = true;
+    for (const BlankSize& b : blanks) {
+      w = std::max(w, b.width);
+      h = std::max(h, b.height);
+      all = all && ((b.width <= sheetWidth && b.height <= sheetHeight) ||
+                    (b.height <= sheetWidth && b.width <= sheetHeight));
+    }
+    fit.pieces = n;
+    fit.cellWidth = w;
+    fit.cellHeight = h;
+    if (all) {
+      fit.fits = true;
+      break;
     }
   }
-  return p;
+  if (!fit.fits) {
+    fit.message = "Лист " + Millimetres(sheetWidth) + "x" + Millimetres(sheetHeight) +
+                  " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
+                  " частях наибольшая заготовка части " + Millimetres(fit.cellWidth) + "x" +
+                  Millimetres(fit.cellHeight) +
+                  " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек.";
+    return fit;
+  }
+  const pattern::Grid grid =
+      pattern::BestGrid(fit.cellWidth, fit.cellHeight, {sheetWidth, sheetHeight}, options.gap);
+  fit.columns = grid.columns;
+  fit.rows = grid.rows;
+  fit.perSheet = std::max<long long>(grid.perSheet, 1);  // each blank fits on a sheet by itself
+  fit.turned = grid.orientation == pattern::Orientation::Turned;
+  fit.sheets = static_cast<int>((fit.pieces + fit.perSheet - 1) / fit.perSheet);
+  const Cone cone(calculation, options.offset, options.seam);
+  fit.utilisation = Store(cone.Area() / (static_cast<Extended>(fit.sheets) *
+                                         (static_cast<Extended>(sheetWidth) * sheetHeight)));
+  return fit;
 }
 
 }  // namespace eccentric

@@ -53,11 +53,15 @@ class EccentricError : public std::invalid_argument {
 // a reducer flat on one side) or on the longest (phi = pi).
 enum class Seam { Short, Long };
 
+inline constexpr int kMaxPieces = 64;
+
 struct Options {
   double offset = 0;  // e, mm
   Seam seam = Seam::Short;
   int stations = kDefaultStations;  // kMinStations .. kMaxStations
-  int bendLines = 0;                // 0 .. kMaxBendLines
+  int bendLines = 0;                // per piece, 0 .. kMaxBendLines
+  int pieces = 1;                   // 1 .. kMaxPieces, equal angles of the pattern
+  double gap = 10.0;                // mm between neighbouring blanks, finite and >= 0
 };
 
 // The offset that makes the reducer flat on one side: (Dn - Dv) / 2 of the
@@ -108,8 +112,35 @@ struct BendLine {
   double foldDeg = 0;
 };
 
+struct Rect {
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  double top = 0;
+};
+
+// One of N pieces cut along generators at equal angles of the pattern, in
+// its own frame: its middle generator along +Y, the origin in the middle of
+// the bottom edge of its blank; pieces lie side by side, `gap` apart, the
+// first one's blank centred on the Y axis. With one piece it is the whole
+// pattern.
+struct Piece {
+  int index = 0;
+  Rect blank;
+  Point apex;
+  Segment rightCut;  // inner edge to outer edge, where the chains start
+  Segment leftCut;   // where they end
+  std::vector<EdgeElement> outer;
+  std::vector<EdgeElement> inner;
+  std::vector<BendLine> bendLines;
+  std::string label;  // "k/N"
+  Point labelPosition;
+  double labelHeight = 0;
+};
+
 struct Checks {
-  // Developed edge length (the arc chain as written) minus pi * D_neutral.
+  // Developed edge length (the arc chains as written, all pieces) minus
+  // pi * D_neutral.
   double closureOuter = 0;  // mm
   double closureInner = 0;  // mm
   // The two seam lines' lengths differ by this much, mm.
@@ -136,8 +167,14 @@ struct Pattern {
   Segment leftSeam;
   std::vector<EdgeElement> outer;  // right seam end to left seam end
   std::vector<EdgeElement> inner;
-  std::vector<Station> stations;  // N + 1: from the right seam end to the left one
-  std::vector<BendLine> bendLines;
+  std::vector<Station> stations;    // N + 1: from the right seam end to the left one
+  std::vector<BendLine> bendLines;  // of every piece, in this frame
+  double area = 0;                  // mm2 of the development
+  // The pattern as cut: the pieces (one: the whole pattern) and the
+  // rectangle of all their blanks.
+  double gap = 0;
+  std::vector<Piece> pieces;
+  Rect extent;
   Checks checks;
 };
 
@@ -147,6 +184,31 @@ struct Pattern {
 // (equal neutral diameters) or values that are no reducer; calc::FloatError
 // when a stored value leaves the double range.
 Pattern Develop(const calc::Calculation& calculation, const Options& options);
+
+// The blanks (width, height) of the N pieces, without drawing them.
+struct BlankSize {
+  double width = 0;
+  double height = 0;
+};
+std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
+                                   int pieces);
+
+// The least number of pieces whose every blank fits the sheet either way
+// round, and the sheets they need: the grid of the pattern module with the
+// largest piece blank as its cell.
+struct SheetFit {
+  bool fits = false;
+  std::string message;  // !fits: why, in Russian, with the numbers
+  double sheetWidth = 0, sheetHeight = 0;
+  int pieces = 0;
+  double cellWidth = 0, cellHeight = 0;  // the largest piece blank
+  long long columns = 0, rows = 0, perSheet = 0;
+  bool turned = false;  // blanks turned by 90 degrees on the sheet
+  int sheets = 0;
+  double utilisation = 0;  // development area over the sheets' area, 0..1
+};
+SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
+                  double sheetHeight);
 
 // The exact edges, for checks: the surface of one calculation and offset.
 class Cone {
@@ -167,9 +229,14 @@ class Cone {
   struct Local {
     calc::Extended x, y;
   };
-  Local Edge(bool outer, calc::Extended t) const;
-  // The edge's tangent direction (not normalised) at t, in the same frame.
-  Local Tangent(bool outer, calc::Extended t) const;
+  Local Edge(bool outer, calc::Extended t) const { return Edge(outer, t, theta_ / 2.0L); }
+  // The same with the generator at the pattern angle `centre` along +Y.
+  Local Edge(bool outer, calc::Extended t, calc::Extended centre) const;
+  // The edge's tangent direction (not normalised) at t, in the same frames.
+  Local Tangent(bool outer, calc::Extended t) const { return Tangent(outer, t, theta_ / 2.0L); }
+  Local Tangent(bool outer, calc::Extended t, calc::Extended centre) const;
+  // Area of the development, mm2: (1 - k^2)/2 times the integral of L1^2 dpsi.
+  calc::Extended Area() const;
   // The angle t of the generator that lies at the pattern angle psi.
   calc::Extended InversePsi(calc::Extended psi) const;
   // The large-end point in space, apex included, for fold angles.

@@ -286,6 +286,154 @@ TEST(EccentricFolds, EqualOnAConcentricConeAndUnequalOffAxis) {
                 offset.bendLines[offset.bendLines.size() - 1 - j].foldDeg, 1e-9);
 }
 
+// ---- pieces and sheets ---------------------------------------------------
+
+class EccentricPieces : public testing::TestWithParam<Case> {};
+
+TEST_P(EccentricPieces, CutAtEqualAnglesIntoRigidCopiesSideBySide) {
+  const Case c = GetParam();
+  const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+  eccentric::Options o;
+  o.offset = c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset;
+  o.seam = c.seam;
+  o.bendLines = 2;
+  o.gap = 15;
+  const eccentric::Pattern whole = eccentric::Develop(g, o);
+  ASSERT_EQ(whole.pieces.size(), 1u);
+  EXPECT_EQ(whole.pieces[0].outer.size(), whole.outer.size());
+  EXPECT_EQ(whole.pieces[0].blank.right, whole.width / 2);
+  const eccentric::Cone cone(g, o.offset, o.seam);
+  for (const int n : {2, 3, 5}) {
+    o.pieces = n;
+    const eccentric::Pattern p = eccentric::Develop(g, o);
+    ASSERT_EQ(p.pieces.size(), static_cast<size_t>(n));
+    EXPECT_LT(std::fabs(p.checks.closureOuter), 0.01);
+    EXPECT_LT(std::fabs(p.checks.closureInner), 0.01);
+    EXPECT_LE(p.checks.chainDeviation, eccentric::kEdgeTolerance);
+    EXPECT_EQ(p.bendLines.size(), static_cast<size_t>(2 * n));
+    EXPECT_NEAR(p.pieces[0].blank.left, -p.pieces[0].blank.right, 1e-9 * p.height);
+    for (int k = 0; k < n; ++k) {
+      const eccentric::Piece& piece = p.pieces[static_cast<size_t>(k)];
+      const double scale = std::max(1.0, p.height);
+      // Angle of the piece about its apex: Theta / N.
+      const auto angle = [&](eccentric::Point q) {
+        return std::atan2(q.y - piece.apex.y, q.x - piece.apex.x);
+      };
+      double turned = angle(piece.leftCut.to) - angle(piece.rightCut.to);
+      if (turned < 0) turned += 2 * M_PI;
+      EXPECT_NEAR(turned, p.patternAngle / n, 1e-9);
+      // A rigid copy of the whole pattern's part: the same distances.
+      const long double t0 = cone.InversePsi(cone.Theta() * k / n);
+      const long double t1 = cone.InversePsi(cone.Theta() * (k + 1) / n);
+      const auto wholeOuter = [&](long double t) {
+        const eccentric::Cone::Local q = cone.Edge(true, t);
+        return eccentric::Point{static_cast<double>(q.x), static_cast<double>(q.y)};
+      };
+      EXPECT_NEAR(Dist(piece.rightCut.to, piece.leftCut.to),
+                  Dist(wholeOuter(k == 0 ? 0 : t0), wholeOuter(k + 1 == n ? 2 * M_PI : t1)),
+                  1e-8 * scale);
+      EXPECT_NEAR(Dist(piece.rightCut.from, piece.rightCut.to),
+                  (1 - static_cast<double>(cone.K())) * static_cast<double>(cone.L1(t0)),
+                  1e-8 * scale);
+      // Closed chains from cut to cut.
+      for (const bool outer : {true, false}) {
+        const auto& chain = outer ? piece.outer : piece.inner;
+        const eccentric::Segment& r = piece.rightCut;
+        const eccentric::Segment& l = piece.leftCut;
+        EXPECT_EQ(chain.front().from.x, outer ? r.to.x : r.from.x);
+        EXPECT_EQ(chain.back().to.y, outer ? l.to.y : l.from.y);
+        for (size_t i = 1; i < chain.size(); ++i) EXPECT_EQ(chain[i].from.x, chain[i - 1].to.x);
+      }
+      // Inside its blank, touching it on all four sides; blanks `gap` apart.
+      double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+      for (const auto* chain : {&piece.outer, &piece.inner})
+        for (const eccentric::EdgeElement& e : *chain)
+          for (int s = 0; s <= 32; ++s) {
+            const eccentric::Point q =
+                e.line ? (s == 0 ? e.from : e.to)
+                       : OnArc(e, e.startAngle + (e.endAngle - e.startAngle) * s / 32);
+            left = std::min(left, q.x), right = std::max(right, q.x);
+            bottom = std::min(bottom, q.y), top = std::max(top, q.y);
+          }
+      EXPECT_NEAR(left, piece.blank.left, 0.01);
+      EXPECT_NEAR(right, piece.blank.right, 0.01);
+      EXPECT_NEAR(bottom, 0.0, 0.01);
+      EXPECT_NEAR(top, piece.blank.top, 0.01);
+      if (k > 0) {
+        EXPECT_NEAR(piece.blank.left - p.pieces[static_cast<size_t>(k) - 1].blank.right, 15.0,
+                    1e-9 * scale);
+      }
+      ASSERT_EQ(piece.bendLines.size(), 2u);
+      EXPECT_EQ(piece.label, std::to_string(k + 1) + "/" + std::to_string(n));
+      for (const eccentric::BendLine& b : piece.bendLines) {
+        // Strictly inside the piece's angle, along a generator.
+        double at = angle(b.line.to) - angle(piece.rightCut.to);
+        if (at < 0) at += 2 * M_PI;
+        EXPECT_GT(at, 1e-6);
+        EXPECT_LT(at, turned - 1e-6);
+        EXPECT_NEAR(angle(b.line.from), angle(b.line.to), 1e-9);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EccentricPieces,
+                         testing::Values(kCases[0], kCases[1], kCases[4], kCases[6], kCases[8]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
+  const calc::Calculation g = Compute(4, 3000, 4000, 1500);
+  eccentric::Options o;
+  o.offset = eccentric::FlatOffset(4000, 3000);
+  const auto fits = [&](int n, double w, double h) {
+    for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, n))
+      if (!((b.width <= w && b.height <= h) || (b.height <= w && b.width <= h))) return false;
+    return true;
+  };
+  for (const auto& [w, h] : {std::pair{1250.0, 2500.0}, {1500.0, 3000.0}, {2000.0, 6000.0}}) {
+    const eccentric::SheetFit fit = eccentric::FitSheet(g, o, w, h);
+    ASSERT_TRUE(fit.fits) << w << "x" << h;
+    EXPECT_TRUE(fits(fit.pieces, w, h));
+    if (fit.pieces > 1) {
+      EXPECT_FALSE(fits(fit.pieces - 1, w, h));
+    }
+    std::cout << w << "x" << h << ": " << fit.pieces << " pieces, " << fit.perSheet << " a sheet, "
+              << fit.sheets << " sheets, utilisation " << fit.utilisation << '\n';
+    EXPECT_GE(fit.perSheet * fit.sheets, fit.pieces);
+    EXPECT_LT(fit.perSheet * (fit.sheets - 1), fit.pieces);
+    EXPECT_GT(fit.utilisation, 0.0);
+    EXPECT_LE(fit.utilisation, 1.0);
+  }
+  const eccentric::SheetFit none = eccentric::FitSheet(g, o, 100, 100);
+  EXPECT_FALSE(none.fits);
+  EXPECT_NE(none.message.find("100x100"), std::string::npos) << none.message;
+}
+
+TEST(EccentricSheet, AreaWithoutOffsetIsTheAnnularSector) {
+  const calc::Calculation g = Compute(0.5, 200, 400, 300);
+  const eccentric::Pattern p = eccentric::Develop(g, {});
+  EXPECT_NEAR(p.area, (g.Rk * g.Rk - g.Rkm * g.Rkm) * g.Fi, 1e-9 * p.area);
+  // Off axis the area grows with the slanted generators, as a solid's
+  // surface: here checked against the sum of the facets of a fine polyhedron.
+  eccentric::Options o;
+  o.offset = 100;
+  const eccentric::Pattern q = eccentric::Develop(g, o);
+  const eccentric::Cone cone(g, 100, Seam::Short);
+  const eccentric::Cone::Space apex = cone.Apex();
+  const int m = 20000;
+  long double facets = 0;
+  for (int i = 0; i < m; ++i) {
+    const eccentric::Cone::Space a = cone.LargeEnd(2 * M_PIl * i / m);
+    const eccentric::Cone::Space b = cone.LargeEnd(2 * M_PIl * (i + 1) / m);
+    const long double ux = a.x - apex.x, uy = a.y - apex.y, uz = a.z - apex.z;
+    const long double vx = b.x - apex.x, vy = b.y - apex.y, vz = b.z - apex.z;
+    const long double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+    facets += std::sqrt(cx * cx + cy * cy + cz * cz) / 2;
+  }
+  const long double k = cone.K();
+  EXPECT_NEAR(q.area, static_cast<double>(facets * (1 - k * k)), 1e-6 * q.area);
+}
+
 // ---- bad values ---------------------------------------------------------
 
 TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
@@ -303,6 +451,9 @@ TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
       {{10, Seam::Short, 3601, 0}, "stations must be from 2 to 3600"},
       {{10, Seam::Short, 24, 361}, "bend lines must be from 0 to 360"},
       {{10, Seam::Short, 24, -1}, "bend lines must be from 0 to 360"},
+      {{10, Seam::Short, 24, 0, 0}, "pieces must be from 1 to 64"},
+      {{10, Seam::Short, 24, 0, 65}, "pieces must be from 1 to 64"},
+      {{10, Seam::Short, 24, 0, 2, -1}, "gap must be a finite length"},
   };
   for (const Bad& b : bad) {
     try {
