@@ -18,8 +18,11 @@ inline constexpr const char* kEccentricHelp =
     "to --dxf as chains of true arcs within 0.01 mm of the exact curve and closed\n"
     "on the seam LINEs, to --svg as one closed path of arcs, to --scr as splines\n"
     "through the stations into DNxDVxHxS_eE.scr (_flat.scr for --flat), so the\n"
-    "concentric script of the same case stays. --bend-lines K puts K bend lines\n"
-    "along generators at equal pattern angles and gives the fold angle of each.\n"
+    "concentric script of the same case stays. --pieces N cuts the pattern along\n"
+    "generators at equal pattern angles, each piece on its own blank, --gap apart;\n"
+    "--fit-sheet finds the least N whose every blank fits the sheet. --bend-lines\n"
+    "K puts K bend lines per piece along generators at equal pattern angles and\n"
+    "gives the fold angle of each.\n"
     "The report gains a section \"Эксцентричный переход\" with the pattern angle,\n"
     "the blank, the closure of each edge (developed length - pi*D of the neutral\n"
     "layer), the station table and the bend lines; --json gains the key\n"
@@ -27,9 +30,11 @@ inline constexpr const char* kEccentricHelp =
     "\"apex\", \"closure_mm\": {\"outer\", \"inner\"}, \"seam_difference_mm\",\n"
     "\"edge_deviation_mm\", [\"concentric_deviation\" for E = 0,] \"generators\",\n"
     "\"stations\": [{\"angle_deg\", \"true_length\", \"outer\": [x, y], \"inner\": [x, y],\n"
-    "\"chord_outer\", \"chord_inner\"}], [\"bend_angles_deg\",] [\"script_name\"]}.\n"
-    "Not with --batch, --pieces or --fit-sheet; an offset beyond 10*DN of the\n"
-    "case is a usage error (exit status 2).\n";
+    "\"chord_outer\", \"chord_inner\"}], [\"bend_angles_deg\",] \"pieces\",\n"
+    "\"piece_blanks\": [[w, h], ...], [\"sheet\": {\"width\", \"height\", \"per_sheet\",\n"
+    "\"sheets\", \"utilisation\"},] [\"script_name\"]}, or {\"fits\": false, \"message\"}\n"
+    "when no split fits the sheet (exit status 1). Not with --batch; an offset\n"
+    "beyond 10*DN of the case is a usage error (exit status 2).\n";
 
 inline void AddEccentricOptions(CLI::App& app, EccentricArguments& a) {
   const char* group = "Eccentric reducer";

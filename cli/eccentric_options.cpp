@@ -20,6 +20,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using calc::Extended;
+using calc::Store;
 
 std::string Quoted(const std::string& text) {
   constexpr size_t kMaxQuoted = 40;
@@ -100,8 +101,7 @@ Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
 
 }  // namespace
 
-EccentricOptions ReadEccentricOptions(const EccentricArguments& a,
-                                      const PatternArguments& pattern) {
+EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const PatternArguments&) {
   EccentricOptions o;
   if (a.offset && a.flat) throw UsageError("give either --offset or --flat, not both");
   o.wanted = a.offset.has_value() || a.flat;
@@ -111,9 +111,6 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a,
           "--seam and --stations belong to an eccentric reducer; give --offset or --flat");
     return o;
   }
-  if (pattern.pieces || pattern.fitSheet)
-    throw UsageError(
-        "--pieces and --fit-sheet cut the concentric development; not with --offset or --flat");
   o.flat = a.flat;
   if (a.offset) {
     o.offset = ParseOffset(*a.offset);
@@ -153,6 +150,17 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
     o.seam = options.seam;
     o.stations = options.stations;
     o.bendLines = pattern.options.bendLines;
+    o.pieces = pattern.options.pieces;
+    o.gap = pattern.options.gap;
+    if (pattern.sheet) {
+      r.fit = eccentric::FitSheet(v, o, pattern.sheet->width, pattern.sheet->height);
+      if (!r.fit->fits) {
+        r.noFit = true;
+        r.message = r.fit->message;
+        return r;
+      }
+      o.pieces = r.fit->pieces;
+    }
     r.drawing = eccentric::Develop(v, o);
   } catch (const calc::CommandError& e) {
     r.message = e.BoxText();
@@ -183,6 +191,11 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
 
 nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
   Json j = Json::object();
+  if (r.noFit) {
+    j["fits"] = false;
+    j["message"] = r.message;
+    return j;
+  }
   if (!r.built) {
     j["error"] = r.message;
     return j;
@@ -212,11 +225,28 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
     for (const eccentric::BendLine& b : p.bendLines) angles.push_back(b.foldDeg);
     j["bend_angles_deg"] = std::move(angles);
   }
+  j["pieces"] = p.pieces.size();
+  Json blanks = Json::array();
+  for (const eccentric::Piece& piece : p.pieces)
+    blanks.push_back(Json::array(
+        {Store(static_cast<Extended>(piece.blank.right) - piece.blank.left), piece.blank.top}));
+  j["piece_blanks"] = std::move(blanks);
+  if (r.fit) {
+    j["sheet"] = Json{{"width", r.fit->sheetWidth},
+                      {"height", r.fit->sheetHeight},
+                      {"per_sheet", r.fit->perSheet},
+                      {"sheets", r.fit->sheets},
+                      {"utilisation", r.fit->utilisation}};
+  }
   if (r.scriptName) j["script_name"] = *r.scriptName;
   return j;
 }
 
 void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostream& err) {
+  if (r.noFit) {
+    err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
+    return;
+  }
   if (!r.built) {
     err << "Эксцентричный переход не рассчитан: " << r.message << '\n';
     return;
@@ -257,6 +287,22 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
       out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].phiDeg) << "°, гиб "
           << Number(p.bendLines[j].foldDeg) << "°\n";
   }
+  if (p.pieces.size() > 1) {
+    out << "Частей: " << p.pieces.size() << " (равные углы развертки), зазор между заготовками "
+        << Number(p.gap) << " мм; заготовки частей:";
+    for (const eccentric::Piece& piece : p.pieces)
+      out << (piece.index == 0 ? " " : "; ")
+          << Number(Store(static_cast<Extended>(piece.blank.right) - piece.blank.left)) << " x "
+          << Number(piece.blank.top);
+    out << " мм\n";
+  }
+  if (r.fit) {
+    const eccentric::SheetFit& f = *r.fit;
+    out << "Лист " << Number(f.sheetWidth) << " x " << Number(f.sheetHeight)
+        << " мм: заготовок на листе " << f.perSheet << " (" << f.columns << " x " << f.rows
+        << (f.turned ? ", повернуты на 90°)" : ", без поворота)") << ", листов " << f.sheets
+        << ", использование " << calc::FixedText(f.utilisation * 100.0, 9, 1) << " %\n";
+  }
   if (r.scriptName && r.scriptWritten) out << "Файл развертки: " << *r.scriptName << " (записан)\n";
   if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
   if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
@@ -272,6 +318,7 @@ std::vector<std::string> EccentricProblems(const EccentricResult& r) {
 }
 
 int EccentricExitStatus(const EccentricResult& r) {
+  if (r.noFit) return kExitCheck;
   if (!r.built) return r.outOfRange ? kExitUsage : kExitError;
   return r.writeErrors.empty() ? kExitOk : kExitWriteFailed;
 }

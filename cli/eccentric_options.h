@@ -37,15 +37,17 @@ struct EccentricOptions {
 
 // Reads the option texts. Throws UsageError naming the option and its range:
 // an offset that is no number of mm, --offset with --flat, --seam or
-// --stations without an offset, --pieces or --fit-sheet with an offset.
+// --stations without an offset.
 EccentricOptions ReadEccentricOptions(const EccentricArguments& arguments,
                                       const PatternArguments& pattern);
 
 // The eccentric pattern of one calculated case and the files written of it.
 struct EccentricResult {
   bool built = false;
-  std::string message;      // !built: why
-  bool outOfRange = false;  // !built because the offset exceeds 10 * Dn of the case
+  std::string message;                     // !built: why
+  bool outOfRange = false;                 // !built because the offset exceeds 10 * Dn of the case
+  bool noFit = false;                      // !built because no split fits the sheet of --fit-sheet
+  std::optional<eccentric::SheetFit> fit;  // with --fit-sheet
   double offset = 0;
   eccentric::Pattern drawing;
   bool bendLinesAsked = false;
@@ -55,8 +57,9 @@ struct EccentricResult {
   std::vector<std::string> writeErrors;  // the writer's messages
 };
 
-// Builds the pattern (with the bend lines of `pattern`) and writes the files
-// asked for: --dxf, --svg from `pattern`, the script when `writeScript`.
+// Builds the pattern (with the pieces, gap, bend lines and sheet of
+// `pattern`) and writes the files asked for: --dxf, --svg from `pattern`, the
+// script when `writeScript`.
 EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                              const EccentricOptions& options, const PatternOptions& pattern,
                              bool writeScript, const std::filesystem::path& folder,
@@ -74,8 +77,9 @@ void WriteEccentricReport(const EccentricResult& result, std::ostream& out, std:
 // Messages for standard error in JSON mode.
 std::vector<std::string> EccentricProblems(const EccentricResult& result);
 
-// 0, kExitUsage for an offset beyond the case's limit, kExitError for an
-// arithmetic failure, kExitWriteFailed when a file could not be written.
+// 0, kExitUsage for an offset beyond the case's limit, kExitCheck when no
+// split fits the sheet, kExitError for an arithmetic failure,
+// kExitWriteFailed when a file could not be written.
 int EccentricExitStatus(const EccentricResult& result);
 
 }  // namespace cli

@@ -23,9 +23,15 @@ struct Place {
   double left, right, baseline, height;
 };
 Place CasePlace(const eccentric::Pattern& p) {
-  const Extended half = static_cast<Extended>(p.width) / 2.0L;
-  const Extended height = std::clamp(2.0L * half / 60.0L, 2.5L, 50.0L);
-  return {Store(-half), Store(half), Store(-2.0L * height), Store(height)};
+  const Extended left = p.extent.left, right = p.extent.right;
+  const Extended height = std::clamp((right - left) / 60.0L, 2.5L, 50.0L);
+  return {p.extent.left, p.extent.right, Store(-2.0L * height), Store(height)};
+}
+
+// The axis of a piece: the centre line of its blank, bottom to top.
+eccentric::Segment Axis(const eccentric::Piece& piece) {
+  const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
+  return {{x, 0.0}, {x, piece.blank.top}};
 }
 
 void Line(DL_Dxf& dxf, DL_WriterA& dw, eccentric::Point from, eccentric::Point to,
@@ -101,7 +107,6 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
   DL_Dxf dxf;
   dxf::StringWriter dw;
   const Place place = CasePlace(p);
-  const double half = Store(static_cast<Extended>(p.width) / 2.0L);
 
   dxf.writeHeader(dw);
   dw.dxfString(9, "$INSUNITS");
@@ -109,26 +114,38 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
   dw.dxfString(9, "$MEASUREMENT");
   dw.dxfInt(70, 1);  // metric
   dw.dxfString(9, "$EXTMIN");
-  dw.dxfReal(10, -half);
+  dw.dxfReal(10, p.extent.left);
   dw.dxfReal(20, 0.0);
   dw.dxfReal(30, 0.0);
   dw.dxfString(9, "$EXTMAX");
-  dw.dxfReal(10, half);
-  dw.dxfReal(20, p.height);
+  dw.dxfReal(10, p.extent.right);
+  dw.dxfReal(20, p.extent.top);
   dw.dxfReal(30, 0.0);
   dw.sectionEnd();
 
   dxf::WriteTables(dxf, dw);
 
   dw.sectionEntities();
-  // The outline as one contour: right seam, outer edge, left seam, inner edge.
-  Line(dxf, dw, p.rightSeam.from, p.rightSeam.to, kCutLayer);
-  Chain(dxf, dw, p.outer);
-  Line(dxf, dw, p.leftSeam.from, p.leftSeam.to, kCutLayer);
-  Chain(dxf, dw, p.inner);
-  for (const eccentric::BendLine& b : p.bendLines)
-    Line(dxf, dw, b.line.from, b.line.to, kBendLayer);
-  Line(dxf, dw, {0.0, 0.0}, {0.0, p.height}, kMarkLayer);
+  // Each piece's outline as one contour: right cut, outer edge, left cut,
+  // inner edge.
+  for (const eccentric::Piece& piece : p.pieces) {
+    Line(dxf, dw, piece.rightCut.from, piece.rightCut.to, kCutLayer);
+    Chain(dxf, dw, piece.outer);
+    Line(dxf, dw, piece.leftCut.from, piece.leftCut.to, kCutLayer);
+    Chain(dxf, dw, piece.inner);
+  }
+  for (const eccentric::Piece& piece : p.pieces)
+    for (const eccentric::BendLine& b : piece.bendLines)
+      Line(dxf, dw, b.line.from, b.line.to, kBendLayer);
+  for (const eccentric::Piece& piece : p.pieces) {
+    const eccentric::Segment axis = Axis(piece);
+    Line(dxf, dw, axis.from, axis.to, kMarkLayer);
+    const eccentric::Point at = piece.labelPosition;
+    dxf.writeText(dw,
+                  DL_TextData(at.x, at.y, 0.0, at.x, at.y, 0.0, piece.labelHeight, 1.0, 0, 1, 2,
+                              piece.label, "Standard", 0.0),
+                  dxf::OnLayer(kMarkLayer));
+  }
   dxf.writeText(dw,
                 DL_TextData(place.left, place.baseline, 0.0, place.right, place.baseline, 0.0,
                             place.height, 1.0, 0, 5, 0, DxfUnicode(caseLine), "Standard", 0.0),
@@ -143,9 +160,9 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
 
 std::string EccentricSvgText(const eccentric::Pattern& p, const std::string& caseLine) {
   const Place place = CasePlace(p);
-  const Extended half = static_cast<Extended>(p.width) / 2.0L;
-  const Extended left = -half - kMargin, right = half + kMargin;
-  const Extended top = static_cast<Extended>(p.height) + kMargin;
+  const Extended left = static_cast<Extended>(p.extent.left) - kMargin;
+  const Extended right = static_cast<Extended>(p.extent.right) + kMargin;
+  const Extended top = static_cast<Extended>(p.extent.top) + kMargin;
   const Extended bottom = static_cast<Extended>(place.baseline) - 0.5L * place.height - kMargin;
   const std::string width = Decimal(Store(right - left), kDecimals);
   const std::string height = Decimal(Store(top - bottom), kDecimals);
@@ -158,7 +175,18 @@ std::string EccentricSvgText(const eccentric::Pattern& p, const std::string& cas
   svg +=
       "<g id=\"mark\" fill=\"none\" stroke=\"#00FF00\" stroke-width=\"0.025\" "
       "stroke-dasharray=\"31.75 6.35 6.35 6.35\">\n";
-  svg += SvgLine({0.0, 0.0}, {0.0, p.height}, f);
+  for (const eccentric::Piece& piece : p.pieces) {
+    const eccentric::Segment axis = Axis(piece);
+    svg += SvgLine(axis.from, axis.to, f);
+    // The baseline a third of the height below the middle centres the digits.
+    const double baseline = Store(static_cast<Extended>(piece.labelPosition.y) -
+                                  static_cast<Extended>(piece.labelHeight) / 3.0L);
+    svg += "<text x=\"" + f.X(piece.labelPosition.x) + "\" y=\"" + f.Y(baseline) +
+           "\" font-size=\"" + Decimal(piece.labelHeight, kDecimals) +
+           "\" text-anchor=\"middle\" font-family=\"sans-serif\" fill=\"#00FF00\" "
+           "stroke=\"none\">" +
+           XmlText(piece.label) + "</text>\n";
+  }
   svg += "<text x=\"" + f.X(place.left) + "\" y=\"" + f.Y(place.baseline) + "\" font-size=\"" +
          Decimal(place.height, kDecimals) + "\" textLength=\"" +
          Decimal(Store(static_cast<Extended>(place.right) - place.left), kDecimals) +
@@ -169,12 +197,15 @@ std::string EccentricSvgText(const eccentric::Pattern& p, const std::string& cas
   svg +=
       "<g id=\"bend\" fill=\"none\" stroke=\"#0000FF\" stroke-width=\"0.025\" "
       "stroke-dasharray=\"12.7 6.35\">\n";
-  for (const eccentric::BendLine& b : p.bendLines) svg += SvgLine(b.line.from, b.line.to, f);
+  for (const eccentric::Piece& piece : p.pieces)
+    for (const eccentric::BendLine& b : piece.bendLines) svg += SvgLine(b.line.from, b.line.to, f);
   svg += "</g>\n";
   svg += "<g id=\"cut\" fill=\"none\" stroke=\"#FF0000\" stroke-width=\"0.025\">\n";
-  svg += "<path id=\"outline\" d=\"M " + f.P(p.rightSeam.from) + " L " + f.P(p.rightSeam.to) +
-         ChainPath(p.outer, false, f) + " L " + f.P(p.leftSeam.from) + ChainPath(p.inner, true, f) +
-         " Z\"/>\n";
+  for (const eccentric::Piece& piece : p.pieces)
+    svg += "<path id=\"piece-" + std::to_string(piece.index + 1) + "\" d=\"M " +
+           f.P(piece.rightCut.from) + " L " + f.P(piece.rightCut.to) +
+           ChainPath(piece.outer, false, f) + " L " + f.P(piece.leftCut.from) +
+           ChainPath(piece.inner, true, f) + " Z\"/>\n";
   svg += "</g>\n</svg>\n";
   return svg;
 }

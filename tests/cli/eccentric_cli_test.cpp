@@ -164,6 +164,54 @@ TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
   EXPECT_FALSE(plain.contains("eccentric"));
 }
 
+TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
+  const std::vector<std::string> texts = {"4", "3000", "4000", "1500"};
+  std::vector<std::string> args = {"--flat", "--pieces", "3",    "--bend-lines",
+                                   "2",      "--dxf",    "p.dxf"};
+  args.insert(args.end(), texts.begin(), texts.end());
+  const Json j = RunJson(args);
+  const Json& e = j.at("eccentric");
+  EXPECT_FALSE(j.contains("pattern"));  // the concentric pattern is not drawn
+  EXPECT_EQ(e.at("pieces"), 3);
+  EXPECT_EQ(e.at("piece_blanks").size(), 3u);
+  EXPECT_EQ(e.at("bend_angles_deg").size(), 6u);
+  EXPECT_LT(std::fabs(e.at("closure_mm").at("outer").get<double>()), 0.01);
+  const Json expect = {{"DnNeitr", j.at("values").at("DnNeitr")},
+                       {"DvNeitr", j.at("values").at("DvNeitr")},
+                       {"H", j.at("values").at("H")},
+                       {"offset", e.at("offset")},
+                       {"seam", e.at("seam")},
+                       {"apex_y", e.at("apex").at(1)},
+                       {"pieces", 3}};
+  std::ofstream(base_ / "case.json") << expect.dump();
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(fs::path(KVO_ECCENTRIC_CHECKERS) / "check_eccentric_dxf.py") + " " +
+      reader_checks::Quote(work_ / "p.dxf") + " " + reader_checks::Quote(base_ / "case.json"));
+  EXPECT_EQ(status, 0) << output;
+
+  args = {"--flat", "--fit-sheet", "1250x2500"};
+  args.insert(args.end(), texts.begin(), texts.end());
+  const Json sheet = RunJson(args).at("eccentric");
+  const eccentric::SheetFit fit = eccentric::FitSheet(
+      std::get<calc::Development>(calc::Calculate({"4", "3000", "4000", "1500"})).values,
+      [] {
+        eccentric::Options o;
+        o.offset = 500;
+        return o;
+      }(),
+      1250, 2500);
+  EXPECT_EQ(sheet.at("pieces"), fit.pieces);
+  EXPECT_EQ(sheet.at("sheet").at("sheets"), fit.sheets);
+  EXPECT_EQ(sheet.at("sheet").at("utilisation").get<double>(), fit.utilisation);
+
+  args = {"--json", "--flat", "--fit-sheet", "100x100"};
+  args.insert(args.end(), texts.begin(), texts.end());
+  const Finished none = Run(args);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(Json::parse(none.out).at("eccentric").at("fits"), false);
+}
+
 TEST_F(EccentricCli, ScriptNamedWithTheOffsetDrawsTheStations) {
   const Finished f =
       Run({"--scr", "--offset", "100", "--stations", "12", "0.5", "200", "400", "300"});
@@ -208,7 +256,7 @@ TEST_F(EccentricCli, SvgRendersWithTheOutlineAsOneClosedPath) {
   ASSERT_EQ(f.status, 0) << f.err;
   const std::string svg = ReadFile(work_ / "e.svg");
   EXPECT_NE(svg.find("width=\""), std::string::npos);
-  const size_t path = svg.find("<path id=\"outline\" d=\"M ");
+  const size_t path = svg.find("<path id=\"piece-1\" d=\"M ");
   ASSERT_NE(path, std::string::npos);
   EXPECT_NE(svg.find(" Z\"/>", path), std::string::npos);
   EXPECT_NE(svg.find(" A ", path), std::string::npos);
@@ -238,8 +286,8 @@ TEST_F(EccentricCli, BadValuesAreUsageErrorsNamingTheRange) {
       {{"--seam", "long"}, "give --offset or --flat"},
       {{"--stations", "12"}, "give --offset or --flat"},
       {{"--flat", "--offset", "10"}, "either --offset or --flat"},
-      {{"--flat", "--pieces", "2"}, "not with --offset or --flat"},
-      {{"--offset", "10", "--fit-sheet", "1250x2500"}, "not with --offset or --flat"},
+      {{"--flat", "--pieces", "65"}, "1 to 64"},
+      {{"--flat", "--fit-sheet", "1250x"}, "--fit-sheet"},
   };
   for (const Bad& b : bad) {
     std::vector<std::string> args = b.options;

@@ -3,13 +3,14 @@
 
 - the audit finds no errors, units are mm;
 - layer CUT holds only ARC and LINE entities, joined end to end (as the
-  reader computes the arcs' ends) into one closed contour within 1e-6 mm;
+  reader computes the arcs' ends) into closed contours within 1e-6 mm, one
+  per piece ("pieces" in CASE.json, default 1); with one piece also:
 - every point of the edges' arcs lies within 0.01 mm of the exact edge,
   recomputed here from the case (mpmath quadrature of the pattern angle);
 - each edge's length is pi * D of its end within 0.01 mm.
 
 usage: check_eccentric_dxf.py FILE.dxf CASE.json
-CASE.json: {"DnNeitr", "DvNeitr", "H", "offset", "seam", "apex_y"}
+CASE.json: {"DnNeitr", "DvNeitr", "H", "offset", "seam", "apex_y"[, "pieces"]}
 Prints the measured values; exit status 1 on a failed check.
 """
 
@@ -128,36 +129,44 @@ def main():
             sweep = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
             pieces.append(((a.x, a.y), (b.x, b.y), e.dxf.radius * math.radians(sweep), e))
 
-    # One closed contour: walk from a piece, always to the piece whose end
-    # meets the current end within CLOSED.
+    # Closed contours, one per piece of the pattern: walk from an unused
+    # entity, always to the entity whose end meets the current end within
+    # CLOSED, until the walk comes back to its start.
     worst_gap = 0.0
     used = [False] * len(pieces)
-    used[0] = True
-    start, current = pieces[0][0], pieces[0][1]
-    walked = 1
-    while True:
-        best, best_gap, flip = None, float("inf"), False
-        for i, (a, b, _, _) in enumerate(pieces):
-            if used[i]:
-                continue
-            for end, reverse in ((a, False), (b, True)):
-                gap = math.hypot(end[0] - current[0], end[1] - current[1])
-                if gap < best_gap:
-                    best, best_gap, flip = i, gap, reverse
-        if best is None:
-            break
-        if best_gap > CLOSED:
-            problems.append("contour open: gap %.3e mm after %d pieces" % (best_gap, walked))
-            break
-        worst_gap = max(worst_gap, best_gap)
-        used[best] = True
-        walked += 1
-        current = pieces[best][0] if flip else pieces[best][1]
-    closing = math.hypot(current[0] - start[0], current[1] - start[1])
-    worst_gap = max(worst_gap, closing)
-    if closing > CLOSED or walked != len(pieces):
-        problems.append("contour not closed: %d of %d pieces, last gap %.3e mm" %
-                        (walked, len(pieces), closing))
+    contours = 0
+    while not all(used):
+        first = used.index(False)
+        used[first] = True
+        contours += 1
+        start, current = pieces[first][0], pieces[first][1]
+        while True:
+            best, best_gap, flip = None, float("inf"), False
+            for i, (a, b, _, _) in enumerate(pieces):
+                if used[i]:
+                    continue
+                for end, reverse in ((a, False), (b, True)):
+                    gap = math.hypot(end[0] - current[0], end[1] - current[1])
+                    if gap < best_gap:
+                        best, best_gap, flip = i, gap, reverse
+            closing = math.hypot(current[0] - start[0], current[1] - start[1])
+            if best is None or best_gap > CLOSED:
+                if closing > CLOSED:
+                    problems.append("contour %d open: gap %.3e mm" % (contours, closing))
+                worst_gap = max(worst_gap, closing)
+                break
+            worst_gap = max(worst_gap, best_gap)
+            used[best] = True
+            current = pieces[best][0] if flip else pieces[best][1]
+    expected = int(case.get("pieces", 1))
+    if contours != expected:
+        problems.append("%d closed contours instead of %d" % (contours, expected))
+    if expected > 1:
+        print("entities on CUT: %d; %d closed contours; worst joint %.2e mm" %
+              (len(cut), contours, worst_gap))
+        for p in problems:
+            print("FAIL: " + p)
+        return 1 if problems else 0
 
     # The two seams are the LINEs from an inner to an outer end of the exact
     # edges; every other piece belongs to the edge it is nearest to.
