@@ -74,10 +74,12 @@ step "file list"
 dpkg-deb -c "$deb" >"$work/contents"
 awk '$1 !~ /^d/ { print $6 }' "$work/contents" | LC_ALL=C sort >"$work/files"
 LC_ALL=C sort >"$work/expected" <<EOF
+./usr/bin/Kvo_EKSCENTR
 ./usr/bin/Kvo_MOLTEVANIR
 ./usr/bin/kvo-moltevanir
 ./usr/bin/kvo-razv
 ./usr/share/applications/$id.desktop
+./usr/share/applications/io.github.kvomoltevanir.KvoEkscentr.desktop
 ./usr/share/doc/kvo-moltevanir/changelog.gz
 ./usr/share/doc/kvo-moltevanir/copyright
 ./usr/share/icons/hicolor/128x128/apps/$id.png
@@ -85,6 +87,7 @@ LC_ALL=C sort >"$work/expected" <<EOF
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/kvo-moltevanir/Kvo_ini.txt
 ./usr/share/lintian/overrides/kvo-moltevanir
+./usr/share/man/man1/Kvo_EKSCENTR.1.gz
 ./usr/share/man/man1/Kvo_MOLTEVANIR.1.gz
 ./usr/share/man/man1/kvo-moltevanir.1.gz
 ./usr/share/man/man1/kvo-razv.1.gz
@@ -114,6 +117,11 @@ appstreamcli validate --no-net "$pkg/usr/share/metainfo/$id.metainfo.xml" ||
 appstreamcli validate-tree --no-net "$pkg" || fail "appstreamcli validate-tree"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$pkg/usr/bin/${exec_line%% *}" ] || fail "the menu entry starts $exec_line, not in usr/bin"
+# The eccentric reducer's window has its own entry.
+second="$pkg/usr/share/applications/io.github.kvomoltevanir.KvoEkscentr.desktop"
+desktop-file-validate "$second" || fail "desktop-file-validate of the eccentric window's entry"
+exec_line=$(sed -n 's/^Exec=//p' "$second")
+[ -x "$pkg/usr/bin/${exec_line%% *}" ] || fail "the eccentric entry starts $exec_line, not in usr/bin"
 for size in 48 128; do
   file "$pkg/usr/share/icons/hicolor/${size}x$size/apps/$id.png" |
     grep -q "PNG image data, $size x $size," || fail "icon ${size}x$size"
@@ -138,7 +146,7 @@ cmp "$work/packaged.jsonl" "$work/reference.jsonl" ||
 grep -q '15359\\r\\n"' "$work/packaged.jsonl" || fail "the shipped snap mode is not in the script"
 
 step "manual pages"
-for page in kvo-razv Kvo_MOLTEVANIR kvo-moltevanir; do
+for page in kvo-razv Kvo_MOLTEVANIR kvo-moltevanir Kvo_EKSCENTR; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pkg/usr/share/man/man1/$page.1.gz" \
     >"$work/$page.txt" 2>"$work/$page.err" || fail "man $page"
   if [ -s "$work/$page.err" ]; then

@@ -1,0 +1,332 @@
+#include "ekscentr/eccentric_window.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "script/script_text.h"
+#include "ui/form1.h"
+
+namespace ekscentr {
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Mm(double value) { return Q(calc::FixedText(value, 12, 2)); }
+QString Fine(double value) { return Q(calc::FixedText(value, 12, 4)); }
+QString Signed(double value) {
+  const QString text = Fine(value);
+  return text.startsWith('-') ? text : "+" + text;
+}
+
+QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
+
+// Points of an element from its start to its end, arcs in steps of a few
+// degrees: enough for a picture.
+QList<QPointF> Points(const eccentric::EdgeElement& e) {
+  if (e.line) return {QPointF(e.from.x, e.from.y), QPointF(e.to.x, e.to.y)};
+  const double sweep = e.endAngle - e.startAngle;
+  const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 0.05)));
+  QList<QPointF> points;
+  for (int i = 0; i <= steps; ++i) {
+    const double a =
+        e.clockwise ? e.endAngle - sweep * i / steps : e.startAngle + sweep * i / steps;
+    points.append(
+        QPointF(e.centre.x + e.radius * std::cos(a), e.centre.y + e.radius * std::sin(a)));
+  }
+  return points;
+}
+
+}  // namespace
+
+Preview::Preview(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PreviewPattern"));
+  setMinimumSize(320, 200);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+}
+
+void Preview::Show(const eccentric::Pattern* pattern) {
+  if (pattern)
+    pattern_ = *pattern;
+  else
+    pattern_.reset();
+  update();
+}
+
+void Preview::paintEvent(QPaintEvent*) {
+  if (!pattern_) return;
+  const eccentric::Pattern& p = *pattern_;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double margin = 40;
+  const double width = p.extent.right - p.extent.left, height = p.extent.top;
+  if (!(width > 0) || !(height > 0)) return;
+  const double scale =
+      std::min((this->width() - 2 * margin) / width, (this->height() - 2 * margin) / height);
+  if (!(scale > 0)) return;
+  const double left = (this->width() - scale * width) / 2;
+  const double bottom = (this->height() + scale * height) / 2;
+  const auto map = [&](double x, double y) {
+    return QPointF(left + (x - p.extent.left) * scale, bottom - y * scale);
+  };
+
+  painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+  for (const eccentric::Piece& piece : p.pieces)
+    painter.drawRect(
+        QRectF(map(piece.blank.left, piece.blank.top), map(piece.blank.right, piece.blank.bottom)));
+  painter.setPen(QPen(Qt::red, 1.5));
+  for (const eccentric::Piece& piece : p.pieces) {
+    QPainterPath path(map(piece.rightCut.from.x, piece.rightCut.from.y));
+    path.lineTo(map(piece.rightCut.to.x, piece.rightCut.to.y));
+    for (const eccentric::EdgeElement& e : piece.outer)
+      for (const QPointF& q : Points(e)) path.lineTo(map(q.x(), q.y()));
+    path.lineTo(map(piece.leftCut.from.x, piece.leftCut.from.y));
+    for (auto it = piece.inner.rbegin(); it != piece.inner.rend(); ++it) {
+      QList<QPointF> points = Points(*it);
+      std::reverse(points.begin(), points.end());
+      for (const QPointF& q : points) path.lineTo(map(q.x(), q.y()));
+    }
+    path.closeSubpath();
+    painter.drawPath(path);
+  }
+  painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+  for (const eccentric::Piece& piece : p.pieces)
+    for (const eccentric::BendLine& b : piece.bendLines)
+      painter.drawLine(map(b.line.from.x, b.line.from.y), map(b.line.to.x, b.line.to.y));
+
+  // Dimensions of the blank: the width under it, the height at its right.
+  painter.setPen(Qt::black);
+  const QPointF bottomLeft = map(p.extent.left, 0), topRight = map(p.extent.right, p.extent.top);
+  painter.drawText(QRectF(bottomLeft.x(), bottomLeft.y() + 4, topRight.x() - bottomLeft.x(), 20),
+                   Qt::AlignHCenter | Qt::AlignTop, Mm(width) + QStringLiteral(" мм"));
+  painter.save();
+  painter.translate(topRight.x() + 6, (topRight.y() + bottomLeft.y()) / 2);
+  painter.rotate(90);
+  painter.drawText(QRectF(-100, -20, 200, 20), Qt::AlignCenter, Mm(height) + QStringLiteral(" мм"));
+  painter.restore();
+}
+
+EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FormEkscentr"));
+  setWindowTitle(QStringLiteral("Kvo_EKSCENTR — развертка эксцентричного перехода"));
+  resize(1100, 720);
+
+  EditS = Field(this, "EditS", "2");
+  EditDv = Field(this, "EditDv", "300");
+  EditDn = Field(this, "EditDn", "500");
+  EditH = Field(this, "EditH", "400");
+  EditOffset = Field(this, "EditOffset", "100");
+  CheckFlat = new QCheckBox(QStringLiteral("плоский с одной стороны"), this);
+  CheckFlat->setObjectName(QStringLiteral("CheckFlat"));
+  ComboSeam = new QComboBox(this);
+  ComboSeam->setObjectName(QStringLiteral("ComboSeam"));
+  ComboSeam->addItem(QStringLiteral("по короткой образующей"));
+  ComboSeam->addItem(QStringLiteral("по длинной образующей"));
+  SpinStations = new QSpinBox(this);
+  SpinStations->setObjectName(QStringLiteral("SpinStations"));
+  SpinStations->setRange(eccentric::kMinStations, eccentric::kMaxStations);
+  SpinStations->setValue(eccentric::kDefaultStations);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Толщина листа S, мм"), EditS);
+  form->addRow(QStringLiteral("Меньший диаметр Dv, мм"), EditDv);
+  form->addRow(QStringLiteral("Больший диаметр Dn, мм"), EditDn);
+  form->addRow(QStringLiteral("Высота H, мм"), EditH);
+  form->addRow(QStringLiteral("Смещение осей e, мм"), EditOffset);
+  form->addRow(QString(), CheckFlat);
+  form->addRow(QStringLiteral("Шов"), ComboSeam);
+  form->addRow(QStringLiteral("Точек разметки"), SpinStations);
+
+  LabelResults = new QLabel(this);
+  LabelResults->setObjectName(QStringLiteral("LabelResults"));
+  LabelResults->setWordWrap(true);
+  LabelResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelProblem = new QLabel(this);
+  LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
+  LabelProblem->setWordWrap(true);
+  LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+  ButtonDxf = new QPushButton(QStringLiteral("Экспорт DXF…"), this);
+  ButtonDxf->setObjectName(QStringLiteral("ButtonDxf"));
+  ButtonSvg = new QPushButton(QStringLiteral("Экспорт SVG…"), this);
+  ButtonSvg->setObjectName(QStringLiteral("ButtonSvg"));
+
+  auto* left = new QVBoxLayout;
+  left->addLayout(form);
+  left->addWidget(LabelResults);
+  left->addWidget(LabelProblem);
+  left->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ButtonDxf);
+  buttons->addWidget(ButtonSvg);
+  left->addLayout(buttons);
+
+  PreviewPattern = new Preview(this);
+  TableStations = new QTableWidget(0, 9, this);
+  TableStations->setObjectName(QStringLiteral("TableStations"));
+  TableStations->setHorizontalHeaderLabels(
+      {QStringLiteral("№"), QStringLiteral("угол, °"), QStringLiteral("образующая"),
+       QStringLiteral("большая x"), QStringLiteral("большая y"), QStringLiteral("малая x"),
+       QStringLiteral("малая y"), QStringLiteral("хорда б."), QStringLiteral("хорда м.")});
+  TableStations->verticalHeader()->setVisible(false);
+  TableStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableStations->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TableStations->horizontalHeader()->setStretchLastSection(true);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(PreviewPattern, 3);
+  right->addWidget(TableStations, 2);
+  auto* main = new QHBoxLayout(this);
+  main->addLayout(left, 0);
+  main->addLayout(right, 1);
+
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+  }
+  connect(CheckFlat, &QCheckBox::toggled, this, [this](bool flat) {
+    EditOffset->setEnabled(!flat);
+    Recalculate();
+  });
+  connect(ComboSeam, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+  connect(SpinStations, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
+  connect(ButtonDxf, &QPushButton::clicked, this, [this] { ExportClicked(true); });
+  connect(ButtonSvg, &QPushButton::clicked, this, [this] { ExportClicked(false); });
+  Recalculate();
+}
+
+bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The first program's keystroke filter: digits, the point and editing keys.
+  if (event->type() == QEvent::KeyPress)
+    return !ui::KeyEventPasses(*static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+calc::FieldTexts EccentricWindow::Texts() const {
+  return {EditS->text().toStdString(), EditDv->text().toStdString(), EditDn->text().toStdString(),
+          EditH->text().toStdString()};
+}
+
+cli::EccentricOptions EccentricWindow::OffsetOptions() const {
+  cli::EccentricArguments arguments;
+  if (CheckFlat->isChecked())
+    arguments.flat = true;
+  else
+    arguments.offset = EditOffset->text().toStdString();
+  arguments.seam = ComboSeam->currentIndex() == 0 ? "short" : "long";
+  arguments.stations = std::to_string(SpinStations->value());
+  return cli::ReadEccentricOptions(arguments, {});
+}
+
+void EccentricWindow::Recalculate() {
+  development_.reset();
+  result_.reset();
+  QString problem;
+  try {
+    calc::CalculateResult calculated = calc::Calculate(Texts());
+    if (const auto* failure = std::get_if<calc::CheckFailure>(&calculated))
+      problem = Q(calc::ReplaceLineBreaks(failure->message));
+    else
+      development_ = std::get<calc::Development>(std::move(calculated));
+  } catch (const calc::CommandError& e) {
+    problem = Q(e.BoxText());
+  }
+  if (development_) {
+    try {
+      const cli::EccentricOptions options = OffsetOptions();
+      cli::EccentricResult r =
+          cli::RunEccentric(*development_, Texts(), options, {}, false, ".", "");
+      if (r.built)
+        result_ = std::move(r);
+      else if (r.outOfRange)
+        problem = QStringLiteral("Смещение должно быть от 0 до 10·Dn = ") +
+                  Mm(10 * development_->values.Dn) + QStringLiteral(" мм.");
+      else
+        problem = Q(r.message);
+    } catch (const cli::UsageError&) {
+      problem =
+          QStringLiteral("Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
+    }
+  }
+
+  LabelProblem->setText(problem);
+  ButtonDxf->setEnabled(result_.has_value());
+  ButtonSvg->setEnabled(result_.has_value());
+  PreviewPattern->Show(result_ ? &result_->drawing : nullptr);
+  TableStations->setRowCount(0);
+  if (!result_) {
+    LabelResults->clear();
+    return;
+  }
+  const eccentric::Pattern& p = result_->drawing;
+  LabelResults->setText(
+      QStringLiteral("Смещение осей: ") + Mm(result_->offset) + QStringLiteral(" мм\n") +
+      QStringLiteral("Угол развертки: ") + Mm(p.patternAngleDeg) + QStringLiteral("°\n") +
+      QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") + Mm(p.height) +
+      QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") + Mm(p.shortestGenerator) +
+      QStringLiteral(" до ") + Mm(p.longestGenerator) + QStringLiteral(" мм\n") +
+      QStringLiteral("Замыкание кромок (длина − π·D): большая ") + Signed(p.checks.closureOuter) +
+      QStringLiteral(" мм, малая ") + Signed(p.checks.closureInner) + QStringLiteral(" мм"));
+  TableStations->setRowCount(static_cast<int>(p.stations.size()));
+  for (int i = 0; i < static_cast<int>(p.stations.size()); ++i) {
+    const eccentric::Station& s = p.stations[static_cast<size_t>(i)];
+    const bool last = i + 1 == static_cast<int>(p.stations.size());
+    const QString cells[9] = {QString::number(i),
+                              Mm(s.angleDeg),
+                              Fine(s.trueLength),
+                              Fine(s.outer.x),
+                              Fine(s.outer.y),
+                              Fine(s.inner.x),
+                              Fine(s.inner.y),
+                              last ? QString() : Fine(s.chordOuter),
+                              last ? QString() : Fine(s.chordInner)};
+    for (int c = 0; c < 9; ++c) TableStations->setItem(i, c, new QTableWidgetItem(cells[c]));
+  }
+}
+
+std::optional<std::string> EccentricWindow::Export(const std::string& file, bool dxf) {
+  if (!development_ || !result_) return std::string("Нет развертки: исправьте размеры.");
+  cli::PatternOptions files;
+  if (dxf)
+    files.dxf = file;
+  else
+    files.svg = file;
+  const cli::EccentricResult r =
+      cli::RunEccentric(*development_, Texts(), OffsetOptions(), files, false, ".", "");
+  if (!r.writeErrors.empty()) return r.writeErrors.front();
+  return std::nullopt;
+}
+
+void EccentricWindow::ExportClicked(bool dxf) {
+  const std::string name = script::ScriptName(Texts());
+  QString suggested = Q(name);
+  if (suggested.endsWith(QStringLiteral(".scr"))) suggested.chop(4);
+  suggested += CheckFlat->isChecked() ? QStringLiteral("_flat") : "_e" + EditOffset->text();
+  suggested += dxf ? QStringLiteral(".dxf") : QStringLiteral(".svg");
+  const QString file = QFileDialog::getSaveFileName(
+      this, dxf ? QStringLiteral("Экспорт DXF") : QStringLiteral("Экспорт SVG"), suggested,
+      dxf ? QStringLiteral("DXF (*.dxf)") : QStringLiteral("SVG (*.svg)"));
+  if (file.isEmpty()) return;
+  if (const auto error = Export(file.toStdString(), dxf))
+    QMessageBox::critical(this, windowTitle(), Q(calc::ReplaceLineBreaks(*error)));
+  else
+    ButtonDxf->setToolTip(QStringLiteral("Записан файл ") + file);
+}
+
+}  // namespace ekscentr
