@@ -144,7 +144,7 @@ std::string ScriptText(const calc::Calculation& c, std::string_view osmode) {
   // All object snaps off while drawing, the user's own set back at the end.
   out.Line("_osmode");
   out.Line("0");
-  if (calc::LayoutType(c.Fi) == 1) {
+  if (calc::LayoutType(c.Fi) == calc::Layout::Under180) {
     WriteLayout1(arcs, out);
   } else {
     WriteLayout2(arcs, out);

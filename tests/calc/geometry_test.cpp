@@ -69,12 +69,12 @@ TEST(Geometry, InitialTextsGiveLayoutOne) {
   EXPECT_NEAR(c.Rk, 399.5 * std::sqrt(10.0) / 2, 1e-11);
   EXPECT_NEAR(c.Rkm, 199.5 * std::sqrt(10.0) / 2, 1e-11);
   EXPECT_NEAR(c.Fi, M_PI / std::sqrt(10.0), 1e-14);  // pi sin(Alfa)
-  EXPECT_EQ(calc::LayoutType(c.Fi), 1);
+  EXPECT_EQ(calc::LayoutType(c.Fi), calc::Layout::Under180);
 }
 
 struct LayoutCase {
   double h;
-  int layout;
+  calc::Layout layout;
 };
 
 class LayoutByHeight : public testing::TestWithParam<LayoutCase> {};
@@ -85,16 +85,19 @@ TEST_P(LayoutByHeight, SectorOfHalfTurnOrMoreIsLayoutTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, LayoutByHeight,
-                         testing::Values(LayoutCase{300, 1}, LayoutCase{100, 2}, LayoutCase{50, 2},
+                         testing::Values(LayoutCase{300, calc::Layout::Under180},
+                                         LayoutCase{100, calc::Layout::From180},
+                                         LayoutCase{50, calc::Layout::From180},
                                          // Half apex angle 30 degrees: H = 100 sqrt 3.
-                                         LayoutCase{173.3, 1}, LayoutCase{173.2, 2}));
+                                         LayoutCase{173.3, calc::Layout::Under180},
+                                         LayoutCase{173.2, calc::Layout::From180}));
 
 TEST(Geometry, LayoutTestIsOnTwiceFiAgainstExtendedPi) {
   // The double nearest pi/2 lies below the extended pi/2, so twice it is
   // under pi: layout 1. The next double up is layout 2.
   const double halfPi = 1.5707963267948966;
-  EXPECT_EQ(calc::LayoutType(halfPi), 1);
-  EXPECT_EQ(calc::LayoutType(std::nextafter(halfPi, 4.0)), 2);
+  EXPECT_EQ(calc::LayoutType(halfPi), calc::Layout::Under180);
+  EXPECT_EQ(calc::LayoutType(std::nextafter(halfPi, 4.0)), calc::Layout::From180);
 }
 
 TEST(Geometry, OverflowingRadiusFails) {

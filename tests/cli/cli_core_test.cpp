@@ -210,12 +210,11 @@ TEST(Values, ReadBackToTheSameDoubles) {
                                                {"1.7", "3.74", "123456.789", "0.1e5"},
                                                {"0.5", "1000", "1001", "1e100"}};
   for (const auto& texts : cases) {
-    calc::Calculation current;
-    const calc::CalculateResult expected = calc::Calculate(texts, current);
-    ASSERT_FALSE(expected.check) << texts.dv;
+    const calc::CalculateResult expected = calc::Calculate(texts);
+    ASSERT_TRUE(std::holds_alternative<calc::Development>(expected)) << texts.dv;
     const Json j = ParseLine(cli::Dump(Case(texts)));
     ASSERT_EQ(j["outcome"], "calculated") << texts.dn;
-    ExpectValuesReadBack(j["values"], expected.development->values, texts.dn);
+    ExpectValuesReadBack(j["values"], std::get<calc::Development>(expected).values, texts.dn);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -79,7 +80,10 @@ class KvoRazv : public testing::Test {
     const fs::path in = base_ / "stdin", out = base_ / "stdout", err = base_ / "stderr";
     WriteFile(in, input);
     std::vector<char*> argv;
-    std::string program = KVO_RAZV_PATH;
+    // An ordinary user may not be able to reach the build folder (a clone in
+    // a private 0700 folder), so that user runs a copy kept in the test's
+    // own world-readable folder.
+    std::string program = asNobody ? NobodyCopy().string() : std::string(KVO_RAZV_PATH);
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (auto& a : copies) argv.push_back(a.data());
@@ -109,6 +113,44 @@ class KvoRazv : public testing::Test {
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     return run;
+  }
+
+  // A copy of the program that the user nobody can run.
+  fs::path NobodyCopy() {
+    const fs::path copy = base_ / "kvo-razv";
+    if (!fs::exists(copy)) {
+      fs::copy_file(KVO_RAZV_PATH, copy);
+      ::chmod(copy.c_str(), 0755);
+    }
+    return copy;
+  }
+
+  // Whether a child that drops to the user nobody can enter the working
+  // folder and run the copy; `why` says what stops it. A temporary folder
+  // inside a private folder (TMPDIR under a 0700 home) stops it, and so does
+  // running without the right to change the user.
+  bool NobodyCanRun(std::string& why) {
+    if (::geteuid() != 0) {
+      why = "needs root to run as another user";
+      return false;
+    }
+    const fs::path copy = NobodyCopy();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(1);
+      if (::chdir(work_.c_str()) != 0) ::_exit(2);
+      if (::access(copy.c_str(), X_OK) != 0) ::_exit(3);
+      ::_exit(0);
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    const int code = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 99;
+    if (code == 0) return true;
+    why = code == 1   ? "cannot drop to the user nobody"
+          : code == 2 ? "the user nobody cannot enter " + work_.string()
+                      : "the user nobody cannot run " + copy.string();
+    return false;
   }
 
   std::set<std::string> WorkEntries() const {
@@ -229,9 +271,9 @@ TEST_P(JsonOne, PrintsOneObjectWhoseValuesReadBack) {
     EXPECT_FALSE(run.err.empty());
     return;
   }
-  calc::Calculation current;
-  const auto expected = calc::Calculate({c.args[0], c.args[1], c.args[2], c.args[3]}, current);
-  ExpectValuesReadBack(j["values"], expected.development->values, c.args[2]);
+  const auto expected = calc::Calculate({c.args[0], c.args[1], c.args[2], c.args[3]});
+  ASSERT_TRUE(std::holds_alternative<calc::Development>(expected));
+  ExpectValuesReadBack(j["values"], std::get<calc::Development>(expected).values, c.args[2]);
   // The snap mode comes from Kvo_ini.txt.
   EXPECT_TRUE(j["script"].get<std::string>().ends_with("_osmode\r\n15359\r\n"));
 }
@@ -420,7 +462,8 @@ TEST_F(KvoRazv, ScrInBatchWritesEveryCalculatedCase) {
 // the same name. Each must be reported, with the right status, and leave no
 // partial or temporary file.
 TEST_F(KvoRazv, ScrThatCannotWriteIsReportedAndLeavesNothing) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  std::string why;
+  if (!NobodyCanRun(why)) GTEST_SKIP() << why;
   // Folder not writable for an ordinary user.
   const Outcome folder = Start({"--scr", "0.5", "200", "400", "300"}, "", true);
   EXPECT_EQ(folder.status, 5) << folder.err;
@@ -445,8 +488,12 @@ TEST_F(KvoRazv, ScrThatCannotWriteIsReportedAndLeavesNothing) {
 }
 
 TEST_F(KvoRazv, ScrKeepsAReadOnlyScriptOfTheSameName) {
+  std::string why;
+  const bool nobodyCanRun = NobodyCanRun(why);
+  if (!nobodyCanRun)
+    std::cout << "[ NOTE ] the run as the user nobody is left out: " << why << "\n";
   for (const bool asNobody : {false, true}) {
-    if (asNobody && ::geteuid() != 0) continue;
+    if (asNobody && !nobodyCanRun) continue;
     const fs::path script = work_ / kStartScript;
     fs::remove(script);
     WriteFile(script, "old\r\n");
