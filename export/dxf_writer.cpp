@@ -66,8 +66,12 @@ class StringWriter : public DL_WriterA {
 double kDashed[] = {12.7, -6.35};
 double kCenter[] = {31.75, -6.35, 6.35, -6.35};
 
+// An arc angle in degrees, in [0, 360) as most readers expect: a piece of
+// 180 degrees or more starts below the X axis, at a negative angle.
 double Degrees(double radians) {
-  return calc::Store(static_cast<Extended>(radians) * calc::kDegreesPerRadian);
+  Extended degrees = static_cast<Extended>(radians) * calc::kDegreesPerRadian;
+  if (degrees < 0.0L) degrees += 360.0L;
+  return calc::Store(degrees);
 }
 
 DL_Attributes OnLayer(const char* layer) {

@@ -234,6 +234,7 @@ SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap
   }
 
   fit.grid = BestGrid(fit.pieceWidth, fit.pieceHeight, sheet, gap);
+  if (fit.grid.perSheet < 1) fit.grid.perSheet = 1;  // a blank that fits is one per sheet
   fit.sheets = static_cast<int>((fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
   const double phi = HalfAngle(development, fit.pieces);
   const Extended rk = development.Rk, rkm = development.Rkm;
