@@ -162,7 +162,7 @@ void DrawDevelopment(PdfCanvas& pdf, const PrintCase& printCase) {
   // The angle shown: between the axis and the right edge; in layout 2 on
   // the open side, below the apex.
   Extended from = axis - fi, to = axis, radius = rkm + (rk - rkm) * 0.8L;
-  if (t.layout != 1) {
+  if (t.layout != calc::Layout::Under180) {
     from = -axis;
     to = axis - fi;
     // Below the apex the blank reaches down to y = 0.

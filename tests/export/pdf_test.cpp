@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "../script/temp_folder.h"
 #include "calc/calculate.h"
@@ -29,12 +30,12 @@ using script_test::WriteBytes;
 exporter::PrintCase Case(const std::string& s, const std::string& dv, const std::string& dn,
                          const std::string& h, int pieces = 1) {
   calc::FieldTexts texts{s, dv, dn, h};
-  calc::Calculation current;
-  const calc::CalculateResult result = calc::Calculate(texts, current);
-  if (!result.development) throw std::runtime_error("case does not calculate");
+  const calc::CalculateResult result = calc::Calculate(texts);
+  const auto* development = std::get_if<calc::Development>(&result);
+  if (development == nullptr) throw std::runtime_error("case does not calculate");
   exporter::PrintCase printCase;
   printCase.texts = texts;
-  printCase.development = *result.development;
+  printCase.development = *development;
   printCase.options.pieces = pieces;
   printCase.listPattern = pieces != 1;
   return printCase;
