@@ -58,7 +58,8 @@ struct Segment {
 };
 
 // A circular arc drawn counterclockwise from `start` to `end`. The angles are
-// in radians from the +X axis about `centre`, endAngle > startAngle;
+// in radians from the +X axis about `centre`, endAngle > startAngle (equal
+// only for a piece narrower than a double can tell apart at pi/2, 1e-16 rad);
 // startPoint/endPoint are the arc's ends as the drawing computes them.
 struct Arc {
   Point centre;
