@@ -40,8 +40,8 @@ CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& patt
   CaseLines lines;
   lines.inputs = {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
                   "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
-  const char* angleName =
-      t.layout == calc::Layout::Under180 ? "Половина угла развертки: " : "Половина угла выреза развертки: ";
+  const char* angleName = t.layout == calc::Layout::Under180 ? "Половина угла развертки: "
+                                                             : "Половина угла выреза развертки: ";
   lines.results = {
       "Радиус большой дуги Rk = " + t.rk + " мм", "Радиус малой дуги Rkm = " + t.rkm + " мм",
       angleName + t.angle.text + " (" + t.angle.hint + ")", "Ширина заготовки B1 = " + t.b1 + " мм",
