@@ -59,7 +59,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
     throw UsageError("--dxf and --svg name the same file");
   for (const auto* file : {&a.dxf, &a.svg}) {
     if (*file && std::filesystem::path(**file).filename().empty())
-      throw UsageError("'" + **file + "' names a folder, not a file");
+      throw UsageError("'" + **file + "' is not a file name");
   }
 
   PatternOptions o;

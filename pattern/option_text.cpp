@@ -55,8 +55,8 @@ bool IsPlainNumber(std::string_view text) {
 }
 
 double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed) {
-  const std::string range = std::string(zeroAllowed ? "from 0" : "above 0") + " to " +
-                            calc::FixedText(kMaxLength, 9, 0) + " mm";
+  const std::string top = calc::FixedText(kMaxLength, 9, 0) + " mm";
+  const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
   if (!IsPlainNumber(text))
     throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
                        " must be " + range);

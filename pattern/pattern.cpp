@@ -208,6 +208,7 @@ SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap
     throw PatternError("the gap must be a finite length of 0 mm or more");
 
   SheetFit fit;
+  fit.sheet = sheet;
   for (int n = kMinPieces; n <= kMaxPieces; ++n) {
     const BlankSize blank = PieceBlank(development, n);
     fit.pieces = n;

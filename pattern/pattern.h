@@ -150,6 +150,7 @@ Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double 
 struct SheetFit {
   bool fits = false;
   std::string message;  // !fits: why, in Russian, with the numbers
+  Sheet sheet;          // the sheet asked about
   int pieces = 0;       // the least N <= kMaxPieces whose blank fits the sheet
   int layout = 1;
   double pieceWidth = 0;

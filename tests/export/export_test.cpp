@@ -14,6 +14,7 @@
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
 #include "pattern/pattern.h"
+#include "reader_checks.h"
 #include "script/script_file.h"
 #include "script/script_text.h"
 
@@ -52,68 +53,6 @@ exporter::CaseTexts TextsOf(const Case& c) {
           "67.89",   "45.00°",   "<B1 & \"q\">", "'B2'"};
 }
 
-nlohmann::json PointJson(pattern::Point p) { return {p.x, p.y}; }
-nlohmann::json SegmentJson(const pattern::Segment& s) {
-  return {PointJson(s.from), PointJson(s.to)};
-}
-nlohmann::json ArcJson(const pattern::Arc& a) {
-  return {{"centre", PointJson(a.centre)},
-          {"radius", a.radius},
-          {"start", a.startAngle},
-          {"end", a.endAngle}};
-}
-
-// The model's values for the readers' checks; for a single piece also the
-// script's texts of the arcs' ends (lines 4, 20, 25 and 41).
-std::string ExpectJson(const Case& c, const pattern::Pattern& p) {
-  nlohmann::json pieces = nlohmann::json::array();
-  for (const pattern::Piece& piece : p.items) {
-    nlohmann::json bends = nlohmann::json::array();
-    for (const auto& b : piece.bendLines) bends.push_back(SegmentJson(b));
-    nlohmann::json j = {
-        {"outer", ArcJson(piece.outer)},
-        {"inner", ArcJson(piece.inner)},
-        {"right_edge", SegmentJson(piece.rightEdge)},
-        {"left_edge", SegmentJson(piece.leftEdge)},
-        {"axis", SegmentJson(piece.axis)},
-        {"bends", bends},
-        {"label", piece.label},
-        {"label_at", PointJson(piece.labelPosition)},
-        {"blank", {piece.blank.left, piece.blank.bottom, piece.blank.right, piece.blank.top}}};
-    pieces.push_back(j);
-  }
-  if (p.pieces == 1) {
-    std::vector<std::string> lines;
-    std::istringstream in(script::ScriptText(Compute(c), "0"));
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line.substr(0, line.size() - 1));
-    pieces[0]["script"] = {{"inner_right", lines.at(3)},
-                           {"inner_left", lines.at(19)},
-                           {"outer_right", lines.at(24)},
-                           {"outer_left", lines.at(40)}};
-  }
-  return nlohmann::json{{"pieces", pieces},
-                        {"bend_lines", p.bendLines},
-                        {"gap", p.gap},
-                        {"case_line", exporter::CaseLine(TextsOf(c))}}
-      .dump();
-}
-
-// Runs a command; its exit status and everything it printed.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::array<char, 4096> buffer;
-  size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    output.append(buffer.data(), got);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
 // Small parts, so that a render at 10 px/mm stays quick to scan.
 const std::vector<Case> kCases = {
     {"layout1_single", 0.5, 20, 40, 30, {1, 0, 10}},
@@ -131,18 +70,17 @@ TEST_P(ReadersTest, DxfAndSvgReadBackAsTheModel) {
   const pattern::Pattern p = PatternOf(c);
   const std::filesystem::path dxf = folder.Path() / (std::string(c.name) + ".dxf");
   const std::filesystem::path svg = folder.Path() / (std::string(c.name) + ".svg");
-  const std::filesystem::path expect = folder.Path() / "expect.json";
   exporter::WriteDxf(dxf, p, TextsOf(c));
   exporter::WriteSvg(svg, p, TextsOf(c));
-  WriteBytes(expect, ExpectJson(c, p));
+  const std::string expect = reader_checks::ExpectJson(
+      p, exporter::CaseLine(TextsOf(c)),
+      p.pieces == 1 ? script::ScriptText(Compute(c), "0") : std::string());
 
   const auto [dxfStatus, dxfOutput] =
-      RunCommand(std::string(KVO_SYSTEM_PYTHON) + " " + Quote(KVO_EXPORT_CHECKERS "/check_dxf.py") +
-                 " " + Quote(dxf) + " " + Quote(expect));
+      reader_checks::Check("check_dxf.py", dxf, expect, folder.Path());
   EXPECT_EQ(dxfStatus, 0) << dxfOutput;
   const auto [svgStatus, svgOutput] =
-      RunCommand(std::string(KVO_SYSTEM_PYTHON) + " " + Quote(KVO_EXPORT_CHECKERS "/check_svg.py") +
-                 " " + Quote(svg) + " " + Quote(expect) + " " + Quote(folder.Path()));
+      reader_checks::Check("check_svg.py", svg, expect, folder.Path());
   EXPECT_EQ(svgStatus, 0) << svgOutput;
   std::printf("%s", svgOutput.c_str());
 }
