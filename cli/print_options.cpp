@@ -74,10 +74,7 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
   if (pattern && patternBuilt) {
     printCase.options.pieces = pattern->drawing.pieces;  // fitted to the sheet, or as given
     printCase.listPattern = pattern->report;
-    if (pattern->fit && pattern->fit->fits) {
-      printCase.sheet = patternOptions.sheet;
-      printCase.fit = pattern->fit;
-    }
+    if (pattern->fit && pattern->fit->fits) printCase.fit = pattern->fit;
   }
 
   if (options.templateFile) {

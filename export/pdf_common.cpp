@@ -52,10 +52,10 @@ CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& patt
                             Mm(pattern.pieceAngleDeg) + "°, заготовка части " +
                             Mm(pattern.pieceWidth) + " x " + Mm(pattern.pieceHeight) + " мм");
     lines.pattern.push_back("Линий гиба на часть: " + std::to_string(pattern.bendLines));
-    if (printCase.sheet && printCase.fit && printCase.fit->fits) {
+    if (printCase.fit && printCase.fit->fits) {
       const pattern::SheetFit& fit = *printCase.fit;
       lines.pattern.push_back(
-          "Лист " + Mm(printCase.sheet->width) + " x " + Mm(printCase.sheet->height) +
+          "Лист " + Mm(fit.sheet.width) + " x " + Mm(fit.sheet.height) +
           " мм: заготовок на листе " + std::to_string(fit.grid.perSheet) + ", листов " +
           std::to_string(fit.sheets) + ", использование " +
           calc::FixedText(static_cast<calc::Extended>(fit.utilisation) * 100.0L, 9, 1) + " %");

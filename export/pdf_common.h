@@ -23,8 +23,7 @@ struct PrintCase {
   calc::Development development;         // stored values and the window's texts
   pattern::Options options;              // pieces, bend lines and gap in use
   bool listPattern = false;              // pattern options were given: list pieces and bend lines
-  std::optional<pattern::Sheet> sheet;   // the sheet in stock the pieces were fitted to
-  std::optional<pattern::SheetFit> fit;  // that fit (fits == true)
+  std::optional<pattern::SheetFit> fit;  // the pieces fitted to a sheet in stock (fits)
 };
 
 // The pattern of the case: BuildPattern of its development and options.
