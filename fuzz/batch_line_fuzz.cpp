@@ -1,9 +1,8 @@
 // Any bytes as one batch line: exactly one JSON object comes out, valid, on
 // one line, with an outcome.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
