@@ -1,8 +1,9 @@
 // Any bytes as one batch line: exactly one JSON object comes out, valid, on
 // one line, with an outcome.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
