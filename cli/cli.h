@@ -109,6 +109,8 @@ std::string HandleBatchLine(std::string_view line, const Options& options);
 // JSON text of an object on one line (keys in insertion order); invalid
 // UTF-8 becomes U+FFFD.
 std::string Dump(const nlohmann::ordered_json& object);
+// The same text, written by the JSON library alone (the reference for Dump).
+std::string DumpByLibrary(const nlohmann::ordered_json& value);
 
 // Reads cases from `in` until its end and writes one object per line to
 // `out`; write failures of --scr also go to `err`. Returns the exit status.

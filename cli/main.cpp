@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
   CLI::App app{kDescription, "kvo-razv"};
   app.footer(kFooter);
   app.get_formatter()->column_width(24);
+  app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
+                       "print \"kvo-razv\" and the version, then exit");
 
   std::string texts[4];
   const char* names[4] = {"S", "DV", "DN", "H"};
@@ -175,7 +177,7 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {  // --help or --version
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";

@@ -8,6 +8,7 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "test_names.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct CheckCase {
   FieldTexts texts;
   std::optional<Field> failure;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { calc::PrintTo(c.texts, os); }
 
 class Checks : public testing::TestWithParam<CheckCase> {};
 
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{{"1", "200", "400", "1.99"}, Field::Height},
                     // Limits met only in decimals: 2.2 S is formed in extended.
                     CheckCase{{"0.1", "0.22", "400", "300"}, Field::SmallerDiameter},
-                    CheckCase{{"1.7", "3.74", "400", "300"}, std::nullopt}));
+                    CheckCase{{"1.7", "3.74", "400", "300"}, std::nullopt}),
+    kvo_test::ParamName());
 
 TEST(Checks, FailedCheckLeavesEarlierAndItsOwnValuesStored) {
   Calculation stored;
@@ -132,6 +136,8 @@ struct HeightCase {
   std::string text;
 };
 
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "Dn " << c.dn << " Dv " << c.dv; }
+
 class SuggestedHeight : public testing::TestWithParam<HeightCase> {};
 
 TEST_P(SuggestedHeight, WritesTheHeightAtEightyDegrees) {
@@ -147,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, SuggestedHeight,
                                          HeightCase{"200", "200", "0"},
                                          HeightCase{" 400.0 ", "2e2", "567"},
                                          // 5.6712818 * 500000 rounds to seven digits.
-                                         HeightCase{"1000000", "0", "2.8356E6"}));
+                                         HeightCase{"1000000", "0", "2.8356E6"}),
+                         kvo_test::ParamName());
 
 TEST(Checks, SuggestedHeightInExponentFormIsReadBack) {
   const auto text = std::get<std::string>(calc::SuggestHeight("1000000", "0"));

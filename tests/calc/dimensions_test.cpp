@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/calculate.h"
+#include "test_names.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct DevelopmentCase {
   int layout;
   std::string angle, hint, rk, rkm, b1, b2, reference;
 };
+
+void PrintTo(const DevelopmentCase& c, std::ostream* os) { calc::PrintTo(c.texts, os); }
 
 class Development : public testing::TestWithParam<DevelopmentCase> {};
 
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "9.36",
                         "Заготовка: площадь 0.00 кв. м;\rвес (кг): стальная - 0.00; алюминиевая - "
                         "0.00;\rмедная - 0.00.\rРазвертка: площадь 0.00 кв. м;\rвес (кг): стальная "
-                        "- 0.00; алюминиевая - 0.00;\rмедная - 0.00."}));
+                        "- 0.00; алюминиевая - 0.00;\rмедная - 0.00."}),
+    kvo_test::ParamName());
 
 TEST(Dimensions, AngleTextRoundsWhileTheHintTruncates) {
   // 44.996 degrees: the text rounds to 45.00, the hint keeps 44 degrees 59'.

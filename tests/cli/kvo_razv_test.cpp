@@ -22,6 +22,7 @@
 
 #include "calc/calculate.h"
 #include "stored_values.h"
+#include "test_names.h"
 
 namespace {
 
@@ -176,6 +177,8 @@ struct ReadableCase {
   std::vector<std::string> err;  // pieces stderr must hold
 };
 
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+
 class Readable : public KvoRazv, public testing::WithParamInterface<ReadableCase> {};
 
 TEST_P(Readable, ReportsTheOutcome) {
@@ -254,6 +257,11 @@ struct JsonCase {
   std::string outcome;
 };
 
+void PrintTo(const JsonCase& c, std::ostream* os) {
+  *os << c.outcome;
+  for (const auto& a : c.args) *os << " " << a;
+}
+
 class JsonOne : public KvoRazv, public testing::WithParamInterface<JsonCase> {};
 
 TEST_P(JsonOne, PrintsOneObjectWhoseValuesReadBack) {
@@ -283,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, JsonOne,
                                          JsonCase{{"0.5", "200", "400", "100"}, 0, "calculated"},
                                          JsonCase{{"0.3", "7.77", "19.3", "1e3"}, 0, "calculated"},
                                          JsonCase{{"0.5", "1.09", "400", "300"}, 1, "check"},
-                                         JsonCase{{"0.5", "200", "400", "1e400"}, 3, "error"}));
+                                         JsonCase{{"0.5", "200", "400", "1e400"}, 3, "error"}),
+                         kvo_test::ParamName());
 
 // ---------------------------------------------------------------------------
 // Command line and settings file.
@@ -311,6 +320,16 @@ TEST_F(KvoRazv, HelpExplainsArgumentsOptionsAndStatuses) {
   for (const char* piece : {"S", "DV", "DN", "H", "millimetres", "--json", "--batch", "--scr",
                             "--osmode", "TAB", "Exit status", "Kvo_ini.txt", "Example"})
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
+}
+
+// The version of the build, answered before any dimension or settings file is
+// looked for; packages and their manual page read it from here.
+TEST_F(KvoRazv, VersionIsTheProjectsAndNeedsNothingElse) {
+  fs::remove(work_ / "Kvo_ini.txt");
+  const Outcome run = Start({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("kvo-razv ") + KVO_PROJECT_VERSION + "\n");
+  EXPECT_TRUE(run.err.empty()) << run.err;
 }
 
 TEST_F(KvoRazv, MissingSettingsFileStopsUnlessSnapModeGiven) {
