@@ -21,7 +21,9 @@ constexpr Extended kMargin = 10.0L;  // mm around the drawing
 constexpr const char* kCutStroke = "#FF0000";
 constexpr const char* kBendStroke = "#0000FF";
 constexpr const char* kMarkStroke = "#00FF00";
-constexpr const char* kHairline = "0.025";  // mm, about 0.001 inch
+// Thin enough for a cutter's import to take the line as a path to follow, and
+// still visible in a browser at full size.
+constexpr const char* kHairline = "0.1";  // mm
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
