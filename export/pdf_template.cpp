@@ -412,14 +412,14 @@ void DrawTile(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern
 
   // The margins: name and page, neighbours, scale bar.
   const int page = plan.PageOf(row, col);
-  pdf.Text(m, m - 2, kMarginText,
+  pdf.Text(m + 1.5, m - 2, kMarginText,
            "Стр. " + std::to_string(page) + " из " + std::to_string(plan.pages) + ": " +
                TileName(row, col),
            Align::Left, true);
   const std::string above = NeighbourText(plan, "выше", row - 1, col);
-  if (!above.empty()) pdf.Text(pageW - m, m - 2, kMarginText, above, Align::Right);
+  if (!above.empty()) pdf.Text(pageW - m - 1.5, m - 2, kMarginText, above, Align::Right);
   const std::string below = NeighbourText(plan, "ниже", row + 1, col);
-  if (!below.empty()) pdf.Text(pageW - m, pageH - m + 4.2, kMarginText, below, Align::Right);
+  if (!below.empty()) pdf.Text(pageW - m - 1.5, pageH - m + 4.2, kMarginText, below, Align::Right);
   const std::string left = NeighbourText(plan, "слева", row, col - 1);
   if (!left.empty()) {
     cairo_save(cr);
