@@ -10,9 +10,12 @@
 #   window_click X Y [BUTTON]       click at X Y of the window's client area
 #   window_double_click X Y
 #   window_type_into X Y TEXT       click into a field, empty it, type TEXT
+#   window_wait_file NAME           wait for a file in the working folder
 #   box_wait                        wait for a message box; prints its id
+#   box_shown                       is a message box shown now?
 #   box_gone                        wait until no message box is shown
-#   frame_geometry ID               outer frame of a top-level window: X Y W H
+#   client_geometry ID              a top-level window on the screen: X Y W H
+#   frame_geometry ID               the same with its frame
 #   available_area                  the screen's area without panels: X Y W H
 #   screen_shot FILE [ID]           picture of a window (default: the screen)
 #
@@ -33,13 +36,17 @@ screen_width=0
 screen_height=0
 
 harness_cleanup() {
-  local pid
+  local status=$? pid i
   # The program first, then the window manager, then the X server.
   for ((i = ${#harness_pids[@]} - 1; i >= 0; i--)); do
     pid=${harness_pids[i]}
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  if [ "$status" -ne 0 ]; then
+    echo "-- what the program said:" >&2
+    harness_log program.log
+  fi
   rm -rf "$harness_dir"
 }
 trap harness_cleanup EXIT
@@ -115,9 +122,11 @@ xvfb_start_wm() {
 }
 
 window_start() {  # PROGRAM [SETTINGS]
+  local program
+  program=$(realpath -e "$1") && [ -x "$program" ] || { echo "no program $1" >&2; return 1; }
   work=$(mktemp -d "$harness_dir/work.XXXXXX")
   if [ -n "${2:-}" ]; then cp "$2" "$work/Kvo_ini.txt"; fi
-  (cd "$work" && exec "$1") >"$harness_dir/program.log" 2>&1 &
+  (cd "$work" && exec "$program") >"$harness_dir/program.log" 2>&1 &
   program_pid=$!
   harness_pids+=("$program_pid")
   window=$(timeout 30 xdotool search --sync --onlyvisible --class Kvo_MOLTEVANIR | head -n 1) || true
@@ -139,13 +148,24 @@ window_double_click() {  # X Y
   sleep 0.3
 }
 
-window_type_into() {  # X Y TEXT: replaces the field's text by typing
+window_type_into() {  # X Y TEXT: replaces the field's text (up to 12 characters) by typing
   window_click "$1" "$2"
   xdotool key End
-  local length
-  for length in $(seq 1 12); do xdotool key BackSpace; done
-  xdotool type --delay 20 "$3"
+  xdotool key --repeat 12 --delay 10 BackSpace
+  xdotool type --delay 10 "$3"
   sleep 0.2
+}
+
+window_wait_file() {  # NAME: waits up to 10 s for a file in the program's working folder
+  for _ in $(seq 1 50); do
+    [ -f "$work/$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+box_shown() {  # succeeds when a message box is on the screen now
+  xdotool search --onlyvisible --name "$box_title" >/dev/null 2>&1
 }
 
 # Message boxes carry the program's title, which the window does not.
@@ -161,20 +181,23 @@ box_wait() {
 
 box_gone() {
   for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "$box_title" >/dev/null 2>&1 || return 0
+    box_shown || return 0
     sleep 0.1
   done
   echo "the message box is still shown" >&2
   return 1
 }
 
-frame_geometry() {  # ID -> X Y W H of the window with its frame
-  local info x y w h left=0 right=0 top=0 bottom=0 extents
+client_geometry() {  # ID -> X Y W H of the window without a frame, on the screen
+  local info
   info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
-  h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+       /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}' <<<"$info"
+}
+
+frame_geometry() {  # ID -> X Y W H of the window with its frame
+  local x y w h left=0 right=0 top=0 bottom=0 extents
+  read -r x y w h <<<"$(client_geometry "$1")"
   # The window manager's frame around the client, when there is one.
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *//p' | tr -d ',')
   if [ -n "$extents" ]; then read -r left right top bottom <<<"$extents"; fi

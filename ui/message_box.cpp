@@ -188,16 +188,26 @@ void MessageBox::FitInto(const QRect& available, const QMargins& frame) {
 
 bool MessageBox::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  // The window manager tells the frame it puts around the box only once the
-  // box is on the screen; if it differs from the one assumed, fit again.
-  const QEvent::Type type = event->type();
-  if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-      testAttribute(Qt::WA_WState_Created) && refits_ < kMostRefits && area_.isValid()) {
-    const QMargins frame = FrameOf(*this);
-    if (frame != frame_) {
-      ++refits_;
-      FitInto(area_, frame);
-    }
+  // The window manager frames the box only once it is on the screen, and
+  // its frame may differ from the one assumed (that of the program's
+  // window); the box is then fitted again. Until the frame is there, Qt
+  // reports none, which says nothing: a box is fitted to no frame only when
+  // none was assumed.
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (testAttribute(Qt::WA_WState_Created) && area_.isValid() && refits_ < kMostRefits) {
+        const QMargins frame = FrameOf(*this);
+        if (!frame.isNull() && frame != frame_) {
+          ++refits_;
+          FitInto(area_, frame);
+        }
+      }
+      break;
+    default:
+      break;
   }
   return handled;
 }
