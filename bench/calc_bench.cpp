@@ -6,9 +6,8 @@
 namespace {
 
 void WholeCalculation(benchmark::State& state, calc::FieldTexts texts) {
-  calc::Calculation current;
   for (auto _ : state) {
-    auto result = calc::Calculate(texts, current);
+    auto result = calc::Calculate(texts);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -9,14 +9,12 @@ Development Develop(const Calculation& checkedInputs) {
   return d;
 }
 
-CalculateResult Calculate(const FieldTexts& texts, Calculation& current) {
-  CalculateResult result;
-  result.check = RunChecks(texts, current);
-  if (result.check) return result;
-  result.credits = IsCreditsSum(current);
-  result.development = Develop(current);
-  current = result.development->values;
-  return result;
+CalculateResult Calculate(const FieldTexts& texts) {
+  Calculation checked;
+  if (auto failure = RunChecks(texts, checked)) return *std::move(failure);
+  Development development = Develop(checked);
+  development.credits = IsCreditsSum(checked);
+  return development;
 }
 
 }  // namespace calc

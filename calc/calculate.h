@@ -1,32 +1,30 @@
 #pragma once
 // The calculate command without a window: checks, credits test, geometry and
-// texts, committed all together.
+// texts, as one value.
 
-#include <optional>
+#include <variant>
 
 #include "calc/checks.h"
 #include "calc/dimensions.h"
 
 namespace calc {
 
+// A complete development: the stored values and the texts shown for them.
 struct Development {
   Calculation values;  // inputs and derived values
   DimensionTexts texts;
+  bool credits = false;  // the four values add up to the credits sum
 };
 
-// Geometry and texts for checked inputs, or FloatError with nothing changed.
+// Geometry and texts for checked inputs. Throws FloatError.
 Development Develop(const Calculation& checkedInputs);
 
-struct CalculateResult {
-  std::optional<CheckFailure> check;       // a check failed: nothing else was done
-  bool credits = false;                    // the credits line is to be shown
-  std::optional<Development> development;  // set when the checks passed
-};
+// Either the first check that failed, or the whole development.
+using CalculateResult = std::variant<CheckFailure, Development>;
 
-// Runs the checks on the texts (they write S, Dv, Dn, H into `current` one by
-// one), the credits test, then the geometry and texts. Only a complete
-// development is committed to `current`. Throws ConversionError or FloatError;
-// `current` then holds what the checks stored before the failure.
-CalculateResult Calculate(const FieldTexts& texts, Calculation& current);
+// Runs the checks on the texts, the credits test, then the geometry and the
+// texts. Throws ConversionError (a text is no number) or FloatError; then
+// nothing was computed.
+CalculateResult Calculate(const FieldTexts& texts);
 
 }  // namespace calc

@@ -21,43 +21,29 @@ std::optional<CheckFailure> FailIf(bool failed, Field field, const char* message
 
 }  // namespace
 
-const char* FieldName(Field field) {
-  switch (field) {
-    case Field::EditS:
-      return "EditS";
-    case Field::EditDv:
-      return "EditDv";
-    case Field::EditDn:
-      return "EditDn";
-    case Field::EditH:
-      return "EditH";
-  }
-  return "";
-}
-
 bool KeystrokePasses(char32_t character) {
   return character == 8 || character == '.' || (character >= '0' && character <= '9');
 }
 
 std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored) {
   stored.S = Store(ParseNumber(text));
-  return FailIf(stored.S < kMinThickness, Field::EditS, kThicknessMessage);
+  return FailIf(stored.S < kMinThickness, Field::Thickness, kThicknessMessage);
 }
 
 std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored) {
   stored.Dv = Store(ParseNumber(text));
-  return FailIf(2.2L * stored.S > stored.Dv, Field::EditDv, kSmallerDiameterMessage);
+  return FailIf(2.2L * stored.S > stored.Dv, Field::SmallerDiameter, kSmallerDiameterMessage);
 }
 
 std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored) {
   stored.Dn = Store(ParseNumber(text));
-  return FailIf(2.0L * stored.S > static_cast<Extended>(stored.Dn) - stored.Dv, Field::EditDn,
-                kLargerDiameterMessage);
+  return FailIf(2.0L * stored.S > static_cast<Extended>(stored.Dn) - stored.Dv,
+                Field::LargerDiameter, kLargerDiameterMessage);
 }
 
 std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored) {
   stored.H = Store(ParseNumber(text));
-  return FailIf(2.0L * stored.S > stored.H, Field::EditH, kHeightMessage);
+  return FailIf(2.0L * stored.S > stored.H, Field::Height, kHeightMessage);
 }
 
 std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored) {
@@ -76,7 +62,7 @@ std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
                                                       std::string_view dvText) {
   const Extended dn = ParseNumber(dnText);
   const Extended dv = ParseNumber(dvText);
-  if (dn < dv) return CheckFailure{Field::EditDn, kLargerDiameterMessage};
+  if (dn < dv) return CheckFailure{Field::LargerDiameter, kLargerDiameterMessage};
   const Extended height = CheckFinite(std::tan(kAngle80) * (dn / 2.0L - dv / 2.0L));
   return FixedText(height, 5, 0);
 }

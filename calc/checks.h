@@ -10,9 +10,8 @@
 
 namespace calc {
 
-// The four input fields, named as the window names them.
-enum class Field { EditS, EditDv, EditDn, EditH };
-const char* FieldName(Field field);
+// The four dimensions a user types, each in its own field.
+enum class Field { Thickness, SmallerDiameter, LargerDiameter, Height };
 
 // The texts of the four fields exactly as they stand (UTF-8).
 struct FieldTexts {

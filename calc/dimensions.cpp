@@ -49,18 +49,13 @@ std::string MakeReferenceText(const ReferenceValues& v, int decimals) {
          block("Развертка: ", v.developmentArea, v.developmentMass);
 }
 
-LayoutControls ControlsForLayout(int layout) {
-  return layout == 1 ? LayoutControls{"ImageRazv1", "Label1Grad"}
-                     : LayoutControls{"ImageRazv2", "Label2Grad"};
-}
-
 DimensionTexts MakeDimensionTexts(const Calculation& c) {
   DimensionTexts t;
   t.layout = LayoutType(c.Fi);
   const Extended rk = c.Rk;
   const Extended fi = c.Fi;
   double angle, b1, b2;
-  if (t.layout == 1) {
+  if (t.layout == Layout::Under180) {
     angle = c.Fi;
     b1 = Store(2.0L * rk * std::sin(fi));
     b2 = Store(rk - static_cast<Extended>(c.Rkm) * std::cos(fi));
@@ -73,8 +68,8 @@ DimensionTexts MakeDimensionTexts(const Calculation& c) {
   t.angle = MakeAngleTexts(angle);
   t.b1 = Number(b1, 2);
   t.b2 = Number(b2, 2);
-  t.reference =
-      MakeReferenceText(MakeReferenceValues(c.S, b1, b2, c.Rk, c.Rkm, c.Fi), t.layout == 1 ? 3 : 2);
+  t.reference = MakeReferenceText(MakeReferenceValues(c.S, b1, b2, c.Rk, c.Rkm, c.Fi),
+                                  t.layout == Layout::Under180 ? 3 : 2);
   t.rk = Number(c.Rk, 2);
   t.rkm = Number(c.Rkm, 2);
   return t;

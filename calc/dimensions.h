@@ -28,22 +28,15 @@ ReferenceValues MakeReferenceValues(double s, double b1, double b2, double rk, d
 // Six lines joined by "\r"; decimals is 3 for layout 1 and 2 for layout 2.
 std::string MakeReferenceText(const ReferenceValues& values, int decimals);
 
-// Which controls the window shows for a layout.
-struct LayoutControls {
-  const char* picture;     // "ImageRazv1" or "ImageRazv2"
-  const char* angleLabel;  // "Label1Grad" or "Label2Grad"
-};
-LayoutControls ControlsForLayout(int layout);
-
 // Everything shown for one calculation.
 struct DimensionTexts {
-  int layout = 1;
-  AngleTexts angle;       // text and hint of the layout's angle label
-  std::string rk;         // LabelRk
-  std::string rkm;        // LabelRkm
-  std::string b1;         // LabelB1: width of the blank
-  std::string b2;         // LabelB2: height of the blank
-  std::string reference;  // LabelSpravka
+  Layout layout = Layout::Under180;
+  AngleTexts angle;       // the layout's angle: under 180, half the sector; else half the gap
+  std::string rk;         // outer radius
+  std::string rkm;        // inner radius
+  std::string b1;         // width of the blank
+  std::string b2;         // height of the blank
+  std::string reference;  // areas and masses of blank and development
 };
 
 // Texts of a computed calculation. Throws FloatError when a stored value

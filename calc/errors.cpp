@@ -24,4 +24,10 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
+std::string ReplaceLineBreaks(std::string text, char lineBreak) {
+  for (char& c : text)
+    if (c == '\r') c = lineBreak;
+  return text;
+}
+
 }  // namespace calc

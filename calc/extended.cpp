@@ -6,17 +6,8 @@
 
 namespace calc {
 
-double Store(Extended value) {
-  CheckFinite(value);
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored)) throw FloatError(kOverflowMessage);
-  return stored;
-}
-
-Extended CheckFinite(Extended value) {
-  if (std::isnan(value)) throw FloatError(kInvalidOperationMessage);
-  if (std::isinf(value)) throw FloatError(kOverflowMessage);
-  return value;
+void ThrowFloatError(bool invalidOperation) {
+  throw FloatError(invalidOperation ? kInvalidOperationMessage : kOverflowMessage);
 }
 
 Extended Divide(Extended a, Extended b) {

@@ -40,6 +40,8 @@ Calculation ComputeGeometry(const Calculation& inputs) {
   return c;
 }
 
-int LayoutType(double fi) { return 2.0L * static_cast<Extended>(fi) < kPi ? 1 : 2; }
+Layout LayoutType(double fi) {
+  return 2.0L * static_cast<Extended>(fi) < kPi ? Layout::Under180 : Layout::From180;
+}
 
 }  // namespace calc

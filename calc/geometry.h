@@ -30,7 +30,10 @@ double DiamNeitr(double d, double s);
 // (FloatError).
 Calculation ComputeGeometry(const Calculation& inputs);
 
-// Layout 1: the sector is under 180 degrees (2*Fi < pi); layout 2 otherwise.
-int LayoutType(double fi);
+// How the development is laid out on its blank: a sector under 180 degrees
+// (2*Fi < pi) stands on the ends of its small arc, a sector of 180 degrees or
+// more on the ends of its large arc. The window numbers them 1 and 2.
+enum class Layout { Under180 = 1, From180 = 2 };
+Layout LayoutType(double fi);
 
 }  // namespace calc

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "calc/decimal_digits.h"
 #include "calc/errors.h"
 
 namespace calc {
@@ -108,23 +110,20 @@ namespace {
 // A value as up to 18 significant decimal digits d1 d2 ... (d1 != 0) and an
 // exponent e with value = 0.d1d2... * 10^e. Zero has no digits and e = 0.
 struct DecimalForm {
-  std::string digits;
+  char digits[18];
+  int count = 0;
   int exponent = 0;
   bool negative = false;
 };
 
-// The 18 leading digits, correctly rounded (ties to even) from the exact
-// binary value by the C library's conversion.
 DecimalForm ToDecimalForm(Extended value) {
   DecimalForm form;
   if (value == 0.0L) return form;
   form.negative = std::signbit(value);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-  // buffer: d.ddddddddddddddddde[+-]x...
-  form.digits.push_back(buffer[0]);
-  form.digits.append(buffer + 2, 17);
-  form.exponent = std::atoi(buffer + 20) + 1;
+  const LeadingDigits leading = LeadingDigitsOf(value);
+  std::memcpy(form.digits, leading.digits, sizeof form.digits);
+  form.count = 18;
+  form.exponent = leading.exponent;
   return form;
 }
 
@@ -143,35 +142,37 @@ std::string FixedText(Extended value, int precision, int decimals) {
     form = DecimalForm{};
   } else {
     n = std::min(n, p);
-    if (n < static_cast<int>(form.digits.size())) {
-      const bool roundUp = form.digits[static_cast<size_t>(n)] >= '5';
-      form.digits.resize(static_cast<size_t>(n));
+    if (n < form.count) {
+      const bool roundUp = form.digits[n] >= '5';
+      form.count = n;
       if (roundUp) {
         int pos = n - 1;
-        while (pos >= 0 && form.digits[static_cast<size_t>(pos)] == '9') {
-          form.digits[static_cast<size_t>(pos)] = '0';
+        while (pos >= 0 && form.digits[pos] == '9') {
+          form.digits[pos] = '0';
           --pos;
         }
         if (pos >= 0) {
-          ++form.digits[static_cast<size_t>(pos)];
+          ++form.digits[pos];
         } else {
-          form.digits.assign(1, '1');
+          form.digits[0] = '1';
+          form.count = 1;
           ++form.exponent;
         }
       }
     }
-    while (!form.digits.empty() && form.digits.back() == '0') form.digits.pop_back();
-    if (form.digits.empty()) form = DecimalForm{};
+    while (form.count > 0 && form.digits[form.count - 1] == '0') --form.count;
+    if (form.count == 0) form = DecimalForm{};
   }
 
-  std::string text;
-  const std::string& digits = form.digits;
+  const char* digits = form.digits;
+  const int count = form.count;
   if (form.exponent > p) {
+    std::string text;
     if (form.negative) text += '-';
     text += digits[0];
-    if (digits.size() > 1) {
+    if (count > 1) {
       text += '.';
-      text.append(digits, 1);
+      text.append(digits + 1, static_cast<size_t>(count - 1));
     }
     text += 'E';
     std::string exponentText = std::to_string(form.exponent - 1);
@@ -181,24 +182,25 @@ std::string FixedText(Extended value, int precision, int decimals) {
     return text + exponentText;
   }
 
-  if (form.negative && !digits.empty()) text += '-';
+  // Sign, integer digits (at least one; at most p here), point and decimals.
+  char buffer[2 + 18 + 1 + 18];
+  char* end = buffer;
+  if (form.negative && count > 0) *end++ = '-';
   // Digit at decimal position `index` (0 = first digit of d1d2...), '0' past the end.
-  auto digitAt = [&digits](int index) {
-    return index >= 0 && index < static_cast<int>(digits.size())
-               ? digits[static_cast<size_t>(index)]
-               : '0';
+  auto digitAt = [digits, count](int index) {
+    return index >= 0 && index < count ? digits[index] : '0';
   };
   if (form.exponent <= 0) {
-    text += '0';
+    *end++ = '0';
   } else {
-    for (int i = 0; i < form.exponent; ++i) text += digitAt(i);
+    for (int i = 0; i < form.exponent; ++i) *end++ = digitAt(i);
   }
   if (d > 0) {
-    text += '.';
+    *end++ = '.';
     // The j-th decimal after the point is digit number exponent + j.
-    for (int j = 0; j < d; ++j) text += digitAt(form.exponent + j);
+    for (int j = 0; j < d; ++j) *end++ = digitAt(form.exponent + j);
   }
-  return text;
+  return std::string(buffer, end);
 }
 
 }  // namespace calc

@@ -43,7 +43,7 @@ HeightResult Height(const calc::FieldTexts& texts) {
     }
   } catch (const calc::CommandError& e) {
     h.outcome = Outcome::Error;
-    h.text = calc::ErrorBoxText(e.Message());
+    h.text = e.BoxText();
   }
   return h;
 }
@@ -51,25 +51,30 @@ HeightResult Height(const calc::FieldTexts& texts) {
 // What a person calls each field.
 const char* FieldLabel(calc::Field field) {
   switch (field) {
-    case calc::Field::EditS:
+    case calc::Field::Thickness:
       return "толщина S";
-    case calc::Field::EditDv:
+    case calc::Field::SmallerDiameter:
       return "меньший диаметр Dv";
-    case calc::Field::EditDn:
+    case calc::Field::LargerDiameter:
       return "больший диаметр Dn";
-    case calc::Field::EditH:
+    case calc::Field::Height:
       return "высота H";
   }
   return "";
 }
 
-// Message texts break lines with a lone CR, as the window's boxes do; a
-// terminal wants LF.
-std::string CrToNewline(std::string text) {
-  for (char& c : text)
-    if (c == '\r') c = '\n';
-  return text;
+// The window's picture and angle label of a layout, named in the report as
+// a user of the window knows them.
+struct LayoutNames {
+  const char* picture;
+  const char* angleLabel;
+};
+LayoutNames NamesOf(calc::Layout layout) {
+  return layout == calc::Layout::Under180 ? LayoutNames{"ImageRazv1", "Label1Grad"}
+                                          : LayoutNames{"ImageRazv2", "Label2Grad"};
 }
+
+std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
 
 Json HeightJson(const HeightResult& h) {
   Json j = Json::object();
@@ -81,7 +86,7 @@ Json HeightJson(const HeightResult& h) {
     case Outcome::Check:
       j["outcome"] = "check";
       j["message"] = h.text;
-      j["focus"] = calc::FieldName(h.focus);
+      j["focus"] = FieldName(h.focus);
       break;
     case Outcome::Error:
       j["outcome"] = "error";
@@ -112,7 +117,8 @@ Json HandleLine(std::string_view line, const Options& options,
   SplitLine split = SplitBatchLine(line);
   if (!split.texts) return InputJson(std::move(split.message));
   CaseResult result = RunCase(*split.texts, options);
-  if (writeError) *writeError = result.writeError;
+  if (writeError)
+    if (const auto* calculated = result.IfCalculated()) *writeError = calculated->writeError;
   return ToJson(result);
 }
 
@@ -128,37 +134,46 @@ std::string GuardedLine(std::string_view line, const Options& options,
 
 }  // namespace
 
+const char* FieldName(calc::Field field) {
+  switch (field) {
+    case calc::Field::Thickness:
+      return "EditS";
+    case calc::Field::SmallerDiameter:
+      return "EditDv";
+    case calc::Field::LargerDiameter:
+      return "EditDn";
+    case calc::Field::Height:
+      return "EditH";
+  }
+  return "";
+}
+
 CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   CaseResult r;
   r.texts = texts;
   try {
-    calc::Calculation current;
-    calc::CalculateResult calculated = calc::Calculate(texts, current);
-    if (calculated.check) {
-      r.outcome = Outcome::Check;
-      r.message = calculated.check->message;
-      r.focus = calculated.check->field;
+    calc::CalculateResult calculated = calc::Calculate(texts);
+    if (auto* failure = std::get_if<calc::CheckFailure>(&calculated)) {
+      r.outcome = CheckFailed{std::move(failure->message), failure->field};
     } else {
-      r.scriptName = script::ScriptName(texts);
-      r.script = script::ScriptText(calculated.development->values, options.osmode);
-      r.credits = calculated.credits;
-      r.development = std::move(calculated.development);
-      r.outcome = Outcome::Calculated;
+      Calculated c;
+      c.development = std::get<calc::Development>(std::move(calculated));
+      c.scriptName = script::ScriptName(texts);
+      c.script = script::ScriptText(c.development.values, options.osmode);
+      r.outcome = std::move(c);
     }
   } catch (const calc::CommandError& e) {
-    r = CaseResult{};
-    r.texts = texts;
-    r.outcome = Outcome::Error;
-    r.message = calc::ErrorBoxText(e.Message());
+    r.outcome = Failed{e.BoxText()};
   }
   r.height = Height(texts);
 
-  if (options.writeScript && r.outcome == Outcome::Calculated) {
+  auto* calculated = std::get_if<Calculated>(&r.outcome);
+  if (options.writeScript && calculated) {
     try {
-      script::WriteScriptFile(options.folder, r.scriptName, r.script);
-      r.scriptWritten = true;
-    } catch (const std::exception& e) {
-      r.writeError = e.what();
+      script::WriteScriptFile(options.folder, calculated->scriptName, calculated->script);
+      calculated->scriptWritten = true;
+    } catch (const calc::CommandError& e) {
+      calculated->writeError = e.BoxText();
     }
   }
   return r;
@@ -166,17 +181,18 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
 
 nlohmann::ordered_json ToJson(const CaseResult& r) {
   Json j = Json::object();
-  j["outcome"] = OutcomeName(r.outcome);
-  if (r.outcome == Outcome::Check) {
-    j["message"] = r.message;
-    j["focus"] = calc::FieldName(r.focus);
-  } else if (r.outcome == Outcome::Error) {
-    j["message"] = r.message;
+  j["outcome"] = OutcomeName(r.Kind());
+  if (const auto* check = std::get_if<CheckFailed>(&r.outcome)) {
+    j["message"] = check->message;
+    j["focus"] = FieldName(check->focus);
+  } else if (const auto* failed = std::get_if<Failed>(&r.outcome)) {
+    j["message"] = failed->message;
   } else {
-    const calc::Calculation& v = r.development->values;
-    const calc::DimensionTexts& t = r.development->texts;
-    if (r.credits) j["credits"] = true;
-    j["layout"] = t.layout;
+    const Calculated& c = std::get<Calculated>(r.outcome);
+    const calc::Calculation& v = c.development.values;
+    const calc::DimensionTexts& t = c.development.texts;
+    if (c.development.credits) j["credits"] = true;
+    j["layout"] = static_cast<int>(t.layout);
     j["angle"] = t.angle.text;
     j["hint"] = t.angle.hint;
     j["Rk"] = t.rk;
@@ -188,9 +204,9 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
                        {"H", v.H},       {"DvNeitr", v.DvNeitr}, {"DnNeitr", v.DnNeitr},
                        {"Alfa", v.Alfa}, {"Rk", v.Rk},           {"Rkm", v.Rkm},
                        {"Fi", v.Fi}};
-    j["script_name"] = r.scriptName;
-    j["script"] = r.script;
-    if (r.writeError) j["write_error"] = *r.writeError;
+    j["script_name"] = c.scriptName;
+    j["script"] = c.script;
+    if (c.writeError) j["write_error"] = *c.writeError;
   }
   j["height"] = HeightJson(r.height);
   return j;
@@ -201,42 +217,43 @@ nlohmann::ordered_json CaseToJson(const calc::FieldTexts& texts, const Options& 
 }
 
 int CaseExitStatus(const CaseResult& r) {
-  switch (r.outcome) {
+  switch (r.Kind()) {
     case Outcome::Check:
       return kExitCheck;
     case Outcome::Error:
       return kExitError;
     case Outcome::Calculated:
-      return r.writeError ? kExitWriteFailed : kExitOk;
+      return r.IfCalculated()->writeError ? kExitWriteFailed : kExitOk;
   }
   return kExitError;
 }
 
 void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
-  if (r.outcome == Outcome::Check) {
-    err << "Проверка не пройдена, поле " << calc::FieldName(r.focus) << " (" << FieldLabel(r.focus)
-        << "):\n"
-        << CrToNewline(r.message) << '\n';
-  } else if (r.outcome == Outcome::Error) {
-    err << "Ошибка: " << r.message << '\n';
+  if (const auto* check = std::get_if<CheckFailed>(&r.outcome)) {
+    err << "Проверка не пройдена, поле " << FieldName(check->focus) << " ("
+        << FieldLabel(check->focus) << "):\n"
+        << CrToNewline(check->message) << '\n';
+  } else if (const auto* failed = std::get_if<Failed>(&r.outcome)) {
+    err << "Ошибка: " << failed->message << '\n';
   } else {
-    const calc::DimensionTexts& t = r.development->texts;
-    const calc::LayoutControls controls = calc::ControlsForLayout(t.layout);
-    out << "Развертка рассчитана (" << controls.picture << ").\n";
-    out << "Тип развертки: " << t.layout
-        << (t.layout == 1 ? " (сектор менее 180°)\n" : " (сектор 180° и более)\n");
-    out << controls.angleLabel
-        << (t.layout == 1 ? ", половина угла сектора: " : ", половина угла выреза: ")
+    const Calculated& c = std::get<Calculated>(r.outcome);
+    const calc::DimensionTexts& t = c.development.texts;
+    const LayoutNames names = NamesOf(t.layout);
+    const bool under180 = t.layout == calc::Layout::Under180;
+    out << "Развертка рассчитана (" << names.picture << ").\n";
+    out << "Тип развертки: " << static_cast<int>(t.layout)
+        << (under180 ? " (сектор менее 180°)\n" : " (сектор 180° и более)\n");
+    out << names.angleLabel << (under180 ? ", половина угла сектора: " : ", половина угла выреза: ")
         << t.angle.text << " (подсказка: " << t.angle.hint << ")\n";
     out << "Rk, наружный радиус развертки: " << t.rk << '\n';
     out << "Rkm, внутренний радиус развертки: " << t.rkm << '\n';
     out << "B1, ширина заготовки: " << t.b1 << '\n';
     out << "B2, высота заготовки: " << t.b2 << '\n';
     out << "Справка:\n" << CrToNewline(t.reference) << '\n';
-    if (r.credits)
+    if (c.development.credits)
       out << "Сумма размеров равна 9604: окно показывает строку об авторах программы.\n";
-    out << "Файл развертки: " << r.scriptName << (r.scriptWritten ? " (записан)\n" : "\n");
-    if (r.writeError) err << "Файл развертки не записан: " << CrToNewline(*r.writeError) << '\n';
+    out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
+    if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
   }
 
   switch (r.height.outcome) {
@@ -244,7 +261,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
       out << "Предлагаемая высота (щелчок по эскизу перехода): " << r.height.text << '\n';
       break;
     case Outcome::Check:
-      out << "Предлагаемая высота не определена, поле " << calc::FieldName(r.height.focus) << " ("
+      out << "Предлагаемая высота не определена, поле " << FieldName(r.height.focus) << " ("
           << FieldLabel(r.height.focus) << "):\n"
           << CrToNewline(r.height.text) << '\n';
       break;
@@ -277,8 +294,106 @@ SplitLine SplitBatchLine(std::string_view line) {
   return split;
 }
 
+std::string DumpByLibrary(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+namespace {
+
+// A string of ASCII bytes as the library escapes it: quote, backslash and
+// the control characters; everything else as it is.
+void AppendAsciiString(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  std::size_t plain = 0;  // start of the run of bytes copied as they are
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, plain, i - plain);
+    plain = i + 1;
+    out += '\\';
+    switch (c) {
+      case '"':
+      case '\\':
+        out += static_cast<char>(c);
+        break;
+      case '\b':
+        out += 'b';
+        break;
+      case '\t':
+        out += 't';
+        break;
+      case '\n':
+        out += 'n';
+        break;
+      case '\f':
+        out += 'f';
+        break;
+      case '\r':
+        out += 'r';
+        break;
+      default:
+        out += "u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+  }
+  out.append(text, plain, text.size() - plain);
+  out += '"';
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+void AppendString(const std::string& text, std::string& out) {
+  // Bytes above ASCII may be invalid UTF-8, which the library replaces by its
+  // own rules: such strings are left to it.
+  if (IsAscii(text))
+    AppendAsciiString(text, out);
+  else
+    out += DumpByLibrary(text);
+}
+
+// The same text as DumpByLibrary, without the library's per-byte UTF-8
+// decoding of long ASCII strings (the script text is most of each object).
+void AppendValue(const nlohmann::ordered_json& value, std::string& out) {
+  if (value.is_object()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : value.items()) {
+      if (!first) out += ',';
+      first = false;
+      AppendString(key, out);
+      out += ':';
+      AppendValue(item, out);
+    }
+    out += '}';
+  } else if (value.is_array()) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : value) {
+      if (!first) out += ',';
+      first = false;
+      AppendValue(item, out);
+    }
+    out += ']';
+  } else if (value.is_string()) {
+    AppendString(value.get_ref<const std::string&>(), out);
+  } else {
+    out += DumpByLibrary(value);
+  }
+}
+
+}  // namespace
+
 std::string Dump(const nlohmann::ordered_json& object) {
-  return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  out.reserve(4096);
+  AppendValue(object, out);
+  return out;
 }
 
 std::string HandleBatchLine(std::string_view line, const Options& options) {
@@ -292,10 +407,8 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Optio
     std::optional<std::string> writeError;
     out << GuardedLine(line, options, &writeError) << '\n';
     if (writeError) {
-      std::string message = *writeError;
-      for (char& c : message)
-        if (c == '\r') c = ' ';
-      err << "kvo-razv: line " << lineNumber << ": " << message << '\n';
+      err << "kvo-razv: line " << lineNumber << ": " << calc::ReplaceLineBreaks(*writeError, ' ')
+          << '\n';
       status = kExitWriteFailed;
     }
     if (!out) {

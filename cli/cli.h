@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
@@ -34,26 +35,44 @@ struct Options {
 
 enum class Outcome { Calculated, Check, Error };
 
+// The JSON name of a field, as the window names its input box ("EditS").
+const char* FieldName(calc::Field field);
+
 // What a press on the transition sketch would do with the case's Dn and Dv.
 struct HeightResult {
   Outcome outcome = Outcome::Calculated;  // Calculated: `text` is the new EditH text
   std::string text;                       // height text, or the message
-  calc::Field focus = calc::Field::EditDn;
+  calc::Field focus = calc::Field::LargerDiameter;
+};
+
+// A case whose checks passed: the development and its script.
+struct Calculated {
+  calc::Development development;
+  std::string scriptName;
+  std::string script;
+  bool scriptWritten = false;
+  std::optional<std::string> writeError;  // --scr failed
+};
+
+// A check that did not pass: its message ("\r" breaks) and field.
+struct CheckFailed {
+  std::string message;
+  calc::Field focus = calc::Field::Thickness;
+};
+
+// A failure shown in the error box: the box text.
+struct Failed {
+  std::string message;
 };
 
 // Everything kvo-razv knows about one case.
 struct CaseResult {
   calc::FieldTexts texts;
-  Outcome outcome = Outcome::Error;
-  std::string message;                     // check message ("\r" breaks) or error box text
-  calc::Field focus = calc::Field::EditS;  // Check only
-  bool credits = false;
-  std::optional<calc::Development> development;  // Calculated only
-  std::string scriptName;                        // Calculated only
-  std::string script;                            // Calculated only
-  bool scriptWritten = false;
-  std::optional<std::string> writeError;  // --scr failed
+  std::variant<Calculated, CheckFailed, Failed> outcome;
   HeightResult height;
+
+  Outcome Kind() const { return static_cast<Outcome>(outcome.index()); }
+  const Calculated* IfCalculated() const { return std::get_if<Calculated>(&outcome); }
 };
 
 // Runs one case like the calculate command of the window, plus the
@@ -87,6 +106,8 @@ std::string HandleBatchLine(std::string_view line, const Options& options);
 // JSON text of an object on one line (keys in insertion order); invalid
 // UTF-8 becomes U+FFFD.
 std::string Dump(const nlohmann::ordered_json& object);
+// The same text, written by the JSON library alone (the reference for Dump).
+std::string DumpByLibrary(const nlohmann::ordered_json& value);
 
 // Reads cases from `in` until its end and writes one object per line to
 // `out`; write failures of --scr also go to `err`. Returns the exit status.

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "calc/errors.h"
 #include "cli/cli.h"
 #include "script/settings.h"
 
@@ -78,11 +79,7 @@ constexpr const char* kFooter =
     "  printf '0.5\\t200\\t400\\t300\\n1\\t200\\t400\\t1.99\\n' | kvo-razv --batch\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
-std::string CrToNewline(std::string text) {
-  for (char& c : text)
-    if (c == '\r') c = '\n';
-  return text;
-}
+std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
 
 }  // namespace
 
@@ -92,6 +89,8 @@ int main(int argc, char** argv) {
   CLI::App app{kDescription, "kvo-razv"};
   app.footer(kFooter);
   app.get_formatter()->column_width(24);
+  app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
+                       "print \"kvo-razv\" and the version, then exit");
 
   std::string texts[4];
   const char* names[4] = {"S", "DV", "DN", "H"};
@@ -118,7 +117,7 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {  // --help or --version
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
@@ -163,13 +162,13 @@ int main(int argc, char** argv) {
   const cli::CaseResult result = cli::RunCase(fields, options);
   if (json) {
     std::cout << cli::Dump(cli::ToJson(result)) << '\n';
-    if (result.outcome == cli::Outcome::Check)
-      std::cerr << "kvo-razv: " << calc::FieldName(result.focus) << ": "
-                << CrToNewline(result.message) << '\n';
-    else if (result.outcome == cli::Outcome::Error)
-      std::cerr << "kvo-razv: " << result.message << '\n';
-    else if (result.writeError)
-      std::cerr << "kvo-razv: " << CrToNewline(*result.writeError) << '\n';
+    if (const auto* check = std::get_if<cli::CheckFailed>(&result.outcome))
+      std::cerr << "kvo-razv: " << cli::FieldName(check->focus) << ": "
+                << CrToNewline(check->message) << '\n';
+    else if (const auto* failed = std::get_if<cli::Failed>(&result.outcome))
+      std::cerr << "kvo-razv: " << failed->message << '\n';
+    else if (const auto* calculated = result.IfCalculated(); calculated && calculated->writeError)
+      std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
   } else {
     cli::WriteReport(result, std::cout, std::cerr);
   }

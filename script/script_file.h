@@ -3,17 +3,19 @@
 // truncated file in place of a good one.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "calc/errors.h"
+
 namespace script {
 
-// A script that could not be written. what() is the user's message: it names
-// the file and the reason.
-class WriteError : public std::runtime_error {
+// A file that could not be written. The message names the file and the
+// reason, and the error box shows it as it is.
+class WriteError : public calc::CommandError {
  public:
-  using std::runtime_error::runtime_error;
+  using calc::CommandError::CommandError;
+  std::string BoxText() const override { return Message(); }
 };
 
 // Writes `content` as `folder`/`name`: into a temporary file in the same

@@ -23,12 +23,19 @@ std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(valu
 
 class ScriptBuilder {
  public:
+  ScriptBuilder() { text_.reserve(2048); }
+
   void Line(std::string_view text) {
     text_.append(text);
     text_.append(kLineEnd);
   }
 
-  void Point(Extended x, Extended y) { Line(Coordinate(x) + "," + Coordinate(y)); }
+  void Point(Extended x, Extended y) {
+    text_.append(Coordinate(x));
+    text_ += ',';
+    text_.append(Coordinate(y));
+    text_.append(kLineEnd);
+  }
 
   std::string Take() && { return std::move(text_); }
 
@@ -45,42 +52,57 @@ struct Arcs {
   Extended rkm;  // small arc
 };
 
+// sin and cos of the angles of the 17 points, shared by both arcs: the same
+// argument gives the same value, so each is computed once.
+struct Trig {
+  Extended sin[kArcSteps + 1];
+  Extended cos[kArcSteps + 1];
+};
+
+template <class Angle>
+Trig PointTrig(Angle angle) {
+  Trig t;
+  for (int i = 0; i <= kArcSteps; ++i) {
+    const Extended a = angle(i);
+    t.sin[i] = std::sin(a);
+    t.cos[i] = std::cos(a);
+  }
+  return t;
+}
+
 // Sector under 180 degrees: the apex below the origin, the small arc's ends
 // on the X axis. a runs from Fi down to -Fi.
 void WriteLayout1(const Arcs& g, ScriptBuilder& out) {
   const Extended fi = g.fi, rk = g.rk, rkm = g.rkm;
+  // a = Fi - t*Fi for point i.
+  const Trig a = PointTrig([fi](int i) { return fi - Step(i) * fi; });
+  const Extended sinFi = std::sin(fi), sinMinusFi = std::sin(-fi), cosFi = std::cos(fi);
 
   out.Line("_spline");
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const Extended a = fi - Step(i) * fi;
-    out.Point(rkm * std::sin(a), (std::cos(a) - std::cos(fi)) * rkm);
-  }
+  for (int i = 0; i <= kArcSteps; ++i) out.Point(rkm * a.sin[i], (a.cos[i] - cosFi) * rkm);
   out.Line("");
   out.Line("");
   out.Line("");
 
   out.Line("_spline");
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const Extended a = fi - Step(i) * fi;
-    out.Point(rk * std::sin(a), rk * std::cos(a) - rkm * std::cos(fi));
-  }
+  for (int i = 0; i <= kArcSteps; ++i) out.Point(rk * a.sin[i], rk * a.cos[i] - rkm * cosFi);
   out.Line("");
   out.Line("");
   out.Line("");
 
   out.Line("_line");
-  out.Point(rkm * std::sin(fi), 0.0L);
-  out.Point(rk * std::sin(fi), rk * std::cos(fi) - rkm * std::cos(fi));
+  out.Point(rkm * sinFi, 0.0L);
+  out.Point(rk * sinFi, rk * cosFi - rkm * cosFi);
   out.Line("");
   out.Line("_line");
-  out.Point(rkm * std::sin(-fi), 0.0L);
-  out.Point(rk * std::sin(-fi), rk * std::cos(fi) - rkm * std::cos(fi));
+  out.Point(rkm * sinMinusFi, 0.0L);
+  out.Point(rk * sinMinusFi, rk * cosFi - rkm * cosFi);
   out.Line("");
 
   out.Line("_zoom");
   out.Line("_w");
-  out.Point(rk * std::sin(-fi) - 10.0L, -10.0L);
-  out.Point(rk * std::sin(fi) + 10.0L, rk - rkm * std::cos(fi) + 10.0L);
+  out.Point(rk * sinMinusFi - 10.0L, -10.0L);
+  out.Point(rk * sinFi + 10.0L, rk - rkm * cosFi + 10.0L);
 }
 
 // Sector of 180 degrees or more: the apex on or above the origin, the large
@@ -88,38 +110,37 @@ void WriteLayout1(const Arcs& g, ScriptBuilder& out) {
 void WriteLayout2(const Arcs& g, ScriptBuilder& out) {
   const Extended fi = g.fi, rk = g.rk, rkm = g.rkm;
   const Extended p = calc::kPiHalf;
+  // b = (P - Fi) + t*Fi for point i.
+  const Trig b = PointTrig([fi, p](int i) { return (p - fi) + Step(i) * fi; });
+  const Extended sinFiMinusP = std::sin(fi - p);
+  const Extended cosRight = std::cos(p - fi), sinRight = std::sin(p - fi);
+  const Extended cosLeft = std::cos(p + fi), sinLeft = std::sin(p + fi);
 
   out.Line("_spline");
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const Extended b = (p - fi) + Step(i) * fi;
-    out.Point(rkm * std::cos(b), rkm * std::sin(b) + rk * std::sin(fi - p));
-  }
+  for (int i = 0; i <= kArcSteps; ++i) out.Point(rkm * b.cos[i], rkm * b.sin[i] + rk * sinFiMinusP);
   out.Line("");
   out.Line("");
   out.Line("");
 
   out.Line("_spline");
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const Extended b = (p - fi) + Step(i) * fi;
-    out.Point(rk * std::cos(b), (std::sin(b) + std::sin(fi - p)) * rk);
-  }
+  for (int i = 0; i <= kArcSteps; ++i) out.Point(rk * b.cos[i], (b.sin[i] + sinFiMinusP) * rk);
   out.Line("");
   out.Line("");
   out.Line("");
 
   out.Line("_line");
-  out.Point(rkm * std::cos(p - fi), rkm * std::sin(p - fi) + rk * std::sin(fi - p));
-  out.Point(rk * std::cos(p - fi), (std::sin(p - fi) + std::sin(fi - p)) * rk);
+  out.Point(rkm * cosRight, rkm * sinRight + rk * sinFiMinusP);
+  out.Point(rk * cosRight, (sinRight + sinFiMinusP) * rk);
   out.Line("");
   out.Line("_line");
-  out.Point(rkm * std::cos(p + fi), rkm * std::sin(p + fi) + rk * std::sin(fi - p));
-  out.Point(rk * std::cos(p + fi), (std::sin(p + fi) + std::sin(fi - p)) * rk);
+  out.Point(rkm * cosLeft, rkm * sinLeft + rk * sinFiMinusP);
+  out.Point(rk * cosLeft, (sinLeft + sinFiMinusP) * rk);
   out.Line("");
 
   out.Line("_zoom");
   out.Line("_w");
   out.Point(-rk - 10.0L, -10.0L);
-  out.Point(rk + 10.0L, rk * std::sin(fi - p) + rk + 10.0L);
+  out.Point(rk + 10.0L, rk * sinFiMinusP + rk + 10.0L);
 }
 
 }  // namespace
@@ -144,7 +165,7 @@ std::string ScriptText(const calc::Calculation& c, std::string_view osmode) {
   // All object snaps off while drawing, the user's own set back at the end.
   out.Line("_osmode");
   out.Line("0");
-  if (calc::LayoutType(c.Fi) == 1) {
+  if (calc::LayoutType(c.Fi) == calc::Layout::Under180) {
     WriteLayout1(arcs, out);
   } else {
     WriteLayout2(arcs, out);

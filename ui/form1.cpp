@@ -215,9 +215,7 @@ void TForm1::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const calc::CommandError& error) {
-    messages_.Error(FromUtf8(calc::ErrorBoxText(error.Message())));
-  } catch (const script::WriteError& error) {
-    messages_.Error(FromUtf8(error.what()));
+    messages_.Error(FromUtf8(error.BoxText()));
   } catch (const std::exception& error) {
     messages_.Error(FromUtf8(calc::ErrorBoxText(error.what())));
   }
@@ -263,13 +261,13 @@ calc::FieldTexts TForm1::Texts() const {
 
 QLineEdit* TForm1::EditOf(calc::Field field) const {
   switch (field) {
-    case calc::Field::EditS:
+    case calc::Field::Thickness:
       return EditS;
-    case calc::Field::EditDv:
+    case calc::Field::SmallerDiameter:
       return EditDv;
-    case calc::Field::EditDn:
+    case calc::Field::LargerDiameter:
       return EditDn;
-    case calc::Field::EditH:
+    case calc::Field::Height:
       return EditH;
   }
   return EditS;
@@ -320,14 +318,15 @@ void TForm1::ImagePerexodDblClick(Qt::MouseButton button) {
 void TForm1::ButtonRaschetRazvClick() {
   Guarded([this] {
     // All or nothing: a failure in the geometry leaves the window as it was.
-    const calc::CalculateResult result = calc::Calculate(Texts(), current_);
-    if (result.check) {
-      messages_.Info(FromUtf8(result.check->message));
-      EditOf(result.check->field)->setFocus();
+    const calc::CalculateResult result = calc::Calculate(Texts());
+    if (const auto* failure = std::get_if<calc::CheckFailure>(&result)) {
+      messages_.Info(FromUtf8(failure->message));
+      EditOf(failure->field)->setFocus();
       return;
     }
-    if (result.credits) LabelZZZ->show();
-    if (!result.development) return;
+    const calc::Development& development = std::get<calc::Development>(result);
+    current_ = development.values;
+    if (development.credits) LabelZZZ->show();
 
     EditS->setEnabled(false);
     EditDv->setEnabled(false);
@@ -336,10 +335,10 @@ void TForm1::ButtonRaschetRazvClick() {
     ButtonFileSCR->setEnabled(true);
     ButtonNewRaschet->setEnabled(true);
 
-    const calc::DimensionTexts& texts = result.development->texts;
-    const calc::LayoutControls controls = calc::ControlsForLayout(texts.layout);
-    auto* picture = findChild<QWidget*>(QString::fromLatin1(controls.picture));
-    auto* angle = findChild<QLabel*>(QString::fromLatin1(controls.angleLabel));
+    const calc::DimensionTexts& texts = development.texts;
+    const bool under180 = texts.layout == calc::Layout::Under180;
+    QWidget* picture = under180 ? static_cast<QWidget*>(ImageRazv1) : ImageRazv2;
+    QLabel* angle = under180 ? Label1Grad : Label2Grad;
     picture->show();
     angle->show();
     angle->setText(FromUtf8(texts.angle.text));

@@ -8,6 +8,7 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "test_names.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct CheckCase {
   FieldTexts texts;
   std::optional<Field> failure;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { calc::PrintTo(c.texts, os); }
 
 class Checks : public testing::TestWithParam<CheckCase> {};
 
@@ -47,21 +50,22 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, Checks,
     testing::Values(CheckCase{{"0.5", "200", "400", "300"}, std::nullopt},
                     CheckCase{{"0.1", "200", "400", "300"}, std::nullopt},
-                    CheckCase{{"0.09", "200", "400", "300"}, Field::EditS},
-                    CheckCase{{"0", "200", "400", "300"}, Field::EditS},
-                    CheckCase{{".", "200", "400", "300"}, Field::EditS},
-                    CheckCase{{"-5", "200", "400", "300"}, Field::EditS},
+                    CheckCase{{"0.09", "200", "400", "300"}, Field::Thickness},
+                    CheckCase{{"0", "200", "400", "300"}, Field::Thickness},
+                    CheckCase{{".", "200", "400", "300"}, Field::Thickness},
+                    CheckCase{{"-5", "200", "400", "300"}, Field::Thickness},
                     // Only the thickness is read when it fails.
-                    CheckCase{{"0.05", "x", "y", "0"}, Field::EditS},
+                    CheckCase{{"0.05", "x", "y", "0"}, Field::Thickness},
                     CheckCase{{"0.5", "1.1", "400", "300"}, std::nullopt},
-                    CheckCase{{"0.5", "1.09", "400", "300"}, Field::EditDv},
+                    CheckCase{{"0.5", "1.09", "400", "300"}, Field::SmallerDiameter},
                     CheckCase{{"1", "200", "202", "300"}, std::nullopt},
-                    CheckCase{{"1", "200", "201.99", "300"}, Field::EditDn},
+                    CheckCase{{"1", "200", "201.99", "300"}, Field::LargerDiameter},
                     CheckCase{{"1", "200", "400", "2"}, std::nullopt},
-                    CheckCase{{"1", "200", "400", "1.99"}, Field::EditH},
+                    CheckCase{{"1", "200", "400", "1.99"}, Field::Height},
                     // Limits met only in decimals: 2.2 S is formed in extended.
-                    CheckCase{{"0.1", "0.22", "400", "300"}, Field::EditDv},
-                    CheckCase{{"1.7", "3.74", "400", "300"}, std::nullopt}));
+                    CheckCase{{"0.1", "0.22", "400", "300"}, Field::SmallerDiameter},
+                    CheckCase{{"1.7", "3.74", "400", "300"}, std::nullopt}),
+    kvo_test::ParamName());
 
 TEST(Checks, FailedCheckLeavesEarlierAndItsOwnValuesStored) {
   Calculation stored;
@@ -112,27 +116,18 @@ TEST(Credits, SumIsExactlyNineThousandSixHundredFour) {
 }
 
 TEST(Calculate, CreditsSumIsStillCalculated) {
-  Calculation current;
-  const auto result = calc::Calculate({"4", "100", "500", "9000"}, current);
-  EXPECT_FALSE(result.check);
-  EXPECT_TRUE(result.credits);
-  ASSERT_TRUE(result.development);
-  EXPECT_EQ(current.Rk, result.development->values.Rk);
-  EXPECT_GT(current.Rk, 0.0);
+  const auto result = calc::Calculate({"4", "100", "500", "9000"});
+  const auto* development = std::get_if<calc::Development>(&result);
+  ASSERT_TRUE(development);
+  EXPECT_TRUE(development->credits);
+  EXPECT_GT(development->values.Rk, 0.0);
+  const auto ordinary = std::get<calc::Development>(calc::Calculate({"4", "100", "500", "8999"}));
+  EXPECT_FALSE(ordinary.credits);
 }
 
-TEST(Calculate, ArithmeticFailureCommitsNoDerivedValue) {
-  Calculation current;
-  calc::Calculate({"0.5", "200", "400", "300"}, current);
-  const Calculation before = current;
-  EXPECT_THROW(calc::Calculate({"0.5", "1000", "1001", "1e306"}, current), calc::FloatError);
-  EXPECT_EQ(current.H, 1e306);  // the checks stored their values
-  EXPECT_EQ(current.DvNeitr, before.DvNeitr);
-  EXPECT_EQ(current.DnNeitr, before.DnNeitr);
-  EXPECT_EQ(current.Alfa, before.Alfa);
-  EXPECT_EQ(current.Rk, before.Rk);
-  EXPECT_EQ(current.Rkm, before.Rkm);
-  EXPECT_EQ(current.Fi, before.Fi);
+TEST(Calculate, ArithmeticFailureInTheGeometryIsThrown) {
+  EXPECT_THROW(calc::Calculate({"0.5", "1000", "1001", "1e306"}), calc::FloatError);
+  EXPECT_THROW(calc::Calculate({"0.5", "200", "400", "3x"}), calc::ConversionError);
 }
 
 struct HeightCase {
@@ -140,6 +135,8 @@ struct HeightCase {
   std::string dv;
   std::string text;
 };
+
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "Dn " << c.dn << " Dv " << c.dv; }
 
 class SuggestedHeight : public testing::TestWithParam<HeightCase> {};
 
@@ -156,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, SuggestedHeight,
                                          HeightCase{"200", "200", "0"},
                                          HeightCase{" 400.0 ", "2e2", "567"},
                                          // 5.6712818 * 500000 rounds to seven digits.
-                                         HeightCase{"1000000", "0", "2.8356E6"}));
+                                         HeightCase{"1000000", "0", "2.8356E6"}),
+                         kvo_test::ParamName());
 
 TEST(Checks, SuggestedHeightInExponentFormIsReadBack) {
   const auto text = std::get<std::string>(calc::SuggestHeight("1000000", "0"));
@@ -168,7 +166,7 @@ TEST(Checks, SuggestedHeightInExponentFormIsReadBack) {
 TEST(Checks, SuggestedHeightRefusesALargerDiameterBelowTheSmaller) {
   const auto result = calc::SuggestHeight("100", "200");
   ASSERT_TRUE(std::holds_alternative<calc::CheckFailure>(result));
-  EXPECT_EQ(std::get<calc::CheckFailure>(result).field, Field::EditDn);
+  EXPECT_EQ(std::get<calc::CheckFailure>(result).field, Field::LargerDiameter);
   EXPECT_EQ(std::get<calc::CheckFailure>(result).message, calc::kLargerDiameterMessage);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/calculate.h"
+#include "test_names.h"
 
 namespace {
 
@@ -17,16 +18,16 @@ struct DevelopmentCase {
   std::string angle, hint, rk, rkm, b1, b2, reference;
 };
 
+void PrintTo(const DevelopmentCase& c, std::ostream* os) { calc::PrintTo(c.texts, os); }
+
 class Development : public testing::TestWithParam<DevelopmentCase> {};
 
 TEST_P(Development, ShowsTheMarkingDimensions) {
   const auto& c = GetParam();
-  calc::Calculation current;
-  const auto result = calc::Calculate(c.texts, current);
-  ASSERT_FALSE(result.check);
-  ASSERT_TRUE(result.development);
-  const calc::DimensionTexts& t = result.development->texts;
-  EXPECT_EQ(t.layout, c.layout);
+  const auto result = calc::Calculate(c.texts);
+  ASSERT_TRUE(std::holds_alternative<calc::Development>(result));
+  const calc::DimensionTexts& t = std::get<calc::Development>(result).texts;
+  EXPECT_EQ(static_cast<int>(t.layout), c.layout);
   EXPECT_EQ(t.angle.text, c.angle);
   EXPECT_EQ(t.angle.hint, c.hint);
   EXPECT_EQ(t.rk, c.rk);
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "9.36",
                         "Заготовка: площадь 0.00 кв. м;\rвес (кг): стальная - 0.00; алюминиевая - "
                         "0.00;\rмедная - 0.00.\rРазвертка: площадь 0.00 кв. м;\rвес (кг): стальная "
-                        "- 0.00; алюминиевая - 0.00;\rмедная - 0.00."}));
+                        "- 0.00; алюминиевая - 0.00;\rмедная - 0.00."}),
+    kvo_test::ParamName());
 
 TEST(Dimensions, AngleTextRoundsWhileTheHintTruncates) {
   // 44.996 degrees: the text rounds to 45.00, the hint keeps 44 degrees 59'.
@@ -116,13 +118,6 @@ TEST(Dimensions, SmallAreasShowZeroWhileMassesKeepDigits) {
   const std::string text = calc::MakeReferenceText(v, 3);
   EXPECT_NE(text.find("площадь 0.000 кв. м;"), std::string::npos) << text;
   EXPECT_NE(text.find("стальная - 0.314;"), std::string::npos) << text;
-}
-
-TEST(Dimensions, EachLayoutShowsItsOwnPictureAndAngleLabel) {
-  EXPECT_STREQ(calc::ControlsForLayout(1).picture, "ImageRazv1");
-  EXPECT_STREQ(calc::ControlsForLayout(1).angleLabel, "Label1Grad");
-  EXPECT_STREQ(calc::ControlsForLayout(2).picture, "ImageRazv2");
-  EXPECT_STREQ(calc::ControlsForLayout(2).angleLabel, "Label2Grad");
 }
 
 }  // namespace

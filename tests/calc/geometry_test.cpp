@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/errors.h"
+#include "test_names.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct BandCase {
   double s;
   double expected;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.band << " D " << c.d << " S " << c.s; }
 
 class NeutralLayer : public testing::TestWithParam<BandCase> {};
 
@@ -41,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         // q = 10 belongs to the log band: k = 0.0329 ln 10 + 0.4235.
         BandCase{"q=10", 110, 5, 2 * (50 + (0.0329 * std::log(10.0) + 0.4235) * 5)},
         // q = 199: k = 0.5, the diameter less one thickness.
-        BandCase{"q>10", 200, 0.5, 199.5}));
+        BandCase{"q>10", 200, 0.5, 199.5}),
+    kvo_test::ParamName());
 
 // S 1 and D 3.6: r is the double nearest 0.8, which lies above the extended
 // 0.8, so q falls into the cubic band (k 0.4104688), not the linear one
@@ -69,13 +73,15 @@ TEST(Geometry, InitialTextsGiveLayoutOne) {
   EXPECT_NEAR(c.Rk, 399.5 * std::sqrt(10.0) / 2, 1e-11);
   EXPECT_NEAR(c.Rkm, 199.5 * std::sqrt(10.0) / 2, 1e-11);
   EXPECT_NEAR(c.Fi, M_PI / std::sqrt(10.0), 1e-14);  // pi sin(Alfa)
-  EXPECT_EQ(calc::LayoutType(c.Fi), 1);
+  EXPECT_EQ(calc::LayoutType(c.Fi), calc::Layout::Under180);
 }
 
 struct LayoutCase {
   double h;
-  int layout;
+  calc::Layout layout;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "H " << c.h; }
 
 class LayoutByHeight : public testing::TestWithParam<LayoutCase> {};
 
@@ -85,16 +91,20 @@ TEST_P(LayoutByHeight, SectorOfHalfTurnOrMoreIsLayoutTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, LayoutByHeight,
-                         testing::Values(LayoutCase{300, 1}, LayoutCase{100, 2}, LayoutCase{50, 2},
+                         testing::Values(LayoutCase{300, calc::Layout::Under180},
+                                         LayoutCase{100, calc::Layout::From180},
+                                         LayoutCase{50, calc::Layout::From180},
                                          // Half apex angle 30 degrees: H = 100 sqrt 3.
-                                         LayoutCase{173.3, 1}, LayoutCase{173.2, 2}));
+                                         LayoutCase{173.3, calc::Layout::Under180},
+                                         LayoutCase{173.2, calc::Layout::From180}),
+                         kvo_test::ParamName());
 
 TEST(Geometry, LayoutTestIsOnTwiceFiAgainstExtendedPi) {
   // The double nearest pi/2 lies below the extended pi/2, so twice it is
   // under pi: layout 1. The next double up is layout 2.
   const double halfPi = 1.5707963267948966;
-  EXPECT_EQ(calc::LayoutType(halfPi), 1);
-  EXPECT_EQ(calc::LayoutType(std::nextafter(halfPi, 4.0)), 2);
+  EXPECT_EQ(calc::LayoutType(halfPi), calc::Layout::Under180);
+  EXPECT_EQ(calc::LayoutType(std::nextafter(halfPi, 4.0)), calc::Layout::From180);
 }
 
 TEST(Geometry, OverflowingRadiusFails) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/errors.h"
+#include "test_names.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct ParseCase {
   std::string text;
   Extended expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
 
 class ParseValid : public testing::TestWithParam<ParseCase> {};
 
@@ -36,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // nearest the decimal, which the calculation's limits rely on.
                     ParseCase{"0.1", 0.1L}, ParseCase{"3.6", 3.6L}, ParseCase{"0.8", 0.8L},
                     // Far below the extended range the value underflows to zero.
-                    ParseCase{"1e-4999", 0.0L}, ParseCase{"0e4000", 0.0L}));
+                    ParseCase{"1e-4999", 0.0L}, ParseCase{"0e4000", 0.0L}),
+    kvo_test::ParamName());
 
 TEST(NumberText, LargeExponentsScaleByInexactPowersOfTen) {
   // Beyond 10^27 the power itself is rounded: the value lies within a few
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(NumberText, ParseInvalid,
                                          // digit is left over.
                                          "1e5000", "2e10000",
                                          // Values that leave the extended range.
-                                         "1e4999", std::string(5000, '9')));
+                                         "1e4999", std::string(5000, '9')),
+                         kvo_test::ParamName());
 
 TEST(NumberText, ErrorBoxAddsAFullStopOnlyAfterCharactersSortingAfterThePoint) {
   EXPECT_EQ(calc::ErrorBoxText("Floating point overflow"), "Floating point overflow.");
@@ -90,6 +95,10 @@ struct FixedCase {
   int decimals;
   std::string text;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.text << " from " << c.value << " p" << c.precision << " d" << c.decimals;
+}
 
 class FixedTextTable : public testing::TestWithParam<FixedCase> {};
 
@@ -122,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{9999.995, 9, 2, "10000.00"}, FixedCase{0.000123, 9, 2, "0.00"},
                     FixedCase{0.0123, 9, 3, "0.012"}, FixedCase{-1234.56789, 10, 4, "-1234.5679"},
                     // Precision is clamped to 2..18, decimals to at most 18.
-                    FixedCase{1.25, 1, 2, "1.30"}, FixedCase{0.1, 30, 20, "0.100000000000000006"}));
+                    FixedCase{1.25, 1, 2, "1.30"}, FixedCase{0.1, 30, 20, "0.100000000000000006"}),
+    kvo_test::ParamName());
 
 TEST(NumberText, RoundsHalfAwayFromZeroOnTheDecimalDigits) {
   // Exactly representable ties.

@@ -11,6 +11,7 @@
 #include "calc/calculate.h"
 #include "cli/cli.h"
 #include "stored_values.h"
+#include "test_names.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ struct CalculatedCase {
   int layout;
   std::string angle, hint, rk, rkm, b1, b2, referenceStart;
 };
+
+void PrintTo(const CalculatedCase& c, std::ostream* os) { calc::PrintTo(c.texts, os); }
 
 class Calculated : public testing::TestWithParam<CalculatedCase> {};
 
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "564.98",
                        "453.59",
                        "Заготовка: площадь 0.26 кв. м;\rвес (кг): стальная - 1.01; алюминиевая - "
-                       "0.35;\rмедная - 1.13.\rРазвертка: площадь 0.13 кв. м;"}));
+                       "0.35;\rмедная - 1.13.\rРазвертка: площадь 0.13 кв. м;"}),
+    kvo_test::ParamName());
 
 TEST(Credits, SumOf9604IsFlaggedAndStillCalculated) {
   const Json credited = Case({"4", "2000", "4000", "3600"});
@@ -116,6 +120,11 @@ struct FailedCase {
   std::string message;
   std::string focus;  // empty for an error
 };
+
+void PrintTo(const FailedCase& c, std::ostream* os) {
+  *os << c.outcome << " ";
+  calc::PrintTo(c.texts, os);
+}
 
 class Failed : public testing::TestWithParam<FailedCase> {};
 
@@ -168,12 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCase{{"0.5", "200", "400", "1e400"}, "error", "Floating point overflow.", ""},
         FailedCase{{"0.5", "200", k400Digits, "300"}, "error", "Floating point overflow.", ""},
         // Stored fine; Rk leaves the double range in the geometry.
-        FailedCase{{"0.5", "1000", "1001", "1e306"}, "error", "Floating point overflow.", ""}));
+        FailedCase{{"0.5", "1000", "1001", "1e306"}, "error", "Floating point overflow.", ""}),
+    kvo_test::ParamName());
 
 struct HeightCase {
   std::string dn, dv;
   Json expected;
 };
+
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "Dn " << c.dn << " Dv " << c.dv; }
 
 class Height : public testing::TestWithParam<HeightCase> {};
 
@@ -198,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeightCase{"4x",
                                "y",
                                {{"outcome", "error"},
-                                {"message", "'4x' is not a valid floating point value."}}}));
+                                {"message", "'4x' is not a valid floating point value."}}}),
+    kvo_test::ParamName());
 
 // The numbers of "values" must read back to the very doubles of the
 // calculation, including ones that need 17 significant digits.
@@ -210,12 +223,11 @@ TEST(Values, ReadBackToTheSameDoubles) {
                                                {"1.7", "3.74", "123456.789", "0.1e5"},
                                                {"0.5", "1000", "1001", "1e100"}};
   for (const auto& texts : cases) {
-    calc::Calculation current;
-    const calc::CalculateResult expected = calc::Calculate(texts, current);
-    ASSERT_FALSE(expected.check) << texts.dv;
+    const calc::CalculateResult expected = calc::Calculate(texts);
+    ASSERT_TRUE(std::holds_alternative<calc::Development>(expected)) << texts.dv;
     const Json j = ParseLine(cli::Dump(Case(texts)));
     ASSERT_EQ(j["outcome"], "calculated") << texts.dn;
-    ExpectValuesReadBack(j["values"], expected.development->values, texts.dn);
+    ExpectValuesReadBack(j["values"], std::get<calc::Development>(expected).values, texts.dn);
   }
 }
 
@@ -226,6 +238,8 @@ struct LineCase {
   std::string outcome;
   std::string message;  // empty: not compared
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class BatchLine : public testing::TestWithParam<LineCase> {};
 
@@ -295,6 +309,38 @@ TEST(BatchLine, SplitKeepsEmptyAndSpacedTexts) {
   EXPECT_EQ(split.texts->dv, " 2 ");
   EXPECT_EQ(split.texts->dn, "");
   EXPECT_EQ(split.texts->h, "4");
+}
+
+}  // namespace
+
+namespace {
+
+// The program's JSON writer against the library's, on the strings where
+// escaping differs: quotes, backslashes, every control character, DEL,
+// UTF-8 and bytes that are not UTF-8, in keys, values and arrays.
+TEST(Dump, WritesTheLibrarysTextByteForByte) {
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+  const std::vector<std::string> texts = {"",
+                                          "plain",
+                                          "\"quoted\" \\ back",
+                                          controls,
+                                          "\x7f del",
+                                          "0.0000,12.5000\r\n",
+                                          "Толщина \rматериала °",
+                                          std::string("bad \xff\xfe utf-8 \xd0"),
+                                          std::string("nul \0 inside", 12)};
+  Json object = Json::object();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    object[texts[i]] = texts[(i + 1) % texts.size()];
+    object["n" + std::to_string(i)] = Json::array({texts[i], 0.1 * static_cast<double>(i), 7, true,
+                                                   nullptr, Json::object({{"k", texts[i]}})});
+  }
+  object["big"] = 1.7976931348623157e308;
+  object["tiny"] = 5e-324;
+  object["negative"] = -12;
+  EXPECT_EQ(cli::Dump(object), cli::DumpByLibrary(object));
+  EXPECT_EQ(cli::Dump(Json::object()), "{}");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -21,6 +22,7 @@
 
 #include "calc/calculate.h"
 #include "stored_values.h"
+#include "test_names.h"
 
 namespace {
 
@@ -79,7 +81,10 @@ class KvoRazv : public testing::Test {
     const fs::path in = base_ / "stdin", out = base_ / "stdout", err = base_ / "stderr";
     WriteFile(in, input);
     std::vector<char*> argv;
-    std::string program = KVO_RAZV_PATH;
+    // An ordinary user may not be able to reach the build folder (a clone in
+    // a private 0700 folder), so that user runs a copy kept in the test's
+    // own world-readable folder.
+    std::string program = asNobody ? NobodyCopy().string() : std::string(KVO_RAZV_PATH);
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (auto& a : copies) argv.push_back(a.data());
@@ -111,6 +116,44 @@ class KvoRazv : public testing::Test {
     return run;
   }
 
+  // A copy of the program that the user nobody can run.
+  fs::path NobodyCopy() {
+    const fs::path copy = base_ / "kvo-razv";
+    if (!fs::exists(copy)) {
+      fs::copy_file(KVO_RAZV_PATH, copy);
+      ::chmod(copy.c_str(), 0755);
+    }
+    return copy;
+  }
+
+  // Whether a child that drops to the user nobody can enter the working
+  // folder and run the copy; `why` says what stops it. A temporary folder
+  // inside a private folder (TMPDIR under a 0700 home) stops it, and so does
+  // running without the right to change the user.
+  bool NobodyCanRun(std::string& why) {
+    if (::geteuid() != 0) {
+      why = "needs root to run as another user";
+      return false;
+    }
+    const fs::path copy = NobodyCopy();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(1);
+      if (::chdir(work_.c_str()) != 0) ::_exit(2);
+      if (::access(copy.c_str(), X_OK) != 0) ::_exit(3);
+      ::_exit(0);
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    const int code = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 99;
+    if (code == 0) return true;
+    why = code == 1   ? "cannot drop to the user nobody"
+          : code == 2 ? "the user nobody cannot enter " + work_.string()
+                      : "the user nobody cannot run " + copy.string();
+    return false;
+  }
+
   std::set<std::string> WorkEntries() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(work_)) names.insert(entry.path().filename());
@@ -133,6 +176,8 @@ struct ReadableCase {
   std::vector<std::string> out;  // pieces stdout must hold
   std::vector<std::string> err;  // pieces stderr must hold
 };
+
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
 
 class Readable : public KvoRazv, public testing::WithParamInterface<ReadableCase> {};
 
@@ -212,6 +257,11 @@ struct JsonCase {
   std::string outcome;
 };
 
+void PrintTo(const JsonCase& c, std::ostream* os) {
+  *os << c.outcome;
+  for (const auto& a : c.args) *os << " " << a;
+}
+
 class JsonOne : public KvoRazv, public testing::WithParamInterface<JsonCase> {};
 
 TEST_P(JsonOne, PrintsOneObjectWhoseValuesReadBack) {
@@ -229,9 +279,9 @@ TEST_P(JsonOne, PrintsOneObjectWhoseValuesReadBack) {
     EXPECT_FALSE(run.err.empty());
     return;
   }
-  calc::Calculation current;
-  const auto expected = calc::Calculate({c.args[0], c.args[1], c.args[2], c.args[3]}, current);
-  ExpectValuesReadBack(j["values"], expected.development->values, c.args[2]);
+  const auto expected = calc::Calculate({c.args[0], c.args[1], c.args[2], c.args[3]});
+  ASSERT_TRUE(std::holds_alternative<calc::Development>(expected));
+  ExpectValuesReadBack(j["values"], std::get<calc::Development>(expected).values, c.args[2]);
   // The snap mode comes from Kvo_ini.txt.
   EXPECT_TRUE(j["script"].get<std::string>().ends_with("_osmode\r\n15359\r\n"));
 }
@@ -241,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, JsonOne,
                                          JsonCase{{"0.5", "200", "400", "100"}, 0, "calculated"},
                                          JsonCase{{"0.3", "7.77", "19.3", "1e3"}, 0, "calculated"},
                                          JsonCase{{"0.5", "1.09", "400", "300"}, 1, "check"},
-                                         JsonCase{{"0.5", "200", "400", "1e400"}, 3, "error"}));
+                                         JsonCase{{"0.5", "200", "400", "1e400"}, 3, "error"}),
+                         kvo_test::ParamName());
 
 // ---------------------------------------------------------------------------
 // Command line and settings file.
@@ -269,6 +320,16 @@ TEST_F(KvoRazv, HelpExplainsArgumentsOptionsAndStatuses) {
   for (const char* piece : {"S", "DV", "DN", "H", "millimetres", "--json", "--batch", "--scr",
                             "--osmode", "TAB", "Exit status", "Kvo_ini.txt", "Example"})
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
+}
+
+// The version of the build, answered before any dimension or settings file is
+// looked for; packages and their manual page read it from here.
+TEST_F(KvoRazv, VersionIsTheProjectsAndNeedsNothingElse) {
+  fs::remove(work_ / "Kvo_ini.txt");
+  const Outcome run = Start({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("kvo-razv ") + KVO_PROJECT_VERSION + "\n");
+  EXPECT_TRUE(run.err.empty()) << run.err;
 }
 
 TEST_F(KvoRazv, MissingSettingsFileStopsUnlessSnapModeGiven) {
@@ -420,7 +481,8 @@ TEST_F(KvoRazv, ScrInBatchWritesEveryCalculatedCase) {
 // the same name. Each must be reported, with the right status, and leave no
 // partial or temporary file.
 TEST_F(KvoRazv, ScrThatCannotWriteIsReportedAndLeavesNothing) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  std::string why;
+  if (!NobodyCanRun(why)) GTEST_SKIP() << why;
   // Folder not writable for an ordinary user.
   const Outcome folder = Start({"--scr", "0.5", "200", "400", "300"}, "", true);
   EXPECT_EQ(folder.status, 5) << folder.err;
@@ -445,8 +507,12 @@ TEST_F(KvoRazv, ScrThatCannotWriteIsReportedAndLeavesNothing) {
 }
 
 TEST_F(KvoRazv, ScrKeepsAReadOnlyScriptOfTheSameName) {
+  std::string why;
+  const bool nobodyCanRun = NobodyCanRun(why);
+  if (!nobodyCanRun)
+    std::cout << "[ NOTE ] the run as the user nobody is left out: " << why << "\n";
   for (const bool asNobody : {false, true}) {
-    if (asNobody && ::geteuid() != 0) continue;
+    if (asNobody && !nobodyCanRun) continue;
     const fs::path script = work_ / kStartScript;
     fs::remove(script);
     WriteFile(script, "old\r\n");

@@ -18,11 +18,10 @@ using script::ScriptText;
 
 // The current calculation as the calculate command leaves it for these texts.
 calc::Calculation Calculated(const FieldTexts& texts) {
-  calc::Calculation current;
-  const calc::CalculateResult result = calc::Calculate(texts, current);
-  EXPECT_FALSE(result.check.has_value()) << result.check->message;
-  EXPECT_TRUE(result.development.has_value());
-  return current;
+  const calc::CalculateResult result = calc::Calculate(texts);
+  const auto* development = std::get_if<calc::Development>(&result);
+  EXPECT_TRUE(development) << std::get<calc::CheckFailure>(result).message;
+  return development ? development->values : calc::Calculation{};
 }
 
 FieldTexts Texts(const char* s, const char* dv, const char* dn, const char* h) {
@@ -83,7 +82,7 @@ class GoldenScriptTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenScriptTest, MatchesByteForByte) {
   const calc::Calculation c = Calculated(GetParam().texts);
-  ASSERT_EQ(calc::LayoutType(c.Fi), GetParam().layout);
+  ASSERT_EQ(static_cast<int>(calc::LayoutType(c.Fi)), GetParam().layout);
   const std::string expected =
       script_test::ReadBytes(std::filesystem::path(KVO_SCRIPT_GOLDEN_DIR) / GetParam().file);
   EXPECT_EQ(ScriptText(c, "15359"), expected);
@@ -125,7 +124,7 @@ class ScriptShapeTest : public testing::TestWithParam<ShapeCase> {
  protected:
   void SetUp() override {
     const calc::Calculation c = Calculated(GetParam().texts);
-    ASSERT_EQ(calc::LayoutType(c.Fi), GetParam().layout);
+    ASSERT_EQ(static_cast<int>(calc::LayoutType(c.Fi)), GetParam().layout);
     text_ = ScriptText(c, "15359");
     lines_ = Lines(text_);
     ASSERT_EQ(lines_.size(), 58u);

@@ -48,6 +48,9 @@ struct Sketch {
   std::vector<Probe> probes;
 };
 
+// Tests name a sketch, not its address.
+void PrintTo(const Sketch* sketch, std::ostream* os) { *os << sketch->name; }
+
 constexpr Expect N = Expect::kNear;
 constexpr Expect P = Expect::kPixel;
 constexpr Expect B = Expect::kBlank;

@@ -373,10 +373,11 @@ void FormTest::CalculateAndNewCalculation() {
   // The labels show the texts of the same calculation done without a window.
   calc::FieldTexts texts;
   texts.h = h.toStdString();
-  calc::Calculation expected;
-  const calc::CalculateResult result = calc::Calculate(texts, expected);
-  const calc::DimensionTexts& t = result.development->texts;
-  QCOMPARE(t.layout, layout);
+  const calc::CalculateResult result = calc::Calculate(texts);
+  QVERIFY(std::holds_alternative<calc::Development>(result));
+  const calc::Calculation& expected = std::get<calc::Development>(result).values;
+  const calc::DimensionTexts& t = std::get<calc::Development>(result).texts;
+  QCOMPARE(static_cast<int>(t.layout), layout);
   QLabel* angle = layout == 1 ? f.Label1Grad : f.Label2Grad;
   QCOMPARE(angle->text(), QString::fromStdString(t.angle.text));
   QCOMPARE(angle->toolTip(), QString::fromStdString(t.angle.hint));
