@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "calc/errors.h"
 #include "ui/message_box.h"
 
 namespace ui {
@@ -16,9 +17,7 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 QString DisplayText(const QString& text) {
-  QString shown = text;
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
+  return QString::fromStdString(calc::ReplaceLineBreaks(text.toStdString()));
 }
 
 namespace {
