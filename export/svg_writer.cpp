@@ -150,7 +150,7 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
   Attributes caseText = {{"x", f.X(place.left.x)},
                          {"y", f.Y(place.left.y)},
                          {"font-size", Length(place.height)},
-                         {"style", "white-space:pre"}};
+                         {"xml:space", "preserve"}};
   xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
   for (const pattern::Piece& piece : pattern.items) {
     // The baseline a third of the height below the middle centres the digits.
