@@ -30,6 +30,9 @@ struct Case {
   pattern::Options options;
 };
 
+// The case's name, so the test's name in a listing does not change from run to run.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 calc::Calculation Compute(const Case& c) {
   calc::Calculation in;
   in.S = c.s, in.Dv = c.dv, in.Dn = c.dn, in.H = c.h;
