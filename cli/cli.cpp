@@ -184,6 +184,10 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   }
   if (options.pattern.Wanted() && calculated)
     calculated->pattern = RunPattern(calculated->development, texts, options.pattern);
+  if (options.print.Wanted() && calculated)
+    calculated->print =
+        RunPrint(calculated->development, texts, options.pattern,
+                 calculated->pattern ? &*calculated->pattern : nullptr, options.print);
   return r;
 }
 
@@ -220,6 +224,8 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern);
+  if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
+    j["template"] = TemplateJson(*c->print);
   if (const auto* c = r.IfCalculated(); c && c->eccentric)
     j["eccentric"] = EccentricJson(*c->eccentric);
   return j;
@@ -239,7 +245,9 @@ int CaseExitStatus(const CaseResult& r) {
       const Calculated& c = *r.IfCalculated();
       if (c.writeError) return kExitWriteFailed;
       if (c.eccentric) return EccentricExitStatus(*c.eccentric);
-      return c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
+      const int pattern = c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
+      if (pattern != kExitOk) return pattern;
+      return c.print ? PrintExitStatus(*c.print) : kExitOk;
     }
   }
   return kExitError;
@@ -272,6 +280,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
     out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
     if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
     if (c.pattern) WritePatternReport(*c.pattern, out, err);
+    if (c.print) WritePrintReport(*c.print, out, err);
     if (c.eccentric) WriteEccentricReport(*c.eccentric, out, err);
   }
 

@@ -14,6 +14,7 @@
 #include "calc/checks.h"
 #include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
+#include "cli/print_options.h"
 
 namespace cli {
 
@@ -34,6 +35,7 @@ struct Options {
   bool writeScript = false;            // --scr: write the script of a calculated case
   std::filesystem::path folder = ".";  // where --scr writes
   PatternOptions pattern;              // --pieces, --bend-lines, --gap, --fit-sheet, --dxf, --svg
+  PrintOptions print;                  // --template, --paper, --job-sheet
   EccentricOptions eccentric;          // --offset or --flat, --seam, --stations
 };
 
@@ -57,6 +59,7 @@ struct Calculated {
   bool scriptWritten = false;
   std::optional<std::string> writeError;  // --scr failed
   std::optional<PatternResult> pattern;   // when a pattern option was given
+  std::optional<PrintResult> print;       // --template or --job-sheet
   // With --offset or --flat: the eccentric pattern, which takes the place
   // of the concentric pattern's files and script.
   std::optional<EccentricResult> eccentric;

@@ -109,6 +109,8 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
   const Place place = CasePlace(p);
 
   dxf.writeHeader(dw);
+  dw.dxfString(9, "$DWGCODEPAGE");
+  dw.dxfString(3, kDxfCodePage);
   dw.dxfString(9, "$INSUNITS");
   dw.dxfInt(70, 4);  // millimetres
   dw.dxfString(9, "$MEASUREMENT");
@@ -148,7 +150,7 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
   }
   dxf.writeText(dw,
                 DL_TextData(place.left, place.baseline, 0.0, place.right, place.baseline, 0.0,
-                            place.height, 1.0, 0, 5, 0, DxfUnicode(caseLine), "Standard", 0.0),
+                            place.height, 1.0, 0, 5, 0, DxfCodePageText(caseLine), "Standard", 0.0),
                 dxf::OnLayer(kMarkLayer));
   dw.sectionEnd();
 

@@ -88,7 +88,7 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
       Check(q.y >= -slack && q.y <= p.height + slack);
     }
   const std::string dxf = exporter::EccentricDxfText(p, text);
-  for (const char ch : dxf) Check(static_cast<unsigned char>(ch) < 0x80);
+  Check(dxf.size() > 5 && dxf.compare(dxf.size() - 5, 5, "EOF\r\n") == 0);
   const std::string svg = exporter::EccentricSvgText(p, text);
   Check(svg.size() >= 7 && svg.rfind("</svg>\n") == svg.size() - 7);
   const std::string scr = script::EccentricScriptText(p, "15359");
