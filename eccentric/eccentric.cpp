@@ -67,15 +67,27 @@ Estimate GaussKronrod(const F& f, Extended a, Extended b) {
 // Adaptive bisection until the Kronrod-Gauss difference is below the share
 // of the tolerance that the interval's length earns, or down at the
 // rounding level of extended precision.
+// A value that is no number (an integrand beyond the extended range) fails
+// as the calculation does; `budget` bounds the intervals of one integral, so
+// that no input makes it run for long.
 template <typename F>
-Extended Adaptive(const F& f, Extended a, Extended b, Extended tolerancePerRadian, int depth) {
+Extended Adaptive(const F& f, Extended a, Extended b, Extended tolerancePerRadian, int depth,
+                  long& budget) {
   const Estimate e = GaussKronrod(f, a, b);
+  calc::CheckFinite(e.value);
+  calc::CheckFinite(e.error);
   const Extended allowed = tolerancePerRadian * std::fabs(b - a);
   const Extended floor = 64.0L * std::numeric_limits<Extended>::epsilon() * e.magnitude;
-  if (e.error <= allowed || e.error <= floor || depth >= kMaxDepth) return e.value;
+  if (e.error <= allowed || e.error <= floor || depth >= kMaxDepth || --budget <= 0) return e.value;
   const Extended mid = (a + b) / 2.0L;
-  return Adaptive(f, a, mid, tolerancePerRadian, depth + 1) +
-         Adaptive(f, mid, b, tolerancePerRadian, depth + 1);
+  return Adaptive(f, a, mid, tolerancePerRadian, depth + 1, budget) +
+         Adaptive(f, mid, b, tolerancePerRadian, depth + 1, budget);
+}
+
+template <typename F>
+Extended Adaptive(const F& f, Extended a, Extended b, Extended tolerancePerRadian) {
+  long budget = 20000;
+  return Adaptive(f, a, b, tolerancePerRadian, 0, budget);
 }
 
 Point StorePoint(Extended x, Extended y) { return {Store(x), Store(y)}; }
@@ -214,7 +226,8 @@ class ChainFitter {
       const Vec x = At(t);
       worst = std::max(worst, std::min(DistanceToElement(x, first), DistanceToElement(x, second)));
     }
-    if (worst <= kFitTolerance || depth >= kMaxFitDepth) {
+    calc::CheckFinite(worst);
+    if (worst <= kFitTolerance || depth >= kMaxFitDepth || --budget_ <= 0) {
       deviation_ = std::max(deviation_, worst);
       chain.push_back(first);
       chain.push_back(second);
@@ -251,6 +264,7 @@ class ChainFitter {
   bool outer_;
   Frame frame_;
   Extended deviation_ = 0.0L;
+  long budget_ = 100000;  // biarcs of one chain at most: no input runs for long
 };
 
 // Golden-section search for the largest value of g on [lo, hi].
@@ -371,6 +385,13 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   a_ = calc::CheckFinite(static_cast<Extended>(offset) / (1.0L - k_));
   h_ = calc::CheckFinite(static_cast<Extended>(c.H) / (1.0L - k_));
   sign_ = seam == Seam::Short ? 1.0L : -1.0L;
+  // Lengths whose squares leave the extended range, or a height too small
+  // for its square, are no reducer to develop.
+  calc::CheckFinite((r1_ + a_) * (r1_ + a_) + h_ * h_);
+  // A cone flatter than this has a pattern angle within rounding of a full
+  // turn and generators that turn through it in a nanoradian: no reducer.
+  if (!(h_ > 1.0e-9L * r1_))
+    throw EccentricError("the height is too small against the diameters to develop");
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -390,7 +411,7 @@ Extended Cone::Integrand(Extended t) const {
 
 Extended Cone::Integrate(Extended from, Extended to) const {
   if (to == from) return 0.0L;
-  return Adaptive([this](Extended t) { return Integrand(t); }, from, to, kPsiTolerance / kTwoPi, 0);
+  return Adaptive([this](Extended t) { return Integrand(t); }, from, to, kPsiTolerance / kTwoPi);
 }
 
 Extended Cone::Psi(Extended t) const {
@@ -429,7 +450,7 @@ Extended Cone::Area() const {
     const Extended radial = r1_ - a_ * sign_ * std::cos(t);
     return r1_ * std::sqrt(radial * radial + h_ * h_);
   };
-  const Extended integral = Adaptive(f, 0.0L, kTwoPi, 1.0e-12L * r1_ * r1_, 0);
+  const Extended integral = Adaptive(f, 0.0L, kTwoPi, 1.0e-12L * r1_ * r1_);
   return (1.0L - k_ * k_) / 2.0L * integral;
 }
 

@@ -162,9 +162,9 @@ EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
   LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
   LabelProblem->setWordWrap(true);
   LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
-  ButtonDxf = new QPushButton(QStringLiteral("Экспорт DXF…"), this);
+  ButtonDxf = new QPushButton(QStringLiteral("Экспорт &DXF…"), this);
   ButtonDxf->setObjectName(QStringLiteral("ButtonDxf"));
-  ButtonSvg = new QPushButton(QStringLiteral("Экспорт SVG…"), this);
+  ButtonSvg = new QPushButton(QStringLiteral("Экспорт &SVG…"), this);
   ButtonSvg->setObjectName(QStringLiteral("ButtonSvg"));
 
   auto* left = new QVBoxLayout;

@@ -74,7 +74,7 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
   Check(std::fabs(p.checks.closureInner) < eccentric::kEdgeTolerance);
   Check(p.checks.chainDeviation <= eccentric::kEdgeTolerance);
   Check(p.checks.seamDifference < 1e-6);
-  Check(p.patternAngle > 0 && p.patternAngle < 2 * M_PI);
+  Check(p.patternAngle > 0 && p.patternAngle <= 2 * M_PI);
   for (const auto* chain : {&p.outer, &p.inner}) {
     Check(!chain->empty());
     for (size_t i = 1; i < chain->size(); ++i) Check(Same((*chain)[i].from, (*chain)[i - 1].to));
