@@ -400,6 +400,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
     nodes_[j] = nodes_[j - 1] + Integrate(step_ * static_cast<Extended>(j - 1),
                                           j == kNodes ? kTwoPi : step_ * static_cast<Extended>(j));
   theta_ = calc::CheckFinite(nodes_[kNodes]);
+  // A cone so steep that its pattern angle is lost in a double is no reducer.
+  if (!(Store(theta_) > 0.0)) throw EccentricError("the cone is too steep to develop");
 }
 
 Extended Cone::Integrand(Extended t) const {
@@ -695,7 +697,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
     const Extended l1 = cone.L1(tm);
     c.labelPosition = StorePoint(f.dx, f.dy + (1.0L + k) * l1 / 2.0L);
     const Extended chars = static_cast<Extended>(c.label.size()) * 0.7L + 1.0L;
-    c.labelHeight = Store(std::min((1.0L - k) * l1 / 3.0L, width / 2.0L / chars));
+    c.labelHeight = Store(std::min((1.0L - k) * l1 / 6.0L, width / 2.0L / chars));
     p.pieces.push_back(std::move(c));
   }
   p.extent = {p.pieces.front().blank.left, 0.0, p.pieces.back().blank.right, 0.0};
