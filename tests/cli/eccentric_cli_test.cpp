@@ -17,21 +17,16 @@
 #include "calc/calculate.h"
 #include "calc/number_text.h"
 #include "eccentric/eccentric.h"
+#include "run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using kvo_test::Finished;
 
-struct Finished {
-  int status = -1;
-  std::string out, err;
-};
+std::string ReadFile(const fs::path& path) { return kvo_test::ReadWholeFile(path); }
 
 class EccentricCli : public testing::Test {
  protected:
@@ -49,13 +44,9 @@ class EccentricCli : public testing::Test {
 
   // kvo-razv in the working folder with the snap mode given.
   Finished Run(const std::vector<std::string>& args) {
-    std::string command =
-        "(cd " + reader_checks::Quote(work_) + " && " KVO_RAZV_PATH " --osmode 15359";
-    for (const std::string& a : args) command += " " + reader_checks::Quote(a);
-    command += " </dev/null >" + reader_checks::Quote(base_ / "out") + " 2>" +
-               reader_checks::Quote(base_ / "err") + ")";
-    const int status = reader_checks::RunCommand(command).first;
-    return {status, ReadFile(base_ / "out"), ReadFile(base_ / "err")};
+    std::vector<std::string> argv = {KVO_RAZV_PATH, "--osmode", "15359"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return kvo_test::RunProgram(argv, work_, base_);
   }
 
   Json RunJson(std::vector<std::string> args) {
