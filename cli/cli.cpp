@@ -176,6 +176,8 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
       calculated->writeError = e.BoxText();
     }
   }
+  if (options.pattern.Wanted() && calculated)
+    calculated->pattern = RunPattern(calculated->development, texts, options.pattern);
   return r;
 }
 
@@ -209,6 +211,9 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     if (c.writeError) j["write_error"] = *c.writeError;
   }
   j["height"] = HeightJson(r.height);
+  // Added last, so that every other key keeps its place.
+  if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
+    j["pattern"] = PatternJson(*c->pattern);
   return j;
 }
 
@@ -222,8 +227,11 @@ int CaseExitStatus(const CaseResult& r) {
       return kExitCheck;
     case Outcome::Error:
       return kExitError;
-    case Outcome::Calculated:
-      return r.IfCalculated()->writeError ? kExitWriteFailed : kExitOk;
+    case Outcome::Calculated: {
+      const Calculated& c = *r.IfCalculated();
+      if (c.writeError) return kExitWriteFailed;
+      return c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
+    }
   }
   return kExitError;
 }
@@ -254,6 +262,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
       out << "Сумма размеров равна 9604: окно показывает строку об авторах программы.\n";
     out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
     if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
+    if (c.pattern) WritePatternReport(*c.pattern, out, err);
   }
 
   switch (r.height.outcome) {

@@ -12,6 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/pattern_options.h"
 
 namespace cli {
 
@@ -31,6 +32,7 @@ struct Options {
   std::string osmode;                  // the script's last line, bytes unchanged
   bool writeScript = false;            // --scr: write the script of a calculated case
   std::filesystem::path folder = ".";  // where --scr writes
+  PatternOptions pattern;              // --pieces, --bend-lines, --gap, --fit-sheet, --dxf, --svg
 };
 
 enum class Outcome { Calculated, Check, Error };
@@ -52,6 +54,7 @@ struct Calculated {
   std::string script;
   bool scriptWritten = false;
   std::optional<std::string> writeError;  // --scr failed
+  std::optional<PatternResult> pattern;   // when a pattern option was given
 };
 
 // A check that did not pass: its message ("\r" breaks) and field.

@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "calc/errors.h"
@@ -62,14 +63,31 @@ constexpr const char* kFooter =
     "stored values, the script file name and the script text. Output is always\n"
     "valid UTF-8 (bytes that are not become U+FFFD).\n"
     "\n"
+    "Pattern (Раскрой): the development as a drawing in mm, in the frame of the\n"
+    "script (origin in the middle of the blank's bottom edge). --pieces cuts it\n"
+    "into equal pieces, each an annular sector on its own blank, placed side by\n"
+    "side with --gap between the blanks and labelled 1/N, 2/N, ...; --fit-sheet\n"
+    "chooses the least N whose blank fits the sheet either way round. With any of\n"
+    "--pieces, --bend-lines, --gap, --fit-sheet a calculated case gets a section\n"
+    "\"Раскрой\" and, with --json or --batch, the key \"pattern\" (after \"height\";\n"
+    "lengths in mm, angles in degrees, utilisation as a fraction 0-1):\n"
+    "  {\"pieces\", \"piece_angle_deg\", \"piece_width\", \"piece_height\",\n"
+    "   \"bend_lines\", with --fit-sheet also \"sheet\": {\"width\", \"height\",\n"
+    "   \"per_sheet\", \"sheets\", \"utilisation\"}}\n"
+    "or, when no split up to 64 pieces fits the sheet, {\"fits\": false,\n"
+    "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"
+    "existing writable file is replaced, a read-only one kept (exit status 5).\n"
+    "\n"
     "Exit status:\n"
     "  0  calculated (one case), or every batch line processed\n"
-    "  1  a check failed: a dimension has to change (one case)\n"
+    "  1  a check failed: a dimension has to change (one case); or no split\n"
+    "     into up to 64 pieces fits the sheet of --fit-sheet (one case)\n"
     "  2  usage error: wrong options or arguments\n"
     "  3  a text is no number, or the calculation overflowed (one case)\n"
     "  4  Kvo_ini.txt missing in the working folder and no --osmode given\n"
     "  5  --scr: a script file could not be written (batch: key \"write_error\"\n"
-    "     in that line's object; the other lines are still processed)\n"
+    "     in that line's object; the other lines are still processed); or\n"
+    "     --dxf or --svg: the file could not be written\n"
     "  6  standard input could not be read or standard output written\n"
     "\n"
     "Examples:\n"
@@ -77,9 +95,49 @@ constexpr const char* kFooter =
     "  kvo-razv --json --osmode 15359 0.5 200 400 300\n"
     "  kvo-razv --scr 0.5 200 400 300        also writes 400x200x300x0.5.scr\n"
     "  printf '0.5\\t200\\t400\\t300\\n1\\t200\\t400\\t1.99\\n' | kvo-razv --batch\n"
+    "  kvo-razv --dxf p.dxf 0.5 200 400 300  DXF of the development for a CNC cutter\n"
+    "  kvo-razv --svg p.svg 0.5 200 400 300  the same as SVG\n"
+    "  kvo-razv --pieces 3 --bend-lines 8 --dxf p.dxf 0.5 200 400 300\n"
+    "                                        three pieces, eight bend lines each\n"
+    "  kvo-razv --pieces 2 --gap 25 --svg p.svg 0.5 200 400 300\n"
+    "                                        two pieces 25 mm apart\n"
+    "  kvo-razv --fit-sheet 1250x2500 --json 4 3000 4000 1500\n"
+    "                                        least pieces and sheets for 1250x2500\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
+
+// The pattern options, read as texts: their ranges and messages are the
+// pattern's own (cli::ReadPatternOptions).
+void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
+  const auto text = [&app](const char* name, const char* value, std::optional<std::string>& target,
+                           const char* help) {
+    app.add_option_function<std::string>(
+           name, [&target](const std::string& given) { target = given; }, help)
+        ->type_name(value)
+        ->group("Pattern (Раскрой)");
+  };
+  text("--dxf", "FILE", a.dxf,
+       "write the pattern as a DXF for CNC cutting (AutoCAD 2000, mm): the\n"
+       "outline on layer CUT, bend lines on BEND, axis, labels and the case\n"
+       "on MARK. Example: --dxf reducer.dxf");
+  text("--svg", "FILE", a.svg,
+       "write the pattern as an SVG in mm for laser cutters and browsers:\n"
+       "cut lines red, bend lines blue, marks green. Example: --svg reducer.svg");
+  text("--pieces", "N", a.pieces,
+       "cut the development into N equal pieces, 1 to 64 (default 1), each\n"
+       "on its own blank, side by side. Example: --pieces 3");
+  text("--bend-lines", "K", a.bendLines,
+       "K radial bend lines per piece for a press brake, 0 to 360 (default\n"
+       "0), at equal angles. Example: --bend-lines 8");
+  text("--gap", "MM", a.gap,
+       "mm between neighbouring blanks, in the files and on the sheet, 0 to\n"
+       "100000 (default 10). Example: --gap 20");
+  text("--fit-sheet", "WxH", a.fitSheet,
+       "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
+       "whose blank fits it, blanks per sheet, sheets needed and material\n"
+       "used; not with --pieces. Example: --fit-sheet 1250x2500");
+}
 
 }  // namespace
 
@@ -114,6 +172,8 @@ int main(int argc, char** argv) {
       app.add_option("--osmode", osmode,
                      "snap mode for the script's last line, copied unchanged; may be\n"
                      "empty (--osmode \"\"); default: from Kvo_ini.txt");
+  cli::PatternArguments patternArguments;
+  AddPatternOptions(app, patternArguments);
 
   try {
     app.parse(argc, argv);
@@ -143,6 +203,12 @@ int main(int argc, char** argv) {
 
   cli::Options options;
   options.writeScript = scr;
+  try {
+    options.pattern = cli::ReadPatternOptions(patternArguments, batch);
+  } catch (const cli::UsageError& e) {
+    std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
+    return cli::kExitUsage;
+  }
   if (osmodeOption->count() > 0) {
     options.osmode = osmode;
   } else {
@@ -169,6 +235,9 @@ int main(int argc, char** argv) {
       std::cerr << "kvo-razv: " << failed->message << '\n';
     else if (const auto* calculated = result.IfCalculated(); calculated && calculated->writeError)
       std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
+    if (const auto* calculated = result.IfCalculated(); calculated && calculated->pattern)
+      for (const std::string& problem : cli::PatternProblems(*calculated->pattern))
+        std::cerr << "kvo-razv: " << problem << '\n';
   } else {
     cli::WriteReport(result, std::cout, std::cerr);
   }

@@ -2,6 +2,9 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
 #   tools/fuzz.sh [SECONDS]     default 60 seconds a target
 # Prints each target's runs and executions per second; fails on any finding.
+# Targets (build/fuzz/fuzz/fuzz_NAME, seeds in fuzz/corpus/NAME): parse_number,
+# fixed_text, settings_reader, batch_line, and pattern (the pattern option
+# texts, the pattern model, its sheet fit and the DXF and SVG content).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

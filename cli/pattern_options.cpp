@@ -1,0 +1,185 @@
+#include "cli/pattern_options.h"
+
+#include <ostream>
+#include <utility>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "cli/cli.h"
+#include "export/pattern_export.h"
+#include "pattern/option_text.h"
+#include "script/script_file.h"
+
+namespace cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename Parse>
+auto ReadOption(const char* name, const std::string& text, Parse parse) {
+  try {
+    return parse(text);
+  } catch (const pattern::PatternError& e) {
+    throw UsageError(std::string(name) + ": " + e.what());
+  }
+}
+
+exporter::CaseTexts CaseTextsOf(const calc::Development& d, const calc::FieldTexts& texts) {
+  return {texts.s,     texts.dv,           texts.dn,   texts.h,   d.texts.rk,
+          d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2};
+}
+
+void Write(void (*writer)(const std::filesystem::path&, const pattern::Pattern&,
+                          const exporter::CaseTexts&),
+           const std::filesystem::path& file, const PatternResult& result,
+           const exporter::CaseTexts& texts, std::optional<std::string>& written,
+           std::vector<std::string>& errors) {
+  try {
+    writer(file, result.drawing, texts);
+    written = file.string();
+  } catch (const calc::CommandError& e) {
+    errors.push_back(e.BoxText());
+  }
+}
+
+// Millimetres and degrees as the window writes its dimensions.
+std::string Number(double value) { return calc::FixedText(value, 9, 2); }
+
+}  // namespace
+
+PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
+  if (a.fitSheet && a.pieces)
+    throw UsageError("--fit-sheet finds the number of pieces itself; give it without --pieces");
+  if (batch && (a.dxf || a.svg))
+    throw UsageError("--dxf and --svg write the pattern of one case; not with --batch");
+  if (a.dxf && a.svg &&
+      std::filesystem::path(*a.dxf).lexically_normal() ==
+          std::filesystem::path(*a.svg).lexically_normal())
+    throw UsageError("--dxf and --svg name the same file");
+  for (const auto* file : {&a.dxf, &a.svg}) {
+    if (*file && std::filesystem::path(**file).filename().empty())
+      throw UsageError("'" + **file + "' is not a file name");
+  }
+
+  PatternOptions o;
+  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet;
+  if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
+  if (a.bendLines)
+    o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
+  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, pattern::ParseGap);
+  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, pattern::ParseSheet);
+  if (a.dxf) o.dxf = *a.dxf;
+  if (a.svg) o.svg = *a.svg;
+  return o;
+}
+
+PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
+                         const PatternOptions& options) {
+  PatternResult r;
+  r.report = options.report;
+  const calc::Calculation& v = development.values;
+  const pattern::Development values{v.Rk, v.Rkm, v.Fi};
+  try {
+    pattern::Options o = options.options;
+    if (options.sheet) {
+      r.fit = pattern::FitSheet(values, *options.sheet, o.gap);
+      if (!r.fit->fits) {
+        r.status = PatternResult::Status::NoFit;
+        r.message = r.fit->message;
+        return r;
+      }
+      o.pieces = r.fit->pieces;
+    }
+    r.drawing = pattern::BuildPattern(values, o);
+  } catch (const calc::CommandError& e) {
+    r.status = PatternResult::Status::Failed;
+    r.message = e.BoxText();
+    return r;
+  } catch (const pattern::PatternError& e) {
+    r.status = PatternResult::Status::Failed;
+    r.message = e.what();
+    return r;
+  }
+
+  const exporter::CaseTexts caseTexts = CaseTextsOf(development, texts);
+  if (options.dxf)
+    Write(exporter::WriteDxf, *options.dxf, r, caseTexts, r.dxfWritten, r.writeErrors);
+  if (options.svg)
+    Write(exporter::WriteSvg, *options.svg, r, caseTexts, r.svgWritten, r.writeErrors);
+  return r;
+}
+
+nlohmann::ordered_json PatternJson(const PatternResult& r) {
+  Json j = Json::object();
+  if (r.status != PatternResult::Status::Built) {
+    j["fits"] = false;
+    j["message"] = r.message;
+    return j;
+  }
+  const pattern::Pattern& p = r.drawing;
+  j["pieces"] = p.pieces;
+  j["piece_angle_deg"] = p.pieceAngleDeg;
+  j["piece_width"] = p.pieceWidth;
+  j["piece_height"] = p.pieceHeight;
+  j["bend_lines"] = p.bendLines;
+  if (r.fit) {
+    j["sheet"] = Json{{"width", r.fit->sheet.width},
+                      {"height", r.fit->sheet.height},
+                      {"per_sheet", r.fit->grid.perSheet},
+                      {"sheets", r.fit->sheets},
+                      {"utilisation", r.fit->utilisation}};
+  }
+  return j;
+}
+
+void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream& err) {
+  if (r.status != PatternResult::Status::Built) {
+    err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
+    return;
+  }
+  if (r.report) {
+    const pattern::Pattern& p = r.drawing;
+    out << "Раскрой:\n";
+    out << "Частей: " << p.pieces << ", угол части: " << Number(p.pieceAngleDeg) << "°\n";
+    out << "Заготовка части: " << Number(p.pieceWidth) << " x " << Number(p.pieceHeight) << " мм\n";
+    out << "Линий гиба на часть: " << p.bendLines << '\n';
+    if (p.pieces > 1) out << "Зазор между заготовками: " << Number(p.gap) << " мм\n";
+    if (r.fit) {
+      const pattern::SheetFit& f = *r.fit;
+      out << "Лист " << Number(f.sheet.width) << " x " << Number(f.sheet.height)
+          << " мм: заготовок на листе " << f.grid.perSheet << " (" << f.grid.columns << " x "
+          << f.grid.rows
+          << (f.grid.orientation == pattern::Orientation::Turned ? ", повернуты на 90°)"
+                                                                 : ", без поворота)")
+          << ", листов " << f.sheets << ", использование "
+          << calc::FixedText(f.utilisation * 100.0, 9, 1) << " %\n";
+    }
+  }
+  if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
+  if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
+  for (const std::string& e : r.writeErrors)
+    err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+}
+
+std::vector<std::string> PatternProblems(const PatternResult& r) {
+  std::vector<std::string> problems;
+  if (r.status != PatternResult::Status::Built)
+    problems.push_back(calc::ReplaceLineBreaks(r.message, ' '));
+  for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
+  return problems;
+}
+
+int PatternExitStatus(const PatternResult& r) {
+  switch (r.status) {
+    case PatternResult::Status::NoFit:
+      return kExitCheck;
+    case PatternResult::Status::Failed:
+      return kExitError;
+    case PatternResult::Status::Built:
+      break;
+  }
+  return r.writeErrors.empty() ? kExitOk : kExitWriteFailed;
+}
+
+}  // namespace cli

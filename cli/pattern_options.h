@@ -1,0 +1,86 @@
+#pragma once
+// kvo-razv's pattern options: pieces, bend lines, gap, fit to a sheet, and
+// the DXF and SVG files of a calculated case; the "Раскрой" section of the
+// report and the "pattern" key of its JSON.
+
+#include <filesystem>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/checks.h"
+#include "pattern/pattern.h"
+
+namespace cli {
+
+// A command line that cannot run; what() is the message for standard error.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The option texts as given; an empty optional for an option not given.
+struct PatternArguments {
+  std::optional<std::string> pieces;     // --pieces N
+  std::optional<std::string> bendLines;  // --bend-lines K
+  std::optional<std::string> gap;        // --gap MM
+  std::optional<std::string> fitSheet;   // --fit-sheet WxH
+  std::optional<std::string> dxf;        // --dxf FILE
+  std::optional<std::string> svg;        // --svg FILE
+};
+
+struct PatternOptions {
+  bool report = false;                  // one of the four pattern options given
+  pattern::Options options;             // pieces (unless fitted), bend lines, gap
+  std::optional<pattern::Sheet> sheet;  // --fit-sheet
+  std::optional<std::filesystem::path> dxf;
+  std::optional<std::filesystem::path> svg;
+
+  // Whether a calculated case needs its pattern at all.
+  bool Wanted() const { return report || dxf || svg; }
+};
+
+// Reads the option texts. Throws UsageError for a value out of its range
+// (the message names the option and the range), --fit-sheet together with
+// --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.
+PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch);
+
+// The pattern of one calculated case and the files written of it.
+struct PatternResult {
+  bool report = false;  // print the section and the JSON key
+  enum class Status { Built, NoFit, Failed } status = Status::Built;
+  std::string message;  // NoFit: why; Failed: the error box text
+  pattern::Pattern drawing;
+  std::optional<pattern::SheetFit> fit;               // with --fit-sheet
+  std::optional<std::string> dxfWritten, svgWritten;  // the files, as named
+  std::vector<std::string> writeErrors;               // the writer's messages
+};
+
+// Builds the pattern of a calculated case (fitting it to the sheet first
+// when asked) and writes the files asked for. Never throws for a
+// development that Calculate returned.
+PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
+                         const PatternOptions& options);
+
+// "pattern": {"pieces", "piece_angle_deg", "piece_width", "piece_height",
+// "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",
+// "utilisation"}]} or {"fits": false, "message"}.
+nlohmann::ordered_json PatternJson(const PatternResult& result);
+
+// The "Раскрой" section (when report is set) and the files written; the
+// reason of a sheet that does not fit and write failures go to `err`.
+void WritePatternReport(const PatternResult& result, std::ostream& out, std::ostream& err);
+
+// Messages for standard error in JSON mode (no fit, write failures), each
+// on its own line without the program's name.
+std::vector<std::string> PatternProblems(const PatternResult& result);
+
+// The exit status the pattern adds to a calculated case: 0, kExitCheck when
+// no split fits the sheet, kExitError for an arithmetic failure, or
+// kExitWriteFailed when a file could not be written.
+int PatternExitStatus(const PatternResult& result);
+
+}  // namespace cli

@@ -1,0 +1,199 @@
+// DXF through dxflib. dxflib's ASCII writer only writes to a named file; a
+// subclass sends the same group codes into memory instead, so the content can
+// go through the atomic writer like every other file of the program.
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calc/extended.h"
+#include "export/pattern_export.h"
+#include "export/text_encoding.h"
+#include "script/script_file.h"
+
+namespace exporter {
+
+namespace {
+
+using calc::Extended;
+
+class StringWriter : public DL_WriterA {
+ public:
+  // An empty name makes the base class's file stream fail to open: it never
+  // touches the file system, every group goes through the overrides below.
+  StringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+  void dxfReal(int gc, double value) const override { Group(gc, Real(value)); }
+  void dxfInt(int gc, int value) const override { Group(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0X", static_cast<unsigned>(value));
+    Group(gc, text);
+  }
+  void dxfString(int gc, const char* value) const override { Group(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  // The shortest text that reads back to the same double, in fixed notation
+  // and independent of the locale (dxflib's own writer uses printf).
+  static std::string Real(double value) {
+    if (value == 0.0) return "0.0";  // also for -0
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+  }
+
+  void Group(int gc, const std::string& value) const {
+    // Group codes are right-aligned in three columns, as AutoCAD writes them.
+    char code[16];
+    std::snprintf(code, sizeof code, "%3d", gc);
+    text_ += code;
+    text_ += "\r\n";
+    text_ += value;
+    text_ += "\r\n";
+  }
+
+  mutable std::string text_;
+};
+
+// ISO line types in mm, as in AutoCAD's acadiso.lin.
+double kDashed[] = {12.7, -6.35};
+double kCenter[] = {31.75, -6.35, 6.35, -6.35};
+
+// An arc angle in degrees, in [0, 360) as most readers expect: a piece of
+// 180 degrees or more starts below the X axis, at a negative angle.
+double Degrees(double radians) {
+  Extended degrees = static_cast<Extended>(radians) * calc::kDegreesPerRadian;
+  if (degrees < 0.0L) degrees += 360.0L;
+  return calc::Store(degrees);
+}
+
+DL_Attributes OnLayer(const char* layer) {
+  // Colour, line weight and line type by layer.
+  return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
+}
+
+void Line(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Segment& s, const char* layer) {
+  dxf.writeLine(dw, DL_LineData(s.from.x, s.from.y, 0.0, s.to.x, s.to.y, 0.0), OnLayer(layer));
+}
+
+void Arc(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Arc& a) {
+  dxf.writeArc(
+      dw,
+      DL_ArcData(a.centre.x, a.centre.y, 0.0, a.radius, Degrees(a.startAngle), Degrees(a.endAngle)),
+      OnLayer(kCutLayer));
+}
+
+// TEXT justifications of dxflib: horizontal 1 centre, 5 fit; vertical 2 middle.
+void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignment, double height,
+          int hJustification, int vJustification, const std::string& text) {
+  dxf.writeText(dw,
+                DL_TextData(at.x, at.y, 0.0, alignment.x, alignment.y, 0.0, height, 1.0, 0,
+                            hJustification, vJustification, DxfUnicode(text), "Standard", 0.0),
+                OnLayer(kMarkLayer));
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
+  dw.sectionTables();
+  dxf.writeVPort(dw);
+
+  dw.tableLinetypes(5);
+  dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+  dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+  dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+  dxf.writeLinetype(dw, DL_LinetypeData("DASHED", "Dashed __ __ __ __", 0, 2, 19.05, kDashed));
+  dxf.writeLinetype(dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, 50.8, kCenter));
+  dw.tableEnd();
+
+  dw.tableLayers(4);
+  dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kCutLayer, 0),
+                 DL_Attributes("", kCutColour, -3, "CONTINUOUS", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kBendLayer, 0),
+                 DL_Attributes("", kBendColour, -3, "DASHED", 1.0));
+  dxf.writeLayer(dw, DL_LayerData(kMarkLayer, 0),
+                 DL_Attributes("", kMarkColour, -3, "CENTER", 1.0));
+  dw.tableEnd();
+
+  dw.tableStyle(1);
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dw.tableEnd();
+
+  dxf.writeView(dw);
+  dxf.writeUcs(dw);
+  dw.tableAppid(1);
+  dxf.writeAppid(dw, "ACAD");
+  dw.tableEnd();
+  dxf.writeDimStyle(dw, 2.5, 1.25, 0.625, 0.625, 2.5);
+  dxf.writeBlockRecord(dw);
+  dw.tableEnd();
+  dw.sectionEnd();
+
+  dw.sectionBlocks();
+  dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+  dxf.writeEndBlock(dw, "*Model_Space");
+  dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+  dxf.writeEndBlock(dw, "*Paper_Space");
+  dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+  dxf.writeEndBlock(dw, "*Paper_Space0");
+  dw.sectionEnd();
+}
+
+}  // namespace
+
+std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
+  DL_Dxf dxf;
+  StringWriter dw;
+
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, 4);  // millimetres
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, 1);  // metric
+  dw.dxfString(9, "$EXTMIN");
+  dw.dxfReal(10, pattern.extent.left);
+  dw.dxfReal(20, pattern.extent.bottom);
+  dw.dxfReal(30, 0.0);
+  dw.dxfString(9, "$EXTMAX");
+  dw.dxfReal(10, pattern.extent.right);
+  dw.dxfReal(20, pattern.extent.top);
+  dw.dxfReal(30, 0.0);
+  dw.sectionEnd();
+
+  WriteTables(dxf, dw);
+
+  dw.sectionEntities();
+  for (const pattern::Piece& piece : pattern.items) {
+    Arc(dxf, dw, piece.outer);
+    Arc(dxf, dw, piece.inner);
+    Line(dxf, dw, piece.rightEdge, kCutLayer);
+    Line(dxf, dw, piece.leftEdge, kCutLayer);
+  }
+  for (const pattern::Piece& piece : pattern.items)
+    for (const pattern::Segment& bend : piece.bendLines) Line(dxf, dw, bend, kBendLayer);
+  for (const pattern::Piece& piece : pattern.items) {
+    Line(dxf, dw, piece.axis, kMarkLayer);
+    Text(dxf, dw, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
+  }
+  const CaseTextPlace place = PlaceCaseText(pattern);
+  Text(dxf, dw, place.left, place.right, place.height, 5, 0, CaseLine(texts));
+  dw.sectionEnd();
+
+  dxf.writeObjects(dw);
+  dxf.writeObjectsEnd(dw);
+  dw.dxfEOF();
+  return dw.Take();
+}
+
+void WriteDxf(const std::filesystem::path& file, const pattern::Pattern& pattern,
+              const CaseTexts& texts) {
+  script::WriteScriptFile(file.parent_path(), file.filename().string(), DxfText(pattern, texts));
+}
+
+}  // namespace exporter

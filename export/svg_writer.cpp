@@ -1,0 +1,180 @@
+// SVG written with a small XML builder of our own: arcs stay true arcs
+// (path A commands) with the exact radius, which a laser cutter's import keeps.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/extended.h"
+#include "export/pattern_export.h"
+#include "export/text_encoding.h"
+#include "script/script_file.h"
+
+namespace exporter {
+
+namespace {
+
+using calc::Extended;
+
+constexpr int kDecimals = 4;         // 0.1 micrometre
+constexpr Extended kMargin = 10.0L;  // mm around the drawing
+constexpr const char* kCutStroke = "#FF0000";
+constexpr const char* kBendStroke = "#0000FF";
+constexpr const char* kMarkStroke = "#00FF00";
+constexpr const char* kHairline = "0.025";  // mm, about 0.001 inch
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// Elements with attributes and text, indented by depth; attribute values and
+// text are escaped.
+class XmlWriter {
+ public:
+  XmlWriter() { out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"; }
+
+  void Open(const std::string& tag, const Attributes& attributes) {
+    Start(tag, attributes);
+    out_ += ">\n";
+    open_.push_back(tag);
+  }
+  void Empty(const std::string& tag, const Attributes& attributes) {
+    Start(tag, attributes);
+    out_ += "/>\n";
+  }
+  void WithText(const std::string& tag, const Attributes& attributes, const std::string& text) {
+    Start(tag, attributes);
+    out_ += ">" + XmlText(text) + "</" + tag + ">\n";
+  }
+  void Close() {
+    const std::string tag = open_.back();
+    open_.pop_back();
+    out_ += Indent() + "</" + tag + ">\n";
+  }
+  std::string Take() && { return std::move(out_); }
+
+ private:
+  std::string Indent() const { return std::string(2 * open_.size(), ' '); }
+  void Start(const std::string& tag, const Attributes& attributes) {
+    out_ += Indent() + "<" + tag;
+    for (const auto& [name, value] : attributes) out_ += " " + name + "=\"" + XmlText(value) + "\"";
+  }
+
+  std::string out_;
+  std::vector<std::string> open_;
+};
+
+// Drawing coordinates (mm, Y up) to the file's (mm, Y down, origin at the
+// top-left corner of the view box).
+class Frame {
+ public:
+  Frame(Extended left, Extended top) : left_(left), top_(top) {}
+  std::string X(double x) const {
+    return Decimal(calc::Store(static_cast<Extended>(x) - left_), kDecimals);
+  }
+  std::string Y(double y) const {
+    return Decimal(calc::Store(top_ - static_cast<Extended>(y)), kDecimals);
+  }
+  std::string Point(pattern::Point p) const { return X(p.x) + "," + Y(p.y); }
+
+ private:
+  Extended left_, top_;
+};
+
+std::string Length(double value) { return Decimal(value, kDecimals); }
+
+// One closed contour: right edge up, outer arc over to the left, left edge
+// down, inner arc back. The file's Y runs down, so the drawing's
+// counterclockwise outer arc has sweep flag 0 and the inner arc, drawn back,
+// sweep flag 1.
+std::string Outline(const pattern::Piece& piece, const Frame& f, bool largeArc) {
+  const std::string large = largeArc ? "1" : "0";
+  const std::string outer = Length(piece.outer.radius);
+  const std::string inner = Length(piece.inner.radius);
+  return "M " + f.Point(piece.inner.startPoint) + " L " + f.Point(piece.outer.startPoint) + " A " +
+         outer + " " + outer + " 0 " + large + " 0 " + f.Point(piece.outer.endPoint) + " L " +
+         f.Point(piece.inner.endPoint) + " A " + inner + " " + inner + " 0 " + large + " 1 " +
+         f.Point(piece.inner.startPoint) + " Z";
+}
+
+Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
+  return {{"x1", f.X(s.from.x)}, {"y1", f.Y(s.from.y)}, {"x2", f.X(s.to.x)}, {"y2", f.Y(s.to.y)}};
+}
+
+}  // namespace
+
+std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
+  const CaseTextPlace place = PlaceCaseText(pattern);
+  const Extended height = place.height;
+  const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
+  const Extended right = static_cast<Extended>(pattern.extent.right) + kMargin;
+  const Extended top = static_cast<Extended>(pattern.extent.top) + kMargin;
+  // Room below the case line's baseline for its descenders.
+  const Extended bottom = static_cast<Extended>(place.left.y) - 0.5L * height - kMargin;
+  const std::string width = Length(calc::Store(right - left));
+  const std::string fullHeight = Length(calc::Store(top - bottom));
+  const Frame f(left, top);
+
+  XmlWriter xml;
+  xml.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                   {"version", "1.1"},
+                   {"width", width + "mm"},
+                   {"height", fullHeight + "mm"},
+                   {"viewBox", "0 0 " + width + " " + fullHeight}});
+  xml.WithText("title", {}, CaseLine(texts));
+
+  // Marks first and the outline last, the order a cutter works in.
+  xml.Open("g", {{"id", "mark"},
+                 {"fill", "none"},
+                 {"stroke", kMarkStroke},
+                 {"stroke-width", kHairline},
+                 {"stroke-dasharray", "31.75 6.35 6.35 6.35"}});
+  for (const pattern::Piece& piece : pattern.items)
+    xml.Empty("line", LineAttributes(piece.axis, f));
+  Attributes caseText = {
+      {"x", f.X(place.left.x)},
+      {"y", f.Y(place.left.y)},
+      {"font-size", Length(place.height)},
+      {"textLength", Length(calc::Store(static_cast<Extended>(place.right.x) - place.left.x))},
+      {"lengthAdjust", "spacingAndGlyphs"}};
+  xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
+  for (const pattern::Piece& piece : pattern.items) {
+    // The baseline a third of the height below the middle centres the digits.
+    const double baseline = calc::Store(static_cast<Extended>(piece.labelPosition.y) -
+                                        static_cast<Extended>(piece.labelHeight) / 3.0L);
+    xml.WithText("text",
+                 {{"x", f.X(piece.labelPosition.x)},
+                  {"y", f.Y(baseline)},
+                  {"font-size", Length(piece.labelHeight)},
+                  {"text-anchor", "middle"}},
+                 piece.label);
+  }
+  xml.WithText("text", caseText, CaseLine(texts));
+  xml.Close();
+  xml.Close();
+
+  xml.Open("g", {{"id", "bend"},
+                 {"fill", "none"},
+                 {"stroke", kBendStroke},
+                 {"stroke-width", kHairline},
+                 {"stroke-dasharray", "12.7 6.35"}});
+  for (const pattern::Piece& piece : pattern.items)
+    for (const pattern::Segment& bend : piece.bendLines) xml.Empty("line", LineAttributes(bend, f));
+  xml.Close();
+
+  const bool largeArc = 2.0L * static_cast<Extended>(pattern.halfAngle) > calc::kPi;
+  xml.Open("g",
+           {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", kHairline}});
+  for (const pattern::Piece& piece : pattern.items)
+    xml.Empty("path", {{"id", "piece-" + std::to_string(piece.index + 1)},
+                       {"d", Outline(piece, f, largeArc)}});
+  xml.Close();
+
+  xml.Close();
+  return std::move(xml).Take();
+}
+
+void WriteSvg(const std::filesystem::path& file, const pattern::Pattern& pattern,
+              const CaseTexts& texts) {
+  script::WriteScriptFile(file.parent_path(), file.filename().string(), SvgText(pattern, texts));
+}
+
+}  // namespace exporter

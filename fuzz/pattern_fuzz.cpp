@@ -1,0 +1,125 @@
+// Any bytes as the pattern options and a development: the option texts are
+// read or refused with a PatternError, and every pattern, sheet fit and file
+// content built from them keeps its invariants.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/errors.h"
+#include "export/pattern_export.h"
+#include "pattern/option_text.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+// The input: three raw doubles (Rk, Rkm, Fi), then lines: pieces, bend
+// lines, gap, sheet, and a text for the case line.
+struct Input {
+  double raw[3] = {0, 0, 0};
+  std::vector<std::string> lines;
+};
+
+Input Split(const uint8_t* data, size_t size) {
+  Input in;
+  const size_t head = std::min(size, sizeof in.raw);
+  std::memcpy(in.raw, data, head);
+  std::string_view rest(reinterpret_cast<const char*>(data) + head, size - head);
+  while (in.lines.size() < 5) {
+    const size_t end = rest.find('\n');
+    in.lines.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  in.lines.resize(5);
+  return in;
+}
+
+// A fraction in [0, 1) from any double, NaN and infinities included.
+double Fraction(double x) {
+  if (!std::isfinite(x)) return 0.5;
+  const double f = std::fabs(std::fmod(x, 1.0));
+  return f;
+}
+
+// Aborts with the broken invariant's line, so a finding says what broke.
+#define Check(ok)                                                             \
+  do {                                                                        \
+    if (!(ok)) {                                                              \
+      std::fprintf(stderr, "invariant broken, line %d: %s\n", __LINE__, #ok); \
+      std::abort();                                                           \
+    }                                                                         \
+  } while (false)
+
+void Exercise(const pattern::Development& d, const pattern::Options& o, const pattern::Sheet& sheet,
+              const std::string& text) {
+  try {
+    const pattern::Pattern p = pattern::BuildPattern(d, o);
+    Check(p.items.size() == static_cast<size_t>(o.pieces));
+    Check(p.layout == 1 || p.layout == 2);
+    for (const pattern::Piece& piece : p.items) {
+      Check(piece.bendLines.size() == static_cast<size_t>(o.bendLines));
+      Check(piece.outer.startAngle <= piece.outer.endAngle);
+      Check(piece.blank.left <= piece.blank.right && piece.blank.bottom <= piece.blank.top);
+      Check(!piece.label.empty());
+    }
+    // The files of large patterns only repeat what small ones exercise, slowly.
+    if (o.pieces * (o.bendLines + 4) <= 400) {
+      const exporter::CaseTexts texts{text, text, text, text, text, text, text, text, text};
+      const std::string dxf = exporter::DxfText(p, texts);
+      for (char c : dxf) Check(static_cast<unsigned char>(c) < 0x80);
+      const std::string svg = exporter::SvgText(p, texts);
+      Check(svg.rfind("</svg>\n") == svg.size() - 7);
+    }
+  } catch (const pattern::PatternError&) {
+  } catch (const calc::FloatError&) {
+    // A value beyond the double range, as in the calculation itself.
+  }
+  try {
+    const pattern::SheetFit fit = pattern::FitSheet(d, sheet, o.gap);
+    if (fit.fits) {
+      Check(fit.pieces >= 1 && fit.pieces <= pattern::kMaxPieces);
+      Check(fit.grid.perSheet >= 1 && fit.sheets >= 1);
+      Check(fit.sheets * fit.grid.perSheet >= fit.pieces);
+      Check(fit.utilisation >= 0 && fit.utilisation <= 1 + 1e-9);
+    } else {
+      Check(!fit.message.empty());
+    }
+  } catch (const pattern::PatternError&) {
+  } catch (const calc::FloatError&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Input in = Split(data, size);
+  pattern::Options options;
+  pattern::Sheet sheet{1250, 2500};
+  try {
+    options.pieces = pattern::ParsePieces(in.lines[0]);
+  } catch (const pattern::PatternError&) {
+  }
+  try {
+    options.bendLines = pattern::ParseBendLines(in.lines[1]);
+  } catch (const pattern::PatternError&) {
+  }
+  try {
+    options.gap = pattern::ParseGap(in.lines[2]);
+  } catch (const pattern::PatternError&) {
+  }
+  try {
+    sheet = pattern::ParseSheet(in.lines[3]);
+  } catch (const pattern::PatternError&) {
+  }
+  // The raw values test the model's refusals; the tamed ones reach its body.
+  Exercise({in.raw[0], in.raw[1], in.raw[2]}, options, sheet, in.lines[4]);
+  const double rk = 0.01 + Fraction(in.raw[0]) * 1e5;
+  Exercise({rk, rk * (0.001 + 0.998 * Fraction(in.raw[1])), 1e-6 + Fraction(in.raw[2]) * 3.14159},
+           options, sheet, in.lines[4]);
+  return 0;
+}

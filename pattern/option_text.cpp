@@ -1,0 +1,96 @@
+#include "pattern/option_text.h"
+
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/number_text.h"
+
+namespace pattern {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text as the message quotes it: shortened, so a huge argument does not
+// flood the terminal.
+std::string Quoted(std::string_view text) {
+  constexpr size_t kMaxQuoted = 40;
+  std::string quoted = "'";
+  quoted.append(text.substr(0, kMaxQuoted));
+  if (text.size() > kMaxQuoted) quoted += "...";
+  quoted += "'";
+  return quoted;
+}
+
+int ParseCount(std::string_view text, int low, int high, const char* what) {
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  bool digits = !text.empty();
+  for (char c : text) digits = digits && IsDigit(c);
+  if (!digits)
+    throw PatternError(Quoted(text) + " is not a whole number; " + what + " must be " + range);
+  // Leading zeros are fine; more than a few significant digits is out of range anyway.
+  const size_t first = text.find_first_not_of('0');
+  const std::string_view significant =
+      first == std::string_view::npos ? std::string_view("0") : text.substr(first);
+  const long value = significant.size() > 6 ? high + 1L : std::stol(std::string(significant));
+  if (value < low || value > high)
+    throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
+  return static_cast<int>(value);
+}
+
+// Digits with at most one decimal point and at least one digit.
+bool IsPlainNumber(std::string_view text) {
+  int digits = 0, points = 0;
+  for (char c : text) {
+    if (IsDigit(c)) {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && points <= 1;
+}
+
+double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed) {
+  const std::string top = calc::FixedText(kMaxLength, 9, 0) + " mm";
+  const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
+  if (!IsPlainNumber(text))
+    throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
+                       " must be " + range);
+  double value = 0;
+  try {
+    value = calc::Store(calc::ParseNumber(text));
+  } catch (const calc::CommandError&) {
+    value = kMaxLength * 2;  // beyond the double range: out of range below
+  }
+  if (value > kMaxLength || (!zeroAllowed && value <= 0.0))
+    throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
+  return value;
+}
+
+}  // namespace
+
+int ParsePieces(std::string_view text) {
+  return ParseCount(text, kMinPieces, kMaxPieces, "the number of pieces");
+}
+
+int ParseBendLines(std::string_view text) {
+  return ParseCount(text, kMinBendLines, kMaxBendLines, "the number of bend lines");
+}
+
+double ParseGap(std::string_view text) { return ParseLength(text, "the gap", true); }
+
+Sheet ParseSheet(std::string_view text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos || text.find_first_of("xX", x + 1) != std::string_view::npos)
+    throw PatternError(Quoted(text) +
+                       " is not a sheet size; write WIDTHxHEIGHT in mm, e.g. "
+                       "1250x2500");
+  return {ParseLength(text.substr(0, x), "the sheet's width", false),
+          ParseLength(text.substr(x + 1), "the sheet's height", false)};
+}
+
+}  // namespace pattern

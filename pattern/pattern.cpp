@@ -1,0 +1,249 @@
+#include "pattern/pattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/extended.h"
+#include "calc/number_text.h"
+
+namespace pattern {
+
+namespace {
+
+using calc::Extended;
+using calc::Store;
+
+constexpr Extended kP = calc::kPiHalf;
+
+// Per axis, a grid never counts more blanks than this; only absurd sizes
+// (a blank of a micrometre on a sheet of metres) reach it.
+constexpr Extended kMaxGridCount = 1.0e9L;
+
+void CheckDevelopment(const Development& d) {
+  if (!std::isfinite(d.Rk) || !std::isfinite(d.Rkm) || !std::isfinite(d.Fi))
+    throw PatternError("the development's Rk, Rkm and Fi must be finite numbers");
+  if (!(d.Rkm > 0.0) || !(d.Rk > d.Rkm)) throw PatternError("the development needs 0 < Rkm < Rk");
+  if (!(d.Fi > 0.0) || !(static_cast<Extended>(d.Fi) <= calc::kPi))
+    throw PatternError("the development's half angle Fi must lie in (0, pi]");
+}
+
+void CheckOptions(const Options& o) {
+  if (o.pieces < kMinPieces || o.pieces > kMaxPieces)
+    throw PatternError("pieces must be from " + std::to_string(kMinPieces) + " to " +
+                       std::to_string(kMaxPieces));
+  if (o.bendLines < kMinBendLines || o.bendLines > kMaxBendLines)
+    throw PatternError("bend lines must be from " + std::to_string(kMinBendLines) + " to " +
+                       std::to_string(kMaxBendLines));
+  if (!std::isfinite(o.gap) || o.gap < 0.0)
+    throw PatternError("the gap must be a finite length of 0 mm or more");
+}
+
+// Half angle of one of `pieces` equal pieces, stored like Fi itself.
+double HalfAngle(const Development& d, int pieces) {
+  return Store(static_cast<Extended>(d.Fi) / static_cast<Extended>(pieces));
+}
+
+// The layout test on a stored half angle, with pi at extended precision.
+int Layout(double phi) { return 2.0L * static_cast<Extended>(phi) < calc::kPi ? 1 : 2; }
+
+// One piece at the origin, in the script's frame with phi in place of Fi.
+// Every value is formed in the order of the script's (or the blank rule's)
+// formula and stored once.
+struct Shape {
+  int layout = 1;
+  double centreY = 0;
+  double startAngle = 0, endAngle = 0;
+  Point innerRight, outerRight, innerLeft, outerLeft;
+  double width = 0, height = 0;
+};
+
+Shape MakeShape(const Development& d, double phiStored) {
+  const Extended rk = d.Rk, rkm = d.Rkm, phi = phiStored;
+  Shape s;
+  s.layout = Layout(phiStored);
+  s.startAngle = Store(kP - phi);
+  s.endAngle = Store(kP + phi);
+  if (s.layout == 1) {
+    // Apex below the blank; the inner arc's ends on the X axis.
+    s.centreY = Store(-(rkm * std::cos(phi)));
+    s.innerRight = {Store(rkm * std::sin(phi)), 0.0};
+    s.outerRight = {Store(rk * std::sin(phi)), Store(rk * std::cos(phi) - rkm * std::cos(phi))};
+    s.innerLeft = {Store(rkm * std::sin(-phi)), 0.0};
+    s.outerLeft = {Store(rk * std::sin(-phi)), Store(rk * std::cos(phi) - rkm * std::cos(phi))};
+    s.width = Store(2.0L * rk * std::sin(phi));
+    s.height = Store(rk - rkm * std::cos(phi));
+  } else {
+    // Apex on or above the origin; the outer arc's ends on the X axis.
+    const Extended lift = std::sin(phi - kP);  // -cos(phi), >= 0 here
+    s.centreY = Store(rk * lift);
+    s.innerRight = {Store(rkm * std::cos(kP - phi)), Store(rkm * std::sin(kP - phi) + rk * lift)};
+    s.outerRight = {Store(rk * std::cos(kP - phi)), Store((std::sin(kP - phi) + lift) * rk)};
+    s.innerLeft = {Store(rkm * std::cos(kP + phi)), Store(rkm * std::sin(kP + phi) + rk * lift)};
+    s.outerLeft = {Store(rk * std::cos(kP + phi)), Store((std::sin(kP + phi) + lift) * rk)};
+    s.width = Store(2.0L * rk);
+    s.height = Store(rk - std::sin(kP - phi) * rk);
+  }
+  return s;
+}
+
+double Shift(double value, Extended dx) { return Store(static_cast<Extended>(value) + dx); }
+Point Shift(Point p, Extended dx) { return {Shift(p.x, dx), p.y}; }
+
+Point OnCircle(Extended cx, Extended cy, Extended r, Extended angle) {
+  return {Store(cx + r * std::cos(angle)), Store(cy + r * std::sin(angle))};
+}
+
+// A text height for the label that fits between the arcs along the axis
+// and across the piece at its middle radius.
+double LabelHeight(const Development& d, double phiStored, const std::string& label) {
+  const Extended rk = d.Rk, rkm = d.Rkm, phi = phiStored;
+  const Extended across = (rk + rkm) * std::sin(std::min(phi, kP));
+  // A character is about 0.7 of the height wide; keep a character's room free.
+  const Extended chars = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
+  return Store(std::min((rk - rkm) / 3.0L, across / chars));
+}
+
+// A length for a person: 2 decimals, trailing zeros dropped.
+std::string Millimetres(double value) {
+  std::string text = calc::FixedText(value, 12, 2);
+  if (text.find('.') != std::string::npos && text.find('E') == std::string::npos &&
+      text.find('e') == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace
+
+BlankSize PieceBlank(const Development& development, int pieces) {
+  CheckDevelopment(development);
+  CheckOptions(Options{pieces, 0, kDefaultGap});
+  const Shape s = MakeShape(development, HalfAngle(development, pieces));
+  return {s.layout, s.width, s.height};
+}
+
+Pattern BuildPattern(const Development& development, const Options& options) {
+  CheckDevelopment(development);
+  CheckOptions(options);
+  const double phiStored = HalfAngle(development, options.pieces);
+  const Shape s = MakeShape(development, phiStored);
+  const Extended rk = development.Rk, rkm = development.Rkm, phi = phiStored;
+  const int n = options.pieces;
+
+  Pattern p;
+  p.layout = s.layout;
+  p.pieces = n;
+  p.bendLines = options.bendLines;
+  p.gap = options.gap;
+  p.halfAngle = phiStored;
+  p.pieceAngle = Store(2.0L * phi);
+  p.pieceAngleDeg = Store(2.0L * phi * calc::kDegreesPerRadian);
+  p.pieceWidth = s.width;
+  p.pieceHeight = s.height;
+  p.pieceArea = Store((rk * rk - rkm * rkm) * phi);
+
+  const Extended step = static_cast<Extended>(s.width) + static_cast<Extended>(options.gap);
+  const Extended half = static_cast<Extended>(s.width) / 2.0L;
+  const Extended start = s.startAngle;
+  const Extended bendStep = 2.0L * phi / static_cast<Extended>(options.bendLines + 1);
+
+  p.items.reserve(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const Extended dx = static_cast<Extended>(k) * step;
+    Piece piece;
+    piece.index = k;
+    const Point centre{Store(dx), s.centreY};
+    piece.outer = {centre,     development.Rk,          s.startAngle,
+                   s.endAngle, Shift(s.outerRight, dx), Shift(s.outerLeft, dx)};
+    piece.inner = {centre,     development.Rkm,         s.startAngle,
+                   s.endAngle, Shift(s.innerRight, dx), Shift(s.innerLeft, dx)};
+    piece.rightEdge = {piece.inner.startPoint, piece.outer.startPoint};
+    piece.leftEdge = {piece.inner.endPoint, piece.outer.endPoint};
+    piece.blank = {Store(dx - half), 0.0, Store(dx + half), s.height};
+    piece.axis = {{centre.x, 0.0}, {centre.x, s.height}};
+
+    piece.bendLines.reserve(static_cast<size_t>(options.bendLines));
+    for (int j = 1; j <= options.bendLines; ++j) {
+      const Extended angle = start + static_cast<Extended>(j) * bendStep;
+      piece.bendLines.push_back(
+          {OnCircle(dx, s.centreY, rkm, angle), OnCircle(dx, s.centreY, rk, angle)});
+    }
+
+    piece.label = std::to_string(k + 1) + "/" + std::to_string(n);
+    piece.labelPosition = {centre.x, Store(static_cast<Extended>(s.centreY) + (rk + rkm) / 2.0L)};
+    piece.labelHeight = LabelHeight(development, phiStored, piece.label);
+    p.items.push_back(std::move(piece));
+  }
+  p.extent = {p.items.front().blank.left, 0.0, p.items.back().blank.right, s.height};
+  return p;
+}
+
+Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double gap) {
+  const auto count = [gap](double length, double blank) -> long long {
+    if (!(blank <= length)) return 0;
+    const Extended g = gap;
+    const Extended n =
+        std::floor((static_cast<Extended>(length) + g) / (static_cast<Extended>(blank) + g));
+    return static_cast<long long>(std::min(n, kMaxGridCount));
+  };
+  Grid asDrawn{Orientation::AsDrawn, 0, 0, 0};
+  asDrawn.columns = count(sheet.width, blankWidth);
+  asDrawn.rows = count(sheet.height, blankHeight);
+  asDrawn.perSheet = asDrawn.columns * asDrawn.rows;
+  Grid turned{Orientation::Turned, 0, 0, 0};
+  turned.columns = count(sheet.width, blankHeight);
+  turned.rows = count(sheet.height, blankWidth);
+  turned.perSheet = turned.columns * turned.rows;
+  return turned.perSheet > asDrawn.perSheet ? turned : asDrawn;
+}
+
+SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap) {
+  CheckDevelopment(development);
+  if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
+      !(sheet.height > 0.0))
+    throw PatternError("the sheet's width and height must be finite lengths above 0 mm");
+  if (!std::isfinite(gap) || gap < 0.0)
+    throw PatternError("the gap must be a finite length of 0 mm or more");
+
+  SheetFit fit;
+  fit.sheet = sheet;
+  for (int n = kMinPieces; n <= kMaxPieces; ++n) {
+    const BlankSize blank = PieceBlank(development, n);
+    fit.pieces = n;
+    fit.layout = blank.layout;
+    fit.pieceWidth = blank.width;
+    fit.pieceHeight = blank.height;
+    const bool asDrawn = blank.width <= sheet.width && blank.height <= sheet.height;
+    const bool turned = blank.height <= sheet.width && blank.width <= sheet.height;
+    if (asDrawn || turned) {
+      fit.fits = true;
+      break;
+    }
+  }
+  if (!fit.fits) {
+    const double least = Store(static_cast<Extended>(development.Rk) - development.Rkm);
+    fit.message = "Лист " + Millimetres(sheet.width) + "x" + Millimetres(sheet.height) +
+                  " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
+                  " частях заготовка части " + Millimetres(fit.pieceWidth) + "x" +
+                  Millimetres(fit.pieceHeight) +
+                  " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек; высота части "
+                  "ни при каком делении не меньше Rk - Rkm = " +
+                  Millimetres(least) + " мм.";
+    return fit;
+  }
+
+  fit.grid = BestGrid(fit.pieceWidth, fit.pieceHeight, sheet, gap);
+  if (fit.grid.perSheet < 1) fit.grid.perSheet = 1;  // a blank that fits is one per sheet
+  fit.sheets = static_cast<int>((fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
+  const double phi = HalfAngle(development, fit.pieces);
+  const Extended rk = development.Rk, rkm = development.Rkm;
+  const Extended piecesArea = static_cast<Extended>(fit.pieces) * ((rk * rk - rkm * rkm) * phi);
+  const Extended sheetsArea =
+      static_cast<Extended>(fit.sheets) * (static_cast<Extended>(sheet.width) * sheet.height);
+  fit.utilisation = Store(piecesArea / sheetsArea);
+  return fit;
+}
+
+}  // namespace pattern

@@ -1,0 +1,169 @@
+#pragma once
+// The development as a drawing in millimetres: the annular sector cut into N
+// equal pieces, each with its blank, axis, radial bend lines and label, and
+// the fit of such pieces to a sheet in stock.
+//
+// Everything is computed in calc::Extended and kept as doubles (calc::Store),
+// like the values of the calculation. No I/O, no widgets: the writers in
+// export/ and the front ends draw from these values.
+//
+// Frame of a piece: the frame of the drawing script. X right, Y up, the
+// origin in the middle of the bottom edge of the piece's blank, the apex
+// (centre of both arcs) on the Y axis, the arcs running counterclockwise from
+// their right end to their left end. Piece k (k = 0 .. N-1) is that drawing
+// shifted right by k * (blank width + gap). With N = 1 every end point is
+// computed by the script's own formulas, so their texts are the script's.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pattern {
+
+inline constexpr int kMinPieces = 1;
+inline constexpr int kMaxPieces = 64;
+inline constexpr int kMinBendLines = 0;
+inline constexpr int kMaxBendLines = 360;
+inline constexpr double kDefaultGap = 10.0;  // mm between neighbouring blanks
+
+// Options or development values that no pattern can be built from. what()
+// says which value and its allowed range.
+class PatternError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The stored values of a complete development: radii of the large and the
+// small arc and half the sector angle.
+struct Development {
+  double Rk = 0;   // mm, outer radius
+  double Rkm = 0;  // mm, inner radius, 0 < Rkm < Rk
+  double Fi = 0;   // rad, half the sector angle, 0 < Fi <= pi
+};
+
+struct Options {
+  int pieces = 1;            // kMinPieces .. kMaxPieces
+  int bendLines = 0;         // per piece, kMinBendLines .. kMaxBendLines
+  double gap = kDefaultGap;  // mm, finite and >= 0
+};
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Segment {
+  Point from;
+  Point to;
+};
+
+// A circular arc drawn counterclockwise from `start` to `end`. The angles are
+// in radians from the +X axis about `centre`, endAngle > startAngle (equal
+// only for a piece narrower than a double can tell apart at pi/2, 1e-16 rad);
+// startPoint/endPoint are the arc's ends as the drawing computes them.
+struct Arc {
+  Point centre;
+  double radius = 0;
+  double startAngle = 0;
+  double endAngle = 0;
+  Point startPoint;  // the right end
+  Point endPoint;    // the left end
+};
+
+// An axis-aligned rectangle.
+struct Rect {
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  double top = 0;
+};
+
+struct Piece {
+  int index = 0;      // k, 0 .. N-1, counted from the left
+  Arc outer;          // radius Rk
+  Arc inner;          // radius Rkm
+  Segment rightEdge;  // from the inner arc's right end to the outer arc's right end
+  Segment leftEdge;   // from the inner arc's left end to the outer arc's left end
+  Rect blank;         // the rectangle the piece is cut from
+  Segment axis;       // centre line across the blank, bottom to top
+  // Radial bend lines from the inner to the outer arc, at the angles
+  // j * 2*phi / (K + 1) counterclockwise from the right edge, j = 1 .. K.
+  std::vector<Segment> bendLines;
+  std::string label;       // "k/N" with k counted from 1
+  Point labelPosition;     // middle of the label text: on the axis, halfway between the arcs
+  double labelHeight = 0;  // mm, a text height that fits between the arcs
+};
+
+struct Pattern {
+  int layout = 1;     // 1: 2*phi < pi (apex below the blank), 2 otherwise
+  int pieces = 1;     // N
+  int bendLines = 0;  // K per piece
+  double gap = kDefaultGap;
+  double halfAngle = 0;      // phi = Fi / N, rad
+  double pieceAngle = 0;     // 2*phi, rad
+  double pieceAngleDeg = 0;  // 2*phi in degrees
+  double pieceWidth = 0;     // blank width of one piece (B1 with phi for Fi)
+  double pieceHeight = 0;    // blank height of one piece (B2 with phi for Fi)
+  double pieceArea = 0;      // mm2, area of one annular sector piece
+  Rect extent;               // all blanks together
+  std::vector<Piece> items;  // N pieces, left to right
+};
+
+// Builds the pattern. Throws PatternError for options out of range or
+// values that are no development (not finite, Rkm >= Rk, Rkm <= 0, Fi out of
+// (0, pi]); calc::FloatError when a stored value leaves the double range.
+Pattern BuildPattern(const Development& development, const Options& options);
+
+// Width and height of the blank of one piece with the half angle phi
+// (stored): the blank rule of the layout that 2*phi < pi selects.
+struct BlankSize {
+  int layout = 1;
+  double width = 0;
+  double height = 0;
+};
+BlankSize PieceBlank(const Development& development, int pieces);
+
+// A sheet in stock, mm.
+struct Sheet {
+  double width = 0;
+  double height = 0;
+};
+
+// How blanks lie on the sheet: AsDrawn keeps the blank's width along the
+// sheet's width; Turned rotates the blank by 90 degrees.
+enum class Orientation { AsDrawn, Turned };
+
+// Blanks of one size in a grid on one sheet, with `gap` between
+// neighbouring blanks (none at the sheet's edges).
+struct Grid {
+  Orientation orientation = Orientation::AsDrawn;
+  long long columns = 0;   // along the sheet's width
+  long long rows = 0;      // along the sheet's height
+  long long perSheet = 0;  // columns * rows
+};
+
+// The better of the two orientations (more blanks a sheet; AsDrawn on a
+// tie). perSheet is 0 when the blank fits in neither.
+Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double gap);
+
+// Result of fitting a development to a sheet.
+struct SheetFit {
+  bool fits = false;
+  std::string message;  // !fits: why, in Russian, with the numbers
+  Sheet sheet;          // the sheet asked about
+  int pieces = 0;       // the least N <= kMaxPieces whose blank fits the sheet
+  int layout = 1;
+  double pieceWidth = 0;
+  double pieceHeight = 0;
+  Grid grid;               // how the blanks of those N pieces lie on a sheet
+  int sheets = 0;          // sheets needed for the N pieces
+  double utilisation = 0;  // area of the N pieces over the area of those sheets, 0..1
+};
+
+// Finds the least number of pieces whose blank fits the sheet in either
+// orientation, and the sheets its pieces need. Throws PatternError for a
+// sheet or gap that is not a finite positive (gap: non-negative) size, or
+// values that are no development.
+SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap = kDefaultGap);
+
+}  // namespace pattern

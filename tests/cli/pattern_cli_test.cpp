@@ -1,0 +1,332 @@
+// kvo-razv's pattern options end to end: the built program run in a fresh
+// working folder; its files read back by the independent readers.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../export/reader_checks.h"
+#include "calc/calculate.h"
+#include "export/pattern_export.h"
+#include "pattern/pattern.h"
+#include "script/script_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Finished {
+  int status = -1;
+  std::string out, err;
+};
+
+class PatternCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kvo_pattern_cli.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    base_ = pattern;
+    work_ = base_ / "work";
+    fs::create_directory(work_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(base_, ignored);
+  }
+
+  // kvo-razv in the working folder, with the snap mode given (no settings
+  // file needed) and `input` on standard input.
+  Finished Start(std::vector<std::string> args, const std::string& input = "") {
+    const fs::path in = base_ / "stdin", out = base_ / "stdout", err = base_ / "stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    args.insert(args.begin(), {KVO_RAZV_PATH, "--osmode", "15359"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int inFd = ::open(in.c_str(), O_RDONLY);
+      const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(work_.c_str()) != 0) ::_exit(120);
+      ::dup2(inFd, 0), ::dup2(outFd, 1), ::dup2(errFd, 2);
+      ::execv(argv[0], argv.data());
+      ::_exit(123);
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 200, ReadFile(out), ReadFile(err)};
+  }
+
+  std::set<std::string> WorkEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work_)) names.insert(entry.path().filename());
+    return names;
+  }
+
+  fs::path base_, work_;
+};
+
+const std::vector<std::string> kStart = {"0.5", "200", "400", "300"};
+const std::vector<std::string> kSmall = {"0.5", "20", "40", "30"};
+
+std::vector<std::string> With(std::vector<std::string> options,
+                              const std::vector<std::string>& texts = kStart) {
+  options.insert(options.end(), texts.begin(), texts.end());
+  return options;
+}
+
+// The development of four texts, as the window computes it.
+calc::Development DevelopmentOf(const std::vector<std::string>& t) {
+  auto result = calc::Calculate({t[0], t[1], t[2], t[3]});
+  return std::get<calc::Development>(result);
+}
+
+pattern::Pattern ModelOf(const calc::Development& d, const pattern::Options& options) {
+  return pattern::BuildPattern({d.values.Rk, d.values.Rkm, d.values.Fi}, options);
+}
+
+std::string CaseLineOf(const calc::Development& d, const std::vector<std::string>& t) {
+  return exporter::CaseLine({t[0], t[1], t[2], t[3], d.texts.rk, d.texts.rkm, d.texts.angle.text,
+                             d.texts.b1, d.texts.b2});
+}
+
+// kvo-razv --dxf p.dxf 0.5 200 400 300: a DXF that ezdxf audits clean, with
+// the script's geometry; the SVG beside it renders to the blank's size.
+TEST_F(PatternCli, DxfAndSvgOfTheStartingCaseMatchTheScript) {
+  const Finished run = Start(With({"--dxf", "p.dxf", "--svg", "p.svg"}));
+  const Finished small = Start(With({"--svg", "small.svg"}, kSmall));
+  ASSERT_EQ(small.status, 0) << small.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Файл DXF: p.dxf (записан)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Файл SVG: p.svg (записан)"), std::string::npos) << run.out;
+  // Files alone add no section.
+  EXPECT_EQ(run.out.find("Раскрой:"), std::string::npos);
+
+  const calc::Development d = DevelopmentOf(kStart);
+  const pattern::Pattern model = ModelOf(d, {});
+  const std::string expect = reader_checks::ExpectJson(model, CaseLineOf(d, kStart),
+                                                       script::ScriptText(d.values, "15359"));
+  const auto [dxfStatus, dxfOut] =
+      reader_checks::Check("check_dxf.py", work_ / "p.dxf", expect, base_);
+  EXPECT_EQ(dxfStatus, 0) << dxfOut;
+  // At 10 px/mm the starting case would be a 100-megapixel render: the
+  // SVG is measured on a case 10 cm wide.
+  const calc::Development smallCase = DevelopmentOf(kSmall);
+  const auto [svgStatus, svgOut] = reader_checks::Check(
+      "check_svg.py", work_ / "small.svg",
+      reader_checks::ExpectJson(ModelOf(smallCase, {}), CaseLineOf(smallCase, kSmall)), base_);
+  EXPECT_EQ(svgStatus, 0) << svgOut;
+  // Byte for byte what the writers make of the case.
+  EXPECT_EQ(ReadFile(work_ / "p.dxf"),
+            exporter::DxfText(model, {kStart[0], kStart[1], kStart[2], kStart[3], d.texts.rk,
+                                      d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2}));
+}
+
+// --pieces 3 --bend-lines 8: three pieces with eight bend lines each.
+TEST_F(PatternCli, ThreePiecesWithEightBendLinesEach) {
+  const Finished run =
+      Start(With({"--json", "--pieces", "3", "--bend-lines", "8", "--dxf", "p.dxf"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json j = Json::parse(run.out);
+  const calc::Development d = DevelopmentOf(kStart);
+  const pattern::Pattern model = ModelOf(d, {3, 8, 10});
+  EXPECT_EQ(j["pattern"]["pieces"], 3);
+  EXPECT_EQ(j["pattern"]["bend_lines"], 8);
+  EXPECT_EQ(j["pattern"]["piece_angle_deg"].get<double>(), model.pieceAngleDeg);
+  EXPECT_EQ(j["pattern"]["piece_width"].get<double>(), model.pieceWidth);
+  EXPECT_EQ(j["pattern"]["piece_height"].get<double>(), model.pieceHeight);
+  EXPECT_FALSE(j["pattern"].contains("sheet"));
+  const auto [status, out] =
+      reader_checks::Check("check_dxf.py", work_ / "p.dxf",
+                           reader_checks::ExpectJson(model, CaseLineOf(d, kStart)), base_);
+  EXPECT_EQ(status, 0) << out;
+}
+
+// A development of 4 m diameter on 1250 x 2500: the least N and the sheets.
+TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
+  const std::vector<std::string> texts = {"4", "3000", "4000", "1500"};
+  const Finished run = Start(With({"--json", "--fit-sheet", "1250x2500"}, texts));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json p = Json::parse(run.out)["pattern"];
+  const calc::Development d = DevelopmentOf(texts);
+  const pattern::Development values{d.values.Rk, d.values.Rkm, d.values.Fi};
+  const int n = p["pieces"];
+  const auto fits = [](const pattern::BlankSize& b) {
+    return (b.width <= 1250 && b.height <= 2500) || (b.height <= 1250 && b.width <= 2500);
+  };
+  EXPECT_TRUE(fits(pattern::PieceBlank(values, n)));
+  ASSERT_GT(n, 1);
+  EXPECT_FALSE(fits(pattern::PieceBlank(values, n - 1)));
+  EXPECT_EQ(p["sheet"]["width"], 1250.0);
+  EXPECT_EQ(p["sheet"]["height"], 2500.0);
+  const long long perSheet = p["sheet"]["per_sheet"];
+  const long long sheets = p["sheet"]["sheets"];
+  EXPECT_EQ(sheets, (n + perSheet - 1) / perSheet);
+  const double area =
+      n * (d.values.Rk * d.values.Rk - d.values.Rkm * d.values.Rkm) * (d.values.Fi / n);
+  EXPECT_NEAR(p["sheet"]["utilisation"].get<double>(), area / (sheets * 1250.0 * 2500.0), 1e-12);
+
+  // The readable report says the same.
+  const Finished readable = Start(With({"--fit-sheet", "1250x2500"}, texts));
+  EXPECT_EQ(readable.status, 0);
+  EXPECT_NE(readable.out.find("Раскрой:\nЧастей: " + std::to_string(n) + ", угол части: "),
+            std::string::npos)
+      << readable.out;
+  EXPECT_NE(readable.out.find("листов " + std::to_string(sheets) + ", использование "),
+            std::string::npos)
+      << readable.out;
+}
+
+// Everything but the new key stays byte for byte, in one case and in batch.
+TEST_F(PatternCli, OtherKeysOfTheJsonStayByteForByte) {
+  const Finished plain = Start(With({"--json"}));
+  const Finished withPattern = Start(With({"--json", "--gap", "5"}));
+  ASSERT_EQ(plain.status, 0);
+  ASSERT_EQ(withPattern.status, 0);
+  const std::string prefix = plain.out.substr(0, plain.out.size() - 2);  // less "}\n"
+  EXPECT_EQ(withPattern.out.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(withPattern.out.substr(prefix.size(), 12), ",\"pattern\":{");
+
+  const std::string lines = "0.5\t200\t400\t300\n0.5\t200\t400\t0.9\n0.5\tx\t400\t300\n";
+  const Finished batchPlain = Start({"--batch"}, lines);
+  const Finished batchPattern = Start({"--batch", "--pieces", "2"}, lines);
+  std::istringstream a(batchPlain.out), b(batchPattern.out);
+  std::string lineA, lineB;
+  int withKey = 0;
+  while (std::getline(a, lineA) && std::getline(b, lineB)) {
+    if (lineA == lineB) continue;  // no pattern for a case that was not calculated
+    ++withKey;
+    EXPECT_EQ(lineB.substr(0, lineA.size() - 1), lineA.substr(0, lineA.size() - 1));
+    EXPECT_EQ(Json::parse(lineB)["pattern"]["pieces"], 2);
+  }
+  EXPECT_EQ(withKey, 1);
+  EXPECT_EQ(batchPattern.status, 0);
+}
+
+TEST_F(PatternCli, ASheetThatNoSplitFitsIsExplained) {
+  const std::vector<std::string> texts = {"0.5", "200", "4000", "3000"};
+  const Finished json = Start(With({"--json", "--fit-sheet", "500x800", "--dxf", "p.dxf"}, texts));
+  EXPECT_EQ(json.status, 1);
+  const Json p = Json::parse(json.out)["pattern"];
+  EXPECT_EQ(p["fits"], false);
+  const std::string message = p["message"];
+  EXPECT_NE(message.find("500x800"), std::string::npos) << message;
+  EXPECT_NE(message.find("64"), std::string::npos) << message;
+  EXPECT_NE(json.err.find(message), std::string::npos) << json.err;
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{});  // nothing written
+
+  const Finished readable = Start(With({"--fit-sheet", "500x800"}, texts));
+  EXPECT_EQ(readable.status, 1);
+  EXPECT_NE(readable.err.find("Раскрой не выполнен: " + message), std::string::npos);
+  // In a batch the line says so and the run goes on.
+  const Finished batch = Start({"--batch", "--fit-sheet", "500x800"}, "0.5\t200\t4000\t3000\n");
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(Json::parse(batch.out)["pattern"]["fits"], false);
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::string message;  // a piece stderr must hold
+};
+
+TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
+  const std::vector<UsageCase> cases = {
+      {With({"--pieces", "0"}),
+       "--pieces: '0' is out of range; the number of pieces must be 1 to 64"},
+      {With({"--pieces", "65"}), "the number of pieces must be 1 to 64"},
+      {With({"--pieces", "abc"}), "'abc' is not a whole number"},
+      {With({"--bend-lines", "361"}), "the number of bend lines must be 0 to 360"},
+      {With({"--gap", "-1"}), "--gap: '-1' is not a length in mm"},
+      {With({"--gap", "100001"}), "the gap must be from 0 to 100000 mm"},
+      {With({"--fit-sheet", "0x100"}), "the sheet's width must be above 0 and at most 100000 mm"},
+      {With({"--fit-sheet", "1250x"}), "the sheet's height must be"},
+      {With({"--fit-sheet", "axb"}), "--fit-sheet: 'a' is not a length in mm"},
+      {With({"--fit-sheet", "1250"}), "WIDTHxHEIGHT"},
+      {With({"--fit-sheet", "1250x2500", "--pieces", "2"}), "without --pieces"},
+      {{"--batch", "--dxf", "p.dxf"}, "not with --batch"},
+      {{"--batch", "--svg", "p.svg"}, "not with --batch"},
+      {With({"--dxf", "p", "--svg", "./p"}), "name the same file"},
+      {{"0.5", "200", "400", "300", "--pieces"}, "--pieces"},
+  };
+  for (const UsageCase& c : cases) {
+    const Finished run = Start(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_EQ(run.status, 2) << joined << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << joined << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << joined;
+  }
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{});
+}
+
+TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileStillWritten) {
+  const Finished run = Start(With({"--dxf", "missing/p.dxf", "--svg", "p.svg"}));
+  EXPECT_EQ(run.status, 5) << run.err;
+  EXPECT_NE(run.err.find("Файл не записан: Не удалось записать файл \"p.dxf\":\nпапка не найдена"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("Rk, наружный радиус развертки: 631.66"), std::string::npos);
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{"p.svg"});
+
+  const Finished json = Start(With({"--json", "--svg", "missing/p.svg"}));
+  EXPECT_EQ(json.status, 5);
+  EXPECT_EQ(Json::parse(json.out)["outcome"], "calculated");
+  EXPECT_NE(json.err.find("kvo-razv: Не удалось записать файл \"p.svg\": папка не найдена"),
+            std::string::npos)
+      << json.err;
+}
+
+TEST_F(PatternCli, AReadOnlyEarlierFileIsKept) {
+  const fs::path file = work_ / "p.dxf";
+  std::ofstream(file) << "earlier";
+  ::chmod(file.c_str(), 0444);
+  const Finished run = Start(With({"--dxf", "p.dxf"}));
+  EXPECT_EQ(run.status, 5);
+  EXPECT_NE(run.err.find("\"p.dxf\":\nфайл защищен от записи"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(file), "earlier");
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{"p.dxf"});
+}
+
+TEST_F(PatternCli, SameCaseWritesTheSameBytesTwice) {
+  ASSERT_EQ(Start(With({"--pieces", "2", "--bend-lines", "3", "--dxf", "a.dxf", "--svg", "a.svg"}))
+                .status,
+            0);
+  ASSERT_EQ(Start(With({"--pieces", "2", "--bend-lines", "3", "--dxf", "b.dxf", "--svg", "b.svg"}))
+                .status,
+            0);
+  EXPECT_EQ(ReadFile(work_ / "a.dxf"), ReadFile(work_ / "b.dxf"));
+  EXPECT_EQ(ReadFile(work_ / "a.svg"), ReadFile(work_ / "b.svg"));
+  EXPECT_GT(ReadFile(work_ / "a.dxf").size(), 1000u);
+}
+
+TEST_F(PatternCli, HelpExplainsEachOptionWithAnExample) {
+  const Finished run = Start({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* piece :
+       {"--dxf FILE", "Example: --dxf", "--svg FILE", "Example: --svg", "--pieces N",
+        "Example: --pieces 3", "--bend-lines K", "Example: --bend-lines 8", "--gap MM",
+        "Example: --gap 20", "--fit-sheet WxH", "Example: --fit-sheet 1250x2500", "\"pattern\"",
+        "\"utilisation\"", "\"fits\": false", "Раскрой"})
+    EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
+}
+
+}  // namespace

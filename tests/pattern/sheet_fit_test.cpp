@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/geometry.h"
+#include "pattern/option_text.h"
+#include "pattern/pattern.h"
+
+namespace {
+
+using pattern::Development;
+using pattern::FitSheet;
+using pattern::Orientation;
+using pattern::PieceBlank;
+using pattern::Sheet;
+using pattern::SheetFit;
+
+bool Fits(const pattern::BlankSize& b, const Sheet& s) {
+  return (b.width <= s.width && b.height <= s.height) ||
+         (b.height <= s.width && b.width <= s.height);
+}
+
+// The most blanks of `blank` length in a row of `length` with `gap` between
+// them, counted one by one.
+long long InARow(double length, double blank, double gap) {
+  long long count = 0;
+  long double used = blank;
+  while (used <= length + 1e-9L) {
+    ++count;
+    used += (long double)gap + blank;
+  }
+  return count;
+}
+
+TEST(FitSheet, FindsTheLeastPiecesAndTheSheetsOverRandomCases) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> radius(50.0, 4000.0);
+  std::uniform_real_distribution<double> ratio(0.05, 0.95);
+  std::uniform_real_distribution<double> angle(0.05, 3.1);
+  std::uniform_real_distribution<double> side(300.0, 4000.0);
+  int fitting = 0, notFitting = 0, split = 0, grids = 0;
+  for (int i = 0; i < 400; ++i) {
+    const double rk = radius(random);
+    const Development d{rk, rk * ratio(random), angle(random)};
+    const Sheet sheet{side(random), side(random)};
+    for (double gap : {0.0, 10.0}) {
+      const SheetFit fit = FitSheet(d, sheet, gap);
+      SCOPED_TRACE("Rk " + std::to_string(d.Rk) + " Rkm " + std::to_string(d.Rkm) + " Fi " +
+                   std::to_string(d.Fi) + " sheet " + std::to_string(sheet.width) + "x" +
+                   std::to_string(sheet.height) + " gap " + std::to_string(gap));
+      if (!fit.fits) {
+        ++notFitting;
+        EXPECT_FALSE(Fits(PieceBlank(d, 64), sheet));
+        EXPECT_NE(fit.message.find("64"), std::string::npos) << fit.message;
+        continue;
+      }
+      ++fitting;
+      if (fit.pieces > 1) ++split;
+      const pattern::BlankSize blank = PieceBlank(d, fit.pieces);
+      EXPECT_TRUE(Fits(blank, sheet));
+      // N - 1 pieces would not fit.
+      if (fit.pieces > 1) {
+        EXPECT_FALSE(Fits(PieceBlank(d, fit.pieces - 1), sheet));
+      }
+      EXPECT_EQ(fit.pieceWidth, blank.width);
+      EXPECT_EQ(fit.pieceHeight, blank.height);
+
+      // The grid: as many blanks as fit in a row and in a column, in the
+      // orientation that holds more.
+      const long long asDrawn =
+          InARow(sheet.width, blank.width, gap) * InARow(sheet.height, blank.height, gap);
+      const long long turned =
+          InARow(sheet.width, blank.height, gap) * InARow(sheet.height, blank.width, gap);
+      EXPECT_EQ(fit.grid.perSheet, std::max(asDrawn, turned));
+      EXPECT_EQ(fit.grid.orientation,
+                turned > asDrawn ? Orientation::Turned : Orientation::AsDrawn);
+      EXPECT_EQ(fit.grid.perSheet, fit.grid.columns * fit.grid.rows);
+      EXPECT_GE(fit.grid.perSheet, 1);
+      if (fit.grid.perSheet > 2) ++grids;
+      // Sheets: enough for N pieces, one fewer is not.
+      EXPECT_GE(fit.sheets * fit.grid.perSheet, fit.pieces);
+      EXPECT_LT((fit.sheets - 1) * fit.grid.perSheet, fit.pieces);
+      const double area = (d.Rk * d.Rk - d.Rkm * d.Rkm) * d.Fi;  // all pieces together
+      EXPECT_NEAR(fit.utilisation, area / (fit.sheets * sheet.width * sheet.height), 1e-12);
+      EXPECT_GT(fit.utilisation, 0.0);
+      EXPECT_LE(fit.utilisation, 1.0);
+    }
+  }
+  // The random cases reach every branch.
+  EXPECT_GT(fitting, 50);
+  EXPECT_GT(notFitting, 10);
+  EXPECT_GT(split, 50);
+  EXPECT_GT(grids, 50);
+}
+
+// A development of 4 m diameter on the usual 1250 x 2500 sheet.
+TEST(FitSheet, FourMetreDevelopmentOnAStandardSheet) {
+  calc::Calculation in;
+  in.S = 4, in.Dv = 2000, in.Dn = 4000, in.H = 1500;
+  const calc::Calculation c = calc::ComputeGeometry(in);
+  const SheetFit fit = FitSheet({c.Rk, c.Rkm, c.Fi}, {1250, 2500});
+  ASSERT_TRUE(fit.fits) << fit.message;
+  EXPECT_GT(fit.pieces, 1);
+  EXPECT_LE(fit.pieceWidth, 2500.0);
+  EXPECT_LE(fit.pieceHeight, 2500.0);
+  EXPECT_FALSE(Fits(PieceBlank({c.Rk, c.Rkm, c.Fi}, fit.pieces - 1), {1250, 2500}));
+  EXPECT_EQ(fit.sheets, (fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
+}
+
+TEST(FitSheet, ABlankExactlyTheSheetsSizeFitsAndTheGapCountsOnlyBetweenBlanks) {
+  const Development d{1000, 500, 0.5};
+  const pattern::BlankSize one = PieceBlank(d, 1);
+  const SheetFit exact = FitSheet(d, {one.width, one.height}, 10);
+  EXPECT_TRUE(exact.fits);
+  EXPECT_EQ(exact.pieces, 1);
+  EXPECT_EQ(exact.grid.perSheet, 1);
+  EXPECT_EQ(exact.sheets, 1);
+  // Two blanks side by side need exactly one gap between them.
+  const pattern::Grid two = pattern::BestGrid(100, 50, {210, 50}, 10);
+  EXPECT_EQ(two.columns, 2);
+  EXPECT_EQ(two.rows, 1);
+  const pattern::Grid tight = pattern::BestGrid(100, 50, {209.9, 50}, 10);
+  EXPECT_EQ(tight.perSheet, 1);
+  // Turned, three blanks of 50 stand in 170 (50 + 10 + 50 + 10 + 50).
+  const pattern::Grid turned = pattern::BestGrid(100, 50, {170, 100}, 10);
+  EXPECT_EQ(turned.orientation, Orientation::Turned);
+  EXPECT_EQ(turned.columns, 3);
+  EXPECT_EQ(turned.rows, 1);
+  EXPECT_EQ(pattern::BestGrid(100, 50, {40, 40}, 10).perSheet, 0);
+}
+
+TEST(FitSheet, NoFitStatesTheSizesThatStandInTheWay) {
+  // Rk - Rkm is 900 mm: no split makes a piece lower than that.
+  const SheetFit fit = FitSheet({1000, 100, 2.0}, {500, 800});
+  ASSERT_FALSE(fit.fits);
+  EXPECT_EQ(fit.pieces, 64);
+  EXPECT_NE(fit.message.find("500x800"), std::string::npos) << fit.message;
+  EXPECT_NE(fit.message.find("900"), std::string::npos) << fit.message;
+  EXPECT_NE(fit.message.find("64"), std::string::npos) << fit.message;
+  EXPECT_EQ(fit.sheets, 0);
+}
+
+TEST(FitSheet, BadSheetOrGapIsRefused) {
+  const Development d{1000, 500, 1};
+  for (const Sheet& s :
+       std::vector<Sheet>{{0, 100}, {100, 0}, {-5, 100}, {NAN, 100}, {100, INFINITY}})
+    EXPECT_THROW(FitSheet(d, s), pattern::PatternError) << s.width << "x" << s.height;
+  EXPECT_THROW(FitSheet(d, {100, 100}, -1), pattern::PatternError);
+}
+
+struct CountCase {
+  const char* text;
+  int value;  // -1: refused
+};
+
+TEST(OptionText, WholeNumbersInRange) {
+  for (const CountCase& c : std::vector<CountCase>{{"1", 1},
+                                                   {"64", 64},
+                                                   {"064", 64},
+                                                   {"0", -1},
+                                                   {"65", -1},
+                                                   {"", -1},
+                                                   {"abc", -1},
+                                                   {"-1", -1},
+                                                   {"+3", -1},
+                                                   {"3.0", -1},
+                                                   {" 3", -1},
+                                                   {"3 ", -1},
+                                                   {"1e1", -1},
+                                                   {"99999999999999999999", -1}}) {
+    if (c.value < 0) {
+      EXPECT_THROW(pattern::ParsePieces(c.text), pattern::PatternError) << c.text;
+    } else {
+      EXPECT_EQ(pattern::ParsePieces(c.text), c.value) << c.text;
+    }
+  }
+  EXPECT_EQ(pattern::ParseBendLines("0"), 0);
+  EXPECT_EQ(pattern::ParseBendLines("360"), 360);
+  EXPECT_THROW(pattern::ParseBendLines("361"), pattern::PatternError);
+}
+
+TEST(OptionText, MessagesNameTheRange) {
+  const auto messageOf = [](auto parse, const char* text) {
+    try {
+      parse(text);
+    } catch (const pattern::PatternError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_NE(messageOf(pattern::ParsePieces, "65").find("1 to 64"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParsePieces, "abc").find("1 to 64"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseBendLines, "400").find("0 to 360"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseGap, "-1").find("from 0 to 100000 mm"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseSheet, "0x100").find("above 0 to 100000 mm"),
+            std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseSheet, "1250").find("WIDTHxHEIGHT"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseSheet, "axb").find("the sheet's width"), std::string::npos);
+  EXPECT_NE(messageOf(pattern::ParseSheet, "1250x").find("the sheet's height"), std::string::npos);
+}
+
+TEST(OptionText, LengthsAndSheets) {
+  EXPECT_EQ(pattern::ParseGap("0"), 0.0);
+  EXPECT_EQ(pattern::ParseGap("12.5"), 12.5);
+  EXPECT_EQ(pattern::ParseGap("100000"), 100000.0);
+  for (const char* bad : {"-1", "", ".", "1..2", "1e3", "100000.01", "1,5", "nan", "inf"})
+    EXPECT_THROW(pattern::ParseGap(bad), pattern::PatternError) << bad;
+  const Sheet s = pattern::ParseSheet("1250x2500");
+  EXPECT_EQ(s.width, 1250.0);
+  EXPECT_EQ(s.height, 2500.0);
+  EXPECT_EQ(pattern::ParseSheet("1000.5X2000").width, 1000.5);
+  for (const char* bad : {"0x100", "100x0", "1250x", "x2500", "axb", "1250", "1x2x3", "-1x5",
+                          "1250 x 2500", "100001x100"})
+    EXPECT_THROW(pattern::ParseSheet(bad), pattern::PatternError) << bad;
+}
+
+}  // namespace
