@@ -1,61 +1,71 @@
 #!/usr/bin/env bash
 # Takes pictures of the window in a virtual X server: the input state, the
-# development of layout 1 (the starting texts) and of layout 2 (height 100).
-# Usage: tools/screenshots.sh [OUTDIR]   (default: screenshots/)
+# development of layout 1 (the starting texts) and of layout 2 (height 100),
+# and the whole screen with the help box and with the error box of a long
+# field text.
+# Usage: tools/screenshots.sh [--screen WIDTHxHEIGHT] [--wm] [OUTDIR]
+#   --screen  size of the virtual screen (default 1024x768)
+#   --wm      with a window manager (openbox), as on a desktop
+#   OUTDIR    where the pictures go (default: screenshots/)
 # The program is taken from $KVO_BUILD_DIR (default build/default), which is
 # built with the default preset when the program is not there yet.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-outdir=$(realpath -m "${1:-screenshots}")
+size=1024x768
+wm=""
+outdir=screenshots
+while [ $# -gt 0 ]; do
+  case $1 in
+    --screen) size=$2; shift 2 ;;
+    --wm) wm=1; shift ;;
+    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) outdir=$1; shift ;;
+  esac
+done
+outdir=$(realpath -m "$outdir")
 build=$(realpath -m "${KVO_BUILD_DIR:-$root/build/default}")
 program="$build/ui/Kvo_MOLTEVANIR"
 
-if [ -z "${KVO_SCREENSHOTS_IN_XVFB:-}" ]; then
-  "$root/tools/install-deps.sh"
-  if [ ! -x "$program" ]; then
-    (cd "$root" && cmake --preset default && cmake --build --preset default --target Kvo_MOLTEVANIR)
-  fi
-  # A fresh virtual screen, whatever display the caller has.
-  exec env KVO_SCREENSHOTS_IN_XVFB=1 KVO_BUILD_DIR="$build" QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$outdir"
+"$root/tools/install-deps.sh"
+if [ ! -x "$program" ]; then
+  (cd "$root" && cmake --preset default && cmake --build --preset default --target Kvo_MOLTEVANIR)
 fi
 
 mkdir -p "$outdir"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/tools/xvfb_harness.sh"
+xvfb_start "$size"
+if [ -n "$wm" ]; then xvfb_start_wm; fi
+window_start "$program" "$root/dist/Kvo_ini.txt"
 
-cp "$root/dist/Kvo_ini.txt" "$work/"
-(cd "$work" && exec "$program") &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --class Kvo_MOLTEVANIR | head -n 1)
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
-sleep 1
-
-click() {  # x y in the window's client area
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.4
-}
-shot() {  # file name
+shot() {  # FILE [ID]: the window, or the whole screen with "root"
   # Pointer out of the way, so that no hover or tooltip shows.
-  xdotool mousemove 1000 760
+  xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
   sleep 0.5
-  import -window "$window" "$outdir/$1"
+  screen_shot "$outdir/$1" "${2:-$window}"
   echo "$outdir/$1"
+}
+close_box() {
+  xdotool key Return
+  box_gone
 }
 
 shot input.png
-click 129 328                 # calculate with the starting texts
+window_click 129 328                 # calculate with the starting texts
 shot layout1.png
-click 129 440                 # new calculation
-click 156 52                  # height field
-xdotool key End
-for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
-xdotool type --delay 30 100
-click 129 328                 # calculate
+window_click 129 440                 # new calculation
+window_type_into 156 52 100          # height
+window_click 129 328                 # calculate
 shot layout2.png
+window_click 129 440                 # new calculation
+
+window_double_click 200 250          # the help
+box_wait >/dev/null
+shot "help-$size.png" root
+close_box
+
+window_type_into 257 60 "$(printf '1.%.0s' $(seq 1 135))"  # 270 characters, no blank
+window_click 129 328                 # calculate: the text is no number
+box_wait >/dev/null
+shot "error-$size.png" root
+close_box

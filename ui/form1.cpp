@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <exception>
 #include <limits>
@@ -43,6 +44,27 @@ QFont LayoutFont(int pixels, bool bold) {
 
 }  // namespace
 
+namespace {
+
+// The characters a key types into a field, as the keystroke filter sees
+// them. Control with a key from "@" to "_" types that key's control character
+// (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Y 25, Ctrl+Z 26) and Control
+// with Backspace types DEL (127), whatever text the platform gives the event;
+// the filter discards them all, so the line edit's clipboard, select-all and
+// undo shortcuts do nothing. Control with Alt is AltGr on some systems: its
+// text is what it types.
+QList<uint> TypedCharacters(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier)) {
+    if (event.key() >= Qt::Key_At && event.key() <= Qt::Key_Underscore)
+      return {static_cast<uint>(event.key() - Qt::Key_At)};
+    if (event.key() == Qt::Key_Backspace) return {0x7F};
+  }
+  return event.text().toUcs4();
+}
+
+}  // namespace
+
 bool KeyEventPasses(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Tab:
@@ -52,12 +74,7 @@ bool KeyEventPasses(const QKeyEvent& event) {
     default:
       break;
   }
-  if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut) ||
-      event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll) ||
-      event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))
-    return true;  // the same as the field's context menu, which is not filtered
-  const QList<uint> characters = event.text().toUcs4();
-  for (uint character : characters)
+  for (uint character : TypedCharacters(event))
     if (!calc::KeystrokePasses(static_cast<char32_t>(character))) return false;
   return true;
 }
@@ -163,13 +180,22 @@ QLabel* TForm1::MakeLabel(const char* name, QRect place, int fontPixels, bool bo
   return label;
 }
 
+void TForm1::SetFieldText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  // setText leaves the cursor at the end, and a text wider than the field
+  // would lose its start from view.
+  edit->setCursorPosition(0);
+}
+
 QLineEdit* TForm1::MakeEdit(const char* name, QRect place, const char* text) {
-  auto* edit = new QLineEdit(QString::fromLatin1(text), this);
+  auto* edit = new QLineEdit(this);
+  SetFieldText(edit, QString::fromLatin1(text));
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(place);
   edit->setFont(LayoutFont(kFontPixels12, true));
   // No length limit of the field's own (Qt's default is 32767 characters):
-  // whatever is pasted is judged whole by the number parser.
+  // whatever is pasted with the context menu is judged whole by the number
+  // parser.
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->installEventFilter(this);
   return edit;
@@ -185,6 +211,7 @@ QPushButton* TForm1::MakeButton(const char* name, QRect place, const QString& ca
 
 template <class Handler>
 void TForm1::Guarded(Handler&& handler) {
+  const QScopedValueRollback<bool> keepFocus(keepFocus_, true);
   try {
     handler();
   } catch (const calc::CommandError& error) {
@@ -211,6 +238,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       (watched == EditS || watched == EditDv || watched == EditDn || watched == EditH))
     return !KeyEventPasses(*static_cast<QKeyEvent*>(event));
   return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  // Qt moves the focus on to the next control when the control that has it is
+  // disabled, which would put it on the script or the about button after
+  // calculate or new calculation. A command leaves the focus where it is: on
+  // the disabled control, where Space and Enter do nothing, and from where
+  // Tab goes on to the next enabled control in the tab order.
+  if (keepFocus_) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 calc::FieldTexts TForm1::Texts() const {
@@ -262,7 +299,7 @@ void TForm1::DoImagePerexodMouseDown(Qt::MouseButton button) {
     EditOf(failure->field)->setFocus();
     return;
   }
-  EditH->setText(FromUtf8(std::get<std::string>(height)));
+  SetFieldText(EditH, FromUtf8(std::get<std::string>(height)));
 }
 
 void TForm1::ImagePerexodMouseDown(Qt::MouseButton button) {

@@ -29,9 +29,12 @@ inline constexpr int kFontPixels10 = 13;
 inline constexpr int kFontPixels8 = 11;
 extern const char* const kFontFamily;
 
-// A typed key that the dimension fields take: characters judged one by one by
-// the keystroke filter; keys without text, Tab and Delete, and the standard
-// clipboard, select-all and undo shortcuts are not typed characters.
+// A key that the dimension fields take: the characters it types are judged one
+// by one by the keystroke filter, Control with a letter typing its control
+// character, which the filter discards (so Ctrl+A, C, V, X, Y and Z do
+// nothing in a field). Keys that type nothing (arrows, Home, End, Insert),
+// Tab and Delete are not typed characters and pass. The field's context menu
+// is not a key and stays as it is.
 bool KeyEventPasses(const QKeyEvent& event);
 
 class TForm1 : public QWidget {
@@ -78,6 +81,7 @@ class TForm1 : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -89,6 +93,8 @@ class TForm1 : public QWidget {
   void DoImagePerexodMouseDown(Qt::MouseButton button);
   calc::FieldTexts Texts() const;
   QLineEdit* EditOf(calc::Field field) const;
+  // A text the program puts into a field, shown from its start.
+  static void SetFieldText(QLineEdit* edit, const QString& text);
   QLabel* MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
                     Qt::Alignment alignment, bool wraps);
   QLineEdit* MakeEdit(const char* name, QRect place, const char* text);
@@ -98,6 +104,8 @@ class TForm1 : public QWidget {
   calc::Calculation current_;
   std::string osmodeStr_;
   bool activated_ = false;
+  // Set while an event handler runs: no step of a command moves the focus.
+  bool keepFocus_ = false;
 };
 
 }  // namespace ui

@@ -1,13 +1,9 @@
 #include "ui/messages.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QScreen>
+
+#include "ui/message_box.h"
 
 namespace ui {
 
@@ -25,40 +21,20 @@ QString DisplayText(const QString& text) {
   return shown;
 }
 
-QString BoxText(const QString& text) {
-  QStringList lines = DisplayText(text).split(QLatin1Char('\n'));
-  constexpr qsizetype kKept = kLongestBoxLine / 2 - 1;
-  for (QString& line : lines)
-    if (line.size() > kLongestBoxLine) line = line.left(kKept) + QChar(0x2026) + line.right(kKept);
-  return lines.join(QLatin1Char('\n'));
-}
-
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  // No parent: Qt centres a parentless dialog on the screen, and exec() makes
-  // it application-modal.
-  QMessageBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()), BoxText(text),
-                  QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  // Qt wraps a long text at about 500 pixels, which makes the help taller
-  // than many screens; let the lines run up to half the screen's width.
-  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& line : box.text().split(QLatin1Char('\n')))
-      widest = qMax(widest, metrics.horizontalAdvance(line));
-    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
-      widest = qMin(widest, screen->availableGeometry().width() / 2);
-    label->setMinimumWidth(widest);
-  }
+void ShowBox(MessageBox::Kind kind, const QString& text) {
+  // No parent: the box is modal for the whole program while exec() runs.
+  MessageBox box(kind, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                 DisplayText(text));
+  box.FitInto(AvailableAreaForBox(), WindowFrameMargins());
   box.exec();
 }
 
 }  // namespace
 
-void BoxMessages::Info(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void BoxMessages::Info(const QString& text) { ShowBox(MessageBox::Kind::Message, text); }
 
-void BoxMessages::Error(const QString& text) { ShowBox(QMessageBox::Critical, text); }
+void BoxMessages::Error(const QString& text) { ShowBox(MessageBox::Kind::Error, text); }
 
 }  // namespace ui

@@ -24,15 +24,8 @@ QString ApplicationTitle(const QString& executablePath);
 // a line break; this turns each one into "\n" for display.
 QString DisplayText(const QString& text);
 
-// The text a message box shows: DisplayText, with any line longer than
-// kLongestBoxLine characters shortened in its middle to "…", so that a pasted
-// megabyte still gives a box whose end ("... is not a valid floating point
-// value.") is on the screen.
-inline constexpr qsizetype kLongestBoxLine = 300;
-QString BoxText(const QString& text);
-
-// Modal QMessageBox centred on the screen, titled with ApplicationTitle of the
-// running executable.
+// Modal MessageBox (ui/message_box.h) fitted to the screen of the window and
+// centred on it, titled with ApplicationTitle of the running executable.
 class BoxMessages : public Messages {
  public:
   void Info(const QString& text) override;

@@ -8,7 +8,11 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -19,6 +23,7 @@
 #include "script/script_text.h"
 #include "script/settings.h"
 #include "ui/form1.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 
@@ -117,6 +122,23 @@ void VerifyState(TForm1& f, bool calculated, int layout = 1) {
 
 QLineEdit* EditNamed(TForm1& f, const QString& name) { return f.findChild<QLineEdit*>(name); }
 
+// A key as the window system sends it: to the window, which hands it to the
+// control that has the focus, or keeps it when that control is disabled.
+void KeyToWindow(TForm1& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(f.windowHandle(), key, modifiers);
+}
+
+QStringList ScriptFiles() { return QDir().entryList({QStringLiteral("*.scr")}, QDir::Files); }
+
+// "'" + a word of `length` characters without a blank + the end of the
+// conversion error: the box text of a long field text that is no number.
+QString LongFieldError(int length) {
+  QString word;
+  while (word.size() < length) word += QStringLiteral("1.");
+  word.truncate(length);
+  return QStringLiteral("'") + word + QStringLiteral("' is not a valid floating point value.");
+}
+
 QStringList Lines(const char* text) { return Q(text).split(QLatin1Char('\r')); }
 
 }  // namespace
@@ -133,6 +155,8 @@ class FormTest : public QObject {
 
   void CalculateAndNewCalculation_data();
   void CalculateAndNewCalculation();
+  void CommandsLeaveTheFocusAlone_data();
+  void CommandsLeaveTheFocusAlone();
   void FailedCheckShowsMessageAndFocusesField_data();
   void FailedCheckShowsMessageAndFocusesField();
   void FailureEndingTheCommandShowsErrorBox_data();
@@ -142,6 +166,7 @@ class FormTest : public QObject {
   void SuggestedHeight_data();
   void SuggestedHeight();
   void PressInCalculatedStateLeavesHeightAlone();
+  void SuggestedHeightShowsItsStart();
   void DoubleClickRunsHeightHelpHeight();
   void DoubleClickWithOtherButtonsShowsNoHelp();
   void HelpAndAboutChangeNoFlag();
@@ -149,6 +174,8 @@ class FormTest : public QObject {
   void KeystrokeFilter_data();
   void KeystrokeFilter();
   void EnterDoesNotCalculate();
+  void ShortcutsDoNothingInAField_data();
+  void ShortcutsDoNothingInAField();
   void TextEnteringOtherwiseIsNotFiltered();
   void PastedBadTextGivesErrorBoxAndWindowStaysUsable_data();
   void PastedBadTextGivesErrorBoxAndWindowStaysUsable();
@@ -166,7 +193,9 @@ class FormTest : public QObject {
   void ApplicationTitle();
   void RealMessageBox_data();
   void RealMessageBox();
-  void BoxShortensOnlyOverlongLines();
+  void MessageBoxFitsTheScreen_data();
+  void MessageBoxFitsTheScreen();
+  void ShortenWideLines();
 };
 
 void FormTest::LayoutOfTheControls_data() {
@@ -373,6 +402,59 @@ void FormTest::CalculateAndNewCalculation() {
   QVERIFY(w.messages.shown.empty());
 }
 
+void FormTest::CommandsLeaveTheFocusAlone_data() {
+  QTest::addColumn<bool>("byKeyboard");
+  QTest::newRow("commands clicked") << false;
+  QTest::newRow("commands given with Space") << true;
+}
+
+// Calculate and new calculation disable the button that has the focus. The
+// focus stays on it: Space and Enter do nothing, and Tab goes on from there.
+void FormTest::CommandsLeaveTheFocusAlone() {
+  QFETCH(bool, byKeyboard);
+  Window w;
+  TForm1& f = w.f();
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  auto give = [&](QPushButton* button) {
+    if (!byKeyboard) return w.Click(button);
+    button->setFocus(Qt::TabFocusReason);
+    KeyToWindow(f, Qt::Key_Space);
+  };
+  const QList<Qt::Key> idleKeys = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+
+  give(f.ButtonRaschetRazv);
+  VerifyState(f, true, 1);
+  QCOMPARE(f.focusWidget(), f.ButtonRaschetRazv);
+  for (Qt::Key key : idleKeys) KeyToWindow(f, key);
+  QVERIFY(ScriptFiles().isEmpty());
+  QCOMPARE(f.ButtonFileSCR->text(), Q("Файл развертки \"по точкам\""));
+  QVERIFY(w.messages.shown.empty());
+  VerifyState(f, true, 1);
+  // Tab: the next enabled control, the script button, which Space presses.
+  KeyToWindow(f, Qt::Key_Tab);
+  QCOMPARE(f.focusWidget(), f.ButtonFileSCR);
+  KeyToWindow(f, Qt::Key_Space);
+  QCOMPARE(ScriptFiles(), QStringList{QStringLiteral("400x200x300x0.5.scr")});
+
+  give(f.ButtonNewRaschet);
+  VerifyState(f, false);
+  QCOMPARE(f.focusWidget(), f.ButtonNewRaschet);
+  for (Qt::Key key : idleKeys) KeyToWindow(f, key);
+  QVERIFY(w.messages.shown.empty());  // no about box
+  VerifyState(f, false);
+  // Tab: the about button, then round to the first field.
+  KeyToWindow(f, Qt::Key_Tab);
+  QCOMPARE(f.focusWidget(), f.ButtonAboutProgram);
+  KeyToWindow(f, Qt::Key_Tab);
+  QCOMPARE(f.focusWidget(), f.EditDv);
+  // Shift+Tab goes back the same way.
+  KeyToWindow(f, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(f.focusWidget(), f.ButtonAboutProgram);
+  KeyToWindow(f, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(f.focusWidget(), f.ButtonRaschetRazv);
+}
+
 void FormTest::FailedCheckShowsMessageAndFocusesField_data() {
   QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
   QTest::addColumn<QString>("message");
@@ -539,6 +621,25 @@ void FormTest::PressInCalculatedStateLeavesHeightAlone() {
   QCOMPARE(f.EditH->text(), QStringLiteral("142"));
 }
 
+void FormTest::SuggestedHeightShowsItsStart() {
+  Window w;
+  TForm1& f = w.f();
+  f.EditDn->setText(QStringLiteral("400000"));
+  f.EditDv->setText(QStringLiteral("200"));
+  f.EditS->setFocus();
+  w.Press();
+  QCOMPARE(f.EditH->text(), QStringLiteral("1.1337E6"));
+  // Wider than the field, so only its start or its end can be seen.
+  QVERIFY(QFontMetrics(f.EditH->font()).horizontalAdvance(f.EditH->text()) >
+          f.EditH->contentsRect().width());
+  QCOMPARE(f.EditH->cursorPosition(), 0);
+  f.EditH->grab();  // scrolls the text to the cursor, as painting does
+  const QRect cursor = f.EditH->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QVERIFY2(cursor.left() < f.EditH->contentsRect().left() + 6,
+           qPrintable(QString::number(cursor.left())));
+  QCOMPARE(f.focusWidget(), f.EditS);
+}
+
 void FormTest::DoubleClickRunsHeightHelpHeight() {
   Window w;
   TForm1& f = w.f();
@@ -645,12 +746,91 @@ void FormTest::EnterDoesNotCalculate() {
   QCOMPARE(edit->text(), QStringLiteral("07"));
 }
 
+// What a field holds before a shortcut is pressed in it.
+enum class Before { CursorAtEnd, AllSelected, AfterTyping, AfterUndo };
+
+void FormTest::ShortcutsDoNothingInAField_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");  // the event's text
+  QTest::addColumn<int>("before");
+  struct Shortcut {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    char character;  // what an X server sends as the event's text
+    Before before;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Shortcut shortcuts[] = {
+      {"Ctrl+V", Qt::Key_V, ctrl, 0x16, Before::CursorAtEnd},
+      {"Ctrl+V over a selection", Qt::Key_V, ctrl, 0x16, Before::AllSelected},
+      {"Ctrl+X", Qt::Key_X, ctrl, 0x18, Before::AllSelected},
+      {"Ctrl+C", Qt::Key_C, ctrl, 0x03, Before::AllSelected},
+      {"Ctrl+A", Qt::Key_A, ctrl, 0x01, Before::CursorAtEnd},
+      {"Ctrl+Z", Qt::Key_Z, ctrl, 0x1A, Before::AfterTyping},
+      {"Ctrl+Y", Qt::Key_Y, ctrl, 0x19, Before::AfterUndo},
+      {"Ctrl+Shift+Z", Qt::Key_Z, ctrl | Qt::ShiftModifier, 0x1A, Before::AfterUndo},
+      {"Ctrl+Backspace", Qt::Key_Backspace, ctrl, 0x08, Before::CursorAtEnd},
+  };
+  for (const Shortcut& s : shortcuts) {
+    // Qt Test gives a letter key its letter as text; X11 the control character.
+    const QString letter = s.key == Qt::Key_Backspace ? QString() : QString(QChar(s.key)).toLower();
+    QTest::addRow("%s, text of Qt Test", s.name)
+        << int(s.key) << int(s.modifiers) << letter << int(s.before);
+    QTest::addRow("%s, text of X11", s.name)
+        << int(s.key) << int(s.modifiers) << QString(QChar(s.character)) << int(s.before);
+  }
+}
+
+// Control characters are discarded like every other character the filter
+// does not take: the clipboard, select-all and undo shortcuts of a field do
+// nothing, to its text, its selection and the clipboard.
+void FormTest::ShortcutsDoNothingInAField() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, text);
+  QFETCH(int, before);
+  Window w;
+  for (QLineEdit* edit : {w.f().EditS, w.f().EditDv, w.f().EditDn, w.f().EditH}) {
+    edit->setText(QStringLiteral("200"));
+    edit->end(false);
+    switch (static_cast<Before>(before)) {
+      case Before::CursorAtEnd:
+        break;
+      case Before::AllSelected:
+        edit->selectAll();
+        break;
+      case Before::AfterTyping:
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        QVERIFY(edit->isUndoAvailable());
+        break;
+      case Before::AfterUndo:
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        edit->undo();
+        QVERIFY(edit->isRedoAvailable());
+        break;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("2001.2.3"));
+    const QString held = edit->text();
+    const QString selected = edit->selectedText();
+    const int cursor = edit->cursorPosition();
+
+    QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), held);
+    QCOMPARE(edit->selectedText(), selected);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2001.2.3"));
+  }
+}
+
 void FormTest::TextEnteringOtherwiseIsNotFiltered() {
   Window w;
   QLineEdit* edit = w.f().EditS;
   QApplication::clipboard()->setText(QStringLiteral("x5"));
   edit->setText(QString());
-  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // the same as the menu's paste
+  edit->paste();  // what the context menu's Paste does
   QCOMPARE(edit->text(), QStringLiteral("x5"));
   w.Calculate();
   QCOMPARE(w.messages.shown.size(), size_t(1));
@@ -694,7 +874,7 @@ void FormTest::PastedBadTextGivesErrorBoxAndWindowStaysUsable() {
   TForm1& f = w.f();
   QApplication::clipboard()->setText(pasted);
   f.EditS->selectAll();
-  QTest::keyClick(f.EditS, Qt::Key_V, Qt::ControlModifier);
+  f.EditS->paste();                                         // with the context menu
   if (f.EditS->text() != pasted) f.EditS->setText(pasted);  // line edits drop line breaks
   w.Calculate();
   QCOMPARE(w.messages.shown.size(), size_t(1));
@@ -871,58 +1051,190 @@ void FormTest::ApplicationTitle() {
 
 void FormTest::RealMessageBox_data() {
   QTest::addColumn<bool>("error");
-  QTest::newRow("message") << false;
-  QTest::newRow("error box") << true;
+  QTest::addColumn<QString>("text");
+  QTest::newRow("message") << false << "first\rsecond";
+  QTest::newRow("error box") << true << "first\rsecond";
+  QTest::newRow("help") << false << Q(ui::kHelpText);
+  QTest::newRow("long field text") << true << LongFieldError(270);
 }
 
+// The box the program shows, on the screen of the test's platform.
 void FormTest::RealMessageBox() {
   QFETCH(bool, error);
+  QFETCH(QString, text);
   ui::BoxMessages messages;
-  QString title, text;
-  QMessageBox::Icon icon = QMessageBox::Question;
-  QMessageBox::StandardButtons buttons;
-  bool seen = false;
+  QString title, shown;
+  ui::MessageBox::Kind kind = ui::MessageBox::Kind::Message;
+  QStringList buttons;
+  bool okHasIcon = true, textFits = false;
+  QRect outer;
+  QRect available;
   // Closes the box as soon as it is open, after reading what it shows.
   QTimer closer;
   closer.setInterval(10);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<ui::MessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     closer.stop();
-    seen = true;
     title = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = box->standardButtons();
-    box->button(QMessageBox::Ok)->click();
+    shown = box->text();
+    kind = box->kind();
+    for (const QPushButton* button : box->findChildren<QPushButton*>()) buttons << button->text();
+    okHasIcon = !box->OkButton()->icon().isNull();
+    const QTextEdit* view = box->TextView();
+    textFits = view->document()->idealWidth() <= view->viewport()->width();
+    outer = box->frameGeometry();
+    available = box->screen()->availableGeometry();
+    box->OkButton()->click();
   });
   closer.start();
   if (error)
-    messages.Error(QStringLiteral("first\rsecond"));
+    messages.Error(text);
   else
-    messages.Info(QStringLiteral("first\rsecond"));
-  QVERIFY(seen);
+    messages.Info(text);
+  QVERIFY(!title.isNull());
   QCOMPARE(title, ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
   QCOMPARE(title, QStringLiteral("ui_tests"));  // the first letter as it stands
-  QCOMPARE(text, QStringLiteral("first\nsecond"));
-  QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
-  QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(shown, ui::DisplayText(text));
+  QCOMPARE(kind, error ? ui::MessageBox::Kind::Error : ui::MessageBox::Kind::Message);
+  QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+  QVERIFY(!okHasIcon);
+  QVERIFY(textFits);
+  QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(outer.x())
+                                                     .arg(outer.y())
+                                                     .arg(outer.width())
+                                                     .arg(outer.height())));
+  QVERIFY(outer.width() <= available.width() / 2);
 }
 
-void FormTest::BoxShortensOnlyOverlongLines() {
+void FormTest::MessageBoxFitsTheScreen_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("error");
+  QTest::addColumn<bool>("scrolls");
+  QTest::addColumn<bool>("shortened");
+
+  const QRect small(0, 0, 1024, 768), laptop(0, 0, 1366, 768);
+  // 1280 x 1024 with a panel of 28 pixels at the top.
+  const QRect tall(0, 28, 1280, 996);
+  const QMargins none, thin(1, 20, 1, 1), thick(4, 30, 4, 4);
+  const QString help = Q(ui::kHelpText), about = Q(ui::kAboutText);
+  const QString megabyte = QStringLiteral("'") + QString(1 << 20, QLatin1Char('7')) +
+                           QStringLiteral("' is not a valid floating point value.");
+
+  QTest::newRow("help, 1024x768") << small << none << help << false << true << false;
+  QTest::newRow("help, 1024x768, frame") << small << thin << help << false << true << false;
+  QTest::newRow("help, 1366x768, frame") << laptop << thick << help << false << true << false;
+  QTest::newRow("help, 1280x1024 below a panel")
+      << tall << thick << help << false << false << false;
+  QTest::newRow("about, 1024x768") << small << thin << about << false << false << false;
+  QTest::newRow("a check's message")
+      << small << thin << Q(calc::kHeightMessage) << false << false << false;
+  QTest::newRow("270 characters without a blank")
+      << small << thin << LongFieldError(270) << true << false << false;
+  QTest::newRow("2000 characters without a blank")
+      << small << none << LongFieldError(2000) << true << false << true;
+  QTest::newRow("a megabyte") << small << thin << megabyte << true << false << true;
+  QTest::newRow("a megabyte, 1280x1024") << tall << thick << megabyte << true << false << true;
+}
+
+void FormTest::MessageBoxFitsTheScreen() {
+  QFETCH(QRect, available);
+  QFETCH(QMargins, frame);
+  QFETCH(QString, text);
+  QFETCH(bool, error);
+  QFETCH(bool, scrolls);
+  QFETCH(bool, shortened);
+  using Kind = ui::MessageBox::Kind;
+  ui::MessageBox box(error ? Kind::Error : Kind::Message, QStringLiteral("Kvo_moltevanir"),
+                     ui::DisplayText(text));
+  box.FitInto(available, frame);
+
+  // The outer frame: at most half as wide as the area, on it, in its middle.
+  const QRect outer(box.pos(), box.size().grownBy(frame));
+  const QString where = QStringLiteral("%1,%2 %3x%4")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height());
+  QVERIFY2(outer.width() <= available.width() / 2, qPrintable(where));
+  QVERIFY2(available.contains(outer), qPrintable(where));
+  QVERIFY2(qAbs((outer.left() - available.left()) - (available.right() - outer.right())) <= 1,
+           qPrintable(where));
+  QVERIFY2(qAbs((outer.top() - available.top()) - (available.bottom() - outer.bottom())) <= 1,
+           qPrintable(where));
+
+  // The OK button, plain, inside the box and so on the screen.
+  QPushButton* ok = box.OkButton();
+  QVERIFY(ok->icon().isNull());
+  QVERIFY(box.rect().contains(ok->geometry()));
+  QCOMPARE(box.IconLabel() != nullptr, error);
+
+  // Every line fits the width it is wrapped to, and the view is that wide
+  // beside its scroll bar; the text is taller than the view only when it
+  // scrolls, and then the scroll bar reaches its end.
+  QTextEdit* view = box.TextView();
+  QTextDocument* document = view->document();
+  const int scrollBar = scrolls ? view->verticalScrollBar()->sizeHint().width() : 0;
+  QVERIFY(document->idealWidth() <= document->textWidth());
+  QVERIFY(document->textWidth() + scrollBar <= view->width());
+  QVERIFY(box.rect().contains(view->geometry()));
+  QCOMPARE(document->size().height() > view->height(), scrolls);
+  QCOMPARE(view->verticalScrollBarPolicy(),
+           scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+  // The text is shown whole, or shortened in its middle with both ends kept.
+  const QString display = ui::DisplayText(text);
+  if (!shortened) {
+    QCOMPARE(box.text(), display);
+  } else {
+    QVERIFY(box.text().size() < display.size());
+    QVERIFY(box.text().contains(QChar(0x2026)));
+    QVERIFY(box.text().startsWith(display.left(20)));
+    QVERIFY(box.text().endsWith(display.right(40)));
+  }
+}
+
+void FormTest::ShortenWideLines() {
+  QFont font(QString::fromLatin1(ui::kFontFamily));
+  font.setPixelSize(16);
+  const QFontMetricsF metrics(font);
+  const qreal budget = 1000;
   const QString tail = QStringLiteral("' is not a valid floating point value.");
   const QString huge = QStringLiteral("'") + QString(1 << 20, QLatin1Char('7')) + tail;
-  const QString shown = ui::BoxText(huge + QStringLiteral("\rsecond"));
-  const QStringList lines = shown.split(QLatin1Char('\n'));
+  const QString fits = QString(10, QLatin1Char('9'));
+  const QStringList lines =
+      ui::ShortenWideLines(huge + QStringLiteral("\n") + fits, metrics, budget)
+          .split(QLatin1Char('\n'));
   QCOMPARE(lines.size(), 2);
-  QVERIFY(lines[0].size() <= ui::kLongestBoxLine);
+  QVERIFY2(metrics.horizontalAdvance(lines[0]) <= budget + 1,
+           qPrintable(QString::number(metrics.horizontalAdvance(lines[0]))));
+  QVERIFY(metrics.horizontalAdvance(lines[0]) > budget * 9 / 10);  // not more than it must
   QVERIFY(lines[0].startsWith(QStringLiteral("'777")));
   QVERIFY(lines[0].endsWith(tail));
-  QVERIFY(lines[0].contains(QChar(0x2026)));
-  QCOMPARE(lines[1], QStringLiteral("second"));
-  // A line of the longest length shown whole is left as it is.
-  const QString fits(ui::kLongestBoxLine, QLatin1Char('9'));
-  QCOMPARE(ui::BoxText(fits), fits);
+  QCOMPARE(lines[0].count(QChar(0x2026)), 1);
+  QCOMPARE(lines[1], fits);
+
+  // A line just within the budget stays whole.
+  QString edge;
+  while (metrics.horizontalAdvance(edge + QLatin1Char('8')) <= budget - 1) edge += QLatin1Char('8');
+  QVERIFY(metrics.horizontalAdvance(edge + QStringLiteral("88")) > budget);
+  QCOMPARE(ui::ShortenWideLines(edge, metrics, budget), edge);
+
+  // Characters outside the basic plane are cut whole.
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // one surrogate pair
+  const QString faces = face.repeated(5000);
+  const QString shortFaces = ui::ShortenWideLines(faces, metrics, budget);
+  QVERIFY(shortFaces.size() < faces.size());
+  const qsizetype ellipsis = shortFaces.indexOf(QChar(0x2026));
+  QVERIFY(ellipsis > 0);
+  QCOMPARE(ellipsis % 2, 0);
+  QCOMPARE((shortFaces.size() - ellipsis - 1) % 2, 0);
+  QVERIFY(!shortFaces[ellipsis - 1].isHighSurrogate());
+  QVERIFY(shortFaces[ellipsis - 1].isLowSurrogate());
+  QVERIFY(shortFaces[ellipsis + 1].isHighSurrogate());
 }
 
 QTEST_MAIN(FormTest)
