@@ -12,6 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "export/case_export.h"
 #include "pattern/pattern.h"
 
 namespace cli {
@@ -48,13 +49,10 @@ struct PatternOptions {
 // --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.
 PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch);
 
-// The pattern of one calculated case and the files written of it.
-struct PatternResult {
-  bool report = false;  // print the section and the JSON key
-  enum class Status { Built, NoFit, Failed } status = Status::Built;
-  std::string message;  // NoFit: why; Failed: the error box text
-  pattern::Pattern drawing;
-  std::optional<pattern::SheetFit> fit;               // with --fit-sheet
+// The pattern of one calculated case (status, message, drawing and fit) and
+// the files written of it.
+struct PatternResult : exporter::PlannedPattern {
+  bool report = false;                                // print the section and the JSON key
   std::optional<std::string> dxfWritten, svgWritten;  // the files, as named
   std::vector<std::string> writeErrors;               // the writer's messages
 };
