@@ -19,29 +19,10 @@ window_start "$program" "$settings"
 export_x=508 # the middle of ButtonExport (438, 2, 140 x 25)
 export_y=14
 
-# The program's windows on the screen other than the main window: the
-# export dialog, once it is open.
-other_windows() {
-  xdotool search --onlyvisible --class Kvo_MOLTEVANIR 2>/dev/null | grep -vx "$window" || true
-}
-dialog_wait() {
-  local id
-  for _ in $(seq 1 50); do
-    id=$(other_windows | head -n 1)
-    if [ -n "$id" ]; then
-      sleep 0.5 # placed, focused, painted
-      echo "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  echo "no dialog appeared" >&2
-  return 1
-}
 expect_no_dialog() { # WHEN
   window_click "$export_x" "$export_y"
   sleep 1
-  if [ -n "$(other_windows)" ]; then
+  if [ -n "$(dialog_windows)" ]; then
     echo "the export button opened a window $1" >&2
     exit 1
   fi
@@ -67,10 +48,10 @@ if ! window_wait_file "$name"; then
   exit 1
 fi
 for _ in $(seq 1 25); do
-  [ -z "$(other_windows)" ] && break
+  [ -z "$(dialog_windows)" ] && break
   sleep 0.2
 done
-if [ -n "$(other_windows)" ]; then
+if [ -n "$(dialog_windows)" ]; then
   echo "the dialog stayed open after writing $name" >&2
   exit 1
 fi
