@@ -95,7 +95,7 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignme
           int hJustification, int vJustification, const std::string& text) {
   dxf.writeText(dw,
                 DL_TextData(at.x, at.y, 0.0, alignment.x, alignment.y, 0.0, height, 1.0, 0,
-                            hJustification, vJustification, DxfUnicode(text), "Standard", 0.0),
+                            hJustification, vJustification, DxfCodePageText(text), "Standard", 0.0),
                 OnLayer(kMarkLayer));
 }
 
@@ -152,6 +152,8 @@ std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
   StringWriter dw;
 
   dxf.writeHeader(dw);
+  dw.dxfString(9, "$DWGCODEPAGE");
+  dw.dxfString(3, kDxfCodePage);
   dw.dxfString(9, "$INSUNITS");
   dw.dxfInt(70, 4);  // millimetres
   dw.dxfString(9, "$MEASUREMENT");

@@ -1,6 +1,7 @@
 // SVG written with a small XML builder of our own: arcs stay true arcs
 // (path A commands) with the exact radius, which a laser cutter's import keeps.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +22,20 @@ constexpr Extended kMargin = 10.0L;  // mm around the drawing
 constexpr const char* kCutStroke = "#FF0000";
 constexpr const char* kBendStroke = "#0000FF";
 constexpr const char* kMarkStroke = "#00FF00";
-constexpr const char* kHairline = "0.025";  // mm, about 0.001 inch
+// Thin enough for a cutter's import to take the line as a path to follow, and
+// still visible in a browser at full size.
+constexpr const char* kHairline = "0.1";  // mm
+
+// A generous average advance of a sans-serif character, in text heights.
+constexpr Extended kCharWidth = 0.6L;
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+size_t CodePoints(const std::string& utf8) {
+  size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
 
 // Elements with attributes and text, indented by depth; attribute values and
 // text are escaped.
@@ -105,7 +117,13 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
   const CaseTextPlace place = PlaceCaseText(pattern);
   const Extended height = place.height;
   const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
-  const Extended right = static_cast<Extended>(pattern.extent.right) + kMargin;
+  // Wide enough for the blanks and for the case line at its natural width
+  // (many renderers ignore textLength, and a narrow pattern has a long line).
+  const std::string caseLine = CaseLine(texts);
+  const Extended lineWidth = kCharWidth * static_cast<Extended>(CodePoints(caseLine)) * height;
+  const Extended right = std::max(static_cast<Extended>(pattern.extent.right),
+                                  static_cast<Extended>(place.left.x) + lineWidth) +
+                         kMargin;
   const Extended top = static_cast<Extended>(pattern.extent.top) + kMargin;
   // Room below the case line's baseline for its descenders.
   const Extended bottom = static_cast<Extended>(place.left.y) - 0.5L * height - kMargin;
@@ -119,7 +137,7 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
                    {"width", width + "mm"},
                    {"height", fullHeight + "mm"},
                    {"viewBox", "0 0 " + width + " " + fullHeight}});
-  xml.WithText("title", {}, CaseLine(texts));
+  xml.WithText("title", {}, caseLine);
 
   // Marks first and the outline last, the order a cutter works in.
   xml.Open("g", {{"id", "mark"},
@@ -129,12 +147,10 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
                  {"stroke-dasharray", "31.75 6.35 6.35 6.35"}});
   for (const pattern::Piece& piece : pattern.items)
     xml.Empty("line", LineAttributes(piece.axis, f));
-  Attributes caseText = {
-      {"x", f.X(place.left.x)},
-      {"y", f.Y(place.left.y)},
-      {"font-size", Length(place.height)},
-      {"textLength", Length(calc::Store(static_cast<Extended>(place.right.x) - place.left.x))},
-      {"lengthAdjust", "spacingAndGlyphs"}};
+  Attributes caseText = {{"x", f.X(place.left.x)},
+                         {"y", f.Y(place.left.y)},
+                         {"font-size", Length(place.height)},
+                         {"xml:space", "preserve"}};
   xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
   for (const pattern::Piece& piece : pattern.items) {
     // The baseline a third of the height below the middle centres the digits.
@@ -147,7 +163,7 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
                   {"text-anchor", "middle"}},
                  piece.label);
   }
-  xml.WithText("text", caseText, CaseLine(texts));
+  xml.WithText("text", caseText, caseLine);
   xml.Close();
   xml.Close();
 

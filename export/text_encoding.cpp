@@ -64,9 +64,25 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
+// The Windows-1251 byte of a code point the texts use, or 0.
+unsigned char Windows1251(char32_t c) {
+  if (c >= 0x0410 && c <= 0x044F) return static_cast<unsigned char>(0xC0 + (c - 0x0410));
+  switch (c) {
+    case 0x0401:  // Ё
+      return 0xA8;
+    case 0x0451:  // ё
+      return 0xB8;
+    case 0x00B0:  // degree sign
+      return 0xB0;
+    case 0x2116:  // number sign
+      return 0xB9;
+  }
+  return 0;
+}
+
 }  // namespace
 
-std::string DxfUnicode(std::string_view utf8) {
+std::string DxfCodePageText(std::string_view utf8) {
   std::string out;
   while (!utf8.empty()) {
     const char32_t c = NextCodePoint(utf8);
@@ -74,6 +90,8 @@ std::string DxfUnicode(std::string_view utf8) {
       out += ' ';
     } else if (c < 0x80) {
       out += static_cast<char>(c);
+    } else if (const unsigned char byte = Windows1251(c); byte != 0) {
+      out += static_cast<char>(byte);
     } else if (c <= 0xFFFF) {
       char escape[16];
       std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));

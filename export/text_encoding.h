@@ -7,10 +7,15 @@
 
 namespace exporter {
 
-// ASCII stays as it is; every other code point becomes \U+XXXX, which DXF
-// readers of every code page decode. Bytes that are no UTF-8 become U+FFFD;
-// control characters become spaces, so the text stays on one line.
-std::string DxfUnicode(std::string_view utf8);
+// The DXF's code page: Windows-1251, which CAD programs in Russian read and
+// write. A DXF of AutoCAD 2000 stores text in the code page its header names.
+inline constexpr const char* kDxfCodePage = "ANSI_1251";
+
+// UTF-8 to the DXF's text: ASCII as it is, Cyrillic letters, the degree sign
+// and the number sign as their Windows-1251 bytes, every other code point as
+// a \U+XXXX escape. Bytes that are no UTF-8 become U+FFFD; control
+// characters become spaces, so the text stays on one line.
+std::string DxfCodePageText(std::string_view utf8);
 
 // UTF-8 with &, <, >, " and ' escaped, control characters as spaces and
 // invalid bytes as U+FFFD, so the document is always well-formed.

@@ -71,7 +71,7 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
     if (o.pieces * (o.bendLines + 4) <= 400) {
       const exporter::CaseTexts texts{text, text, text, text, text, text, text, text, text};
       const std::string dxf = exporter::DxfText(p, texts);
-      for (char c : dxf) Check(static_cast<unsigned char>(c) < 0x80);
+      Check(dxf.size() > 5 && dxf.compare(dxf.size() - 5, 5, "EOF\r\n") == 0);
       const std::string svg = exporter::SvgText(p, texts);
       Check(svg.rfind("</svg>\n") == svg.size() - 7);
     }

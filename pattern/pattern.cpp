@@ -101,7 +101,7 @@ double LabelHeight(const Development& d, double phiStored, const std::string& la
   const Extended across = (rk + rkm) * std::sin(std::min(phi, kP));
   // A character is about 0.7 of the height wide; keep a character's room free.
   const Extended chars = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
-  return Store(std::min((rk - rkm) / 3.0L, across / chars));
+  return Store(std::min((rk - rkm) / 6.0L, across / chars));
 }
 
 // A length for a person: 2 decimals, trailing zeros dropped.

@@ -20,6 +20,8 @@
 #   frame_geometry ID               the same with its frame
 #   available_area                  the screen's area without panels: X Y W H
 #   screen_shot FILE [ID]           picture of a window (default: the screen)
+#   window_picture ID [WxH+X+Y]     checksum of what a window (or a part) shows
+#   settled COMMAND...              COMMAND's output once it stops changing
 #
 # Nothing depends on the caller's folder, display, HOME or locale: the X
 # server picks a free display itself, and HOME, the XDG folders and the
@@ -87,8 +89,10 @@ xvfb_start() {
   xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 
   # -displayfd: the server takes the first free display and writes its
-  # number to the file once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -auth "$XAUTHORITY" \
+  # number to the file once it accepts connections. -noreset: it would
+  # otherwise reset, refusing connections for a moment, each time its last
+  # client leaves.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$harness_dir/display" >"$harness_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   harness_pids+=("$xvfb_pid")
@@ -170,6 +174,18 @@ box_shown() {  # succeeds when a message box is on the screen now
   xdotool search --onlyvisible --name "$box_title" >/dev/null 2>&1
 }
 
+settled() {  # COMMAND...: its output once two runs 0.3 s apart agree (at most 10 s)
+  local before after
+  before=$("$@")
+  for _ in $(seq 1 33); do
+    sleep 0.3
+    after=$("$@")
+    [ "$after" = "$before" ] && break
+    before=$after
+  done
+  echo "$after"
+}
+
 # Message boxes carry the program's title, which the window does not.
 box_title='^Kvo_moltevanir$'
 
@@ -177,7 +193,9 @@ box_wait() {
   local box
   box=$(timeout 10 xdotool search --sync --onlyvisible --name "$box_title" | head -n 1) || true
   [ -n "$box" ] || { echo "no message box appeared" >&2; return 1; }
-  sleep 0.5  # placed by the window manager, fitted to its frame, painted
+  # Placed by the window manager, fitted to its frame, painted.
+  settled frame_geometry "$box" >/dev/null
+  settled window_picture "$box" >/dev/null
   echo "$box"
 }
 
@@ -233,4 +251,8 @@ available_area() {  # -> X Y W H: the work area a window manager sets, else the 
 
 screen_shot() {  # FILE [ID]
   import -window "${2:-root}" "$1"
+}
+
+window_picture() {  # ID [GEOMETRY]: a checksum of what a window (or a part) shows
+  import -window "$1" ${2:+-crop "$2" +repage} rgb:- | md5sum
 }

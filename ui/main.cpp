@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Ties the window to its menu entry where the desktop asks for it (Wayland).
+  QGuiApplication::setDesktopFileName(QStringLiteral(KVO_APP_ID));
   ui::BoxMessages messages;
   ui::TForm1 Form1(messages);
   Form1.show();

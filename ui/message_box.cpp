@@ -125,7 +125,7 @@ MessageBox::MessageBox(Kind kind, const QString& title, const QString& text, QWi
   palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
   palette.setBrush(QPalette::Text, palette.brush(QPalette::WindowText));
   text_->setPalette(palette);
-  text_->setPlainText(fullText_);
+  // The text itself comes with FitInto, shortened for the box's width.
   row->addWidget(text_, 0, Qt::AlignTop);
 
   // One OK button in the middle, plain text: no icon, whatever the style.
@@ -195,6 +195,8 @@ bool MessageBox::event(QEvent* event) {
   // none was assumed.
   switch (event->type()) {
     case QEvent::Show:
+      if (!area_.isValid()) FitInto(AvailableAreaForBox(), WindowFrameMargins());
+      [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:

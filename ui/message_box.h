@@ -40,7 +40,8 @@ class MessageBox : public QDialog {
 
   // Sizes the box for `available`, the screen's area without panels and
   // docks, when the window system puts `frame` around it, and moves the
-  // outer frame to the centre of that area.
+  // outer frame to the centre of that area. A box shown without it is
+  // fitted to AvailableAreaForBox() and WindowFrameMargins().
   void FitInto(const QRect& available, const QMargins& frame);
 
   Kind kind() const { return kind_; }

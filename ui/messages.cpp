@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "calc/errors.h"
 #include "ui/message_box.h"
 
 namespace ui {
@@ -19,9 +20,7 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 QString DisplayText(const QString& text) {
-  QString shown = text;
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
+  return QString::fromStdString(calc::ReplaceLineBreaks(text.toStdString()));
 }
 
 namespace {

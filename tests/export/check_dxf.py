@@ -56,6 +56,8 @@ def main():
 
     if doc.dxfversion != "AC1015":
         fail("version %s, expected AC1015" % doc.dxfversion)
+    if doc.header.get("$DWGCODEPAGE") != "ANSI_1251":
+        fail("$DWGCODEPAGE %r, expected ANSI_1251" % doc.header.get("$DWGCODEPAGE"))
     if doc.header.get("$INSUNITS") != 4:
         fail("$INSUNITS %r, expected 4 (mm)" % doc.header.get("$INSUNITS"))
 

@@ -6,7 +6,8 @@
 Checks: the document parses; width and height are in mm and equal the
 viewBox; groups "cut", "bend" and "mark" exist; the outline paths use true
 arcs with the model's radii; at 10 px/mm the red pixels of every piece span
-its blank's width and height to +-2 px, at the place the model puts it.
+its blank's width and height to +-2 px (less the width of the line's ink), at
+the place the model puts it.
 Prints every mismatch and exits 1 when there is any.
 """
 
@@ -113,7 +114,10 @@ def main():
             fail("group %s missing" % name)
         elif groups[name].get("stroke") != colour:
             fail("group %s stroke %r, expected %s" % (name, groups[name].get("stroke"), colour))
+    # The ink of a line reaches half its width beyond the line on either side.
+    stroke_px = 0.0
     if "cut" in groups:
+        stroke_px = float(groups["cut"].get("stroke-width", "0")) * PX_PER_MM
         paths = list(groups["cut"].iter(SVG + "path"))
         if len(paths) != len(pieces):
             fail("%d outline paths for %d pieces" % (len(paths), len(pieces)))
@@ -156,16 +160,16 @@ def main():
         if not xs:
             fail("%s: no red pixels" % where)
             continue
-        span_x = max(xs) - min(xs) + 1
-        span_y = max(ys) - min(ys) + 1
+        span_x = max(xs) - min(xs) + 1 - stroke_px
+        span_y = max(ys) - min(ys) + 1 - stroke_px
         want_x = (b_right - b_left) * PX_PER_MM
         want_y = (b_top - b_bottom) * PX_PER_MM
         worst = max(worst, abs(span_x - want_x), abs(span_y - want_y))
         if abs(span_x - want_x) > 2 or abs(span_y - want_y) > 2:
-            fail("%s: red pixels span %d x %d px, blank %.1f x %.1f px"
+            fail("%s: red pixels span %.1f x %.1f px less the line width, blank %.1f x %.1f px"
                  % (where, span_x, span_y, want_x, want_y))
-        at_x = (b_left - left + MARGIN_MM) * PX_PER_MM
-        at_y = (top + MARGIN_MM - b_top) * PX_PER_MM
+        at_x = (b_left - left + MARGIN_MM) * PX_PER_MM - stroke_px / 2
+        at_y = (top + MARGIN_MM - b_top) * PX_PER_MM - stroke_px / 2
         if abs(min(xs) - at_x) > 2 or abs(min(ys) - at_y) > 2:
             fail("%s: red pixels start at %d, %d px, blank at %.1f, %.1f px"
                  % (where, min(xs), min(ys), at_x, at_y))

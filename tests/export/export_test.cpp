@@ -30,6 +30,9 @@ struct Case {
   pattern::Options options;
 };
 
+// The case's name, so the test's name in a listing does not change from run to run.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 calc::Calculation Compute(const Case& c) {
   calc::Calculation in;
   in.S = c.s, in.Dv = c.dv, in.Dn = c.dn, in.H = c.h;
@@ -100,18 +103,21 @@ TEST(ExportContent, SameInputGivesTheSameBytes) {
   EXPECT_NE(exporter::SvgText(p, TextsOf(c)), exporter::SvgText(PatternOf(other), TextsOf(c)));
 }
 
-TEST(ExportContent, TextsAreEscapedForEachFormat) {
+TEST(ExportContent, TextsAreEncodedForEachFormat) {
   const Case c = kCases[0];
-  const std::string dxf = exporter::DxfText(PatternOf(c), TextsOf(c));
-  // "угол" and the degree sign as DXF Unicode escapes; nothing but ASCII.
-  EXPECT_NE(dxf.find("\\U+0443\\U+0433\\U+043E\\U+043B"), std::string::npos);
-  EXPECT_NE(dxf.find("45.00\\U+00B0"), std::string::npos);
-  for (char ch : dxf) EXPECT_LT(static_cast<unsigned char>(ch), 0x80);
-  const std::string svg = exporter::SvgText(PatternOf(c), TextsOf(c));
-  EXPECT_NE(svg.find("&lt;B1 &amp; &quot;q&quot;&gt; x &apos;B2&apos;"), std::string::npos);
+  exporter::CaseTexts texts = TextsOf(c);
+  texts.b2 += " \u2713";  // a character that Windows-1251 lacks
+  const std::string dxf = exporter::DxfText(PatternOf(c), texts);
+  // The header names the code page; "угол" and the degree sign are its bytes.
+  EXPECT_NE(dxf.find("$DWGCODEPAGE\r\n  3\r\nANSI_1251\r\n"), std::string::npos);
+  EXPECT_NE(dxf.find("\xF3\xE3\xEE\xEB 45.00\xB0"), std::string::npos);
+  EXPECT_NE(dxf.find("'B2' \\U+2713"), std::string::npos);
+  EXPECT_EQ(dxf.find("\xD1\x83"), std::string::npos);  // no UTF-8 left
+  const std::string svg = exporter::SvgText(PatternOf(c), texts);
+  EXPECT_NE(svg.find("&lt;B1 &amp; &quot;q&quot;&gt; x &apos;B2&apos; \u2713"), std::string::npos);
   EXPECT_NE(svg.find("угол 45.00°"), std::string::npos);
   // Invalid UTF-8 and control characters cannot break either file.
-  EXPECT_EQ(exporter::DxfUnicode("a\xff\nb"), "a\\U+FFFD b");
+  EXPECT_EQ(exporter::DxfCodePageText("a\xff\nb\xD0\x81"), "a\\U+FFFD b\xA8");
   EXPECT_EQ(exporter::XmlText("a\xc3(\x01"), "a\xEF\xBF\xBD( ");
 }
 

@@ -60,12 +60,11 @@ check_box() {  # NAME
 
   if ((h >= area_h - 1)); then
     # As tall as the screen allows: the text must scroll, by the mouse wheel.
-    local before after
-    before=$(import -window "$box" -crop "$((cw - 40))x$((ch - 80))+12+12" +repage rgb:- | md5sum)
+    local text="$((cw - 40))x$((ch - 80))+12+12" before
+    before=$(window_picture "$box" "$text")
     xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2)) click --repeat 10 --delay 30 5
-    sleep 0.3
-    after=$(import -window "$box" -crop "$((cw - 40))x$((ch - 80))+12+12" +repage rgb:- | md5sum)
-    [ "$before" != "$after" ] || fail "the $name text does not scroll"
+    [ "$(settled window_picture "$box" "$text")" != "$before" ] ||
+      fail "the $name text does not scroll"
   fi
 
   # The OK button lies in the middle of the box's bottom, 12 pixels above it.

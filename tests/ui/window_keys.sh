@@ -31,10 +31,22 @@ edit_h=(156 52)
 calculate=(129 328)
 new_calculation=(129 440)
 sketch=(200 250)
+shown_windows() { xdotool search --onlyvisible --class Kvo_MOLTEVANIR 2>/dev/null | wc -l; }
 menu() {  # X Y LETTER: the field's context menu, then the item with that mnemonic
+  local before
+  before=$(shown_windows)
   window_click "$1" "$2" 3
+  for _ in $(seq 1 50); do
+    (($(shown_windows) > before)) && break
+    sleep 0.1
+  done
+  (($(shown_windows) > before)) || fail "no context menu"
   xdotool key "$3"
-  sleep 0.3
+  for _ in $(seq 1 50); do
+    (($(shown_windows) == before)) && return 0
+    sleep 0.1
+  done
+  fail "the context menu did not close"
 }
 
 echo "== focus after calculate"
@@ -95,18 +107,15 @@ window_click "${new_calculation[@]}"
 window_type_into "${edit_dn[@]}" 400000
 window_type_into "${edit_dv[@]}" 200
 window_click "${sketch[@]}"        # EditH: 1.1337E6, wider than the field
-field() {  # FILE: picture of EditH, the pointer away from the window
+field() {  # what EditH shows, once painted, the pointer away from the window
   xdotool mousemove 1010 750
-  sleep 0.5
-  import -window "$window" -crop 65x24+124+40 +repage "$1"
+  settled window_picture "$window" 65x24+124+40
 }
-field "$harness_dir/set.png"
+set=$(field)
 # The same field once the user has moved its cursor to the start.
 window_click "${edit_h[@]}"
 xdotool key Home Tab
-field "$harness_dir/home.png"
-cmp -s <(convert "$harness_dir/set.png" rgb:-) <(convert "$harness_dir/home.png" rgb:-) ||
-  fail "the suggested height is not shown from its start"
+[ "$(field)" = "$set" ] || fail "the suggested height is not shown from its start"
 # And the text is the suggested height: the script is named after it.
 window_click "${calculate[@]}"
 xdotool key Tab space
