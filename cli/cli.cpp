@@ -178,6 +178,10 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   }
   if (options.pattern.Wanted() && calculated)
     calculated->pattern = RunPattern(calculated->development, texts, options.pattern);
+  if (options.print.Wanted() && calculated)
+    calculated->print =
+        RunPrint(calculated->development, texts, options.pattern,
+                 calculated->pattern ? &*calculated->pattern : nullptr, options.print);
   return r;
 }
 
@@ -214,6 +218,8 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern);
+  if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
+    j["template"] = TemplateJson(*c->print);
   return j;
 }
 
@@ -230,7 +236,9 @@ int CaseExitStatus(const CaseResult& r) {
     case Outcome::Calculated: {
       const Calculated& c = *r.IfCalculated();
       if (c.writeError) return kExitWriteFailed;
-      return c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
+      const int pattern = c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
+      if (pattern != kExitOk) return pattern;
+      return c.print ? PrintExitStatus(*c.print) : kExitOk;
     }
   }
   return kExitError;
@@ -263,6 +271,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
     out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
     if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
     if (c.pattern) WritePatternReport(*c.pattern, out, err);
+    if (c.print) WritePrintReport(*c.print, out, err);
   }
 
   switch (r.height.outcome) {

@@ -13,6 +13,7 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "cli/pattern_options.h"
+#include "cli/print_options.h"
 
 namespace cli {
 
@@ -33,6 +34,7 @@ struct Options {
   bool writeScript = false;            // --scr: write the script of a calculated case
   std::filesystem::path folder = ".";  // where --scr writes
   PatternOptions pattern;              // --pieces, --bend-lines, --gap, --fit-sheet, --dxf, --svg
+  PrintOptions print;                  // --template, --paper, --job-sheet
 };
 
 enum class Outcome { Calculated, Check, Error };
@@ -55,6 +57,7 @@ struct Calculated {
   bool scriptWritten = false;
   std::optional<std::string> writeError;  // --scr failed
   std::optional<PatternResult> pattern;   // when a pattern option was given
+  std::optional<PrintResult> print;       // --template or --job-sheet
 };
 
 // A check that did not pass: its message ("\r" breaks) and field.

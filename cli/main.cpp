@@ -78,6 +78,25 @@ constexpr const char* kFooter =
     "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"
     "existing writable file is replaced, a read-only one kept (exit status 5).\n"
     "\n"
+    "Printing (PDF): --template prints one piece at full size (1:1) on office\n"
+    "paper, for shops without a CNC cutter: the whole development, or with\n"
+    "--pieces or --fit-sheet the first of the N equal pieces (\"вырезать N шт.\"),\n"
+    "with the bend lines of --bend-lines. Page 1 shows the case, the tile grid\n"
+    "over the pattern, the instructions and a 100 x 100 mm check square: print\n"
+    "at 100 %, never \"fit to page\", and measure the square first. The tiles\n"
+    "cover the blank plus 10 mm on every side; each page's window is the paper\n"
+    "less 10 mm margins, neighbours overlap by 10 mm; portrait or landscape,\n"
+    "whichever prints fewer pages; a tile that the outline does not cross is\n"
+    "not printed. More than 250 tile pages are refused (exit status 5). The JSON\n"
+    "gains \"template\" (after \"pattern\"): {\"pages\" (all pages of the file),\n"
+    "\"rows\", \"cols\", \"orientation\", \"paper\", \"skipped\" (tiles not printed)},\n"
+    "or {\"fits\": false, \"message\"} when no template was made.\n"
+    "--job-sheet writes one A4 page for the workshop: the inputs, the results as\n"
+    "the window shows them, the development at the largest standard scale that\n"
+    "fits with its dimensions, and the marking table with the script's 38 point\n"
+    "texts and the chords for a trammel. The same case always gives the same\n"
+    "bytes. Both are for one case (not with --batch).\n"
+    "\n"
     "Exit status:\n"
     "  0  calculated (one case), or every batch line processed\n"
     "  1  a check failed: a dimension has to change (one case); or no split\n"
@@ -87,7 +106,8 @@ constexpr const char* kFooter =
     "  4  Kvo_ini.txt missing in the working folder and no --osmode given\n"
     "  5  --scr: a script file could not be written (batch: key \"write_error\"\n"
     "     in that line's object; the other lines are still processed); or\n"
-    "     --dxf or --svg: the file could not be written\n"
+    "     --dxf, --svg, --template or --job-sheet: the file could not be\n"
+    "     written, or the template would need more than 250 tile pages\n"
     "  6  standard input could not be read or standard output written\n"
     "\n"
     "Examples:\n"
@@ -103,6 +123,12 @@ constexpr const char* kFooter =
     "                                        two pieces 25 mm apart\n"
     "  kvo-razv --fit-sheet 1250x2500 --json 4 3000 4000 1500\n"
     "                                        least pieces and sheets for 1250x2500\n"
+    "  kvo-razv --template t.pdf 0.5 200 400 300\n"
+    "                                        full-size template on A4 pages\n"
+    "  kvo-razv --template t.pdf --paper A3 --pieces 2 0.5 200 400 300\n"
+    "                                        one of two pieces, on A3\n"
+    "  kvo-razv --job-sheet j.pdf 0.5 200 400 300\n"
+    "                                        the job sheet with the marking table\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
@@ -137,6 +163,26 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
        "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
        "whose blank fits it, blanks per sheet, sheets needed and material\n"
        "used; not with --pieces. Example: --fit-sheet 1250x2500");
+}
+
+// The printed files, read as texts and checked by cli::ReadPrintOptions.
+void AddPrintOptions(CLI::App& app, cli::PrintArguments& a) {
+  const auto text = [&app](const char* name, const char* value, std::optional<std::string>& target,
+                           const char* help) {
+    app.add_option_function<std::string>(
+           name, [&target](const std::string& given) { target = given; }, help)
+        ->type_name(value)
+        ->group("Printing (PDF)");
+  };
+  text("--template", "FILE", a.templateFile,
+       "write a full-size (1:1) template of the development, or of its\n"
+       "first piece, tiled over pages to print, trim and tape together.\n"
+       "Example: --template template.pdf");
+  text("--paper", "PAPER", a.paper,
+       "paper of the template: A4 (default), A3 or Letter. Example: --paper A3");
+  text("--job-sheet", "FILE", a.jobSheet,
+       "write a one-page A4 job sheet: case, results, scaled drawing with\n"
+       "dimensions and the marking table. Example: --job-sheet job.pdf");
 }
 
 }  // namespace
@@ -174,6 +220,8 @@ int main(int argc, char** argv) {
                      "empty (--osmode \"\"); default: from Kvo_ini.txt");
   cli::PatternArguments patternArguments;
   AddPatternOptions(app, patternArguments);
+  cli::PrintArguments printArguments;
+  AddPrintOptions(app, printArguments);
 
   try {
     app.parse(argc, argv);
@@ -205,6 +253,7 @@ int main(int argc, char** argv) {
   options.writeScript = scr;
   try {
     options.pattern = cli::ReadPatternOptions(patternArguments, batch);
+    options.print = cli::ReadPrintOptions(printArguments, batch, options.pattern);
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
@@ -237,6 +286,9 @@ int main(int argc, char** argv) {
       std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
     if (const auto* calculated = result.IfCalculated(); calculated && calculated->pattern)
       for (const std::string& problem : cli::PatternProblems(*calculated->pattern))
+        std::cerr << "kvo-razv: " << problem << '\n';
+    if (const auto* calculated = result.IfCalculated(); calculated && calculated->print)
+      for (const std::string& problem : cli::PrintProblems(*calculated->print))
         std::cerr << "kvo-razv: " << problem << '\n';
   } else {
     cli::WriteReport(result, std::cout, std::cerr);

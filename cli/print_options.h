@@ -1,0 +1,74 @@
+#pragma once
+// kvo-razv's printed files: the full-size tiled template (--template,
+// --paper) and the job sheet (--job-sheet) of a calculated case; their lines
+// in the report and the "template" key of the JSON.
+
+#include <filesystem>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/checks.h"
+#include "cli/pattern_options.h"
+#include "export/pdf_common.h"
+#include "export/pdf_template.h"
+
+namespace cli {
+
+// The option texts as given; an empty optional for an option not given.
+struct PrintArguments {
+  std::optional<std::string> templateFile;  // --template FILE
+  std::optional<std::string> paper;         // --paper A4|A3|Letter
+  std::optional<std::string> jobSheet;      // --job-sheet FILE
+};
+
+struct PrintOptions {
+  std::optional<std::filesystem::path> templateFile;
+  exporter::Paper paper = exporter::Paper::A4;
+  std::optional<std::filesystem::path> jobSheet;
+
+  bool Wanted() const { return templateFile || jobSheet; }
+};
+
+// Reads the option texts. Throws UsageError for a paper other than A4, A3
+// or Letter, --paper without --template, either file with --batch, a name
+// of a folder, or two of the written files under one name.
+PrintOptions ReadPrintOptions(const PrintArguments& arguments, bool batch,
+                              const PatternOptions& pattern);
+
+// The printed files of one calculated case.
+struct PrintResult {
+  bool templateAsked = false;
+  exporter::Paper paper = exporter::Paper::A4;
+  std::optional<exporter::TilePlan> plan;      // the template's pages, when it was made
+  std::optional<std::string> refused;          // why no template was made
+  std::optional<std::string> templateWritten;  // the files, as named
+  std::optional<std::string> jobSheetWritten;
+  std::vector<std::string> writeErrors;  // the writer's messages
+};
+
+// Makes and writes the files asked for: the template of the pattern's first
+// piece (the pieces, bend lines and sheet fit of `pattern`) and the job sheet
+// of the whole development. Never throws for a development that Calculate
+// returned.
+PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
+                     const PatternOptions& patternOptions, const PatternResult* pattern,
+                     const PrintOptions& options);
+
+// "template": {"pages", "rows", "cols", "orientation", "paper", "skipped"},
+// or {"fits": false, "message"} when no template was made.
+nlohmann::ordered_json TemplateJson(const PrintResult& result);
+
+// The files written, for the report; refusals and write failures go to `err`.
+void WritePrintReport(const PrintResult& result, std::ostream& out, std::ostream& err);
+
+// Messages for standard error in JSON mode, one line each.
+std::vector<std::string> PrintProblems(const PrintResult& result);
+
+// 0, or kExitWriteFailed when a file was refused or could not be written.
+int PrintExitStatus(const PrintResult& result);
+
+}  // namespace cli

@@ -1,0 +1,474 @@
+#include "export/pdf_template.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "export/pdf_drawing.h"
+#include "script/script_file.h"
+
+namespace exporter {
+
+using calc::Extended;
+using calc::Store;
+
+const char* OrientationName(PageOrientation orientation) {
+  return orientation == PageOrientation::Landscape ? "landscape" : "portrait";
+}
+
+namespace {
+
+// Tiles needed along one side: the first shows `window`, each further one
+// adds window - overlap.
+Extended TilesAlong(Extended region, Extended window) {
+  if (region <= window) return 1;
+  return 1 + std::ceil((region - window) / (window - kTileMargin));
+}
+
+}  // namespace
+
+TileGrid MakeTileGrid(double blankWidth, double blankHeight, Paper paper,
+                      PageOrientation orientation) {
+  const PaperSize size = PaperDimensions(paper);
+  TileGrid g;
+  g.paper = paper;
+  g.orientation = orientation;
+  const bool landscape = orientation == PageOrientation::Landscape;
+  g.pageWidth = landscape ? size.height : size.width;
+  g.pageHeight = landscape ? size.width : size.height;
+  const Extended w = static_cast<Extended>(g.pageWidth) - 2 * kTileMargin;
+  const Extended h = static_cast<Extended>(g.pageHeight) - 2 * kTileMargin;
+  g.windowWidth = Store(w);
+  g.windowHeight = Store(h);
+  const Extended width = blankWidth, height = blankHeight;
+  g.x0 = Store(-width / 2 - kTileMargin);
+  g.yTop = Store(height + kTileMargin);
+  g.cols = TilesAlong(width + 2 * kTileMargin, w);
+  g.rows = TilesAlong(height + 2 * kTileMargin, h);
+  return g;
+}
+
+pattern::Rect TileWindow(const TileGrid& grid, int row, int col) {
+  const Extended w = grid.windowWidth, h = grid.windowHeight;
+  const Extended left = static_cast<Extended>(grid.x0) + col * (w - kTileMargin);
+  const Extended top = static_cast<Extended>(grid.yTop) - row * (h - kTileMargin);
+  return {Store(left), Store(top - h), Store(left + w), Store(top)};
+}
+
+namespace {
+
+bool Inside(const pattern::Rect& r, Extended x, Extended y) {
+  return x >= r.left && x <= r.right && y >= r.bottom && y <= r.top;
+}
+
+// The angle of a point about the arc's centre lies on the arc.
+bool OnArcAngle(const pattern::Arc& arc, Extended angle) {
+  const Extended start = arc.startAngle, end = arc.endAngle;
+  const Extended turn = 2 * calc::kPi;
+  while (angle < start) angle += turn;
+  while (angle >= start + turn) angle -= turn;
+  return angle <= end;
+}
+
+bool ArcCrosses(const pattern::Arc& arc, const pattern::Rect& r) {
+  if (Inside(r, arc.startPoint.x, arc.startPoint.y) || Inside(r, arc.endPoint.x, arc.endPoint.y)) {
+    return true;
+  }
+  // Otherwise the arc enters the rectangle through one of its sides.
+  const Extended cx = arc.centre.x, cy = arc.centre.y, radius = arc.radius;
+  const auto meets = [&](Extended px, Extended py) {
+    return OnArcAngle(arc, std::atan2(py - cy, px - cx));
+  };
+  for (const Extended x : {static_cast<Extended>(r.left), static_cast<Extended>(r.right)}) {
+    const Extended dx = x - cx;
+    const Extended square = radius * radius - dx * dx;
+    if (square < 0) continue;
+    const Extended dy = std::sqrt(square);
+    for (const Extended y : {cy - dy, cy + dy}) {
+      if (y >= r.bottom && y <= r.top && meets(x, y)) return true;
+    }
+  }
+  for (const Extended y : {static_cast<Extended>(r.bottom), static_cast<Extended>(r.top)}) {
+    const Extended dy = y - cy;
+    const Extended square = radius * radius - dy * dy;
+    if (square < 0) continue;
+    const Extended dx = std::sqrt(square);
+    for (const Extended x : {cx - dx, cx + dx}) {
+      if (x >= r.left && x <= r.right && meets(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// Liang-Barsky: the part of the segment inside the rectangle is not empty.
+bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
+  const Extended x0 = s.from.x, y0 = s.from.y;
+  const Extended dx = static_cast<Extended>(s.to.x) - x0, dy = static_cast<Extended>(s.to.y) - y0;
+  Extended t0 = 0, t1 = 1;
+  const Extended p[4] = {-dx, dx, -dy, dy};
+  const Extended q[4] = {x0 - r.left, r.right - x0, y0 - r.bottom, r.top - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const Extended t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect) {
+  return ArcCrosses(piece.outer, rect) || ArcCrosses(piece.inner, rect) ||
+         SegmentCrosses(piece.rightEdge, rect) || SegmentCrosses(piece.leftEdge, rect);
+}
+
+namespace {
+
+// Grids of more tiles than this are not looked at tile by tile; the guard
+// then gives a lower bound of the printed tiles.
+constexpr Extended kMaxTilesToCount = 1.0e6L;
+
+struct Candidate {
+  TileGrid grid;
+  Extended printed = 0;  // exact when counted, else a lower bound
+  bool counted = false;
+};
+
+Candidate Count(const pattern::Piece& piece, const TileGrid& grid) {
+  Candidate c{grid, 0, false};
+  // The outline reaches every row and every column of the grid (it spans the
+  // blank, and the grid has no row or column outside the blank's margins to
+  // spare), so no fewer tiles than the longer side of the grid are printed.
+  c.printed = std::max(grid.rows, grid.cols);
+  if (grid.rows * grid.cols > kMaxTilesToCount) return c;
+  const int rows = static_cast<int>(grid.rows), cols = static_cast<int>(grid.cols);
+  int printed = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int col = 0; col < cols; ++col) {
+      if (OutlineCrosses(piece, TileWindow(grid, r, col))) ++printed;
+    }
+  }
+  c.printed = printed;
+  c.counted = true;
+  return c;
+}
+
+std::string PagesText(Extended pages) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0Lf", pages);
+  return buffer;
+}
+
+}  // namespace
+
+TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight,
+                   Paper paper) {
+  const Candidate portrait =
+      Count(piece, MakeTileGrid(blankWidth, blankHeight, paper, PageOrientation::Portrait));
+  const Candidate landscape =
+      Count(piece, MakeTileGrid(blankWidth, blankHeight, paper, PageOrientation::Landscape));
+  const Candidate& best = landscape.printed < portrait.printed ? landscape : portrait;
+
+  if (!best.counted || best.printed > kMaxTilePages) {
+    const std::string count = (best.counted ? "" : "не менее ") + PagesText(best.printed);
+    throw TooManyPagesError("Шаблон 1:1 на бумаге " + std::string(PaperName(paper)) + " занял бы " +
+                                count + " листов с частями контура, а допускается не больше " +
+                                std::to_string(kMaxTilePages) +
+                                ". Возьмите бумагу большего формата, разделите развертку на части "
+                                "или выведите ее в DXF для резки или плоттера.",
+                            best.printed);
+  }
+
+  TilePlan plan;
+  plan.grid = best.grid;
+  plan.rows = static_cast<int>(best.grid.rows);
+  plan.cols = static_cast<int>(best.grid.cols);
+  plan.pageOfTile.assign(static_cast<size_t>(plan.rows * plan.cols), 0);
+  int page = 1;  // the overview
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      if (OutlineCrosses(piece, TileWindow(plan.grid, r, c))) {
+        plan.pageOfTile[static_cast<size_t>(r * plan.cols + c)] = ++page;
+      }
+    }
+  }
+  plan.tilePages = page - 1;
+  plan.skipped = plan.rows * plan.cols - plan.tilePages;
+  plan.pages = page;
+  return plan;
+}
+
+namespace {
+
+constexpr double kBody = 3.0;  // mm, text size of the overview
+constexpr double kStep = 4.0;  // mm between lines
+constexpr double kSquare = 100.0;
+constexpr double kMarginText = 2.6;
+
+std::string TileName(int row, int col) {
+  return "ряд " + std::to_string(row + 1) + ", колонка " + std::to_string(col + 1);
+}
+
+// "слева: стр. 4 (ряд 2, колонка 1)", or empty when there is no such tile.
+std::string NeighbourText(const TilePlan& plan, const char* side, int row, int col) {
+  if (row < 0 || col < 0 || row >= plan.rows || col >= plan.cols) return "";
+  const int page = plan.PageOf(row, col);
+  const std::string which = page > 0 ? "стр. " + std::to_string(page) : "пустой лист";
+  return std::string(side) + ": " + which + " (" + TileName(row, col) + ")";
+}
+
+std::string OrientationText(PageOrientation orientation) {
+  return orientation == PageOrientation::Landscape ? "альбомная" : "книжная";
+}
+
+std::string PieceText(const pattern::Pattern& p) {
+  if (p.pieces == 1) return "Шаблон всей развертки 1:1 - вырезать 1 шт.";
+  return "Шаблон одной из " + std::to_string(p.pieces) + " равных частей 1:1 - вырезать " +
+         std::to_string(p.pieces) + " шт.";
+}
+
+// The region the grid covers, in the piece's frame.
+pattern::Rect GridExtent(const TilePlan& plan) {
+  const pattern::Rect first = TileWindow(plan.grid, 0, 0);
+  const pattern::Rect last = TileWindow(plan.grid, plan.rows - 1, plan.cols - 1);
+  return {first.left, last.bottom, last.right, first.top};
+}
+
+void DrawOverview(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern& pattern,
+                  const TilePlan& plan) {
+  const TileGrid& g = plan.grid;
+  const double pageW = g.pageWidth, pageH = g.pageHeight;
+  pdf.BeginPage(pageW, pageH);
+  cairo_t* cr = pdf.Context();
+
+  pdf.FittedText(kTileMargin, 16, 5.0, pageW - 2 * kTileMargin,
+                 "Шаблон развертки перехода в натуральную величину (1:1)", Align::Left, true);
+
+  // The check square, at the top right.
+  const double squareX = pageW - kTileMargin - kSquare;
+  const double squareY = 22;
+  pdf.Rectangle(squareX, squareY, kSquare, kSquare, 0.25);
+  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 - 2, 4.0, kSquare - 10,
+                 "100 x 100 мм", Align::Centre, true);
+  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 + 4, kBody, kSquare - 10,
+                 "проверьте линейкой до печати", Align::Centre);
+  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare + 5, kBody, kSquare,
+                 "Контрольный квадрат 100 x 100 мм, масштаб 1:1", Align::Centre);
+  const double squareBottom = squareY + kSquare + 6;
+
+  // The case and the instructions, left of the square.
+  const double colX = kTileMargin;
+  const double colW = squareX - 6 - colX;
+  double y = squareY + 3;
+  const auto line = [&](const std::string& text, bool bold = false) {
+    for (const std::string& part : pdf.Wrap(kBody, colW, text, bold)) {
+      pdf.FittedText(colX, y, kBody, colW, part, Align::Left, bold);
+      y += kStep;
+    }
+  };
+  const CaseLines lines = MakeCaseLines(printCase, pattern);
+  line("Исходные данные", true);
+  for (const auto& text : lines.inputs) line(text);
+  line("Развертка", true);
+  for (const auto& text : lines.results) line(text);
+  for (const auto& text : lines.reference) line(text);
+  for (const auto& text : lines.pattern) line(text);
+  y += 1;
+  line(PieceText(pattern), true);
+  line("Бумага " + std::string(PaperName(g.paper)) + ", " + OrientationText(g.orientation) + ": " +
+       std::to_string(plan.rows) + " x " + std::to_string(plan.cols) +
+       " листов (ряды x колонки), печатаются " + std::to_string(plan.tilePages) + ", пустых " +
+       std::to_string(plan.skipped) + "; всего страниц " + std::to_string(plan.pages) + ".");
+  y += 1;
+  line("Как печатать и собирать", true);
+  line("1. Печатайте в масштабе 100 % (\"фактический размер\"), без подгонки по размеру страницы.");
+  line(
+      "2. Сначала напечатайте эту страницу и измерьте контрольный квадрат: обе стороны ровно "
+      "100 мм. Если нет, исправьте настройки печати.");
+  line("3. Обрежьте листы по меткам: поля слева и сверху по рамке.");
+  line(
+      "4. Наложите лист на соседние с нахлестом 10 мм так, чтобы совпали кресты и линии, "
+      "и склейте скотчем. Соседние листы названы на полях.");
+  line("5. Вырежьте по сплошной черной линии. Синий пунктир - линии гиба, штрихпунктир - ось.");
+
+  // The pattern with the tile grid, to scale, below both columns.
+  const double top = std::max(y, squareBottom) + 4;
+  const double boxX = kTileMargin, boxW = pageW - 2 * kTileMargin;
+  const double boxY = top + 2, boxH = pageH - kTileMargin - boxY;
+  const pattern::Rect extent = GridExtent(plan);
+  const double regionW = extent.right - extent.left, regionH = extent.top - extent.bottom;
+  if (boxH < 10) return;  // no room left on a very small page: the text says it all
+  const double scale = LargestStandardScale(regionW, regionH, boxW, boxH);
+  pdf.Text(kTileMargin, top, kBody,
+           "Раскладка листов, М " + ScaleText(scale) + " (в клетке - номер страницы)", Align::Left,
+           true);
+  const double drawW = regionW / scale;
+  const double originX = boxX + (boxW - drawW) / 2;
+  const Placement place{originX, boxY, extent.left, extent.top, 1.0 / scale};
+
+  // Empty tiles shaded first, then every tile's window, then the outline.
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      if (plan.PageOf(r, c) != 0) continue;
+      RectPath(cr, place, TileWindow(g, r, c));
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      cairo_fill(cr);
+    }
+  }
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      RectPath(cr, place, TileWindow(g, r, c));
+      pdf.Stroke(0.2, 0.45, 0.45, 0.45);
+    }
+  }
+  const pattern::Piece& piece = pattern.items.front();
+  DrawPiece(pdf, place, piece, 0.3);
+  const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
+  const double numberSize = std::min(6.0, 0.3 * std::min(cellW, cellH));
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      const pattern::Rect w = TileWindow(g, r, c);
+      const double cx = place.X((w.left + w.right) / 2), cy = place.Y((w.top + w.bottom) / 2);
+      const int page = plan.PageOf(r, c);
+      if (page > 0) {
+        pdf.Text(cx, cy + numberSize / 3, numberSize, std::to_string(page), Align::Centre, true);
+      } else {
+        pdf.FittedText(cx, cy + numberSize / 4, numberSize * 0.6, cellW * 0.8, "пусто",
+                       Align::Centre);
+      }
+    }
+  }
+}
+
+// A registration cross in the piece's frame.
+void Cross(PdfCanvas& pdf, const Placement& place, double x, double y) {
+  cairo_t* cr = pdf.Context();
+  const double px = place.X(x), py = place.Y(y);
+  cairo_move_to(cr, px - 4, py);
+  cairo_line_to(cr, px + 4, py);
+  cairo_move_to(cr, px, py - 4);
+  cairo_line_to(cr, px, py + 4);
+  pdf.Stroke(0.15, 0.5, 0.5, 0.5);
+}
+
+void DrawTile(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern& pattern,
+              const TilePlan& plan, int row, int col) {
+  (void)printCase;
+  const TileGrid& g = plan.grid;
+  const double pageW = g.pageWidth, pageH = g.pageHeight;
+  const double w = g.windowWidth, h = g.windowHeight;
+  const double m = kTileMargin;
+  pdf.BeginPage(pageW, pageH);
+  cairo_t* cr = pdf.Context();
+  const pattern::Rect win = TileWindow(g, row, col);
+  const Placement place{m, m, win.left, win.top, 1.0};
+
+  // Trim marks: the window's edges carried out into the margins.
+  for (const double x : {m, m + w}) {
+    pdf.Line(x, 2, x, m - 1, 0.2);
+    pdf.Line(x, pageH - m + 1, x, pageH - 2, 0.2);
+  }
+  for (const double y : {m, m + h}) {
+    pdf.Line(2, y, m - 1, y, 0.2);
+    pdf.Line(pageW - m + 1, y, pageW - 2, y, 0.2);
+  }
+
+  // Inside the window: its border, the crosses, then the drawing.
+  cairo_save(cr);
+  cairo_rectangle(cr, m, m, w, h);
+  cairo_clip(cr);
+  pdf.Rectangle(m, m, w, h, 0.2, 0.5);
+  const auto printed = [&plan](int r, int c) {
+    return r >= 0 && c >= 0 && r < plan.rows && c < plan.cols && plan.PageOf(r, c) > 0;
+  };
+  // Crosses stand in the middle of each overlap strip shared with a printed
+  // neighbour, at the same points of the frame on both tiles.
+  const double strip = kTileMargin / 2;
+  if (printed(row, col - 1)) {
+    for (const double f : {0.25, 0.75}) Cross(pdf, place, win.left + strip, win.top - f * h);
+  }
+  if (printed(row, col + 1)) {
+    for (const double f : {0.25, 0.75}) Cross(pdf, place, win.right - strip, win.top - f * h);
+  }
+  if (printed(row - 1, col)) {
+    for (const double f : {0.25, 0.75}) Cross(pdf, place, win.left + f * w, win.top - strip);
+  }
+  if (printed(row + 1, col)) {
+    for (const double f : {0.25, 0.75}) Cross(pdf, place, win.left + f * w, win.bottom + strip);
+  }
+  DrawPiece(pdf, place, pattern.items.front(), 0.3);
+  cairo_restore(cr);
+
+  // The margins: name and page, neighbours, scale bar.
+  const int page = plan.PageOf(row, col);
+  pdf.Text(m + 1.5, m - 2, kMarginText,
+           "Стр. " + std::to_string(page) + " из " + std::to_string(plan.pages) + ": " +
+               TileName(row, col),
+           Align::Left, true);
+  const std::string above = NeighbourText(plan, "выше", row - 1, col);
+  if (!above.empty()) pdf.Text(pageW - m - 1.5, m - 2, kMarginText, above, Align::Right);
+  const std::string below = NeighbourText(plan, "ниже", row + 1, col);
+  if (!below.empty()) pdf.Text(pageW - m - 1.5, pageH - m + 4.2, kMarginText, below, Align::Right);
+  const std::string left = NeighbourText(plan, "слева", row, col - 1);
+  if (!left.empty()) {
+    cairo_save(cr);
+    cairo_translate(cr, m - 2, m + h / 2);
+    cairo_rotate(cr, -calc::kPiHalf);
+    pdf.Text(0, 0, kMarginText, left, Align::Centre);
+    cairo_restore(cr);
+  }
+  const std::string right = NeighbourText(plan, "справа", row, col + 1);
+  if (!right.empty()) {
+    cairo_save(cr);
+    cairo_translate(cr, pageW - m + 2, m + h / 2);
+    cairo_rotate(cr, calc::kPiHalf);
+    pdf.Text(0, 0, kMarginText, right, Align::Centre);
+    cairo_restore(cr);
+  }
+  // 50 mm scale bar with 10 mm divisions: a ruler to check this page too.
+  const double barY = pageH - m + 3;
+  pdf.Line(m, barY, m + 50, barY, 0.25);
+  for (int i = 0; i <= 5; ++i) {
+    const double tick = i == 0 || i == 5 ? 1.5 : 0.8;
+    pdf.Line(m + 10 * i, barY - tick, m + 10 * i, barY, 0.2);
+  }
+  pdf.Text(m + 52, barY + 1, kMarginText, "50 мм", Align::Left);
+  pdf.Text(m + 66, barY + 1, kMarginText, PieceText(pattern), Align::Left);
+}
+
+}  // namespace
+
+TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper) {
+  const pattern::Pattern pattern = CasePattern(printCase);
+  const pattern::Piece& piece = pattern.items.front();
+  TemplateDocument doc;
+  doc.plan = PlanTiles(piece, pattern.pieceWidth, pattern.pieceHeight, paper);
+  PdfCanvas pdf("Шаблон развертки 1:1");
+  DrawOverview(pdf, printCase, pattern, doc.plan);
+  for (int r = 0; r < doc.plan.rows; ++r) {
+    for (int c = 0; c < doc.plan.cols; ++c) {
+      if (doc.plan.PageOf(r, c) > 0) DrawTile(pdf, printCase, pattern, doc.plan, r, c);
+    }
+  }
+  doc.pdf = pdf.Finish();
+  return doc;
+}
+
+TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper) {
+  TemplateDocument doc = MakeTemplate(printCase, paper);
+  script::WriteScriptFile(file.parent_path(), file.filename().string(), doc.pdf);
+  return doc.plan;
+}
+
+}  // namespace exporter

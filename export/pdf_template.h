@@ -1,0 +1,101 @@
+#pragma once
+// A full-size (1:1) printed template of one piece, tiled over office paper:
+// an overview page with the case, the tile grid, instructions and a check
+// square, then the tiles that carry part of the outline.
+//
+// Tiling rule, in the piece's frame (origin in the middle of the blank's
+// bottom edge, X right, Y up; blank W x B):
+// - the region is the blank plus 10 mm on every side: x from
+//   X0 = -W/2 - 10, y down from Ytop = B + 10;
+// - a page's printable window is the paper less 10 mm on each side, w x h;
+// - tile (r, c), r from the top and c from the left, both from 0, shows x
+//   from X0 + c*(w - 10) to that plus w and y from Ytop - r*(h - 10) down to
+//   that minus h, so neighbours overlap by 10 mm; its window lies on the
+//   page 10 mm from the page's left and top edges;
+// - as many rows and columns as cover the region;
+// - portrait or landscape, whichever prints fewer pages (portrait on a tie);
+// - a tile that the outline (the cutting line) does not cross is not
+//   printed; the overview marks it as empty;
+// - pages: the overview, then the printed tiles row by row, left to right.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "export/pdf_common.h"
+#include "pattern/pattern.h"
+
+namespace exporter {
+
+inline constexpr double kTileMargin = 10.0;  // mm: paper margin, region margin and overlap
+inline constexpr int kMaxTilePages = 250;
+
+enum class PageOrientation { Portrait, Landscape };
+const char* OrientationName(PageOrientation orientation);  // "portrait", "landscape"
+
+// The grid of tiles by the rule, before any tile is skipped.
+struct TileGrid {
+  Paper paper = Paper::A4;
+  PageOrientation orientation = PageOrientation::Portrait;
+  double pageWidth = 0, pageHeight = 0;      // mm, as the page lies
+  double windowWidth = 0, windowHeight = 0;  // w, h
+  double x0 = 0, yTop = 0;                   // X0, Ytop
+  // Rows and columns as extended values: absurd blanks need more than any
+  // integer type holds, and the page guard has to tell them.
+  long double rows = 0, cols = 0;
+};
+TileGrid MakeTileGrid(double blankWidth, double blankHeight, Paper paper,
+                      PageOrientation orientation);
+
+// The part of the piece's frame that tile (row, col) shows.
+pattern::Rect TileWindow(const TileGrid& grid, int row, int col);
+
+// True when the piece's outline (both arcs and both edges) has a point in
+// the closed rectangle.
+bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect);
+
+// The tiles to print.
+struct TilePlan {
+  TileGrid grid;
+  int rows = 0, cols = 0;
+  std::vector<int> pageOfTile;  // rows*cols, row by row; 0: not printed, else its page number
+  int tilePages = 0;            // printed tiles
+  int skipped = 0;              // tiles not printed
+  int pages = 0;                // all pages: the overview and the tiles
+
+  int PageOf(int row, int col) const { return pageOfTile[static_cast<size_t>(row * cols + col)]; }
+};
+
+// More tile pages than kMaxTilePages. what() is the message for the user: the
+// count and what to do instead.
+class TooManyPagesError : public std::runtime_error {
+ public:
+  TooManyPagesError(const std::string& message, long double pages)
+      : std::runtime_error(message), pages_(pages) {}
+  // The tile pages the template would have; a lower bound when it is too
+  // large to count (the message then says "at least").
+  long double Pages() const { return pages_; }
+
+ private:
+  long double pages_;
+};
+
+// Plans the tiles of the piece on the paper, choosing the orientation.
+// Throws TooManyPagesError.
+TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight, Paper paper);
+
+// The template of the case's first piece. Throws TooManyPagesError or
+// PdfError.
+struct TemplateDocument {
+  TilePlan plan;
+  std::string pdf;
+};
+TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper);
+
+// Makes the template and writes it with script::WriteScriptFile. Throws
+// TooManyPagesError, PdfError or script::WriteError (naming the file and the
+// reason; an earlier file is kept whole).
+TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper);
+
+}  // namespace exporter

@@ -1,0 +1,173 @@
+// kvo-razv's printed files as the front end handles them: the options, the
+// "template" key, the report lines and the exit statuses. The files
+// themselves are read back in tests/export/check_pdf.py.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/print_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrintCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kvo_print_cli.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  cli::Options WithFiles(const cli::PrintArguments& print,
+                         const cli::PatternArguments& pattern = {}) {
+    cli::Options options;
+    options.osmode = "15359";
+    options.pattern = cli::ReadPatternOptions(pattern, false);
+    options.print = cli::ReadPrintOptions(print, false, options.pattern);
+    return options;
+  }
+
+  std::string File(const char* name) const { return (folder_ / name).string(); }
+
+  fs::path folder_;
+};
+
+std::string UsageMessage(const cli::PrintArguments& print, bool batch,
+                         const cli::PatternArguments& pattern = {}) {
+  try {
+    cli::ReadPrintOptions(print, batch, cli::ReadPatternOptions(pattern, false));
+  } catch (const cli::UsageError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+cli::PatternArguments Writing(std::optional<std::string> dxf, std::optional<std::string> svg) {
+  cli::PatternArguments a;
+  a.dxf = std::move(dxf);
+  a.svg = std::move(svg);
+  return a;
+}
+
+TEST(PrintOptionsTest, BadCombinationsAreUsageErrors) {
+  struct Case {
+    cli::PrintArguments print;
+    bool batch;
+    cli::PatternArguments pattern;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"t.pdf", "A5", std::nullopt}, false, {}, "A4, A3, Letter"},
+      {{"t.pdf", "a4", std::nullopt}, false, {}, "A4, A3, Letter"},
+      {{std::nullopt, "A3", "j.pdf"}, false, {}, "--paper"},
+      {{"t.pdf", std::nullopt, std::nullopt}, true, {}, "--batch"},
+      {{std::nullopt, std::nullopt, "j.pdf"}, true, {}, "--batch"},
+      {{"out/", std::nullopt, std::nullopt}, false, {}, "folder"},
+      {{"t.pdf", std::nullopt, "./t.pdf"}, false, {}, "same file"},
+      {{"p.dxf", std::nullopt, std::nullopt}, false, Writing("p.dxf", std::nullopt), "two files"},
+      {{std::nullopt, std::nullopt, "p.svg"}, false, Writing(std::nullopt, "p.svg"), "two files"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = UsageMessage(c.print, c.batch, c.pattern);
+    EXPECT_NE(message.find(c.says), std::string::npos) << "'" << message << "'";
+  }
+  EXPECT_EQ(UsageMessage({"t.pdf", "Letter", "j.pdf"}, false), "");
+  const cli::PrintOptions o =
+      cli::ReadPrintOptions({"t.pdf", "A3", std::nullopt}, false, cli::PatternOptions{});
+  EXPECT_EQ(o.paper, exporter::Paper::A3);
+  EXPECT_EQ(cli::ReadPrintOptions({"t.pdf", {}, {}}, false, {}).paper, exporter::Paper::A4);
+}
+
+// The case's JSON is the same with and without the files; the template
+// adds its key at the end.
+TEST_F(PrintCli, TemplateKeyComesLastAndChangesNothingElse) {
+  const calc::FieldTexts texts{"0.5", "200", "400", "300"};
+  cli::Options plain;
+  plain.osmode = "15359";
+  nlohmann::ordered_json expected = cli::CaseToJson(texts, plain);
+
+  const cli::Options jobSheet = WithFiles({std::nullopt, std::nullopt, File("j.pdf")});
+  EXPECT_EQ(cli::Dump(cli::CaseToJson(texts, jobSheet)), cli::Dump(expected));
+
+  const cli::Options both = WithFiles({File("t.pdf"), "Letter", File("j2.pdf")});
+  expected["template"] = {{"pages", 13},       {"rows", 2},
+                          {"cols", 6},         {"orientation", "portrait"},
+                          {"paper", "Letter"}, {"skipped", 0}};
+  EXPECT_EQ(cli::Dump(cli::CaseToJson(texts, both)), cli::Dump(expected));
+  EXPECT_TRUE(fs::exists(folder_ / "t.pdf"));
+  EXPECT_TRUE(fs::exists(folder_ / "j2.pdf"));
+}
+
+TEST_F(PrintCli, ReportNamesTheFilesWritten) {
+  const cli::CaseResult r = cli::RunCase({"0.5", "200", "400", "300"},
+                                         WithFiles({File("t.pdf"), std::nullopt, File("j.pdf")}));
+  std::ostringstream out, err;
+  cli::WriteReport(r, out, err);
+  EXPECT_NE(out.str().find("Шаблон 1:1: " + File("t.pdf") +
+                           " (записан): бумага A4, книжная, 2 x 6 листов, печатаются 12, "
+                           "пустых 0, всего страниц 13\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("Карта раскроя: " + File("j.pdf") + " (записана)\n"), std::string::npos);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitOk);
+}
+
+// Too many pages: no file, the reason on the error stream, exit status 5;
+// the job sheet of the same run is written all the same.
+TEST_F(PrintCli, RefusedTemplateIsReportedWithStatus5) {
+  const cli::CaseResult r = cli::RunCase({"1", "4000", "8000", "3000"},
+                                         WithFiles({File("t.pdf"), std::nullopt, File("j.pdf")}));
+  const nlohmann::ordered_json j = cli::ToJson(r);
+  ASSERT_TRUE(j.contains("template"));
+  EXPECT_EQ(j["template"]["fits"], false);
+  EXPECT_NE(j["template"]["message"].get<std::string>().find("не больше 250"), std::string::npos);
+  std::ostringstream out, err;
+  cli::WriteReport(r, out, err);
+  EXPECT_NE(err.str().find("Шаблон не записан: Шаблон 1:1 на бумаге A4 занял бы"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitWriteFailed);
+  EXPECT_FALSE(fs::exists(folder_ / "t.pdf"));
+  EXPECT_TRUE(fs::exists(folder_ / "j.pdf"));
+}
+
+// A sheet that no split fits leaves no pattern to print: the pattern's
+// status (1) stands, and the template says why it is missing.
+TEST_F(PrintCli, NoTemplateWithoutAPattern) {
+  cli::PatternArguments pattern;
+  pattern.fitSheet = "100x100";
+  const cli::CaseResult r =
+      cli::RunCase({"0.5", "200", "400", "300"},
+                   WithFiles({File("t.pdf"), std::nullopt, std::nullopt}, pattern));
+  const nlohmann::ordered_json j = cli::ToJson(r);
+  EXPECT_EQ(j["pattern"]["fits"], false);
+  EXPECT_EQ(j["template"]["fits"], false);
+  EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitCheck);
+  EXPECT_FALSE(fs::exists(folder_ / "t.pdf"));
+}
+
+TEST_F(PrintCli, WriteFailureNamesTheFile) {
+  const cli::CaseResult r = cli::RunCase(
+      {"0.5", "200", "400", "300"},
+      WithFiles({(folder_ / "missing" / "t.pdf").string(), std::nullopt, std::nullopt}));
+  std::ostringstream out, err;
+  cli::WriteReport(r, out, err);
+  EXPECT_NE(
+      err.str().find("Файл не записан: Не удалось записать файл \"t.pdf\":\nпапка не найдена"),
+      std::string::npos)
+      << err.str();
+  EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitWriteFailed);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+# The printed PDF files: the rules without a reader here, the files as a
+# PDF reader (poppler-utils) sees them in check_pdf.py.
+add_executable(pdf_tests pdf_test.cpp)
+target_link_libraries(pdf_tests PRIVATE kvo_export GTest::gtest_main)
+gtest_discover_tests(pdf_tests DISCOVERY_MODE PRE_TEST)
+
+# The files of kvo-razv read back with poppler-utils.
+add_test(NAME pdf_files_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_pdf.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(pdf_files_read_back PROPERTIES TIMEOUT 900)
