@@ -27,10 +27,10 @@ auto ReadOption(const char* name, const std::string& text, Parse parse) {
 
 void Write(exporter::FileFormat format, const std::filesystem::path& file,
            const calc::Development& development, const calc::FieldTexts& texts,
-           const PatternResult& result, std::optional<std::string>& written,
-           std::vector<std::string>& errors) {
+           const exporter::PatternRequest& request, const PatternResult& result,
+           std::optional<std::string>& written, std::vector<std::string>& errors) {
   try {
-    exporter::WriteCaseFile(format, file, development, texts, result);
+    exporter::WriteCaseFile({format, file}, development, texts, request, result);
     written = file.string();
   } catch (const calc::CommandError& e) {
     errors.push_back(e.BoxText());
@@ -65,18 +65,22 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   return o;
 }
 
+exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
+  return {options.options, options.sheet, options.report};
+}
+
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
                          const PatternOptions& options) {
   PatternResult r;
   r.report = options.report;
-  static_cast<exporter::PlannedPattern&>(r) =
-      exporter::PlanPattern(development, {options.options, options.sheet});
+  const exporter::PatternRequest request = PatternRequestOf(options);
+  static_cast<exporter::PlannedPattern&>(r) = exporter::PlanPattern(development, request);
   if (r.status != PatternResult::Status::Built) return r;
   if (options.dxf)
-    Write(exporter::FileFormat::Dxf, *options.dxf, development, texts, r, r.dxfWritten,
+    Write(exporter::FileFormat::Dxf, *options.dxf, development, texts, request, r, r.dxfWritten,
           r.writeErrors);
   if (options.svg)
-    Write(exporter::FileFormat::Svg, *options.svg, development, texts, r, r.svgWritten,
+    Write(exporter::FileFormat::Svg, *options.svg, development, texts, request, r, r.svgWritten,
           r.writeErrors);
   return r;
 }

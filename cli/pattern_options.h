@@ -44,6 +44,10 @@ struct PatternOptions {
   bool Wanted() const { return report || dxf || svg; }
 };
 
+// What the options ask of the pattern; listed when one of the four
+// pattern options was given.
+exporter::PatternRequest PatternRequestOf(const PatternOptions& options);
+
 // Reads the option texts. Throws UsageError for a value out of its range
 // (the message names the option and the range), --fit-sheet together with
 // --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "export/job_sheet.h"
 
 namespace exporter {
 
@@ -17,6 +18,9 @@ const char* FileExtension(FileFormat format) {
   switch (format) {
     case FileFormat::Svg:
       return ".svg";
+    case FileFormat::Template:
+    case FileFormat::JobSheet:
+      return ".pdf";
     case FileFormat::Dxf:
       break;
   }
@@ -100,18 +104,51 @@ CaseTexts CaseTextsOf(const calc::Development& d, const calc::FieldTexts& texts)
           d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2};
 }
 
-void WriteCaseFile(FileFormat format, const std::filesystem::path& file,
-                   const calc::Development& development, const calc::FieldTexts& texts,
-                   const PlannedPattern& plan) {
-  const CaseTexts caseTexts = CaseTextsOf(development, texts);
-  switch (format) {
-    case FileFormat::Dxf:
-      WriteDxf(file, plan.drawing, caseTexts);
-      return;
-    case FileFormat::Svg:
-      WriteSvg(file, plan.drawing, caseTexts);
-      return;
+PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
+                        const PatternRequest& request, const PlannedPattern* plan) {
+  PrintCase printCase;
+  printCase.texts = texts;
+  printCase.development = development;
+  printCase.options = request.options;
+  if (plan && plan->status == PlannedPattern::Status::Built) {
+    printCase.options.pieces = plan->drawing.pieces;  // fitted to the sheet, or as asked
+    printCase.listPattern = request.listed;
+    if (plan->fit && plan->fit->fits) printCase.fit = plan->fit;
   }
+  return printCase;
+}
+
+script::WriteError CannotWrite(const std::filesystem::path& file, const std::string& reason) {
+  return script::WriteError("Не удалось записать файл \"" + file.filename().string() + "\":\r" +
+                            reason);
+}
+
+std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
+                                      const calc::Development& development,
+                                      const calc::FieldTexts& texts,
+                                      const PatternRequest& patternRequest,
+                                      const PlannedPattern& plan) {
+  const std::filesystem::path& file = request.file;
+  switch (request.format) {
+    case FileFormat::Dxf:
+      WriteDxf(file, plan.drawing, CaseTextsOf(development, texts));
+      break;
+    case FileFormat::Svg:
+      WriteSvg(file, plan.drawing, CaseTextsOf(development, texts));
+      break;
+    case FileFormat::Template:
+    case FileFormat::JobSheet:
+      try {
+        const PrintCase printCase = MakePrintCase(development, texts, patternRequest, &plan);
+        if (request.format == FileFormat::Template)
+          return WriteTemplate(file, printCase, request.paper);
+        WriteJobSheet(file, printCase);
+      } catch (const PdfError& e) {
+        throw CannotWrite(file, e.what());
+      }
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace exporter

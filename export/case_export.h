@@ -13,13 +13,21 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "export/pattern_export.h"
+#include "export/pdf_common.h"
+#include "export/pdf_template.h"
 #include "pattern/pattern.h"
+#include "script/script_file.h"
 
 namespace exporter {
 
-enum class FileFormat { Dxf, Svg };
+enum class FileFormat {
+  Dxf,       // for cutting on a CNC machine
+  Svg,       // for a laser cutter or a drawing program
+  Template,  // PDF: one piece at full size, tiled over paper
+  JobSheet,  // PDF: one page with the numbers and the marking table
+};
 
-// The extension a file of the format is named with: ".dxf", ".svg".
+// The extension a file of the format is named with: ".dxf", ".svg", ".pdf".
 const char* FileExtension(FileFormat format);
 
 // A path given for one format, changed for another: a known extension of
@@ -32,6 +40,8 @@ std::string PathForFormat(std::string_view path, FileFormat format);
 struct PatternRequest {
   pattern::Options options;             // pieces (unless fitted), bend lines, gap
   std::optional<pattern::Sheet> sheet;  // find the pieces that fit this sheet instead
+  bool listed = false;                  // an option was chosen: the job sheet and the
+                                        // template list the pieces and bend lines
 };
 
 // The pattern a request gives for a development.
@@ -55,11 +65,31 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan);
 // result texts of the window.
 CaseTexts CaseTextsOf(const calc::Development& development, const calc::FieldTexts& texts);
 
-// Writes the pattern of the case (`plan` is Built) as a file of the format through the
-// atomic writer. Throws script::WriteError naming the file and the reason;
-// an earlier file survives whole.
-void WriteCaseFile(FileFormat format, const std::filesystem::path& file,
-                   const calc::Development& development, const calc::FieldTexts& texts,
-                   const PlannedPattern& plan);
+// The case as the printed files show it: the pieces as planned (fitted to
+// the sheet, or as asked), listed when the request says so. `plan` is null
+// when no pattern was asked for: the whole development, not listed.
+PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
+                        const PatternRequest& request, const PlannedPattern* plan);
+
+// The failure of one file in the writer's words: its name and the reason.
+script::WriteError CannotWrite(const std::filesystem::path& file, const std::string& reason);
+
+// One file of a case.
+struct FileRequest {
+  FileFormat format = FileFormat::Dxf;
+  std::filesystem::path file;
+  Paper paper = Paper::A4;  // of the template
+};
+
+// Writes the file of the case (`plan` is Built) through the atomic writer;
+// an earlier file survives a failure whole. Returns the template's pages.
+// Throws script::WriteError naming the file and the reason (a PDF that cairo
+// could not make included), TooManyPagesError for a template of too many
+// pages, pattern::PatternError for options no pattern is made of.
+std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
+                                      const calc::Development& development,
+                                      const calc::FieldTexts& texts,
+                                      const PatternRequest& patternRequest,
+                                      const PlannedPattern& plan);
 
 }  // namespace exporter

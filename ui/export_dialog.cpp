@@ -98,8 +98,13 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   FormatDxf = new QRadioButton(QStringLiteral("DXF — для резки на станке с ЧПУ"), formatBox);
   FormatSvg =
       new QRadioButton(QStringLiteral("SVG — для лазера и графических программ"), formatBox);
+  FormatTemplate =
+      new QRadioButton(QStringLiteral("PDF — шаблон в натуральную величину"), formatBox);
+  FormatJobSheet = new QRadioButton(QStringLiteral("PDF — карта раскроя"), formatBox);
   formats_->addButton(FormatDxf, static_cast<int>(exporter::FileFormat::Dxf));
   formats_->addButton(FormatSvg, static_cast<int>(exporter::FileFormat::Svg));
+  formats_->addButton(FormatTemplate, static_cast<int>(exporter::FileFormat::Template));
+  formats_->addButton(FormatJobSheet, static_cast<int>(exporter::FileFormat::JobSheet));
   for (QAbstractButton* button : formats_->buttons()) formatLayout->addWidget(button);
   layout->addWidget(formatBox);
 
@@ -150,6 +155,17 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   grid->addWidget(new QLabel(QStringLiteral("Линий гиба на часть:"), piecesBox), 3, 0);
   grid->addLayout(bendRow, 3, 1);
   layout->addWidget(piecesBox);
+
+  // Paper of the template
+  auto* paperRow = new QHBoxLayout;
+  paperRow->addWidget(new QLabel(QStringLiteral("Бумага для шаблона:"), this));
+  ComboPaper = new QComboBox(this);
+  for (exporter::Paper paper : {exporter::Paper::A4, exporter::Paper::A3, exporter::Paper::Letter})
+    ComboPaper->addItem(QString::fromLatin1(exporter::PaperName(paper)), static_cast<int>(paper));
+  ComboPaper->setCurrentIndex(ComboPaper->findData(static_cast<int>(choices.paper)));
+  paperRow->addWidget(ComboPaper);
+  paperRow->addStretch(1);
+  layout->addLayout(paperRow);
 
   // File
   auto* fileRow = new QHBoxLayout;
@@ -232,6 +248,7 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ExportDialog::Update() {
+  ComboPaper->setEnabled(Format() == exporter::FileFormat::Template);
   const bool bySheet = PiecesBySheet->isChecked();
   EditPieces->setEnabled(!bySheet);
   EditSheetWidth->setEnabled(bySheet);
@@ -268,8 +285,15 @@ void ExportDialog::Update() {
   request.options.bendLines = bendLines.value;
   valid = valid && bendLines.refusal == pattern::Refusal::None;
 
+  // The printed files list the pattern once the choices differ from the
+  // whole development without bend lines, as kvo-razv's do once a pattern
+  // option is given.
+  request.listed = bySheet || request.options.pieces != pattern::kMinPieces ||
+                   request.options.bendLines != pattern::kMinBendLines;
+
   plan_.reset();
   if (valid) {
+    request_ = request;
     plan_ = exporter::PlanPattern(case_.development, request);
     if (plan_->status == exporter::PlannedPattern::Status::Built) {
       QStringList lines;
@@ -322,7 +346,9 @@ void ExportDialog::accept() {
       return;
   }
   try {
-    exporter::WriteCaseFile(Format(), file, case_.development, case_.texts, *plan_);
+    const auto paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
+    exporter::WriteCaseFile({Format(), file, paper}, case_.development, case_.texts, request_,
+                            *plan_);
   } catch (const calc::CommandError& error) {
     messages_.Error(FromUtf8(error.BoxText()));
     return;
@@ -347,6 +373,7 @@ void ExportDialog::Keep() {
   choices_.sheetWidth = EditSheetWidth->text();
   choices_.sheetHeight = EditSheetHeight->text();
   choices_.bendLines = EditBendLines->text();
+  choices_.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
 }
 
 }  // namespace ui

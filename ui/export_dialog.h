@@ -29,6 +29,7 @@ struct ExportChoices {
   QString sheetWidth = QStringLiteral("1250");
   QString sheetHeight = QStringLiteral("2500");
   QString bendLines = QStringLiteral("0");
+  exporter::Paper paper = exporter::Paper::A4;  // of the template
   QString folder;  // of the last file written; empty: the working folder
 };
 
@@ -60,6 +61,8 @@ class ExportDialog : public QDialog {
   // Controls, for the tests.
   QRadioButton* FormatDxf;
   QRadioButton* FormatSvg;
+  QRadioButton* FormatTemplate;
+  QRadioButton* FormatJobSheet;
   QRadioButton* PiecesByCount;
   QLineEdit* EditPieces;
   QLabel* LabelPiecesReason;
@@ -70,6 +73,7 @@ class ExportDialog : public QDialog {
   QLabel* LabelResult;
   QLineEdit* EditBendLines;
   QLabel* LabelBendLinesReason;
+  QComboBox* ComboPaper;  // A4, A3, Letter; for the template only
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;
@@ -94,6 +98,7 @@ class ExportDialog : public QDialog {
   Messages& messages_;
   QButtonGroup* formats_;
   exporter::FileFormat shownFormat_;
+  exporter::PatternRequest request_;  // what the numbers ask for, when plan_ is set
   std::optional<exporter::PlannedPattern> plan_;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;

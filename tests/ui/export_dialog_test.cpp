@@ -150,7 +150,23 @@ void ExportDialogTest::Defaults() {
   ExportDialog& d = *t.d;
   QVERIFY(d.isModal());
   QVERIFY(d.FormatDxf->isChecked());
-  QVERIFY(!d.FormatSvg->isChecked());
+  for (QRadioButton* other : {d.FormatSvg, d.FormatTemplate, d.FormatJobSheet})
+    QVERIFY(!other->isChecked());
+  QCOMPARE(d.FormatDxf->text(), Q("DXF — для резки на станке с ЧПУ"));
+  QCOMPARE(d.FormatSvg->text(), Q("SVG — для лазера и графических программ"));
+  QCOMPARE(d.FormatTemplate->text(), Q("PDF — шаблон в натуральную величину"));
+  QCOMPARE(d.FormatJobSheet->text(), Q("PDF — карта раскроя"));
+  QCOMPARE(d.ComboPaper->count(), 3);
+  QCOMPARE(d.ComboPaper->currentText(), QStringLiteral("A4"));
+  QCOMPARE(d.ComboPaper->itemText(1), QStringLiteral("A3"));
+  QCOMPARE(d.ComboPaper->itemText(2), QStringLiteral("Letter"));
+  // The paper is the template's alone.
+  QVERIFY(!d.ComboPaper->isEnabled());
+  d.FormatTemplate->click();
+  QVERIFY(d.ComboPaper->isEnabled());
+  d.FormatJobSheet->click();
+  QVERIFY(!d.ComboPaper->isEnabled());
+  d.FormatDxf->click();
   QVERIFY(d.PiecesByCount->isChecked());
   QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
   QVERIFY(d.EditPieces->isEnabled());
@@ -178,24 +194,30 @@ void ExportDialogTest::Defaults() {
 void ExportDialogTest::NameFollowsFormat_data() {
   QTest::addColumn<QString>("typed");  // empty: the name the dialog gives
   QTest::addColumn<QString>("svg");    // the name after choosing SVG
+  QTest::addColumn<QString>("pdf");    // a PDF, template or job sheet
   QTest::addColumn<QString>("dxf");    // and after choosing DXF again
   QTest::newRow("prefilled") << ""
                              << "400x200x300x0.5.svg"
+                             << "400x200x300x0.5.pdf"
                              << "400x200x300x0.5.dxf";
   QTest::newRow("typed with capitals") << "cut/part.DXF"
                                        << "cut/part.svg"
+                                       << "cut/part.pdf"
                                        << "cut/part.dxf";
   QTest::newRow("typed without extension") << "cut/400x200"
                                            << "cut/400x200.svg"
+                                           << "cut/400x200.pdf"
                                            << "cut/400x200.dxf";
   QTest::newRow("other extension kept") << "part.txt"
                                         << "part.txt.svg"
+                                        << "part.txt.pdf"
                                         << "part.txt.dxf";
 }
 
 void ExportDialogTest::NameFollowsFormat() {
   QFETCH(QString, typed);
   QFETCH(QString, svg);
+  QFETCH(QString, pdf);
   QFETCH(QString, dxf);
   Dialog t;
   ExportDialog& d = *t.d;
@@ -203,6 +225,10 @@ void ExportDialogTest::NameFollowsFormat() {
   if (!typed.isEmpty()) d.EditFile->setText(typed);
   d.FormatSvg->click();
   QCOMPARE(d.EditFile->text(), folder + svg);
+  d.FormatTemplate->click();
+  QCOMPARE(d.EditFile->text(), folder + pdf);
+  d.FormatJobSheet->click();
+  QCOMPARE(d.EditFile->text(), folder + pdf);
   d.FormatDxf->click();
   QCOMPARE(d.EditFile->text(), folder + dxf);
 }
@@ -505,29 +531,59 @@ void ExportDialogTest::BrowseChoosesThePath() {
 
 void ExportDialogTest::FilesEqualKvoRazvs_data() {
   QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
-  QTest::addColumn<QString>("format");     // dxf, svg
+  QTest::addColumn<QString>("format");     // the kvo-razv option that names the file
   QTest::addColumn<QString>("pieces");     // empty: fit to the sheet
   QTest::addColumn<QString>("bendLines");
+  QTest::addColumn<QString>("paper");
   QTest::addColumn<QStringList>("options");  // of kvo-razv, without the file's
 
   const QStringList usual = {"0.5", "200", "400", "300"};
+  const QStringList large = {"4", "3000", "4000", "1500"};
+  const QStringList layout2 = {"1.5", "250", "500.5", "100"};
   QTest::newRow("dxf as it opens") << usual << "dxf"
                                    << "1"
-                                   << "0" << QStringList{};
+                                   << "0"
+                                   << "A4" << QStringList{};
   QTest::newRow("svg as it opens") << usual << "svg"
                                    << "1"
-                                   << "0" << QStringList{};
+                                   << "0"
+                                   << "A4" << QStringList{};
   QTest::newRow("dxf, 3 pieces, 8 bend lines")
       << usual << "dxf"
       << "3"
-      << "8" << QStringList{"--pieces", "3", "--bend-lines", "8"};
-  QTest::newRow("svg, layout 2, 2 pieces") << QStringList{"1.5", "250", "500.5", "100"} << "svg"
+      << "8"
+      << "A4" << QStringList{"--pieces", "3", "--bend-lines", "8"};
+  QTest::newRow("svg, layout 2, 2 pieces") << layout2 << "svg"
                                            << "2"
-                                           << "0" << QStringList{"--pieces", "2"};
+                                           << "0"
+                                           << "A4" << QStringList{"--pieces", "2"};
   QTest::newRow("dxf, 4 m cone fitted to 1250 x 2500")
-      << QStringList{"4", "3000", "4000", "1500"} << "dxf"
+      << large << "dxf"
       << ""
-      << "12" << QStringList{"--fit-sheet", "1250x2500", "--bend-lines", "12"};
+      << "12"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500", "--bend-lines", "12"};
+  QTest::newRow("template as it opens") << usual << "template"
+                                        << "1"
+                                        << "0"
+                                        << "A4" << QStringList{};
+  QTest::newRow("template on A3, 3 pieces, 4 bend lines")
+      << usual << "template"
+      << "3"
+      << "4"
+      << "A3" << QStringList{"--paper", "A3", "--pieces", "3", "--bend-lines", "4"};
+  QTest::newRow("template on Letter, layout 2") << layout2 << "template"
+                                                << "1"
+                                                << "0"
+                                                << "Letter" << QStringList{"--paper", "Letter"};
+  QTest::newRow("job sheet as it opens") << usual << "job-sheet"
+                                         << "1"
+                                         << "0"
+                                         << "A4" << QStringList{};
+  QTest::newRow("job sheet, 4 m cone fitted to 1250 x 2500")
+      << large << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500"};
 }
 
 void ExportDialogTest::FilesEqualKvoRazvs() {
@@ -535,16 +591,23 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
   QFETCH(QString, format);
   QFETCH(QString, pieces);
   QFETCH(QString, bendLines);
+  QFETCH(QString, paper);
   QFETCH(QStringList, options);
   Dialog t(texts);
   ExportDialog& d = *t.d;
-  (format == "svg" ? d.FormatSvg : d.FormatDxf)->click();
+  QRadioButton* button = format == "svg"         ? d.FormatSvg
+                         : format == "template"  ? d.FormatTemplate
+                         : format == "job-sheet" ? d.FormatJobSheet
+                                                 : d.FormatDxf;
+  button->click();
   if (pieces.isEmpty()) {
     d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
   } else {
     d.EditPieces->setText(pieces);
   }
   d.EditBendLines->setText(bendLines);
+  d.ComboPaper->setCurrentText(paper);
+  QCOMPARE(d.ComboPaper->currentText(), paper);
   const QString written = d.EditFile->text();
   t.Enter();
   QVERIFY(t.messages.shown.empty());
