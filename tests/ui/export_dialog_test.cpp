@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -135,9 +136,12 @@ class ExportDialogTest : public QObject {
   void RefusedKeyNamedBesideItsField();
   void FailedWriteKeepsTheDialogOpen_data();
   void FailedWriteKeepsTheDialogOpen();
+  void TemplateOfTooManyPagesKeepsTheDialogOpen();
   void ReplacingAsksFirst();
   void EnterIsOkEscapeIsCancel();
   void BrowseChoosesThePath();
+  void RealReplaceQuestion_data();
+  void RealReplaceQuestion();
   void FilesEqualKvoRazvs_data();
   void FilesEqualKvoRazvs();
 
@@ -457,6 +461,27 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   QVERIFY(Contents(t.Path("other.dxf")).contains("ENTITIES"));
 }
 
+// A template on A4 of more pages than anyone tapes together is refused with
+// the reason; on A3 the same development prints.
+void ExportDialogTest::TemplateOfTooManyPagesKeepsTheDialogOpen() {
+  Dialog t({"1", "4000", "8000", "3000"});
+  ExportDialog& d = *t.d;
+  d.FormatTemplate->click();
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QCOMPARE(t.messages.shown[0].kind, Shown::Error);
+  for (const char* hint : {"250", "DXF"})
+    QVERIFY2(t.messages.shown[0].text.contains(Q(hint)), qPrintable(t.messages.shown[0].text));
+  QVERIFY(d.isVisible());
+  QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+  d.ComboPaper->setCurrentText(QStringLiteral("A3"));
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QVERIFY(!d.isVisible());
+  QVERIFY(Contents(d.WrittenFile()).startsWith("%PDF"));
+}
+
 void ExportDialogTest::ReplacingAsksFirst() {
   Dialog t;
   ExportDialog& d = *t.d;
@@ -527,6 +552,48 @@ void ExportDialogTest::BrowseChoosesThePath() {
   t.Enter();
   QVERIFY(!d.isVisible());
   QVERIFY(Contents(t.Path("cut/part.svg")).startsWith("<?xml"));
+}
+
+void ExportDialogTest::RealReplaceQuestion_data() {
+  QTest::addColumn<QString>("answer");  // how the user answers
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("Да") << "yes" << true;
+  QTest::newRow("Нет") << "no" << false;
+  QTest::newRow("Enter: the default") << "enter" << false;
+  QTest::newRow("Esc") << "escape" << false;
+}
+
+// The question as the program shows it, answered on its buttons and keys.
+void ExportDialogTest::RealReplaceQuestion() {
+  QFETCH(QString, answer);
+  QFETCH(bool, replace);
+  ui::BoxMessages messages;
+  QStringList buttons;
+  QString text, title;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    text = box->text();
+    title = box->windowTitle();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QMessageBox::YesRole) yes = qobject_cast<QPushButton*>(button);
+      if (box->buttonRole(button) == QMessageBox::NoRole) no = qobject_cast<QPushButton*>(button);
+    }
+    if (!yes || !no || box->defaultButton() != no) return;
+    if (answer == "yes") yes->click();
+    if (answer == "no") no->click();
+    if (answer == "enter") QTest::keyClick(box, Qt::Key_Return);
+    if (answer == "escape") QTest::keyClick(box, Qt::Key_Escape);
+  });
+  const bool replaced = messages.Question(Q("Файл \"p.dxf\" уже существует.\rЗаменить его?"));
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{Q("Да"), Q("Нет")}));
+  QCOMPARE(text, Q("Файл \"p.dxf\" уже существует.\nЗаменить его?"));
+  QCOMPARE(title, ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
+  QCOMPARE(replaced, replace);
 }
 
 void ExportDialogTest::FilesEqualKvoRazvs_data() {
