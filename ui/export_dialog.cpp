@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -50,8 +51,14 @@ QString LengthReason(pattern::Refusal refusal) {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-QLabel* MakeReasonLabel(QWidget* parent) {
+// A label beside a number field, wide enough from the start for every reason
+// it may show, so the dialog keeps its size while the user types.
+QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons) {
   auto* label = new QLabel(parent);
+  int widest = 0;
+  for (const QString& reason : reasons + QStringList{kKeyRefused})
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(reason));
+  label->setMinimumWidth(widest);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
@@ -115,7 +122,9 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
 
   PiecesByCount = new QRadioButton(QStringLiteral("на"), piecesBox);
   EditPieces = MakeNumberEdit(choices.pieces, 60, piecesBox);
-  LabelPiecesReason = MakeReasonLabel(piecesBox);
+  LabelPiecesReason = MakeReasonLabel(
+      piecesBox,
+      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(EditPieces);
   countRow->addWidget(new QLabel(QStringLiteral("частей"), piecesBox));
@@ -126,7 +135,11 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   PiecesBySheet = new QRadioButton(QStringLiteral("подобрать по листу"), piecesBox);
   EditSheetWidth = MakeNumberEdit(choices.sheetWidth, 70, piecesBox);
   EditSheetHeight = MakeNumberEdit(choices.sheetHeight, 70, piecesBox);
-  LabelSheetReason = MakeReasonLabel(piecesBox);
+  QStringList sheetReasons;
+  for (const QString& side : {QStringLiteral("ширина: "), QStringLiteral("высота: ")})
+    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+      sheetReasons << side + LengthReason(refusal);
+  LabelSheetReason = MakeReasonLabel(piecesBox, sheetReasons);
   auto* sheetRow = new QHBoxLayout;
   sheetRow->addWidget(EditSheetWidth);
   sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
@@ -148,7 +161,9 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   grid->addWidget(LabelResult, 2, 0, 1, 2);
 
   EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
-  LabelBendLinesReason = MakeReasonLabel(piecesBox);
+  LabelBendLinesReason = MakeReasonLabel(
+      piecesBox,
+      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
   auto* bendRow = new QHBoxLayout;
   bendRow->addWidget(EditBendLines);
   bendRow->addWidget(LabelBendLinesReason, 1);

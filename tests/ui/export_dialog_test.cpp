@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -373,8 +374,15 @@ void ExportDialogTest::RefusedNumbers() {
                   : field == "bend" ? d.LabelBendLinesReason
                                     : d.LabelSheetReason;
   if (field == "width" || field == "height") d.PiecesBySheet->click();
+  d.layout()->activate();
+  const QSize size = d.size();
   edit->setText(text);
   QCOMPARE(label->text(), reason);
+  // The reason had its room from the start: nothing moves while the user
+  // types.
+  QVERIFY(label->minimumWidth() >= label->fontMetrics().horizontalAdvance(reason));
+  d.layout()->activate();
+  QCOMPARE(d.size(), size);
   QVERIFY(!d.Pattern());
   QVERIFY(!d.ButtonOk->isEnabled());
   // Enter writes nothing while a number is refused.
