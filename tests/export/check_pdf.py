@@ -56,6 +56,8 @@ class Folder:
 
 def run(args, cwd):
     env = {"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"}
+    # A sanitizer build keeps its settings (the leak suppressions).
+    env.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
     return subprocess.run([KVO_RAZV, "--json", "--osmode", "15359"] + args, cwd=cwd, env=env,
                           capture_output=True)
 
