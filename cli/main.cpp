@@ -133,16 +133,21 @@ constexpr const char* kFooter =
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
 
-// The pattern options, read as texts: their ranges and messages are the
-// pattern's own (cli::ReadPatternOptions).
-void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
-  const auto text = [&app](const char* name, const char* value, std::optional<std::string>& target,
-                           const char* help) {
+// An option kept as its text, to be read and checked below the front end.
+auto TextOptions(CLI::App& app, const char* group) {
+  return [&app, group](const char* name, const char* value, std::optional<std::string>& target,
+                       const char* help) {
     app.add_option_function<std::string>(
            name, [&target](const std::string& given) { target = given; }, help)
         ->type_name(value)
-        ->group("Pattern (Раскрой)");
+        ->group(group);
   };
+}
+
+// The pattern options, read as texts: their ranges and messages are the
+// pattern's own (cli::ReadPatternOptions).
+void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
+  const auto text = TextOptions(app, "Pattern (Раскрой)");
   text("--dxf", "FILE", a.dxf,
        "write the pattern as a DXF for CNC cutting (AutoCAD 2000, mm): the\n"
        "outline on layer CUT, bend lines on BEND, axis, labels and the case\n"
@@ -167,13 +172,7 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
 
 // The printed files, read as texts and checked by cli::ReadPrintOptions.
 void AddPrintOptions(CLI::App& app, cli::PrintArguments& a) {
-  const auto text = [&app](const char* name, const char* value, std::optional<std::string>& target,
-                           const char* help) {
-    app.add_option_function<std::string>(
-           name, [&target](const std::string& given) { target = given; }, help)
-        ->type_name(value)
-        ->group("Printing (PDF)");
-  };
+  const auto text = TextOptions(app, "Printing (PDF)");
   text("--template", "FILE", a.templateFile,
        "write a full-size (1:1) template of the development, or of its\n"
        "first piece, tiled over pages to print, trim and tape together.\n"

@@ -253,13 +253,7 @@ std::string MakeJobSheet(const PrintCase& printCase) {
     pdf.FittedText(x, y, kBody, width, text, Align::Left, bold);
     y += kStep;
   };
-  const CaseLines lines = MakeCaseLines(printCase, pattern);
-  line("Исходные данные", true);
-  for (const auto& text : lines.inputs) line(text);
-  line("Развертка", true);
-  for (const auto& text : lines.results) line(text);
-  for (const auto& text : lines.reference) line(text);
-  for (const auto& text : lines.pattern) line(text);
+  ForEachCaseLine(MakeCaseLines(printCase, pattern), line);
   y += 1.5;
   for (const std::string& part : pdf.Wrap(kBody, width, kNoAllowancesNote, true)) line(part, true);
   for (const std::string& part :

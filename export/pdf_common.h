@@ -38,6 +38,19 @@ struct CaseLines {
 };
 CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& pattern);
 
+// The case block as both documents print it: headed inputs, headed results,
+// the reference block and the pattern lines, each handed to `line` with
+// whether it is a heading (bold).
+template <class Line>
+void ForEachCaseLine(const CaseLines& lines, Line&& line) {
+  line("Исходные данные", true);
+  for (const auto& text : lines.inputs) line(text, false);
+  line("Развертка", true);
+  for (const auto& text : lines.results) line(text, false);
+  for (const auto& text : lines.reference) line(text, false);
+  for (const auto& text : lines.pattern) line(text, false);
+}
+
 // A drawing or writing step of a PDF that cairo refused. what() gives
 // cairo's reason.
 class PdfError : public std::runtime_error {

@@ -277,13 +277,7 @@ void DrawOverview(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pat
       y += kStep;
     }
   };
-  const CaseLines lines = MakeCaseLines(printCase, pattern);
-  line("Исходные данные", true);
-  for (const auto& text : lines.inputs) line(text);
-  line("Развертка", true);
-  for (const auto& text : lines.results) line(text);
-  for (const auto& text : lines.reference) line(text);
-  for (const auto& text : lines.pattern) line(text);
+  ForEachCaseLine(MakeCaseLines(printCase, pattern), line);
   y += 1;
   line(PieceText(pattern), true);
   line("Бумага " + std::string(PaperName(g.paper)) + ", " + OrientationText(g.orientation) + ": " +

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "run_program.h"
 #include "stored_values.h"
 #include "test_names.h"
 
@@ -48,10 +49,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = kvo_test::Finished;
 
 // A fresh working folder with the settings file the program ships with.
 class KvoRazv : public testing::Test {
@@ -78,42 +76,16 @@ class KvoRazv : public testing::Test {
   // user first, for whom file permissions count (they do not for root).
   Outcome Start(const std::vector<std::string>& args, std::string_view input = "",
                 bool asNobody = false, const char* stdoutPath = nullptr) {
-    const fs::path in = base_ / "stdin", out = base_ / "stdout", err = base_ / "stderr";
-    WriteFile(in, input);
-    std::vector<char*> argv;
     // An ordinary user may not be able to reach the build folder (a clone in
     // a private 0700 folder), so that user runs a copy kept in the test's
     // own world-readable folder.
-    std::string program = asNobody ? NobodyCopy().string() : std::string(KVO_RAZV_PATH);
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const int inFd = ::open(in.c_str(), O_RDONLY);
-      const int outFd =
-          ::open(stdoutPath ? stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (inFd < 0 || outFd < 0 || errFd < 0) ::_exit(120);
-      ::dup2(inFd, 0);
-      ::dup2(outFd, 1);
-      ::dup2(errFd, 2);
-      if (::chdir(work_.c_str()) != 0) ::_exit(121);
-      if (asNobody &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-        ::_exit(122);
-      ::execv(argv[0], argv.data());
-      ::_exit(123);
-    }
-    Outcome run;
-    int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 200 + WTERMSIG(wstatus);
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    std::vector<std::string> argv = {asNobody ? NobodyCopy().string() : std::string(KVO_RAZV_PATH)};
+    argv.insert(argv.end(), args.begin(), args.end());
+    kvo_test::RunOptions options;
+    options.input = input;
+    options.dropToUser = asNobody ? kNobody : 0;
+    options.stdoutPath = stdoutPath;
+    return kvo_test::RunProgram(std::move(argv), work_, base_, options);
   }
 
   // A copy of the program that the user nobody can run.

@@ -21,6 +21,7 @@
 #include "calc/calculate.h"
 #include "export/pattern_export.h"
 #include "pattern/pattern.h"
+#include "run_program.h"
 #include "script/script_text.h"
 
 namespace {
@@ -33,10 +34,7 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct Finished {
-  int status = -1;
-  std::string out, err;
-};
+using kvo_test::Finished;
 
 class PatternCli : public testing::Test {
  protected:
@@ -55,25 +53,10 @@ class PatternCli : public testing::Test {
   // kvo-razv in the working folder, with the snap mode given (no settings
   // file needed) and `input` on standard input.
   Finished Start(std::vector<std::string> args, const std::string& input = "") {
-    const fs::path in = base_ / "stdin", out = base_ / "stdout", err = base_ / "stderr";
-    std::ofstream(in, std::ios::binary) << input;
     args.insert(args.begin(), {KVO_RAZV_PATH, "--osmode", "15359"});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const int inFd = ::open(in.c_str(), O_RDONLY);
-      const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(work_.c_str()) != 0) ::_exit(120);
-      ::dup2(inFd, 0), ::dup2(outFd, 1), ::dup2(errFd, 2);
-      ::execv(argv[0], argv.data());
-      ::_exit(123);
-    }
-    int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 200, ReadFile(out), ReadFile(err)};
+    kvo_test::RunOptions options;
+    options.input = input;
+    return kvo_test::RunProgram(std::move(args), work_, base_, options);
   }
 
   std::set<std::string> WorkEntries() const {
