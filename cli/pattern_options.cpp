@@ -6,7 +6,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "cli/cli.h"
-#include "export/pattern_export.h"
+#include "export/case_export.h"
 #include "pattern/option_text.h"
 #include "script/script_file.h"
 
@@ -25,26 +25,17 @@ auto ReadOption(const char* name, const std::string& text, Parse parse) {
   }
 }
 
-exporter::CaseTexts CaseTextsOf(const calc::Development& d, const calc::FieldTexts& texts) {
-  return {texts.s,     texts.dv,           texts.dn,   texts.h,   d.texts.rk,
-          d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2};
-}
-
-void Write(void (*writer)(const std::filesystem::path&, const pattern::Pattern&,
-                          const exporter::CaseTexts&),
-           const std::filesystem::path& file, const PatternResult& result,
-           const exporter::CaseTexts& texts, std::optional<std::string>& written,
-           std::vector<std::string>& errors) {
+void Write(exporter::FileFormat format, const std::filesystem::path& file,
+           const calc::Development& development, const calc::FieldTexts& texts,
+           const exporter::PatternRequest& request, const PatternResult& result,
+           std::optional<std::string>& written, std::vector<std::string>& errors) {
   try {
-    writer(file, result.drawing, texts);
+    exporter::WriteCaseFile({format, file}, development, texts, request, result);
     written = file.string();
   } catch (const calc::CommandError& e) {
     errors.push_back(e.BoxText());
   }
 }
-
-// Millimetres and degrees as the window writes its dimensions.
-std::string Number(double value) { return calc::FixedText(value, 9, 2); }
 
 }  // namespace
 
@@ -74,39 +65,23 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   return o;
 }
 
+exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
+  return {options.options, options.sheet, options.report};
+}
+
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
                          const PatternOptions& options) {
   PatternResult r;
   r.report = options.report;
-  const calc::Calculation& v = development.values;
-  const pattern::Development values{v.Rk, v.Rkm, v.Fi};
-  try {
-    pattern::Options o = options.options;
-    if (options.sheet) {
-      r.fit = pattern::FitSheet(values, *options.sheet, o.gap);
-      if (!r.fit->fits) {
-        r.status = PatternResult::Status::NoFit;
-        r.message = r.fit->message;
-        return r;
-      }
-      o.pieces = r.fit->pieces;
-    }
-    r.drawing = pattern::BuildPattern(values, o);
-  } catch (const calc::CommandError& e) {
-    r.status = PatternResult::Status::Failed;
-    r.message = e.BoxText();
-    return r;
-  } catch (const pattern::PatternError& e) {
-    r.status = PatternResult::Status::Failed;
-    r.message = e.what();
-    return r;
-  }
-
-  const exporter::CaseTexts caseTexts = CaseTextsOf(development, texts);
+  const exporter::PatternRequest request = PatternRequestOf(options);
+  static_cast<exporter::PlannedPattern&>(r) = exporter::PlanPattern(development, request);
+  if (r.status != PatternResult::Status::Built) return r;
   if (options.dxf)
-    Write(exporter::WriteDxf, *options.dxf, r, caseTexts, r.dxfWritten, r.writeErrors);
+    Write(exporter::FileFormat::Dxf, *options.dxf, development, texts, request, r, r.dxfWritten,
+          r.writeErrors);
   if (options.svg)
-    Write(exporter::WriteSvg, *options.svg, r, caseTexts, r.svgWritten, r.writeErrors);
+    Write(exporter::FileFormat::Svg, *options.svg, development, texts, request, r, r.svgWritten,
+          r.writeErrors);
   return r;
 }
 
@@ -139,22 +114,8 @@ void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream&
     return;
   }
   if (r.report) {
-    const pattern::Pattern& p = r.drawing;
     out << "Раскрой:\n";
-    out << "Частей: " << p.pieces << ", угол части: " << Number(p.pieceAngleDeg) << "°\n";
-    out << "Заготовка части: " << Number(p.pieceWidth) << " x " << Number(p.pieceHeight) << " мм\n";
-    out << "Линий гиба на часть: " << p.bendLines << '\n';
-    if (p.pieces > 1) out << "Зазор между заготовками: " << Number(p.gap) << " мм\n";
-    if (r.fit) {
-      const pattern::SheetFit& f = *r.fit;
-      out << "Лист " << Number(f.sheet.width) << " x " << Number(f.sheet.height)
-          << " мм: заготовок на листе " << f.grid.perSheet << " (" << f.grid.columns << " x "
-          << f.grid.rows
-          << (f.grid.orientation == pattern::Orientation::Turned ? ", повернуты на 90°)"
-                                                                 : ", без поворота)")
-          << ", листов " << f.sheets << ", использование "
-          << calc::FixedText(f.utilisation * 100.0, 9, 1) << " %\n";
-    }
+    for (const std::string& line : exporter::PatternSummary(r)) out << line << '\n';
   }
   if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
   if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";

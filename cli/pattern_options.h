@@ -12,6 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "export/case_export.h"
 #include "pattern/pattern.h"
 
 namespace cli {
@@ -43,18 +44,19 @@ struct PatternOptions {
   bool Wanted() const { return report || dxf || svg; }
 };
 
+// What the options ask of the pattern; listed when one of the four
+// pattern options was given.
+exporter::PatternRequest PatternRequestOf(const PatternOptions& options);
+
 // Reads the option texts. Throws UsageError for a value out of its range
 // (the message names the option and the range), --fit-sheet together with
 // --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.
 PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch);
 
-// The pattern of one calculated case and the files written of it.
-struct PatternResult {
-  bool report = false;  // print the section and the JSON key
-  enum class Status { Built, NoFit, Failed } status = Status::Built;
-  std::string message;  // NoFit: why; Failed: the error box text
-  pattern::Pattern drawing;
-  std::optional<pattern::SheetFit> fit;               // with --fit-sheet
+// The pattern of one calculated case (status, message, drawing and fit) and
+// the files written of it.
+struct PatternResult : exporter::PlannedPattern {
+  bool report = false;                                // print the section and the JSON key
   std::optional<std::string> dxfWritten, svgWritten;  // the files, as named
   std::vector<std::string> writeErrors;               // the writer's messages
 };

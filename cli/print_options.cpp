@@ -5,7 +5,7 @@
 
 #include "calc/errors.h"
 #include "cli/cli.h"
-#include "export/job_sheet.h"
+#include "export/case_export.h"
 #include "script/script_file.h"
 
 namespace cli {
@@ -16,12 +16,6 @@ using Json = nlohmann::ordered_json;
 
 bool SameFile(const std::string& a, const std::filesystem::path& b) {
   return std::filesystem::path(a).lexically_normal() == b.lexically_normal();
-}
-
-// The PDF could not be made at all (cairo failed): reported like a file
-// that could not be written.
-std::string PdfFailure(const std::filesystem::path& file, const std::string& reason) {
-  return "Не удалось записать файл \"" + file.filename().string() + "\":\r" + reason;
 }
 
 std::string OrientationText(exporter::PageOrientation orientation) {
@@ -66,16 +60,16 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
   r.templateAsked = options.templateFile.has_value();
   r.paper = options.paper;
 
-  exporter::PrintCase printCase;
-  printCase.texts = texts;
-  printCase.development = development;
-  printCase.options = patternOptions.options;
+  const exporter::PatternRequest request = PatternRequestOf(patternOptions);
   const bool patternBuilt = !pattern || pattern->status == PatternResult::Status::Built;
-  if (pattern && patternBuilt) {
-    printCase.options.pieces = pattern->drawing.pieces;  // fitted to the sheet, or as given
-    printCase.listPattern = pattern->report;
-    if (pattern->fit && pattern->fit->fits) printCase.fit = pattern->fit;
-  }
+  // Without pattern options: the whole development, as no option changes it.
+  const exporter::PlannedPattern plan = pattern
+                                            ? static_cast<const exporter::PlannedPattern&>(*pattern)
+                                            : exporter::PlanPattern(development, request);
+  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file) {
+    return exporter::WriteCaseFile({format, file, options.paper}, development, texts, request,
+                                   plan);
+  };
 
   if (options.templateFile) {
     const std::filesystem::path& file = *options.templateFile;
@@ -83,14 +77,12 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
       r.refused = "Шаблон не сделан: раскрой не выполнен.";
     } else {
       try {
-        r.plan = exporter::WriteTemplate(file, printCase, options.paper);
+        r.plan = write(exporter::FileFormat::Template, file);
         r.templateWritten = file.string();
       } catch (const exporter::TooManyPagesError& e) {
         r.refused = e.what();
       } catch (const calc::CommandError& e) {
         r.writeErrors.push_back(e.BoxText());
-      } catch (const exporter::PdfError& e) {
-        r.writeErrors.push_back(PdfFailure(file, e.what()));
       } catch (const pattern::PatternError& e) {
         r.refused = e.what();
       }
@@ -99,14 +91,12 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
   if (options.jobSheet) {
     const std::filesystem::path& file = *options.jobSheet;
     try {
-      exporter::WriteJobSheet(file, printCase);
+      write(exporter::FileFormat::JobSheet, file);
       r.jobSheetWritten = file.string();
     } catch (const calc::CommandError& e) {
       r.writeErrors.push_back(e.BoxText());
-    } catch (const exporter::PdfError& e) {
-      r.writeErrors.push_back(PdfFailure(file, e.what()));
     } catch (const pattern::PatternError& e) {
-      r.writeErrors.push_back(PdfFailure(file, e.what()));
+      r.writeErrors.push_back(exporter::CannotWrite(file, e.what()).BoxText());
     }
   }
   return r;

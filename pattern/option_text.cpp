@@ -23,20 +23,27 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-int ParseCount(std::string_view text, int low, int high, const char* what) {
-  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+CountReading ReadCount(std::string_view text, int low, int high) {
   bool digits = !text.empty();
   for (char c : text) digits = digits && IsDigit(c);
-  if (!digits)
-    throw PatternError(Quoted(text) + " is not a whole number; " + what + " must be " + range);
+  if (!digits) return {0, Refusal::NotWholeNumber};
   // Leading zeros are fine; more than a few significant digits is out of range anyway.
   const size_t first = text.find_first_not_of('0');
   const std::string_view significant =
       first == std::string_view::npos ? std::string_view("0") : text.substr(first);
   const long value = significant.size() > 6 ? high + 1L : std::stol(std::string(significant));
-  if (value < low || value > high)
+  if (value < low || value > high) return {0, Refusal::OutOfRange};
+  return {static_cast<int>(value), Refusal::None};
+}
+
+int ParseCount(std::string_view text, int low, int high, const char* what) {
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  const CountReading reading = ReadCount(text, low, high);
+  if (reading.refusal == Refusal::NotWholeNumber)
+    throw PatternError(Quoted(text) + " is not a whole number; " + what + " must be " + range);
+  if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
-  return static_cast<int>(value);
+  return reading.value;
 }
 
 // Digits with at most one decimal point and at least one digit.
@@ -54,24 +61,41 @@ bool IsPlainNumber(std::string_view text) {
   return digits > 0 && points <= 1;
 }
 
-double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed) {
-  const std::string top = calc::FixedText(kMaxLength, 9, 0) + " mm";
-  const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
-  if (!IsPlainNumber(text))
-    throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
-                       " must be " + range);
+LengthReading ReadLength(std::string_view text, bool zeroAllowed) {
+  if (!IsPlainNumber(text)) return {0, Refusal::NotLength};
   double value = 0;
   try {
     value = calc::Store(calc::ParseNumber(text));
   } catch (const calc::CommandError&) {
     value = kMaxLength * 2;  // beyond the double range: out of range below
   }
-  if (value > kMaxLength || (!zeroAllowed && value <= 0.0))
+  if (value > kMaxLength || (!zeroAllowed && value <= 0.0)) return {0, Refusal::OutOfRange};
+  return {value, Refusal::None};
+}
+
+double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed) {
+  const std::string top = calc::FixedText(kMaxLength, 9, 0) + " mm";
+  const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
+  const LengthReading reading = ReadLength(text, zeroAllowed);
+  if (reading.refusal == Refusal::NotLength)
+    throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
+                       " must be " + range);
+  if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
-  return value;
+  return reading.value;
 }
 
 }  // namespace
+
+CountReading ReadPieces(std::string_view text) { return ReadCount(text, kMinPieces, kMaxPieces); }
+
+CountReading ReadBendLines(std::string_view text) {
+  return ReadCount(text, kMinBendLines, kMaxBendLines);
+}
+
+LengthReading ReadGap(std::string_view text) { return ReadLength(text, true); }
+
+LengthReading ReadSheetSide(std::string_view text) { return ReadLength(text, false); }
 
 int ParsePieces(std::string_view text) {
   return ParseCount(text, kMinPieces, kMaxPieces, "the number of pieces");

@@ -1,6 +1,8 @@
 #pragma once
-// Strict readers of the pattern options as typed on a command line. Each
-// throws PatternError whose message names the allowed range.
+// Strict readers of the pattern options as typed on a command line or into
+// the window's export dialog. The Parse functions throw PatternError whose
+// message names the allowed range; the Read functions return why a text was
+// refused, for a front end that words the reason itself.
 
 #include <string_view>
 
@@ -11,6 +13,29 @@ namespace pattern {
 // Largest gap and sheet side accepted, mm: beyond any sheet in stock, and
 // far enough from the double range that no position of a piece overflows.
 inline constexpr double kMaxLength = 100000.0;
+
+// Why a text was refused.
+enum class Refusal {
+  None,            // the text was read
+  NotWholeNumber,  // a count that is not digits alone
+  NotLength,       // a length that is not digits with at most one point
+  OutOfRange,      // a number outside the allowed range
+};
+
+struct CountReading {
+  int value = 0;  // when refusal is None
+  Refusal refusal = Refusal::None;
+};
+
+struct LengthReading {
+  double value = 0;  // mm, when refusal is None
+  Refusal refusal = Refusal::None;
+};
+
+CountReading ReadPieces(std::string_view text);      // kMinPieces .. kMaxPieces
+CountReading ReadBendLines(std::string_view text);   // kMinBendLines .. kMaxBendLines
+LengthReading ReadGap(std::string_view text);        // 0 .. kMaxLength
+LengthReading ReadSheetSide(std::string_view text);  // above 0, at most kMaxLength
 
 // A whole number of pieces, kMinPieces .. kMaxPieces: digits only.
 int ParsePieces(std::string_view text);

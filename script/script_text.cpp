@@ -151,6 +151,14 @@ std::string ScriptName(const calc::FieldTexts& texts) {
   return name;
 }
 
+std::string CaseFileName(const calc::FieldTexts& texts, std::string_view extension) {
+  std::string name = texts.dn + "x" + texts.dv + "x" + texts.h + "x" + texts.s;
+  const size_t room = kMaxNameBytes > extension.size() ? kMaxNameBytes - extension.size() : 0;
+  if (name.size() > room) name.resize(room);
+  name.append(extension);
+  return name;
+}
+
 std::string ScriptCaption(std::string_view scriptName) {
   std::string caption = "Файл  \"";
   caption.append(scriptName);

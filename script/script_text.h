@@ -17,6 +17,12 @@ inline constexpr const char* kScriptButtonCaption = "Файл развертки
 // "x", ".scr" added, cut to 50 bytes (the cut may take part or all of ".scr").
 std::string ScriptName(const calc::FieldTexts& texts);
 
+// The name of another file of the same case: the script's name with
+// `extension` (".dxf") in place of ".scr". The joined texts are cut so that
+// the name with its extension keeps to the script name's 50 bytes, so the
+// extension is never lost.
+std::string CaseFileName(const calc::FieldTexts& texts, std::string_view extension);
+
 // "Файл", two spaces and the name between double quotes.
 std::string ScriptCaption(std::string_view scriptName);
 

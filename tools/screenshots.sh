@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes pictures of the window in a virtual X server: the input state, the
-# development of layout 1 (the starting texts) and of layout 2 (height 100),
-# and the whole screen with the help box and with the error box of a long
-# field text.
+# development of layout 1 (the starting texts) and its export dialog, the
+# development of layout 2 (height 100), and the whole screen with the help
+# box and with the error box of a long field text.
 # Usage: tools/screenshots.sh [--screen WIDTHxHEIGHT] [--wm] [OUTDIR]
 #   --screen  size of the virtual screen (default 1024x768)
 #   --wm      with a window manager (openbox), as on a desktop
@@ -53,6 +53,12 @@ close_box() {
 shot input.png
 window_click 129 328                 # calculate with the starting texts
 shot layout1.png
+window_click 508 14                  # "Экспорт…"
+dialog=$(dialog_wait)
+shot export-dialog.png "$dialog"
+shot "export-$size.png" root
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.5
 window_click 129 440                 # new calculation
 window_type_into 156 52 100          # height
 window_click 129 328                 # calculate

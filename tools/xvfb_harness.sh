@@ -14,6 +14,8 @@
 #   box_wait                        wait for a message box; prints its id
 #   box_shown                       is a message box shown now?
 #   box_gone                        wait until no message box is shown
+#   dialog_windows                  the program's shown windows but the main one
+#   dialog_wait                     wait for one of them; prints its id
 #   client_geometry ID              a top-level window on the screen: X Y W H
 #   frame_geometry ID               the same with its frame
 #   available_area                  the screen's area without panels: X Y W H
@@ -203,6 +205,25 @@ box_gone() {
     sleep 0.1
   done
   echo "the message box is still shown" >&2
+  return 1
+}
+
+dialog_windows() {  # ids of the program's shown top-level windows other than $window
+  xdotool search --onlyvisible --class Kvo_MOLTEVANIR 2>/dev/null | grep -vx "$window" || true
+}
+
+dialog_wait() {
+  local id
+  for _ in $(seq 1 50); do
+    id=$(dialog_windows | head -n 1)
+    if [ -n "$id" ]; then
+      sleep 0.5  # placed, focused, painted
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "no dialog appeared" >&2
   return 1
 }
 

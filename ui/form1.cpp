@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <exception>
@@ -145,6 +146,10 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   ButtonNewRaschet->setEnabled(false);
   ButtonAboutProgram =
       MakeButton("ButtonAboutProgram", QRect(584, 4, 141, 25), QStringLiteral("О программе"));
+  // In the free strip at the top, clear of the transition sketch (which ends
+  // at x 397) and of the development's sketch (which starts at y 28).
+  ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25), QStringLiteral("Экспорт…"));
+  ButtonExport->setEnabled(false);
 
   setTabOrder(EditDv, EditDn);
   setTabOrder(EditDn, EditH);
@@ -153,6 +158,7 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   setTabOrder(ButtonRaschetRazv, ButtonFileSCR);
   setTabOrder(ButtonFileSCR, ButtonNewRaschet);
   setTabOrder(ButtonNewRaschet, ButtonAboutProgram);
+  setTabOrder(ButtonAboutProgram, ButtonExport);
   EditDv->setFocus();
 
   connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
@@ -161,6 +167,7 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   connect(ButtonFileSCR, &QPushButton::clicked, this, &TForm1::ButtonFileSCRClick);
   connect(ButtonNewRaschet, &QPushButton::clicked, this, &TForm1::ButtonNewRaschetClick);
   connect(ButtonAboutProgram, &QPushButton::clicked, this, &TForm1::ButtonAboutProgramClick);
+  connect(ButtonExport, &QPushButton::clicked, this, &TForm1::ButtonExportClick);
 }
 
 QLabel* TForm1::MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
@@ -326,6 +333,7 @@ void TForm1::ButtonRaschetRazvClick() {
     }
     const calc::Development& development = std::get<calc::Development>(result);
     current_ = development.values;
+    development_ = development;
     if (development.credits) LabelZZZ->show();
 
     EditS->setEnabled(false);
@@ -333,6 +341,7 @@ void TForm1::ButtonRaschetRazvClick() {
     EditDn->setEnabled(false);
     EditH->setEnabled(false);
     ButtonFileSCR->setEnabled(true);
+    ButtonExport->setEnabled(true);
     ButtonNewRaschet->setEnabled(true);
 
     const calc::DimensionTexts& texts = development.texts;
@@ -373,6 +382,7 @@ void TForm1::ButtonNewRaschetClick() {
                                                      LabelSpravka, ImageRazv1, ImageRazv2};
     for (QWidget* result : results) result->hide();
     ButtonFileSCR->setEnabled(false);
+    ButtonExport->setEnabled(false);
     ButtonNewRaschet->setEnabled(false);
     EditS->setEnabled(true);
     EditDv->setEnabled(true);
@@ -380,11 +390,21 @@ void TForm1::ButtonNewRaschetClick() {
     EditH->setEnabled(true);
     ButtonRaschetRazv->setEnabled(true);
     ButtonFileSCR->setText(ButtonCaption(script::kScriptButtonCaption));
+    ButtonExport->setToolTip(QString());
   });
 }
 
 void TForm1::ButtonAboutProgramClick() {
   Guarded([this] { messages_.Info(FromUtf8(kAboutText)); });
+}
+
+void TForm1::ButtonExportClick() {
+  Guarded([this] {
+    ExportDialog dialog({Texts(), development_}, exportChoices_, messages_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
+                             QFileInfo(dialog.WrittenFile()).absoluteFilePath());
+  });
 }
 
 }  // namespace ui

@@ -10,8 +10,10 @@
 #include <QWidget>
 #include <string>
 
+#include "calc/calculate.h"
 #include "calc/checks.h"
 #include "calc/geometry.h"
+#include "ui/export_dialog.h"
 #include "ui/messages.h"
 #include "ui/picture_box.h"
 
@@ -50,10 +52,13 @@ class TForm1 : public QWidget {
   void ButtonFileSCRClick();
   void ButtonNewRaschetClick();
   void ButtonAboutProgramClick();
+  void ButtonExportClick();
 
   // The values of the last calculation and the snap mode for the script.
   const calc::Calculation& Current() const { return current_; }
   const std::string& OsmodeStr() const { return osmodeStr_; }
+  // What the export dialog was last left with.
+  const ExportChoices& Choices() const { return exportChoices_; }
 
   // Controls in creation order; later pictures and labels lie over earlier
   // ones, the fields and buttons over all of them.
@@ -77,6 +82,7 @@ class TForm1 : public QWidget {
   QPushButton* ButtonFileSCR;
   QPushButton* ButtonNewRaschet;
   QPushButton* ButtonAboutProgram;
+  QPushButton* ButtonExport;
 
  protected:
   bool event(QEvent* event) override;
@@ -102,6 +108,8 @@ class TForm1 : public QWidget {
 
   Messages& messages_;
   calc::Calculation current_;
+  calc::Development development_;  // of the last calculation, for the export
+  ExportChoices exportChoices_;
   std::string osmodeStr_;
   bool activated_ = false;
   // Set while an event handler runs: no step of a command moves the focus.

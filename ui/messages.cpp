@@ -1,7 +1,10 @@
 #include "ui/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "calc/errors.h"
 #include "ui/message_box.h"
@@ -35,5 +38,17 @@ void ShowBox(MessageBox::Kind kind, const QString& text) {
 void BoxMessages::Info(const QString& text) { ShowBox(MessageBox::Kind::Message, text); }
 
 void BoxMessages::Error(const QString& text) { ShowBox(MessageBox::Kind::Error, text); }
+
+bool BoxMessages::Question(const QString& text) {
+  QMessageBox box(QMessageBox::Question, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                  DisplayText(text), QMessageBox::NoButton, QApplication::activeModalWidget());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
 
 }  // namespace ui

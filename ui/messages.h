@@ -13,6 +13,9 @@ class Messages {
   virtual void Info(const QString& text) = 0;
   // A failure that ended a command: text with a stop icon, one OK button.
   virtual void Error(const QString& text) = 0;
+  // A question answered with "Да" or "Нет" ("Нет" is the default button):
+  // true for "Да".
+  virtual bool Question(const QString& text) = 0;
 };
 
 // The title of every message box: the executable's file name without its
@@ -30,6 +33,8 @@ class BoxMessages : public Messages {
  public:
   void Info(const QString& text) override;
   void Error(const QString& text) override;
+  // A QMessageBox with a question icon over the window that is modal now.
+  bool Question(const QString& text) override;
 };
 
 }  // namespace ui

@@ -238,4 +238,19 @@ TEST_P(ScriptNameTest, JoinedAndCut) {
 INSTANTIATE_TEST_SUITE_P(Texts, ScriptNameTest, testing::ValuesIn(kNameCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
+// The other files of a case are named like its script, but a cut never takes
+// their extension: the format is told by it.
+TEST(CaseFileNameTest, ScriptNameWithItsOwnExtension) {
+  EXPECT_EQ(script::CaseFileName(FieldTexts{}, ".dxf"), "400x200x300x0.5.dxf");
+  EXPECT_EQ(script::CaseFileName(Texts("0.50", "200.0", "0400", "300"), ".svg"),
+            "0400x200.0x300x0.50.svg");
+  const FieldTexts fifty = Texts("0.5", "12345678901", "12345678901234567890", "123456789");
+  EXPECT_EQ(script::CaseFileName(fifty, ".pdf"),
+            "12345678901234567890x12345678901x123456789x0.5.pdf");
+  const FieldTexts longer = Texts("0.5555555", "12345678901", "12345678901234567890", "123456789");
+  EXPECT_EQ(script::CaseFileName(longer, ".dxf"),
+            "12345678901234567890x12345678901x123456789x0.5.dxf");
+  EXPECT_EQ(script::CaseFileName(longer, ".dxf").size(), 50u);
+}
+
 }  // namespace

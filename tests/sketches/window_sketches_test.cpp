@@ -23,6 +23,10 @@ class RecordingMessages : public ui::Messages {
   std::vector<QString> shown;
   void Info(const QString& text) override { shown.push_back(text); }
   void Error(const QString& text) override { shown.push_back(text); }
+  bool Question(const QString& text) override {
+    shown.push_back(text);
+    return false;
+  }
 };
 
 struct WindowPoint {

@@ -34,6 +34,7 @@ namespace {
 struct Shown {
   bool error;
   QString text;
+  bool question = false;
 };
 
 class RecordingMessages : public ui::Messages {
@@ -44,6 +45,10 @@ class RecordingMessages : public ui::Messages {
 
   void Info(const QString& text) override { Record({false, text}); }
   void Error(const QString& text) override { Record({true, text}); }
+  bool Question(const QString& text) override {
+    Record({false, text, true});
+    return false;
+  }
 
  private:
   void Record(const Shown& box) {
@@ -108,6 +113,7 @@ void VerifyState(TForm1& f, bool calculated, int layout = 1) {
   for (QLineEdit* edit : {f.EditS, f.EditDv, f.EditDn, f.EditH}) QCOMPARE(edit->isEnabled(), input);
   QCOMPARE(f.ButtonRaschetRazv->isEnabled(), input);
   QCOMPARE(f.ButtonFileSCR->isEnabled(), calculated);
+  QCOMPARE(f.ButtonExport->isEnabled(), calculated);
   QCOMPARE(f.ButtonNewRaschet->isEnabled(), calculated);
   QVERIFY(f.ButtonAboutProgram->isEnabled());
   QVERIFY(f.ImagePerexod->isVisible());
@@ -237,6 +243,8 @@ void FormTest::LayoutOfTheControls_data() {
       << "ButtonNewRaschet" << QRect(4, 424, 250, 33) << 16 << false << 0 << false;
   QTest::newRow("ButtonAboutProgram")
       << "ButtonAboutProgram" << QRect(584, 4, 141, 25) << 16 << false << 0 << false;
+  QTest::newRow("ButtonExport") << "ButtonExport" << QRect(438, 2, 140, 25) << 16 << false << 0
+                                << false;
 }
 
 void FormTest::LayoutOfTheControls() {
@@ -291,7 +299,8 @@ void FormTest::StartsInTheInputState() {
                                        f.ButtonRaschetRazv,
                                        f.ButtonFileSCR,
                                        f.ButtonNewRaschet,
-                                       f.ButtonAboutProgram};
+                                       f.ButtonAboutProgram,
+                                       f.ButtonExport};
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
     QWidget* next = chain[i]->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -317,8 +326,8 @@ void FormTest::TextsFitTheirBoxesInTheChosenFont() {
            qPrintable(QString::number(wrapped.height())));
 
   // Button captions, the caption of a usual script name included.
-  for (QPushButton* button :
-       {f.ButtonRaschetRazv, f.ButtonFileSCR, f.ButtonNewRaschet, f.ButtonAboutProgram}) {
+  for (QPushButton* button : {f.ButtonRaschetRazv, f.ButtonFileSCR, f.ButtonNewRaschet,
+                              f.ButtonAboutProgram, f.ButtonExport}) {
     QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8,
              qPrintable(button->objectName()));
   }

@@ -1,0 +1,95 @@
+#pragma once
+// One calculated case made into files: the pattern its options ask for, the
+// lines that describe that pattern, the texts the drawings carry, and one
+// writer call per file format. kvo-razv and the window's export dialog both
+// go through here, so the same choices give the same bytes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/checks.h"
+#include "export/pattern_export.h"
+#include "export/pdf_common.h"
+#include "export/pdf_template.h"
+#include "pattern/pattern.h"
+#include "script/script_file.h"
+
+namespace exporter {
+
+enum class FileFormat {
+  Dxf,       // for cutting on a CNC machine
+  Svg,       // for a laser cutter or a drawing program
+  Template,  // PDF: one piece at full size, tiled over paper
+  JobSheet,  // PDF: one page with the numbers and the marking table
+};
+
+// The extension a file of the format is named with: ".dxf", ".svg", ".pdf".
+const char* FileExtension(FileFormat format);
+
+// A path given for one format, changed for another: a known extension of
+// any format (".dxf", ".svg", ".pdf", in any case of letters) at its end
+// gives way to the format's extension, which is added to a name without one.
+// A path that names no file (empty, or ending in "/") stays as it is.
+std::string PathForFormat(std::string_view path, FileFormat format);
+
+// The pattern options of a case.
+struct PatternRequest {
+  pattern::Options options;             // pieces (unless fitted), bend lines, gap
+  std::optional<pattern::Sheet> sheet;  // find the pieces that fit this sheet instead
+  bool listed = false;                  // an option was chosen: the job sheet and the
+                                        // template list the pieces and bend lines
+};
+
+// The pattern a request gives for a development.
+struct PlannedPattern {
+  enum class Status { Built, NoFit, Failed } status = Status::Built;
+  std::string message;                   // NoFit: why, with the numbers; Failed: the error box text
+  pattern::Pattern drawing;              // Built: the pieces
+  std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
+};
+
+// Fits the pieces to the sheet when one is given, then builds the pattern.
+// Never throws for a development that calc::Calculate returned.
+PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request);
+
+// A built pattern in words, one line each: the pieces and their angle, the
+// piece's blank, the bend lines, the gap when there are several pieces, and
+// with a sheet the blanks a sheet holds, the sheets and their utilisation.
+std::vector<std::string> PatternSummary(const PlannedPattern& plan);
+
+// The case as the drawings' MARK text shows it: the field texts and the
+// result texts of the window.
+CaseTexts CaseTextsOf(const calc::Development& development, const calc::FieldTexts& texts);
+
+// The case as the printed files show it: the pieces as planned (fitted to
+// the sheet, or as asked), listed when the request says so. `plan` is null
+// when no pattern was asked for: the whole development, not listed.
+PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
+                        const PatternRequest& request, const PlannedPattern* plan);
+
+// The failure of one file in the writer's words: its name and the reason.
+script::WriteError CannotWrite(const std::filesystem::path& file, const std::string& reason);
+
+// One file of a case.
+struct FileRequest {
+  FileFormat format = FileFormat::Dxf;
+  std::filesystem::path file;
+  Paper paper = Paper::A4;  // of the template
+};
+
+// Writes the file of the case (`plan` is Built) through the atomic writer;
+// an earlier file survives a failure whole. Returns the template's pages.
+// Throws script::WriteError naming the file and the reason (a PDF that cairo
+// could not make included), TooManyPagesError for a template of too many
+// pages, pattern::PatternError for options no pattern is made of.
+std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
+                                      const calc::Development& development,
+                                      const calc::FieldTexts& texts,
+                                      const PatternRequest& patternRequest,
+                                      const PlannedPattern& plan);
+
+}  // namespace exporter

@@ -1,0 +1,809 @@
+// The export dialog driven through its widgets, and the window's export
+// button. Files are compared with what kvo-razv writes for the same options.
+
+#include "ui/export_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "export/case_export.h"
+#include "pattern/pattern.h"
+#include "ui/form1.h"
+#include "ui/messages.h"
+
+using ui::ExportDialog;
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Shown {
+  enum Kind { Info, Error, Question } kind;
+  QString text;
+};
+
+class RecordingMessages : public ui::Messages {
+ public:
+  std::vector<Shown> shown;
+  bool answer = false;  // to every question
+
+  void Info(const QString& text) override { shown.push_back({Shown::Info, text}); }
+  void Error(const QString& text) override { shown.push_back({Shown::Error, text}); }
+  bool Question(const QString& text) override {
+    shown.push_back({Shown::Question, text});
+    return answer;
+  }
+};
+
+calc::FieldTexts Texts(const QStringList& sDvDnH) {
+  calc::FieldTexts texts;
+  texts.s = sDvDnH.at(0).toStdString();
+  texts.dv = sDvDnH.at(1).toStdString();
+  texts.dn = sDvDnH.at(2).toStdString();
+  texts.h = sDvDnH.at(3).toStdString();
+  return texts;
+}
+
+calc::Development Developed(const calc::FieldTexts& texts) {
+  return std::get<calc::Development>(calc::Calculate(texts));
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The dialog opened (window-modal, without blocking) for a case, in a
+// working folder of its own.
+struct Dialog {
+  QTemporaryDir folder;
+  QString previousFolder = QDir::currentPath();
+  RecordingMessages messages;
+  ui::ExportChoices choices;
+  calc::FieldTexts texts;
+  std::unique_ptr<ExportDialog> d;
+
+  explicit Dialog(const QStringList& sDvDnH = {"0.5", "200", "400", "300"}) : texts(Texts(sDvDnH)) {
+    QDir::setCurrent(folder.path());
+    Open();
+  }
+  ~Dialog() {
+    d.reset();
+    QDir::setCurrent(previousFolder);
+  }
+  void Open() {
+    d = std::make_unique<ExportDialog>(ui::ExportCase{texts, Developed(texts)}, choices, messages);
+    d->open();
+  }
+  QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+  void Enter() { QTest::keyClick(d->EditPieces, Qt::Key_Return); }
+};
+
+// kvo-razv run in `folder` with the arguments; its exit status.
+int KvoRazv(const QString& folder, const QStringList& arguments) {
+  QProcess process;
+  process.setWorkingDirectory(folder);
+  process.start(QStringLiteral(KVO_RAZV_PATH),
+                QStringList{QStringLiteral("--osmode"), QStringLiteral("15359")} + arguments);
+  if (!process.waitForFinished(60000)) return -1;
+  return process.exitCode();
+}
+
+// Runs `action` on the modal dialog once its loop runs, and closes it if
+// the action left it open, so that a failing test does not hang.
+void WhenModal(std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, [action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    action(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+      dialog->reject();
+  });
+}
+
+}  // namespace
+
+class ExportDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void Defaults();
+  void NameFollowsFormat_data();
+  void NameFollowsFormat();
+  void ResultsOfThePatternModel_data();
+  void ResultsOfThePatternModel();
+  void RefusedNumbers_data();
+  void RefusedNumbers();
+  void RefusedKeyNamedBesideItsField();
+  void FailedWriteKeepsTheDialogOpen_data();
+  void FailedWriteKeepsTheDialogOpen();
+  void TemplateOfTooManyPagesKeepsTheDialogOpen();
+  void ReplacingAsksFirst();
+  void EnterIsOkEscapeIsCancel();
+  void BrowseChoosesThePath();
+  void RealReplaceQuestion_data();
+  void RealReplaceQuestion();
+  void FilesEqualKvoRazvs_data();
+  void FilesEqualKvoRazvs();
+
+  void ButtonInTheWindow();
+  void ExportFromTheWindowKeepsChoices();
+};
+
+void ExportDialogTest::Defaults() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  QVERIFY(d.isModal());
+  QVERIFY(d.FormatDxf->isChecked());
+  for (QRadioButton* other : {d.FormatSvg, d.FormatTemplate, d.FormatJobSheet})
+    QVERIFY(!other->isChecked());
+  QCOMPARE(d.FormatDxf->text(), Q("DXF — для резки на станке с ЧПУ"));
+  QCOMPARE(d.FormatSvg->text(), Q("SVG — для лазера и графических программ"));
+  QCOMPARE(d.FormatTemplate->text(), Q("PDF — шаблон в натуральную величину"));
+  QCOMPARE(d.FormatJobSheet->text(), Q("PDF — карта раскроя"));
+  QCOMPARE(d.ComboPaper->count(), 3);
+  QCOMPARE(d.ComboPaper->currentText(), QStringLiteral("A4"));
+  QCOMPARE(d.ComboPaper->itemText(1), QStringLiteral("A3"));
+  QCOMPARE(d.ComboPaper->itemText(2), QStringLiteral("Letter"));
+  // The paper is the template's alone.
+  QVERIFY(!d.ComboPaper->isEnabled());
+  d.FormatTemplate->click();
+  QVERIFY(d.ComboPaper->isEnabled());
+  d.FormatJobSheet->click();
+  QVERIFY(!d.ComboPaper->isEnabled());
+  d.FormatDxf->click();
+  QVERIFY(d.PiecesByCount->isChecked());
+  QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
+  QVERIFY(d.EditPieces->isEnabled());
+  QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1250"));
+  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
+  QVERIFY(!d.EditSheetWidth->isEnabled());
+  QVERIFY(!d.EditSheetHeight->isEnabled());
+  QCOMPARE(d.EditBendLines->text(), QStringLiteral("0"));
+  QCOMPARE(d.EditFile->text(), QDir(QDir::currentPath()).filePath("400x200x300x0.5.dxf"));
+  for (QLabel* reason : {d.LabelPiecesReason, d.LabelSheetReason, d.LabelBendLinesReason})
+    QVERIFY(reason->text().isEmpty());
+  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(d.ButtonOk->isDefault());
+  QVERIFY(!d.ButtonBrowse->autoDefault());
+  QVERIFY(!d.ButtonCancel->autoDefault());
+  QCOMPARE(d.ButtonBrowse->text(), Q("Обзор…"));
+  // One whole development.
+  QVERIFY(d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built);
+  QCOMPARE(d.Pattern()->drawing.pieces, 1);
+  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1, угол части: ")));
+  QVERIFY(d.WrittenFile().isEmpty());
+  QVERIFY(t.messages.shown.empty());
+}
+
+void ExportDialogTest::NameFollowsFormat_data() {
+  QTest::addColumn<QString>("typed");  // empty: the name the dialog gives
+  QTest::addColumn<QString>("svg");    // the name after choosing SVG
+  QTest::addColumn<QString>("pdf");    // a PDF, template or job sheet
+  QTest::addColumn<QString>("dxf");    // and after choosing DXF again
+  QTest::newRow("prefilled") << ""
+                             << "400x200x300x0.5.svg"
+                             << "400x200x300x0.5.pdf"
+                             << "400x200x300x0.5.dxf";
+  QTest::newRow("typed with capitals") << "cut/part.DXF"
+                                       << "cut/part.svg"
+                                       << "cut/part.pdf"
+                                       << "cut/part.dxf";
+  QTest::newRow("typed without extension") << "cut/400x200"
+                                           << "cut/400x200.svg"
+                                           << "cut/400x200.pdf"
+                                           << "cut/400x200.dxf";
+  QTest::newRow("other extension kept") << "part.txt"
+                                        << "part.txt.svg"
+                                        << "part.txt.pdf"
+                                        << "part.txt.dxf";
+}
+
+void ExportDialogTest::NameFollowsFormat() {
+  QFETCH(QString, typed);
+  QFETCH(QString, svg);
+  QFETCH(QString, pdf);
+  QFETCH(QString, dxf);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  const QString folder = typed.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : QString();
+  if (!typed.isEmpty()) d.EditFile->setText(typed);
+  d.FormatSvg->click();
+  QCOMPARE(d.EditFile->text(), folder + svg);
+  d.FormatTemplate->click();
+  QCOMPARE(d.EditFile->text(), folder + pdf);
+  d.FormatJobSheet->click();
+  QCOMPARE(d.EditFile->text(), folder + pdf);
+  d.FormatDxf->click();
+  QCOMPARE(d.EditFile->text(), folder + dxf);
+}
+
+void ExportDialogTest::ResultsOfThePatternModel_data() {
+  QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
+  QTest::addColumn<QString>("pieces");     // empty: fit to the sheet
+  QTest::addColumn<QString>("sheet");      // W, H
+  QTest::addColumn<QString>("bendLines");
+  QTest::addColumn<bool>("fits");
+
+  const QStringList usual = {"0.5", "200", "400", "300"};
+  const QStringList large = {"4", "3000", "4000", "1500"};
+  QTest::newRow("three pieces, eight bend lines") << usual << "3"
+                                                  << ""
+                                                  << "8" << true;
+  QTest::newRow("64 pieces, layout 2") << QStringList{"1", "200", "400", "100"} << "64"
+                                       << ""
+                                       << "360" << true;
+  QTest::newRow("whole development on a sheet") << usual << ""
+                                                << "1250x2500"
+                                                << "0" << true;
+  QTest::newRow("4 m cone fitted to a sheet") << large << ""
+                                              << "1250x2500"
+                                              << "2" << true;
+  QTest::newRow("sheet lower than the cone's wall") << large << ""
+                                                    << "3000x100"
+                                                    << "0" << false;
+}
+
+void ExportDialogTest::ResultsOfThePatternModel() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, pieces);
+  QFETCH(QString, sheet);
+  QFETCH(QString, bendLines);
+  QFETCH(bool, fits);
+  Dialog t(texts);
+  ExportDialog& d = *t.d;
+  const calc::Calculation& v = Developed(t.texts).values;
+  const pattern::Development development{v.Rk, v.Rkm, v.Fi};
+
+  d.EditBendLines->setText(bendLines);
+  pattern::Options options;
+  options.bendLines = bendLines.toInt();
+  std::optional<pattern::SheetFit> fit;
+  if (pieces.isEmpty()) {
+    d.PiecesBySheet->click();
+    const QStringList sides = sheet.split(QLatin1Char('x'));
+    d.EditSheetWidth->setText(sides[0]);
+    d.EditSheetHeight->setText(sides[1]);
+    fit = pattern::FitSheet(development, {sides[0].toDouble(), sides[1].toDouble()});
+    QCOMPARE(fit->fits, fits);
+    options.pieces = fit->pieces;
+  } else {
+    d.EditPieces->setText(pieces);
+    options.pieces = pieces.toInt();
+  }
+
+  QVERIFY(d.Pattern());
+  if (!fits) {
+    // The reason, with its numbers, in place of the result; nothing to write.
+    QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::NoFit);
+    QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(fit->message)));
+    QVERIFY(d.LabelResult->text().contains(Q("мм")));
+    QVERIFY(!d.ButtonOk->isEnabled());
+    return;
+  }
+  // The dialog's pattern is the model's, and its words say so.
+  const pattern::Pattern expected = pattern::BuildPattern(development, options);
+  const pattern::Pattern& shown = d.Pattern()->drawing;
+  QCOMPARE(shown.pieces, expected.pieces);
+  QCOMPARE(shown.bendLines, expected.bendLines);
+  QCOMPARE(shown.pieceWidth, expected.pieceWidth);
+  QCOMPARE(shown.pieceHeight, expected.pieceHeight);
+  const QString text = d.LabelResult->text();
+  QVERIFY2(text.contains(Q("Частей: %1,").arg(expected.pieces)), qPrintable(text));
+  QVERIFY2(
+      text.contains(Q("Заготовка части: %1 x %2 мм")
+                        .arg(QString::fromStdString(calc::FixedText(expected.pieceWidth, 9, 2)),
+                             QString::fromStdString(calc::FixedText(expected.pieceHeight, 9, 2)))),
+      qPrintable(text));
+  QVERIFY2(text.contains(Q("Линий гиба на часть: %1").arg(expected.bendLines)), qPrintable(text));
+  if (fit) {
+    QVERIFY2(text.contains(Q("заготовок на листе %1 ").arg(fit->grid.perSheet)), qPrintable(text));
+    QVERIFY2(text.contains(Q("листов %1,").arg(fit->sheets)), qPrintable(text));
+    QVERIFY2(text.contains(Q("использование %1 %")
+                               .arg(QString::fromStdString(calc::FixedText(
+                                   static_cast<calc::Extended>(fit->utilisation) * 100, 9, 1)))),
+             qPrintable(text));
+  } else {
+    QVERIFY(!text.contains(Q("Лист")));
+  }
+  QVERIFY(d.ButtonOk->isEnabled());
+}
+
+void ExportDialogTest::RefusedNumbers_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("reason");
+  const QString pieces = Q("нужно целое число от 1 до 64");
+  const QString bend = Q("нужно целое число от 0 до 360");
+  QTest::newRow("no pieces") << "pieces"
+                             << "0" << pieces;
+  QTest::newRow("65 pieces") << "pieces"
+                             << "65" << pieces;
+  QTest::newRow("pieces with a point") << "pieces"
+                                       << "2.5" << pieces;
+  QTest::newRow("pieces empty") << "pieces"
+                                << "" << pieces;
+  QTest::newRow("361 bend lines") << "bend"
+                                  << "361" << bend;
+  QTest::newRow("pasted sign") << "bend"
+                               << "-1" << bend;
+  QTest::newRow("sheet width 0") << "width"
+                                 << "0" << Q("ширина: нужно больше 0 и не больше 100000 мм");
+  QTest::newRow("sheet width two points")
+      << "width"
+      << "1.2.5" << Q("ширина: нужна длина в мм: цифры и одна точка");
+  QTest::newRow("sheet height too large")
+      << "height"
+      << "100000.1" << Q("высота: нужно больше 0 и не больше 100000 мм");
+  QTest::newRow("sheet height with a comma")
+      << "height"
+      << "2500,5" << Q("высота: нужна длина в мм: цифры и одна точка");
+}
+
+void ExportDialogTest::RefusedNumbers() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, reason);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  QLineEdit* edit = field == "pieces"  ? d.EditPieces
+                    : field == "bend"  ? d.EditBendLines
+                    : field == "width" ? d.EditSheetWidth
+                                       : d.EditSheetHeight;
+  QLabel* label = field == "pieces" ? d.LabelPiecesReason
+                  : field == "bend" ? d.LabelBendLinesReason
+                                    : d.LabelSheetReason;
+  if (field == "width" || field == "height") d.PiecesBySheet->click();
+  d.layout()->activate();
+  const QSize size = d.size();
+  edit->setText(text);
+  QCOMPARE(label->text(), reason);
+  // The reason had its room from the start: nothing moves while the user
+  // types.
+  QVERIFY(label->minimumWidth() >= label->fontMetrics().horizontalAdvance(reason));
+  d.layout()->activate();
+  QCOMPARE(d.size(), size);
+  QVERIFY(!d.Pattern());
+  QVERIFY(!d.ButtonOk->isEnabled());
+  // Enter writes nothing while a number is refused.
+  t.Enter();
+  QVERIFY(d.isVisible());
+  QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+
+  // A good number again, and the reason goes.
+  edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : "1000");
+  QVERIFY(label->text().isEmpty());
+  QVERIFY(d.ButtonOk->isEnabled());
+}
+
+void ExportDialogTest::RefusedKeyNamedBesideItsField() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.EditPieces->selectAll();
+  QTest::keyClicks(d.EditPieces, "1a2,");
+  QCOMPARE(d.EditPieces->text(), QStringLiteral("12"));
+  QCOMPARE(d.LabelPiecesReason->text(), Q("вводятся только цифры и точка"));
+  QTest::keyClick(d.EditPieces, Qt::Key_Backspace);
+  QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
+  QVERIFY(d.LabelPiecesReason->text().isEmpty());
+
+  d.PiecesBySheet->click();
+  d.EditSheetHeight->selectAll();
+  QTest::keyClicks(d.EditSheetHeight, "2500e");
+  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
+  QCOMPARE(d.LabelSheetReason->text(), Q("вводятся только цифры и точка"));
+  QTest::keyClicks(d.EditSheetHeight, "-3");
+  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("25003"));
+  QVERIFY(d.LabelSheetReason->text().isEmpty());
+  QVERIFY(d.ButtonOk->isEnabled());
+}
+
+void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("readOnly");  // an earlier read-only file stands there
+  QTest::addColumn<QString>("box");
+  QTest::newRow("read-only earlier file")
+      << "kept.dxf" << true << Q("Не удалось записать файл \"kept.dxf\":\nфайл защищен от записи");
+  QTest::newRow("missing folder") << "no folder/p.dxf" << false
+                                  << Q("Не удалось записать файл \"p.dxf\":\nпапка не найдена");
+}
+
+void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
+  QFETCH(QString, name);
+  QFETCH(bool, readOnly);
+  QFETCH(QString, box);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  const QString path = t.folder.filePath(name);
+  if (readOnly) {
+    Put(path, "earlier");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+  }
+  d.FormatSvg->click();
+  d.EditPieces->setText("3");
+  d.EditBendLines->setText("5");
+  d.FormatDxf->click();
+  d.EditFile->setText(path);
+
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QCOMPARE(t.messages.shown[0].kind, Shown::Error);  // no question for a read-only file
+  QCOMPARE(ui::DisplayText(t.messages.shown[0].text), box);
+  // Still open, nothing lost, nothing written.
+  QVERIFY(d.isVisible());
+  QVERIFY(d.WrittenFile().isEmpty());
+  QVERIFY(d.FormatDxf->isChecked());
+  QCOMPARE(d.EditPieces->text(), QStringLiteral("3"));
+  QCOMPARE(d.EditBendLines->text(), QStringLiteral("5"));
+  QCOMPARE(d.EditFile->text(), path);
+  if (readOnly) QCOMPARE(Contents(path), QByteArray("earlier"));
+  QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
+           readOnly ? QStringList{QStringLiteral("kept.dxf")} : QStringList{});
+
+  // Another name, and the same choices write it.
+  d.EditFile->setText(t.Path("other.dxf"));
+  t.Enter();
+  QVERIFY(!d.isVisible());
+  QCOMPARE(d.result(), int(QDialog::Accepted));
+  QCOMPARE(d.WrittenFile(), t.Path("other.dxf"));
+  QVERIFY(Contents(t.Path("other.dxf")).contains("ENTITIES"));
+}
+
+// A template on A4 of more pages than anyone tapes together is refused with
+// the reason; on A3 the same development prints.
+void ExportDialogTest::TemplateOfTooManyPagesKeepsTheDialogOpen() {
+  Dialog t({"1", "4000", "8000", "3000"});
+  ExportDialog& d = *t.d;
+  d.FormatTemplate->click();
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QCOMPARE(t.messages.shown[0].kind, Shown::Error);
+  for (const char* hint : {"250", "DXF"})
+    QVERIFY2(t.messages.shown[0].text.contains(Q(hint)), qPrintable(t.messages.shown[0].text));
+  QVERIFY(d.isVisible());
+  QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+  d.ComboPaper->setCurrentText(QStringLiteral("A3"));
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QVERIFY(!d.isVisible());
+  QVERIFY(Contents(d.WrittenFile()).startsWith("%PDF"));
+}
+
+void ExportDialogTest::ReplacingAsksFirst() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  const QString path = t.Path("400x200x300x0.5.dxf");
+  Put(path, "earlier");
+
+  t.messages.answer = false;
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 1);
+  QCOMPARE(t.messages.shown[0].kind, Shown::Question);
+  QCOMPARE(ui::DisplayText(t.messages.shown[0].text),
+           Q("Файл \"400x200x300x0.5.dxf\" уже существует.\nЗаменить его?"));
+  QVERIFY(d.isVisible());
+  QCOMPARE(Contents(path), QByteArray("earlier"));
+
+  t.messages.answer = true;
+  t.Enter();
+  QCOMPARE(int(t.messages.shown.size()), 2);
+  QVERIFY(!d.isVisible());
+  QVERIFY(Contents(path).contains("ENTITIES"));
+}
+
+void ExportDialogTest::EnterIsOkEscapeIsCancel() {
+  Dialog t;
+  QTest::keyClick(t.d.get(), Qt::Key_Escape);
+  QVERIFY(!t.d->isVisible());
+  QCOMPARE(t.d->result(), int(QDialog::Rejected));
+  QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+
+  // Enter from any control, the browse button included, is OK.
+  const std::vector<std::function<QWidget*(ExportDialog&)>> focused = {
+      [](ExportDialog& d) -> QWidget* { return d.EditFile; },
+      [](ExportDialog& d) -> QWidget* { return d.FormatSvg; },
+      [](ExportDialog& d) -> QWidget* { return d.ButtonBrowse; },
+  };
+  for (const auto& widget : focused) {
+    t.Open();
+    t.d->activateWindow();
+    QWidget* target = widget(*t.d);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY2(!t.d->isVisible(), qPrintable(target->metaObject()->className()));
+    QCOMPARE(t.d->result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(t.d->WrittenFile()));
+    QVERIFY(QFile::remove(t.d->WrittenFile()));
+  }
+}
+
+void ExportDialogTest::BrowseChoosesThePath() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.FormatSvg->click();
+  QDir(t.folder.path()).mkdir(QStringLiteral("cut"));
+  bool seen = false;
+  WhenModal([&](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    if (!files) return;
+    seen = files->acceptMode() == QFileDialog::AcceptSave &&
+           files->selectedFiles().value(0) == t.Path("400x200x300x0.5.svg");
+    // A name without its extension: the save dialog adds the format's.
+    files->setDirectory(t.Path("cut"));
+    files->selectFile(QStringLiteral("part"));
+    static_cast<QDialog*>(files)->accept();  // the save button
+  });
+  d.ButtonBrowse->click();
+  QVERIFY(seen);
+  QCOMPARE(d.EditFile->text(), t.Path("cut/part.svg"));
+  t.Enter();
+  QVERIFY(!d.isVisible());
+  QVERIFY(Contents(t.Path("cut/part.svg")).startsWith("<?xml"));
+}
+
+void ExportDialogTest::RealReplaceQuestion_data() {
+  QTest::addColumn<QString>("answer");  // how the user answers
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("Да") << "yes" << true;
+  QTest::newRow("Нет") << "no" << false;
+  QTest::newRow("Enter: the default") << "enter" << false;
+  QTest::newRow("Esc") << "escape" << false;
+}
+
+// The question as the program shows it, answered on its buttons and keys.
+void ExportDialogTest::RealReplaceQuestion() {
+  QFETCH(QString, answer);
+  QFETCH(bool, replace);
+  ui::BoxMessages messages;
+  QStringList buttons;
+  QString text, title;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return;
+    text = box->text();
+    title = box->windowTitle();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QMessageBox::YesRole) yes = qobject_cast<QPushButton*>(button);
+      if (box->buttonRole(button) == QMessageBox::NoRole) no = qobject_cast<QPushButton*>(button);
+    }
+    if (!yes || !no || box->defaultButton() != no) return;
+    if (answer == "yes") yes->click();
+    if (answer == "no") no->click();
+    if (answer == "enter") QTest::keyClick(box, Qt::Key_Return);
+    if (answer == "escape") QTest::keyClick(box, Qt::Key_Escape);
+  });
+  const bool replaced = messages.Question(Q("Файл \"p.dxf\" уже существует.\rЗаменить его?"));
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{Q("Да"), Q("Нет")}));
+  QCOMPARE(text, Q("Файл \"p.dxf\" уже существует.\nЗаменить его?"));
+  QCOMPARE(title, ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
+  QCOMPARE(replaced, replace);
+}
+
+void ExportDialogTest::FilesEqualKvoRazvs_data() {
+  QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
+  QTest::addColumn<QString>("format");     // the kvo-razv option that names the file
+  QTest::addColumn<QString>("pieces");     // empty: fit to the sheet
+  QTest::addColumn<QString>("bendLines");
+  QTest::addColumn<QString>("paper");
+  QTest::addColumn<QStringList>("options");  // of kvo-razv, without the file's
+
+  const QStringList usual = {"0.5", "200", "400", "300"};
+  const QStringList large = {"4", "3000", "4000", "1500"};
+  const QStringList layout2 = {"1.5", "250", "500.5", "100"};
+  QTest::newRow("dxf as it opens") << usual << "dxf"
+                                   << "1"
+                                   << "0"
+                                   << "A4" << QStringList{};
+  QTest::newRow("svg as it opens") << usual << "svg"
+                                   << "1"
+                                   << "0"
+                                   << "A4" << QStringList{};
+  QTest::newRow("dxf, 3 pieces, 8 bend lines")
+      << usual << "dxf"
+      << "3"
+      << "8"
+      << "A4" << QStringList{"--pieces", "3", "--bend-lines", "8"};
+  QTest::newRow("svg, layout 2, 2 pieces") << layout2 << "svg"
+                                           << "2"
+                                           << "0"
+                                           << "A4" << QStringList{"--pieces", "2"};
+  QTest::newRow("dxf, 4 m cone fitted to 1250 x 2500")
+      << large << "dxf"
+      << ""
+      << "12"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500", "--bend-lines", "12"};
+  QTest::newRow("template as it opens") << usual << "template"
+                                        << "1"
+                                        << "0"
+                                        << "A4" << QStringList{};
+  QTest::newRow("template on A3, 3 pieces, 4 bend lines")
+      << usual << "template"
+      << "3"
+      << "4"
+      << "A3" << QStringList{"--paper", "A3", "--pieces", "3", "--bend-lines", "4"};
+  QTest::newRow("template on Letter, layout 2") << layout2 << "template"
+                                                << "1"
+                                                << "0"
+                                                << "Letter" << QStringList{"--paper", "Letter"};
+  QTest::newRow("job sheet as it opens") << usual << "job-sheet"
+                                         << "1"
+                                         << "0"
+                                         << "A4" << QStringList{};
+  QTest::newRow("job sheet, 4 m cone fitted to 1250 x 2500")
+      << large << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500"};
+}
+
+void ExportDialogTest::FilesEqualKvoRazvs() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, format);
+  QFETCH(QString, pieces);
+  QFETCH(QString, bendLines);
+  QFETCH(QString, paper);
+  QFETCH(QStringList, options);
+  Dialog t(texts);
+  ExportDialog& d = *t.d;
+  QRadioButton* button = format == "svg"         ? d.FormatSvg
+                         : format == "template"  ? d.FormatTemplate
+                         : format == "job-sheet" ? d.FormatJobSheet
+                                                 : d.FormatDxf;
+  button->click();
+  if (pieces.isEmpty()) {
+    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
+  } else {
+    d.EditPieces->setText(pieces);
+  }
+  d.EditBendLines->setText(bendLines);
+  d.ComboPaper->setCurrentText(paper);
+  QCOMPARE(d.ComboPaper->currentText(), paper);
+  const QString written = d.EditFile->text();
+  t.Enter();
+  QVERIFY(t.messages.shown.empty());
+  QCOMPARE(d.WrittenFile(), written);
+
+  QTemporaryDir reference;
+  const QString name = QFileInfo(written).fileName();
+  QCOMPARE(KvoRazv(reference.path(), options + QStringList{"--" + format, name} + texts), 0);
+  const QByteArray expected = Contents(reference.filePath(name));
+  QVERIFY(!expected.isEmpty());
+  QVERIFY(Contents(written) == expected);
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+struct Window {
+  QTemporaryDir folder;
+  QString previousFolder = QDir::currentPath();
+  RecordingMessages messages;
+  std::unique_ptr<ui::TForm1> form;
+
+  Window() {
+    QDir::setCurrent(folder.path());
+    Put(folder.filePath(QStringLiteral("Kvo_ini.txt")), "15359\r\n");
+    form = std::make_unique<ui::TForm1>(messages);
+    form->show();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+  }
+  ~Window() {
+    form.reset();
+    QDir::setCurrent(previousFolder);
+  }
+};
+
+void ExportDialogTest::ButtonInTheWindow() {
+  Window w;
+  ui::TForm1& f = *w.form;
+  QPushButton* button = f.ButtonExport;
+  QCOMPARE(button->objectName(), QStringLiteral("ButtonExport"));
+  QCOMPARE(button->text(), Q("Экспорт…"));
+  QCOMPARE(button->geometry(), QRect(438, 2, 140, 25));
+  QCOMPARE(button->font(), f.ButtonAboutProgram->font());
+  QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
+  QVERIFY(button->toolTip().isEmpty());
+  // Tab order 8: after the about button, then round to the first field.
+  QWidget* next = f.ButtonAboutProgram->nextInFocusChain();
+  QCOMPARE(next, button);
+  while ((next = next->nextInFocusChain())->focusPolicy() == Qt::NoFocus) {
+  }
+  QCOMPARE(next, f.EditDv);
+
+  // It lies over no other control and takes no press from the transition
+  // sketch, in either state; with the script button it is enabled.
+  for (bool calculated : {false, true, false}) {
+    if (calculated) {
+      f.ButtonRaschetRazv->click();
+    } else if (f.ButtonNewRaschet->isEnabled()) {
+      f.ButtonNewRaschet->click();
+    }
+    QCOMPARE(button->isEnabled(), calculated);
+    QCOMPARE(button->isEnabled(), f.ButtonFileSCR->isEnabled());
+    for (QWidget* other : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other != button && other->isVisible())
+        QVERIFY2(!other->geometry().intersects(button->geometry()),
+                 qPrintable(other->objectName()));
+    }
+    QCOMPARE(f.childAt(button->geometry().center()), button);
+    QCOMPARE(f.childAt(396, 10), static_cast<QWidget*>(f.ImagePerexod));
+  }
+  QVERIFY(w.messages.shown.empty());
+}
+
+void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
+  Window w;
+  ui::TForm1& f = *w.form;
+  f.ButtonRaschetRazv->click();
+  QVERIFY(f.ButtonExport->isEnabled());
+
+  // First time: the defaults; choose SVG in 3 pieces and write it.
+  bool opened = false;
+  WhenModal([&](QWidget* modal) {
+    auto* d = qobject_cast<ExportDialog*>(modal);
+    if (!d) return;
+    opened = d->FormatDxf->isChecked() && d->EditPieces->text() == "1";
+    d->FormatSvg->click();
+    d->EditPieces->setText("3");
+    QTest::keyClick(d->EditPieces, Qt::Key_Return);
+  });
+  f.ButtonExport->click();
+  QVERIFY(opened);
+  const QString written = w.folder.filePath(QStringLiteral("400x200x300x0.5.svg"));
+  QVERIFY(QFile::exists(written));
+  QCOMPARE(f.ButtonExport->toolTip(), Q("Записан файл: ") + written);
+
+  // Again, after a new calculation of another case: the choices are kept,
+  // the name follows the case. Esc closes it; the tooltip went with the
+  // new calculation.
+  f.ButtonNewRaschet->click();
+  QVERIFY(!f.ButtonExport->isEnabled());
+  QVERIFY(f.ButtonExport->toolTip().isEmpty());
+  f.EditH->setText("100");
+  f.ButtonRaschetRazv->click();
+  QString name;
+  bool kept = false;
+  WhenModal([&](QWidget* modal) {
+    auto* d = qobject_cast<ExportDialog*>(modal);
+    if (!d) return;
+    kept = d->FormatSvg->isChecked() && d->EditPieces->text() == "3";
+    name = d->EditFile->text();
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  f.ButtonExport->click();
+  QVERIFY(kept);
+  QCOMPARE(name, w.folder.filePath(QStringLiteral("400x200x100x0.5.svg")));
+  QVERIFY(!QFile::exists(name));
+  QVERIFY(f.ButtonExport->toolTip().isEmpty());
+  QCOMPARE(f.Choices().pieces, QStringLiteral("3"));
+  QVERIFY(w.messages.shown.empty());
+}
+
+QTEST_MAIN(ExportDialogTest)
+#include "export_dialog_test.moc"
