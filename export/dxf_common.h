@@ -13,6 +13,7 @@
 
 #include "calc/extended.h"
 #include "export/pattern_export.h"
+#include "export/text_encoding.h"
 
 namespace exporter::dxf {
 
@@ -74,6 +75,28 @@ inline double Degrees(double radians) {
 inline DL_Attributes OnLayer(const char* layer) {
   // Colour, line weight and line type by layer.
   return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
+}
+
+// The header: the code page of the texts, millimetres, and the drawing's
+// extent (left, bottom, right, top).
+inline void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, double left, double bottom, double right,
+                        double top) {
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$DWGCODEPAGE");
+  dw.dxfString(3, kDxfCodePage);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, 4);  // millimetres
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, 1);  // metric
+  dw.dxfString(9, "$EXTMIN");
+  dw.dxfReal(10, left);
+  dw.dxfReal(20, bottom);
+  dw.dxfReal(30, 0.0);
+  dw.dxfString(9, "$EXTMAX");
+  dw.dxfReal(10, right);
+  dw.dxfReal(20, top);
+  dw.dxfReal(30, 0.0);
+  dw.sectionEnd();
 }
 
 inline void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {

@@ -24,6 +24,7 @@ using calc::Extended;
 using dxf::Degrees;
 using dxf::OnLayer;
 using dxf::StringWriter;
+using dxf::WriteHeader;
 using dxf::WriteTables;
 
 void Line(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Segment& s, const char* layer) {
@@ -52,22 +53,8 @@ std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
   DL_Dxf dxf;
   StringWriter dw;
 
-  dxf.writeHeader(dw);
-  dw.dxfString(9, "$DWGCODEPAGE");
-  dw.dxfString(3, kDxfCodePage);
-  dw.dxfString(9, "$INSUNITS");
-  dw.dxfInt(70, 4);  // millimetres
-  dw.dxfString(9, "$MEASUREMENT");
-  dw.dxfInt(70, 1);  // metric
-  dw.dxfString(9, "$EXTMIN");
-  dw.dxfReal(10, pattern.extent.left);
-  dw.dxfReal(20, pattern.extent.bottom);
-  dw.dxfReal(30, 0.0);
-  dw.dxfString(9, "$EXTMAX");
-  dw.dxfReal(10, pattern.extent.right);
-  dw.dxfReal(20, pattern.extent.top);
-  dw.dxfReal(30, 0.0);
-  dw.sectionEnd();
+  WriteHeader(dxf, dw, pattern.extent.left, pattern.extent.bottom, pattern.extent.right,
+              pattern.extent.top);
 
   WriteTables(dxf, dw);
 

@@ -108,22 +108,7 @@ std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& cas
   dxf::StringWriter dw;
   const Place place = CasePlace(p);
 
-  dxf.writeHeader(dw);
-  dw.dxfString(9, "$DWGCODEPAGE");
-  dw.dxfString(3, kDxfCodePage);
-  dw.dxfString(9, "$INSUNITS");
-  dw.dxfInt(70, 4);  // millimetres
-  dw.dxfString(9, "$MEASUREMENT");
-  dw.dxfInt(70, 1);  // metric
-  dw.dxfString(9, "$EXTMIN");
-  dw.dxfReal(10, p.extent.left);
-  dw.dxfReal(20, 0.0);
-  dw.dxfReal(30, 0.0);
-  dw.dxfString(9, "$EXTMAX");
-  dw.dxfReal(10, p.extent.right);
-  dw.dxfReal(20, p.extent.top);
-  dw.dxfReal(30, 0.0);
-  dw.sectionEnd();
+  dxf::WriteHeader(dxf, dw, p.extent.left, 0.0, p.extent.right, p.extent.top);
 
   dxf::WriteTables(dxf, dw);
 
