@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "calc/calculate.h"
@@ -82,9 +83,20 @@ struct CaseResult {
   std::variant<Calculated, CheckFailed, Failed> outcome;
   HeightResult height;
 
+  // The alternatives stand in the order of Outcome (asserted below).
   Outcome Kind() const { return static_cast<Outcome>(outcome.index()); }
   const Calculated* IfCalculated() const { return std::get_if<Calculated>(&outcome); }
 };
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Outcome::Calculated),
+                                              decltype(CaseResult::outcome)>,
+                   Calculated> &&
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Outcome::Check),
+                                              decltype(CaseResult::outcome)>,
+                   CheckFailed> &&
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Outcome::Error),
+                                              decltype(CaseResult::outcome)>,
+                   Failed>);
 
 // Runs one case like the calculate command of the window, plus the
 // suggested height; with options.writeScript also writes the script of a
