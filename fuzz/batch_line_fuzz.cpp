@@ -1,10 +1,9 @@
 // Any bytes as one batch line: exactly one JSON object comes out, valid, on
 // one line, with an outcome; and the program's own JSON writer gives the
 // library's text byte for byte.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -17,37 +17,15 @@
 #include "cli/eccentric_options.h"
 #include "eccentric/eccentric.h"
 #include "export/eccentric_export.h"
+#include "fuzz_input.h"
 #include "script/eccentric_script.h"
 
 namespace {
 
 // The input: five raw doubles (S, Dv, Dn, H, offset), then lines: the texts
 // of --offset, --seam, --stations, and a text for the case line.
-struct Input {
-  double raw[5] = {0, 0, 0, 0, 0};
-  std::vector<std::string> lines;
-};
-
-Input Split(const uint8_t* data, size_t size) {
-  Input in;
-  const size_t head = std::min(size, sizeof in.raw);
-  std::memcpy(in.raw, data, head);
-  std::string_view rest(reinterpret_cast<const char*>(data) + head, size - head);
-  while (in.lines.size() < 4) {
-    const size_t end = rest.find('\n');
-    in.lines.emplace_back(rest.substr(0, end));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  in.lines.resize(4);
-  return in;
-}
-
-// A fraction in [0, 1) from any double, NaN and infinities included.
-double Fraction(double x) {
-  if (!std::isfinite(x)) return 0.5;
-  return std::fabs(std::fmod(x, 1.0));
-}
+using Input = kvo_fuzz::Input<5, 4>;
+using kvo_fuzz::Fraction;
 
 #define Check(ok)                                                             \
   do {                                                                        \
@@ -102,7 +80,7 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = Split(data, size);
+  const Input in = kvo_fuzz::Split<5, 4>(data, size);
   cli::EccentricArguments arguments;
   arguments.offset = in.lines[0];
   arguments.seam = in.lines[1];

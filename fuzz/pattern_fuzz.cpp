@@ -12,6 +12,7 @@
 
 #include "calc/errors.h"
 #include "export/pattern_export.h"
+#include "fuzz_input.h"
 #include "pattern/option_text.h"
 #include "pattern/pattern.h"
 
@@ -19,32 +20,8 @@ namespace {
 
 // The input: three raw doubles (Rk, Rkm, Fi), then lines: pieces, bend
 // lines, gap, sheet, and a text for the case line.
-struct Input {
-  double raw[3] = {0, 0, 0};
-  std::vector<std::string> lines;
-};
-
-Input Split(const uint8_t* data, size_t size) {
-  Input in;
-  const size_t head = std::min(size, sizeof in.raw);
-  std::memcpy(in.raw, data, head);
-  std::string_view rest(reinterpret_cast<const char*>(data) + head, size - head);
-  while (in.lines.size() < 5) {
-    const size_t end = rest.find('\n');
-    in.lines.emplace_back(rest.substr(0, end));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  in.lines.resize(5);
-  return in;
-}
-
-// A fraction in [0, 1) from any double, NaN and infinities included.
-double Fraction(double x) {
-  if (!std::isfinite(x)) return 0.5;
-  const double f = std::fabs(std::fmod(x, 1.0));
-  return f;
-}
+using Input = kvo_fuzz::Input<3, 5>;
+using kvo_fuzz::Fraction;
 
 // Aborts with the broken invariant's line, so a finding says what broke.
 #define Check(ok)                                                             \
@@ -97,7 +74,7 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = Split(data, size);
+  const Input in = kvo_fuzz::Split<3, 5>(data, size);
   pattern::Options options;
   pattern::Sheet sheet{1250, 2500};
   try {

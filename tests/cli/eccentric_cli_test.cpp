@@ -28,20 +28,8 @@ using kvo_test::Finished;
 
 std::string ReadFile(const fs::path& path) { return kvo_test::ReadWholeFile(path); }
 
-class EccentricCli : public testing::Test {
+class EccentricCli : public kvo_test::ProgramTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kvo_eccentric_cli.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
-    work_ = base_ / "work";
-    fs::create_directory(work_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(base_, ignored);
-  }
-
   // kvo-razv in the working folder with the snap mode given.
   Finished Run(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {KVO_RAZV_PATH, "--osmode", "15359"};
@@ -55,8 +43,6 @@ class EccentricCli : public testing::Test {
     EXPECT_EQ(f.status, 0) << f.err;
     return Json::parse(f.out);
   }
-
-  fs::path base_, work_;
 };
 
 // The model's development of the same case, for comparison.

@@ -36,20 +36,8 @@ std::string ReadFile(const fs::path& path) {
 
 using kvo_test::Finished;
 
-class PatternCli : public testing::Test {
+class PatternCli : public kvo_test::ProgramTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kvo_pattern_cli.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
-    work_ = base_ / "work";
-    fs::create_directory(work_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(base_, ignored);
-  }
-
   // kvo-razv in the working folder, with the snap mode given (no settings
   // file needed) and `input` on standard input.
   Finished Start(std::vector<std::string> args, const std::string& input = "") {
@@ -64,8 +52,6 @@ class PatternCli : public testing::Test {
     for (const auto& entry : fs::directory_iterator(work_)) names.insert(entry.path().filename());
     return names;
   }
-
-  fs::path base_, work_;
 };
 
 const std::vector<std::string> kStart = {"0.5", "200", "400", "300"};

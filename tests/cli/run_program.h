@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,5 +71,25 @@ inline Finished RunProgram(std::vector<std::string> argv, const std::filesystem:
   run.err = ReadWholeFile(err);
   return run;
 }
+
+// A fixture with a fresh scratch folder `base_` holding the working folder
+// `work_`, removed with everything in it afterwards.
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kvo_program_test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    base_ = pattern;
+    work_ = base_ / "work";
+    std::filesystem::create_directory(work_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(base_, ignored);
+  }
+
+  std::filesystem::path base_, work_;
+};
 
 }  // namespace kvo_test
