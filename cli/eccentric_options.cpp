@@ -75,16 +75,6 @@ const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";
 }
 
-std::string CaseLine(const calc::FieldTexts& t, const EccentricResult& r) {
-  const eccentric::Pattern& p = r.drawing;
-  return "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h + "  смещение " +
-         Number(r.offset) + " (шов по " +
-         (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей)  угол " +
-         Number(p.patternAngleDeg) + "°  заготовка " + Number(p.width) + " x " + Number(p.height) +
-         "  замыкание " + Signed(p.checks.closureOuter) + " / " + Signed(p.checks.closureInner) +
-         " мм";
-}
-
 template <typename Writer>
 void Write(Writer writer, const std::filesystem::path& file, const EccentricResult& r,
            const std::string& caseLine, std::optional<std::string>& written,
@@ -171,7 +161,7 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
   }
   r.built = true;
 
-  const std::string caseLine = CaseLine(texts, r);
+  const std::string caseLine = exporter::EccentricCaseLine(texts, r.drawing);
   if (pattern.dxf)
     Write(exporter::WriteEccentricDxf, *pattern.dxf, r, caseLine, r.dxfWritten, r.writeErrors);
   if (pattern.svg)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/extended.h"
+#include "calc/number_text.h"
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
@@ -102,6 +103,20 @@ std::string SvgLine(eccentric::Point a, eccentric::Point b, const SvgFrame& f) {
 }
 
 }  // namespace
+
+std::string EccentricCaseLine(const calc::FieldTexts& t, const eccentric::Pattern& p) {
+  const auto number = [](double value) { return calc::FixedText(value, 12, 2); };
+  const auto signedFine = [](double value) {
+    const std::string text = calc::FixedText(value, 12, 4);
+    return text[0] == '-' ? text : "+" + text;
+  };
+  return "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h + "  смещение " +
+         number(p.offset) + " (шов по " +
+         (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей)  угол " +
+         number(p.patternAngleDeg) + "°  заготовка " + number(p.width) + " x " + number(p.height) +
+         "  замыкание " + signedFine(p.checks.closureOuter) + " / " +
+         signedFine(p.checks.closureInner) + " мм";
+}
 
 std::string EccentricDxfText(const eccentric::Pattern& p, const std::string& caseLine) {
   DL_Dxf dxf;

@@ -8,9 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/checks.h"
 #include "eccentric/eccentric.h"
 
 namespace exporter {
+
+// The case in one line, as the drawings' MARK text and the printed files
+// carry it: the four field texts, the offset and seam, the pattern angle,
+// the blank and the closure of both edges.
+std::string EccentricCaseLine(const calc::FieldTexts& texts, const eccentric::Pattern& pattern);
 
 // DXF (AutoCAD 2000, mm) of the pattern; `caseLine` (UTF-8) is the MARK text.
 std::string EccentricDxfText(const eccentric::Pattern& pattern, const std::string& caseLine);
