@@ -207,21 +207,31 @@ TEST_F(EccentricCli, ScriptNamedWithTheOffsetDrawsTheStations) {
   const auto point = [](eccentric::Point q) {
     return calc::FixedText(q.x, 10, 4) + "," + calc::FixedText(q.y, 10, 4);
   };
-  ASSERT_EQ(lines.size(), 2 + 1 + 13 + 3 + 1 + 13 + 3 + 4 + 4 + 4 + 2u);
-  EXPECT_EQ(lines[0], "_osmode");
-  EXPECT_EQ(lines[1], "0");
-  EXPECT_EQ(lines[2], "_spline");
+  ASSERT_EQ(lines.size(), 2 + 2 + 1 + 13 + 3 + 1 + 13 + 3 + 4 + 4 + 4 + 2u);
+  // The two comment lines carry the case and the closure the report prints.
+  EXPECT_EQ(lines[0], "; eccentric reducer: offset 100.0000 mm, seam on the shortest generator");
+  const auto signedText = [](double v) {
+    const std::string t = calc::FixedText(v, 12, 4);
+    return t[0] == '-' ? t : "+" + t;
+  };
+  EXPECT_EQ(lines[1], "; closure (edge length - pi*D of the neutral layer): outer " +
+                          signedText(p.checks.closureOuter) + " mm, inner " +
+                          signedText(p.checks.closureInner) + " mm");
+  const auto at = [&lines](size_t i) { return lines[2 + i]; };
+  EXPECT_EQ(at(0), "_osmode");
+  EXPECT_EQ(at(1), "0");
+  EXPECT_EQ(at(2), "_spline");
   for (size_t i = 0; i < 13; ++i) {
-    EXPECT_EQ(lines[3 + i], point(p.stations[i].inner));
-    EXPECT_EQ(lines[20 + i], point(p.stations[i].outer));
+    EXPECT_EQ(at(3 + i), point(p.stations[i].inner));
+    EXPECT_EQ(at(20 + i), point(p.stations[i].outer));
   }
-  EXPECT_EQ(lines[19], "_spline");
-  EXPECT_EQ(lines[36], "_line");
-  EXPECT_EQ(lines[37], point(p.rightSeam.from));
-  EXPECT_EQ(lines[38], point(p.rightSeam.to));
-  EXPECT_EQ(lines[41], point(p.leftSeam.from));
-  EXPECT_EQ(lines[44], "_zoom");
-  EXPECT_EQ(lines[46], calc::FixedText(-p.width / 2 - 10, 10, 4) + ",-10.0000");
+  EXPECT_EQ(at(19), "_spline");
+  EXPECT_EQ(at(36), "_line");
+  EXPECT_EQ(at(37), point(p.rightSeam.from));
+  EXPECT_EQ(at(38), point(p.rightSeam.to));
+  EXPECT_EQ(at(41), point(p.leftSeam.from));
+  EXPECT_EQ(at(44), "_zoom");
+  EXPECT_EQ(at(46), calc::FixedText(-p.width / 2 - 10, 10, 4) + ",-10.0000");
   EXPECT_EQ(lines.back(), "15359");
 
   ASSERT_EQ(Run({"--scr", "--flat", "0.5", "200", "400", "300"}).status, 0);
