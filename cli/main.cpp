@@ -262,10 +262,6 @@ int main(int argc, char** argv) {
     options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
-    if (options.eccentric.wanted && (printArguments.templateFile || printArguments.jobSheet))
-      throw cli::UsageError(
-          "--template and --job-sheet print the concentric development; not with --offset or "
-          "--flat");
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
