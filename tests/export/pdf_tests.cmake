@@ -9,3 +9,9 @@ add_test(NAME pdf_files_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_pdf.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(pdf_files_read_back PROPERTIES TIMEOUT 900)
+
+# The eccentric reducer's printed files of kvo-razv read back the same way.
+add_test(NAME eccentric_pdf_files_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_eccentric_pdf.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(eccentric_pdf_files_read_back PROPERTIES TIMEOUT 300)
