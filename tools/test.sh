@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
-#   tools/test.sh          the whole suite (release build with debug info)
+#   tools/test.sh          the whole suite (optimised build with line tables)
 #   tools/test.sh asan     the same suite under AddressSanitizer + UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks the Debian package as a user gets it: builds it with tools/package.sh,
+# Checks the Debian package as a user gets it: packs the tested build tree
+# with `tools/package.sh --tested-build` (the binaries the suite ran),
 # runs lintian and the desktop and AppStream validators, compares its file list
 # with the one expected, unpacks it into a temporary root and runs from there
 # kvo-razv, the manual pages, and the launcher with the window under a private
 # X server with a temporary home folder.
 # Usage: check_package.sh BUILD_DIR KVO_RAZV
-#   BUILD_DIR  where tools/package.sh builds (kept between runs, so rebuilds are short)
+#   BUILD_DIR  the build tree of the tests (default preset), packed as it is
 #   KVO_RAZV   kvo-razv of the tested build tree: the packaged one must answer alike
 set -euo pipefail
 
@@ -38,8 +39,8 @@ fail() {
 }
 step() { echo "== $*"; }
 
-step "build the package with tools/package.sh"
-if ! "$root/tools/package.sh" "$build" >"$work/package.log" 2>&1; then
+step "pack the tested build with tools/package.sh --tested-build"
+if ! "$root/tools/package.sh" --tested-build "$build" >"$work/package.log" 2>&1; then
   tail -n 40 "$work/package.log"
   fail "tools/package.sh"
 fi
