@@ -171,7 +171,7 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   if (options.eccentric.wanted && calculated) {
     calculated->eccentric =
         RunEccentric(calculated->development, texts, options.eccentric, options.pattern,
-                     options.writeScript, options.folder, options.osmode);
+                     options.writeScript, options.folder, options.osmode, options.print);
     return r;
   }
   if (options.writeScript && calculated) {
@@ -226,6 +226,9 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     j["pattern"] = PatternJson(*c->pattern);
   if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
     j["template"] = TemplateJson(*c->print);
+  if (const auto* c = r.IfCalculated();
+      c && c->eccentric && c->eccentric->print && c->eccentric->print->templateAsked)
+    j["template"] = TemplateJson(*c->eccentric->print);
   if (const auto* c = r.IfCalculated(); c && c->eccentric)
     j["eccentric"] = EccentricJson(*c->eccentric);
   return j;

@@ -33,8 +33,12 @@ inline constexpr const char* kEccentricHelp =
     "\"chord_outer\", \"chord_inner\"}], [\"bend_angles_deg\",] \"pieces\",\n"
     "\"piece_blanks\": [[w, h], ...], [\"sheet\": {\"width\", \"height\", \"per_sheet\",\n"
     "\"sheets\", \"utilisation\"},] [\"script_name\"]}, or {\"fits\": false, \"message\"}\n"
-    "when no split fits the sheet (exit status 1). Not with --batch; an offset\n"
-    "beyond 10*DN of the case is a usage error (exit status 2).\n";
+    "when no split fits the sheet (exit status 1). --template prints every piece\n"
+    "at full size as laid out in the DXF, tiled by the rule of the concentric\n"
+    "template over the pieces' blanks plus 10 mm (--paper, \"template\" key and\n"
+    "limits as there); --job-sheet writes the case, the closures, the pattern to\n"
+    "scale and the station and bend tables on A4 pages. Not with --batch; an\n"
+    "offset beyond 10*DN of the case is a usage error (exit status 2).\n";
 
 inline void AddEccentricOptions(CLI::App& app, EccentricArguments& a) {
   const char* group = "Eccentric reducer";

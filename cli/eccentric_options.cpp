@@ -9,7 +9,9 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "cli/cli.h"
+#include "export/case_export.h"
 #include "export/eccentric_export.h"
+#include "export/eccentric_print.h"
 #include "export/pattern_export.h"
 #include "script/eccentric_script.h"
 #include "script/script_file.h"
@@ -89,6 +91,51 @@ void Write(Writer writer, const std::filesystem::path& file, const EccentricResu
 
 Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
 
+// The printed files of a pattern that could not be built: none is made, each
+// with the reason.
+PrintResult NoPrint(const PrintOptions& options, const std::string& reason) {
+  PrintResult p;
+  p.templateAsked = options.templateFile.has_value();
+  p.paper = options.paper;
+  if (options.templateFile) p.refused = "Шаблон не сделан: " + reason;
+  if (options.jobSheet)
+    p.writeErrors.push_back(exporter::CannotWrite(*options.jobSheet, reason).BoxText());
+  return p;
+}
+
+// The template and the job sheet of the built pattern, with the refusals and
+// write failures of the concentric ones.
+PrintResult Print(const calc::Development& development, const calc::FieldTexts& texts,
+                  const EccentricResult& r, bool flat, const PrintOptions& options) {
+  PrintResult p;
+  p.templateAsked = options.templateFile.has_value();
+  p.paper = options.paper;
+  const exporter::EccentricPrintCase printCase{texts, development, r.drawing, flat, r.fit};
+  if (options.templateFile) {
+    try {
+      p.plan = exporter::WriteEccentricTemplate(*options.templateFile, printCase, options.paper);
+      p.templateWritten = options.templateFile->string();
+    } catch (const exporter::TooManyPagesError& e) {
+      p.refused = e.what();
+    } catch (const exporter::PdfError& e) {
+      p.writeErrors.push_back(exporter::CannotWrite(*options.templateFile, e.what()).BoxText());
+    } catch (const calc::CommandError& e) {
+      p.writeErrors.push_back(e.BoxText());
+    }
+  }
+  if (options.jobSheet) {
+    try {
+      exporter::WriteEccentricJobSheet(*options.jobSheet, printCase);
+      p.jobSheetWritten = options.jobSheet->string();
+    } catch (const exporter::PdfError& e) {
+      p.writeErrors.push_back(exporter::CannotWrite(*options.jobSheet, e.what()).BoxText());
+    } catch (const calc::CommandError& e) {
+      p.writeErrors.push_back(e.BoxText());
+    }
+  }
+  return p;
+}
+
 }  // namespace
 
 EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const PatternArguments&) {
@@ -118,10 +165,12 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   return o;
 }
 
-EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
-                             const EccentricOptions& options, const PatternOptions& pattern,
-                             bool writeScript, const std::filesystem::path& folder,
-                             const std::string& osmode) {
+namespace {
+
+EccentricResult BuildEccentric(const calc::Development& development, const calc::FieldTexts& texts,
+                               const EccentricOptions& options, const PatternOptions& pattern,
+                               bool writeScript, const std::filesystem::path& folder,
+                               const std::string& osmode) {
   EccentricResult r;
   const calc::Calculation& v = development.values;
   r.offset = options.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : options.offset;
@@ -179,6 +228,23 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
   return r;
 }
 
+}  // namespace
+
+EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
+                             const EccentricOptions& options, const PatternOptions& pattern,
+                             bool writeScript, const std::filesystem::path& folder,
+                             const std::string& osmode, const PrintOptions& print) {
+  EccentricResult r =
+      BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode);
+  if (!print.Wanted()) return r;
+  if (r.built)
+    r.print = Print(development, texts, r, options.flat, print);
+  else
+    r.print =
+        NoPrint(print, r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.");
+  return r;
+}
+
 nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
   Json j = Json::object();
   if (r.noFit) {
@@ -233,12 +299,12 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
 }
 
 void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostream& err) {
-  if (r.noFit) {
-    err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
-    return;
-  }
-  if (!r.built) {
-    err << "Эксцентричный переход не рассчитан: " << r.message << '\n';
+  if (r.noFit || !r.built) {
+    if (r.noFit)
+      err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
+    else
+      err << "Эксцентричный переход не рассчитан: " << r.message << '\n';
+    if (r.print) WritePrintReport(*r.print, out, err);
     return;
   }
   const eccentric::Pattern& p = r.drawing;
@@ -298,19 +364,23 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
   if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
   for (const std::string& e : r.writeErrors)
     err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+  if (r.print) WritePrintReport(*r.print, out, err);
 }
 
 std::vector<std::string> EccentricProblems(const EccentricResult& r) {
   std::vector<std::string> problems;
   if (!r.built) problems.push_back(calc::ReplaceLineBreaks(r.message, ' '));
   for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
+  if (r.print)
+    for (const std::string& e : PrintProblems(*r.print)) problems.push_back(e);
   return problems;
 }
 
 int EccentricExitStatus(const EccentricResult& r) {
   if (r.noFit) return kExitCheck;
   if (!r.built) return r.outOfRange ? kExitUsage : kExitError;
-  return r.writeErrors.empty() ? kExitOk : kExitWriteFailed;
+  if (!r.writeErrors.empty()) return kExitWriteFailed;
+  return r.print ? PrintExitStatus(*r.print) : kExitOk;
 }
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "cli/pattern_options.h"
+#include "cli/print_options.h"
 #include "eccentric/eccentric.h"
 
 namespace cli {
@@ -55,23 +56,24 @@ struct EccentricResult {
   bool scriptWritten = false;
   std::optional<std::string> dxfWritten, svgWritten;
   std::vector<std::string> writeErrors;  // the writer's messages
+  std::optional<PrintResult> print;      // --template or --job-sheet
 };
 
 // Builds the pattern (with the pieces, gap, bend lines and sheet of
 // `pattern`) and writes the files asked for: --dxf, --svg from `pattern`, the
-// script when `writeScript`.
+// script when `writeScript`, the template and job sheet of `print`.
 EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                              const EccentricOptions& options, const PatternOptions& pattern,
                              bool writeScript, const std::filesystem::path& folder,
-                             const std::string& osmode);
+                             const std::string& osmode, const PrintOptions& print = {});
 
 // "eccentric": {"offset", "seam", "pattern_angle_deg", "blank": [w, h],
 // "closure_mm": {"outer", "inner"}, ..., "stations": [...],
 // "bend_angles_deg": [...]} or {"error": message}.
 nlohmann::ordered_json EccentricJson(const EccentricResult& result);
 
-// The report section, the station table and the files written; failures go
-// to `err`.
+// The report section, the station table and the files written (the printed
+// ones as the concentric report names them); failures go to `err`.
 void WriteEccentricReport(const EccentricResult& result, std::ostream& out, std::ostream& err);
 
 // Messages for standard error in JSON mode.
@@ -79,7 +81,8 @@ std::vector<std::string> EccentricProblems(const EccentricResult& result);
 
 // 0, kExitUsage for an offset beyond the case's limit, kExitCheck when no
 // split fits the sheet, kExitError for an arithmetic failure,
-// kExitWriteFailed when a file could not be written.
+// kExitWriteFailed when a file could not be written or the template was
+// refused.
 int EccentricExitStatus(const EccentricResult& result);
 
 }  // namespace cli

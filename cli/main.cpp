@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
   app.footer(std::string(kFooter) + "\n\n" + cli::kEccentricHelp +
              "Examples:\n"
              "  kvo-razv --flat --dxf e.dxf 2 300 500 400   flat on one side, DXF for CAM\n"
-             "  kvo-razv --offset 60 --seam long --stations 36 --scr 2 300 500 400");
+             "  kvo-razv --offset 60 --seam long --stations 36 --scr 2 300 500 400\n"
+             "  kvo-razv --flat --template t.pdf --job-sheet j.pdf 2 300 500 400");
   app.get_formatter()->column_width(24);
   app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
                        "print \"kvo-razv\" and the version, then exit");
@@ -262,10 +263,6 @@ int main(int argc, char** argv) {
     options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
-    if (options.eccentric.wanted && (printArguments.templateFile || printArguments.jobSheet))
-      throw cli::UsageError(
-          "--template and --job-sheet print the concentric development; not with --offset or "
-          "--flat");
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "eccentric/eccentric.h"
 #include "export/pdf_common.h"
+#include "export/pdf_outline.h"
 #include "export/pdf_template.h"
 
 namespace exporter {
@@ -40,5 +42,28 @@ std::string MakeEccentricJobSheet(const EccentricPrintCase& printCase);
 // Makes it and writes it with the atomic writer. Throws PdfError or
 // script::WriteError.
 void WriteEccentricJobSheet(const std::filesystem::path& file, const EccentricPrintCase& printCase);
+
+// The cut lines of every piece, each a closed outline: the right cut, the
+// outer chain, the left cut back to the inner chain's end, the inner chain
+// backwards.
+Outline EccentricOutline(const eccentric::Pattern& pattern);
+
+// One row of the station table as the job sheet prints it: the number and
+// angle as the report prints them, lengths and points with 4 decimals; the
+// chords are empty for the last station.
+struct StationRow {
+  std::string number, angle, trueLength;
+  std::string outerX, outerY, chordOuter;
+  std::string innerX, innerY, chordInner;
+};
+std::vector<StationRow> StationTable(const eccentric::Pattern& pattern);
+
+// One bend line: its number from 1, the angle round the ends from the seam
+// and the fold angle (2 decimals), its ends on the inner and outer edge.
+struct BendRow {
+  std::string number, angle, fold;
+  std::string innerX, innerY, outerX, outerY;
+};
+std::vector<BendRow> BendTable(const eccentric::Pattern& pattern);
 
 }  // namespace exporter

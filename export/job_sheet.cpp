@@ -64,27 +64,6 @@ constexpr double kDimension = 2.8;
 
 std::string Mm(Extended value) { return calc::FixedText(Store(value), 9, 2); }
 
-// A filled arrowhead with its tip at (x, y), pointing along (dx, dy).
-void Arrowhead(cairo_t* cr, double x, double y, double dx, double dy) {
-  const double length = std::hypot(dx, dy);
-  if (length == 0) return;
-  const double ux = dx / length, uy = dy / length;
-  const double back = 2.2, half = 0.6;
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x - back * ux - half * uy, y - back * uy + half * ux);
-  cairo_line_to(cr, x - back * ux + half * uy, y - back * uy - half * ux);
-  cairo_close_path(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_fill(cr);
-}
-
-// A dimension line between two page points with arrowheads at both ends.
-void DimensionLine(PdfCanvas& pdf, double x0, double y0, double x1, double y1) {
-  pdf.Line(x0, y0, x1, y1, 0.15);
-  Arrowhead(pdf.Context(), x0, y0, x0 - x1, y0 - y1);
-  Arrowhead(pdf.Context(), x1, y1, x1 - x0, y1 - y0);
-}
-
 // A point of the frame at a radius and angle about the arcs' centre.
 struct PagePoint {
   double x, y;

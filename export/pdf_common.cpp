@@ -34,12 +34,15 @@ std::vector<std::string> SplitAtCr(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> InputLines(const calc::FieldTexts& in) {
+  return {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
+          "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
+}
+
 CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& pattern) {
-  const calc::FieldTexts& in = printCase.texts;
   const calc::DimensionTexts& t = printCase.development.texts;
   CaseLines lines;
-  lines.inputs = {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
-                  "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
+  lines.inputs = InputLines(printCase.texts);
   const char* angleName = t.layout == calc::Layout::Under180 ? "Половина угла развертки: "
                                                              : "Половина угла выреза развертки: ";
   lines.results = {

@@ -37,6 +37,8 @@ struct CaseLines {
   std::vector<std::string> pattern;    // pieces, bend lines, sheets (listPattern only)
 };
 CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& pattern);
+// The four inputs as typed, one line each.
+std::vector<std::string> InputLines(const calc::FieldTexts& texts);
 
 // The case block as both documents print it: headed inputs, headed results,
 // the reference block and the pattern lines, each handed to `line` with

@@ -1,5 +1,7 @@
 #include "export/pdf_drawing.h"
 
+#include <cmath>
+
 namespace exporter {
 
 void RectPath(cairo_t* cr, const Placement& place, const pattern::Rect& rect) {
@@ -24,6 +26,60 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
   cairo_line_to(cr, place.X(segment.to.x), place.Y(segment.to.y));
 }
 
+Outline PieceOutline(const pattern::Piece& piece) {
+  const pattern::Arc& inner = piece.inner;
+  const pattern::Arc& outer = piece.outer;
+  const auto arc = [](const pattern::Arc& a, bool clockwise) {
+    OutlineElement e;
+    e.clockwise = clockwise;
+    e.from = clockwise ? a.endPoint : a.startPoint;
+    e.to = clockwise ? a.startPoint : a.endPoint;
+    e.centre = a.centre;
+    e.radius = a.radius;
+    e.startAngle = a.startAngle;
+    e.endAngle = a.endAngle;
+    return e;
+  };
+  const auto line = [](pattern::Point from, pattern::Point to) {
+    OutlineElement e;
+    e.line = true;
+    e.from = from;
+    e.to = to;
+    return e;
+  };
+  return {arc(inner, false), line(piece.leftEdge.from, piece.leftEdge.to), arc(outer, true),
+          line(piece.rightEdge.to, piece.rightEdge.from)};
+}
+
+void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline) {
+  if (outline.empty()) return;
+  const pattern::Point start = outline.front().from;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const OutlineElement& e = outline[i];
+    if (e.line) {
+      const bool closing =
+          i + 1 == outline.size() && e.to.x == start.x && e.to.y == start.y && i > 0;
+      if (closing) break;
+      if (i == 0) cairo_move_to(cr, place.X(e.from.x), place.Y(e.from.y));
+      cairo_line_to(cr, place.X(e.to.x), place.Y(e.to.y));
+      continue;
+    }
+    // In the frame's space (Y up) cairo_arc runs counterclockwise; the path
+    // keeps page coordinates after the restore. A gap of rounding size
+    // between elements becomes a line of that size.
+    cairo_save(cr);
+    cairo_translate(cr, place.X(e.centre.x), place.Y(e.centre.y));
+    cairo_scale(cr, place.factor, -place.factor);
+    if (e.clockwise) {
+      cairo_arc_negative(cr, 0, 0, e.radius, e.endAngle, e.startAngle);
+    } else {
+      cairo_arc(cr, 0, 0, e.radius, e.startAngle, e.endAngle);
+    }
+    cairo_restore(cr);
+  }
+  cairo_close_path(cr);
+}
+
 void DrawPiece(PdfCanvas& pdf, const Placement& place, const pattern::Piece& piece,
                double outlineWidth) {
   cairo_t* cr = pdf.Context();
@@ -33,22 +89,29 @@ void DrawPiece(PdfCanvas& pdf, const Placement& place, const pattern::Piece& pie
   SegmentPath(cr, place, piece.axis);
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], {8.0, 1.5, 1.0, 1.5});
 
-  // One closed path: inner arc right to left, left edge out, outer arc back
-  // left to right, right edge in.
-  const pattern::Arc& inner = piece.inner;
-  const pattern::Arc& outer = piece.outer;
   cairo_new_path(cr);
-  ArcPath(cr, place, inner.centre.x, inner.centre.y, inner.radius, inner.startAngle,
-          inner.endAngle);
-  cairo_line_to(cr, place.X(outer.endPoint.x), place.Y(outer.endPoint.y));
-  cairo_save(cr);
-  cairo_translate(cr, place.X(outer.centre.x), place.Y(outer.centre.y));
-  cairo_scale(cr, place.factor, -place.factor);
-  cairo_arc_negative(cr, 0, 0, outer.radius, outer.endAngle, outer.startAngle);
-  cairo_restore(cr);
-  cairo_close_path(cr);
+  OutlinePath(cr, place, PieceOutline(piece));
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   pdf.Stroke(outlineWidth, 0, 0, 0);
+}
+
+void Arrowhead(cairo_t* cr, double x, double y, double dx, double dy) {
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  const double ux = dx / length, uy = dy / length;
+  const double back = 2.2, half = 0.6;
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x - back * ux - half * uy, y - back * uy + half * ux);
+  cairo_line_to(cr, x - back * ux + half * uy, y - back * uy - half * ux);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_fill(cr);
+}
+
+void DimensionLine(PdfCanvas& pdf, double x0, double y0, double x1, double y1) {
+  pdf.Line(x0, y0, x1, y1, 0.15);
+  Arrowhead(pdf.Context(), x0, y0, x0 - x1, y0 - y1);
+  Arrowhead(pdf.Context(), x1, y1, x1 - x0, y1 - y0);
 }
 
 }  // namespace exporter

@@ -5,20 +5,10 @@
 #include <cairo.h>
 
 #include "export/pdf_common.h"
+#include "export/pdf_outline.h"
 #include "pattern/pattern.h"
 
 namespace exporter {
-
-// The frame's point (frameX, frameY) lands on the page at (pageX, pageY);
-// one mm of the frame is `factor` mm of paper (1 for full size, 1/20 at 1:20).
-struct Placement {
-  double pageX = 0, pageY = 0;
-  double frameX = 0, frameY = 0;
-  double factor = 1;
-
-  double X(double x) const { return pageX + (x - frameX) * factor; }
-  double Y(double y) const { return pageY + (frameY - y) * factor; }
-};
 
 // Adds a rectangle of the frame to the current path.
 void RectPath(cairo_t* cr, const Placement& place, const pattern::Rect& rect);
@@ -28,6 +18,16 @@ void ArcPath(cairo_t* cr, const Placement& place, double cx, double cy, double r
 // Adds a segment of the frame to the current path.
 void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& segment);
 
+// The closed outline of a concentric piece, in drawing order: the inner arc
+// right to left, the left edge out, the outer arc back left to right, the
+// right edge in.
+Outline PieceOutline(const pattern::Piece& piece);
+
+// Adds one closed outline to the current path, each element from where the
+// previous one ended; a last straight element that comes back to the first
+// element's start is drawn by closing the path.
+void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline);
+
 // Line styles of the pattern on paper.
 inline constexpr double kBendColour[3] = {0.0, 0.0, 0.8};  // blue, dashed
 inline constexpr double kAxisColour[3] = {0.0, 0.5, 0.0};  // green, dash-dot
@@ -36,5 +36,11 @@ inline constexpr double kAxisColour[3] = {0.0, 0.5, 0.0};  // green, dash-dot
 // dashed and the axis dash-dot (both thinner).
 void DrawPiece(PdfCanvas& pdf, const Placement& place, const pattern::Piece& piece,
                double outlineWidth);
+
+// A filled black arrowhead with its tip at the page point (x, y), pointing
+// along (dx, dy).
+void Arrowhead(cairo_t* cr, double x, double y, double dx, double dy);
+// A dimension line between two page points with arrowheads at both ends.
+void DimensionLine(PdfCanvas& pdf, double x0, double y0, double x1, double y1);
 
 }  // namespace exporter

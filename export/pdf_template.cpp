@@ -32,6 +32,12 @@ Extended TilesAlong(Extended region, Extended window) {
 
 TileGrid MakeTileGrid(double blankWidth, double blankHeight, Paper paper,
                       PageOrientation orientation) {
+  // Halving and negating a double are exact: the rectangle holds W and B.
+  return MakeTileGrid(pattern::Rect{-blankWidth / 2, 0.0, blankWidth / 2, blankHeight}, paper,
+                      orientation);
+}
+
+TileGrid MakeTileGrid(const pattern::Rect& blank, Paper paper, PageOrientation orientation) {
   const PaperSize size = PaperDimensions(paper);
   TileGrid g;
   g.paper = paper;
@@ -43,9 +49,10 @@ TileGrid MakeTileGrid(double blankWidth, double blankHeight, Paper paper,
   const Extended h = static_cast<Extended>(g.pageHeight) - 2 * kTileMargin;
   g.windowWidth = Store(w);
   g.windowHeight = Store(h);
-  const Extended width = blankWidth, height = blankHeight;
-  g.x0 = Store(-width / 2 - kTileMargin);
-  g.yTop = Store(height + kTileMargin);
+  const Extended width = static_cast<Extended>(blank.right) - blank.left;
+  const Extended height = static_cast<Extended>(blank.top) - blank.bottom;
+  g.x0 = Store(static_cast<Extended>(blank.left) - kTileMargin);
+  g.yTop = Store(static_cast<Extended>(blank.top) + kTileMargin);
   g.cols = TilesAlong(width + 2 * kTileMargin, w);
   g.rows = TilesAlong(height + 2 * kTileMargin, h);
   return g;
@@ -65,7 +72,7 @@ bool Inside(const pattern::Rect& r, Extended x, Extended y) {
 }
 
 // The angle of a point about the arc's centre lies on the arc.
-bool OnArcAngle(const pattern::Arc& arc, Extended angle) {
+bool OnArcAngle(const OutlineElement& arc, Extended angle) {
   const Extended start = arc.startAngle, end = arc.endAngle;
   const Extended turn = 2 * calc::kPi;
   while (angle < start) angle += turn;
@@ -73,8 +80,8 @@ bool OnArcAngle(const pattern::Arc& arc, Extended angle) {
   return angle <= end;
 }
 
-bool ArcCrosses(const pattern::Arc& arc, const pattern::Rect& r) {
-  if (Inside(r, arc.startPoint.x, arc.startPoint.y) || Inside(r, arc.endPoint.x, arc.endPoint.y)) {
+bool ArcCrosses(const OutlineElement& arc, const pattern::Rect& r) {
+  if (Inside(r, arc.from.x, arc.from.y) || Inside(r, arc.to.x, arc.to.y)) {
     return true;
   }
   // Otherwise the arc enters the rectangle through one of its sides.
@@ -128,9 +135,15 @@ bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
 
 }  // namespace
 
+bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect) {
+  for (const OutlineElement& e : outline) {
+    if (e.line ? SegmentCrosses({e.from, e.to}, rect) : ArcCrosses(e, rect)) return true;
+  }
+  return false;
+}
+
 bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect) {
-  return ArcCrosses(piece.outer, rect) || ArcCrosses(piece.inner, rect) ||
-         SegmentCrosses(piece.rightEdge, rect) || SegmentCrosses(piece.leftEdge, rect);
+  return OutlineCrosses(PieceOutline(piece), rect);
 }
 
 namespace {
@@ -145,7 +158,7 @@ struct Candidate {
   bool counted = false;
 };
 
-Candidate Count(const pattern::Piece& piece, const TileGrid& grid) {
+Candidate Count(const Outline& outline, const TileGrid& grid) {
   Candidate c{grid, 0, false};
   // The outline reaches every row and every column of the grid (it spans the
   // blank, and the grid has no row or column outside the blank's margins to
@@ -156,7 +169,7 @@ Candidate Count(const pattern::Piece& piece, const TileGrid& grid) {
   int printed = 0;
   for (int r = 0; r < rows; ++r) {
     for (int col = 0; col < cols; ++col) {
-      if (OutlineCrosses(piece, TileWindow(grid, r, col))) ++printed;
+      if (OutlineCrosses(outline, TileWindow(grid, r, col))) ++printed;
     }
   }
   c.printed = printed;
@@ -174,10 +187,14 @@ std::string PagesText(Extended pages) {
 
 TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight,
                    Paper paper) {
-  const Candidate portrait =
-      Count(piece, MakeTileGrid(blankWidth, blankHeight, paper, PageOrientation::Portrait));
+  return PlanTiles(PieceOutline(piece),
+                   pattern::Rect{-blankWidth / 2, 0.0, blankWidth / 2, blankHeight}, paper);
+}
+
+TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper) {
+  const Candidate portrait = Count(outline, MakeTileGrid(blank, paper, PageOrientation::Portrait));
   const Candidate landscape =
-      Count(piece, MakeTileGrid(blankWidth, blankHeight, paper, PageOrientation::Landscape));
+      Count(outline, MakeTileGrid(blank, paper, PageOrientation::Landscape));
   const Candidate& best = landscape.printed < portrait.printed ? landscape : portrait;
 
   if (!best.counted || best.printed > kMaxTilePages) {
@@ -198,7 +215,7 @@ TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankH
   int page = 1;  // the overview
   for (int r = 0; r < plan.rows; ++r) {
     for (int c = 0; c < plan.cols; ++c) {
-      if (OutlineCrosses(piece, TileWindow(plan.grid, r, c))) {
+      if (OutlineCrosses(outline, TileWindow(plan.grid, r, c))) {
         plan.pageOfTile[static_cast<size_t>(r * plan.cols + c)] = ++page;
       }
     }
@@ -245,8 +262,7 @@ pattern::Rect GridExtent(const TilePlan& plan) {
   return {first.left, last.bottom, last.right, first.top};
 }
 
-void DrawOverview(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern& pattern,
-                  const TilePlan& plan) {
+void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
   pdf.BeginPage(pageW, pageH);
@@ -277,9 +293,9 @@ void DrawOverview(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pat
       y += kStep;
     }
   };
-  ForEachCaseLine(MakeCaseLines(printCase, pattern), line);
+  for (const auto& [text, bold] : content.caseLines) line(text, bold);
   y += 1;
-  line(PieceText(pattern), true);
+  line(content.pieceText, true);
   line("Бумага " + std::string(PaperName(g.paper)) + ", " + OrientationText(g.orientation) + ": " +
        std::to_string(plan.rows) + " x " + std::to_string(plan.cols) +
        " листов (ряды x колонки), печатаются " + std::to_string(plan.tilePages) + ", пустых " +
@@ -326,8 +342,7 @@ void DrawOverview(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pat
       pdf.Stroke(0.2, 0.45, 0.45, 0.45);
     }
   }
-  const pattern::Piece& piece = pattern.items.front();
-  DrawPiece(pdf, place, piece, 0.3);
+  content.draw(pdf, place, 0.3);
   const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
   const double numberSize = std::min(6.0, 0.3 * std::min(cellW, cellH));
   for (int r = 0; r < plan.rows; ++r) {
@@ -356,9 +371,8 @@ void Cross(PdfCanvas& pdf, const Placement& place, double x, double y) {
   pdf.Stroke(0.15, 0.5, 0.5, 0.5);
 }
 
-void DrawTile(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern& pattern,
-              const TilePlan& plan, int row, int col) {
-  (void)printCase;
+void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan, int row,
+              int col) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
   const double w = g.windowWidth, h = g.windowHeight;
@@ -401,7 +415,7 @@ void DrawTile(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern
   if (printed(row + 1, col)) {
     for (const double f : {0.25, 0.75}) Cross(pdf, place, win.left + f * w, win.bottom + strip);
   }
-  DrawPiece(pdf, place, pattern.items.front(), 0.3);
+  content.draw(pdf, place, 0.3);
   cairo_restore(cr);
 
   // The margins: name and page, neighbours, scale bar.
@@ -438,25 +452,40 @@ void DrawTile(PdfCanvas& pdf, const PrintCase& printCase, const pattern::Pattern
     pdf.Line(m + 10 * i, barY - tick, m + 10 * i, barY, 0.2);
   }
   pdf.Text(m + 52, barY + 1, kMarginText, "50 мм", Align::Left);
-  pdf.Text(m + 66, barY + 1, kMarginText, PieceText(pattern), Align::Left);
+  pdf.Text(m + 66, barY + 1, kMarginText, content.pieceText, Align::Left);
 }
 
 }  // namespace
 
-TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper) {
-  const pattern::Pattern pattern = CasePattern(printCase);
-  const pattern::Piece& piece = pattern.items.front();
+TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) {
   TemplateDocument doc;
-  doc.plan = PlanTiles(piece, pattern.pieceWidth, pattern.pieceHeight, paper);
+  doc.plan = PlanTiles(content.outline, content.blank, paper);
   PdfCanvas pdf("Шаблон развертки 1:1");
-  DrawOverview(pdf, printCase, pattern, doc.plan);
+  DrawOverview(pdf, content, doc.plan);
   for (int r = 0; r < doc.plan.rows; ++r) {
     for (int c = 0; c < doc.plan.cols; ++c) {
-      if (doc.plan.PageOf(r, c) > 0) DrawTile(pdf, printCase, pattern, doc.plan, r, c);
+      if (doc.plan.PageOf(r, c) > 0) DrawTile(pdf, content, doc.plan, r, c);
     }
   }
   doc.pdf = pdf.Finish();
   return doc;
+}
+
+TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper) {
+  const pattern::Pattern pattern = CasePattern(printCase);
+  const pattern::Piece& piece = pattern.items.front();
+  TemplateContent content;
+  ForEachCaseLine(MakeCaseLines(printCase, pattern),
+                  [&content](const std::string& text, bool bold) {
+                    content.caseLines.emplace_back(text, bold);
+                  });
+  content.pieceText = PieceText(pattern);
+  content.outline = PieceOutline(piece);
+  content.blank = {-pattern.pieceWidth / 2, 0.0, pattern.pieceWidth / 2, pattern.pieceHeight};
+  content.draw = [&piece](PdfCanvas& pdf, const Placement& place, double width) {
+    DrawPiece(pdf, place, piece, width);
+  };
+  return MakeTiledTemplate(content, paper);
 }
 
 TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper) {

@@ -6,7 +6,9 @@
 // Tiling rule, in the piece's frame (origin in the middle of the blank's
 // bottom edge, X right, Y up; blank W x B):
 // - the region is the blank plus 10 mm on every side: x from
-//   X0 = -W/2 - 10, y down from Ytop = B + 10;
+//   X0 = -W/2 - 10, y down from Ytop = B + 10 (for a drawing of several
+//   blanks, their common rectangle plus 10 mm: X0 = left - 10,
+//   Ytop = top + 10);
 // - a page's printable window is the paper less 10 mm on each side, w x h;
 // - tile (r, c), r from the top and c from the left, both from 0, shows x
 //   from X0 + c*(w - 10) to that plus w and y from Ytop - r*(h - 10) down to
@@ -19,11 +21,13 @@
 // - pages: the overview, then the printed tiles row by row, left to right.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "export/pdf_common.h"
+#include "export/pdf_outline.h"
 #include "pattern/pattern.h"
 
 namespace exporter {
@@ -47,6 +51,8 @@ struct TileGrid {
 };
 TileGrid MakeTileGrid(double blankWidth, double blankHeight, Paper paper,
                       PageOrientation orientation);
+// The same for any rectangle of the frame holding the drawing.
+TileGrid MakeTileGrid(const pattern::Rect& blank, Paper paper, PageOrientation orientation);
 
 // The part of the piece's frame that tile (row, col) shows.
 pattern::Rect TileWindow(const TileGrid& grid, int row, int col);
@@ -54,6 +60,9 @@ pattern::Rect TileWindow(const TileGrid& grid, int row, int col);
 // True when the piece's outline (both arcs and both edges) has a point in
 // the closed rectangle.
 bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect);
+// True when some element of the cut lines has a point in the closed
+// rectangle.
+bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect);
 
 // The tiles to print.
 struct TilePlan {
@@ -84,6 +93,9 @@ class TooManyPagesError : public std::runtime_error {
 // Plans the tiles of the piece on the paper, choosing the orientation.
 // Throws TooManyPagesError.
 TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight, Paper paper);
+// Plans the tiles of any cut lines drawn inside `blank`. Throws
+// TooManyPagesError.
+TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper);
 
 // The template of the case's first piece. Throws TooManyPagesError or
 // PdfError.
@@ -92,6 +104,20 @@ struct TemplateDocument {
   std::string pdf;
 };
 TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper);
+
+// What a tiled template shows: the case block of its overview, what to cut,
+// the cut lines that decide the printed tiles, the rectangle they lie in,
+// and the drawing of the pattern at a placement with an outline width.
+struct TemplateContent {
+  std::vector<std::pair<std::string, bool>> caseLines;  // text, heading (bold)
+  std::string pieceText;
+  Outline outline;
+  pattern::Rect blank;
+  std::function<void(PdfCanvas&, const Placement&, double)> draw;
+};
+// The overview and the printed tiles of that content. Throws
+// TooManyPagesError or PdfError.
+TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper);
 
 // Makes the template and writes it with script::WriteScriptFile. Throws
 // TooManyPagesError, PdfError or script::WriteError (naming the file and the

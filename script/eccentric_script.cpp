@@ -11,6 +11,10 @@ namespace {
 using calc::Extended;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
+std::string Signed(double value) {
+  const std::string text = calc::FixedText(value, 12, 4);
+  return text[0] == '-' ? text : "+" + text;
+}
 
 class Lines {
  public:
@@ -42,6 +46,12 @@ std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view 
 
 std::string EccentricScriptText(const eccentric::Pattern& p, std::string_view osmode) {
   Lines out;
+  // Two comment lines (a CAD skips a line that starts with ";"): the case
+  // and the closure of both edges, so the marking-out list carries its check.
+  out.Add("; eccentric reducer: offset " + Coordinate(p.offset) + " mm, seam on the " +
+          (p.seam == eccentric::Seam::Short ? "shortest" : "longest") + " generator");
+  out.Add("; closure (edge length - pi*D of the neutral layer): outer " +
+          Signed(p.checks.closureOuter) + " mm, inner " + Signed(p.checks.closureInner) + " mm");
   out.Add("_osmode");
   out.Add("0");
   out.Add("_spline");

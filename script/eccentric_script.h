@@ -17,7 +17,8 @@ namespace script {
 std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
                                 bool flat);
 
-// "_osmode" 0, a spline through the inner edge's stations, one through the
+// Two comment lines (";" first: the offset and seam, the closure of both
+// edges), "_osmode" 0, a spline through the inner edge's stations, one through the
 // outer edge's, the two seam lines, a zoom to the blank with a margin of 10
 // mm, and the snap mode back; every line ends with CR LF.
 std::string EccentricScriptText(const eccentric::Pattern& pattern, std::string_view osmode);

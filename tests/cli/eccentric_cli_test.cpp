@@ -207,21 +207,31 @@ TEST_F(EccentricCli, ScriptNamedWithTheOffsetDrawsTheStations) {
   const auto point = [](eccentric::Point q) {
     return calc::FixedText(q.x, 10, 4) + "," + calc::FixedText(q.y, 10, 4);
   };
-  ASSERT_EQ(lines.size(), 2 + 1 + 13 + 3 + 1 + 13 + 3 + 4 + 4 + 4 + 2u);
-  EXPECT_EQ(lines[0], "_osmode");
-  EXPECT_EQ(lines[1], "0");
-  EXPECT_EQ(lines[2], "_spline");
+  ASSERT_EQ(lines.size(), 2 + 2 + 1 + 13 + 3 + 1 + 13 + 3 + 4 + 4 + 4 + 2u);
+  // The two comment lines carry the case and the closure the report prints.
+  EXPECT_EQ(lines[0], "; eccentric reducer: offset 100.0000 mm, seam on the shortest generator");
+  const auto signedText = [](double v) {
+    const std::string t = calc::FixedText(v, 12, 4);
+    return t[0] == '-' ? t : "+" + t;
+  };
+  EXPECT_EQ(lines[1], "; closure (edge length - pi*D of the neutral layer): outer " +
+                          signedText(p.checks.closureOuter) + " mm, inner " +
+                          signedText(p.checks.closureInner) + " mm");
+  const auto at = [&lines](size_t i) { return lines[2 + i]; };
+  EXPECT_EQ(at(0), "_osmode");
+  EXPECT_EQ(at(1), "0");
+  EXPECT_EQ(at(2), "_spline");
   for (size_t i = 0; i < 13; ++i) {
-    EXPECT_EQ(lines[3 + i], point(p.stations[i].inner));
-    EXPECT_EQ(lines[20 + i], point(p.stations[i].outer));
+    EXPECT_EQ(at(3 + i), point(p.stations[i].inner));
+    EXPECT_EQ(at(20 + i), point(p.stations[i].outer));
   }
-  EXPECT_EQ(lines[19], "_spline");
-  EXPECT_EQ(lines[36], "_line");
-  EXPECT_EQ(lines[37], point(p.rightSeam.from));
-  EXPECT_EQ(lines[38], point(p.rightSeam.to));
-  EXPECT_EQ(lines[41], point(p.leftSeam.from));
-  EXPECT_EQ(lines[44], "_zoom");
-  EXPECT_EQ(lines[46], calc::FixedText(-p.width / 2 - 10, 10, 4) + ",-10.0000");
+  EXPECT_EQ(at(19), "_spline");
+  EXPECT_EQ(at(36), "_line");
+  EXPECT_EQ(at(37), point(p.rightSeam.from));
+  EXPECT_EQ(at(38), point(p.rightSeam.to));
+  EXPECT_EQ(at(41), point(p.leftSeam.from));
+  EXPECT_EQ(at(44), "_zoom");
+  EXPECT_EQ(at(46), calc::FixedText(-p.width / 2 - 10, 10, 4) + ",-10.0000");
   EXPECT_EQ(lines.back(), "15359");
 
   ASSERT_EQ(Run({"--scr", "--flat", "0.5", "200", "400", "300"}).status, 0);
@@ -277,6 +287,98 @@ TEST_F(EccentricCli, BadValuesAreUsageErrorsNamingTheRange) {
   const Finished batch = Run({"--batch", "--flat"});
   EXPECT_EQ(batch.status, 2);
   EXPECT_NE(batch.err.find("not with --batch"), std::string::npos) << batch.err;
+}
+
+// --template and --job-sheet with the offset: the files, the "template" key,
+// the report lines and the exit statuses of the concentric ones.
+TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
+  struct PrintCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    bool templateWritten, jobSheetWritten;
+    const char* paper;  // of a written template
+    const char* says;   // on standard error, or in the report when written
+  };
+  const std::string t = (work_ / "t.pdf").string(), j = (work_ / "j.pdf").string();
+  const std::string missing = (work_ / "missing" / "t.pdf").string();
+  const PrintCase cases[] = {
+      {"flat",
+       {"--flat", "--template", t, "--job-sheet", j, "2", "300", "500", "400"},
+       0,
+       true,
+       true,
+       "A4",
+       "Карта раскроя: "},
+      {"paper and pieces",
+       {"--offset", "60", "--pieces", "2", "--template", t, "--paper", "A3", "2", "300", "500",
+        "400"},
+       0,
+       true,
+       false,
+       "A3",
+       "бумага A3"},
+      {"too many pages",
+       {"--offset", "100", "--template", t, "--job-sheet", j, "1", "4000", "8000", "3000"},
+       5,
+       false,
+       true,
+       nullptr,
+       "не больше 250"},
+      {"unwritable",
+       {"--flat", "--template", missing, "2", "300", "500", "400"},
+       5,
+       false,
+       false,
+       nullptr,
+       "t.pdf"},
+      {"no split fits",
+       {"--flat", "--fit-sheet", "100x100", "--template", t, "--job-sheet", j, "2", "300", "500",
+        "400"},
+       1,
+       false,
+       false,
+       nullptr,
+       "раскрой не выполнен"},
+  };
+  for (const PrintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(work_ / "t.pdf");
+    fs::remove(work_ / "j.pdf");
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), "--json");
+    const Finished json = Run(args);
+    EXPECT_EQ(json.status, c.status) << json.err;
+    const Json out = Json::parse(json.out);
+    ASSERT_TRUE(out.contains("eccentric"));
+    ASSERT_TRUE(out.contains("template"));
+    EXPECT_EQ(fs::exists(work_ / "t.pdf"), c.templateWritten);
+    EXPECT_EQ(fs::exists(work_ / "j.pdf"), c.jobSheetWritten);
+    if (c.templateWritten) {
+      EXPECT_EQ(out["template"]["paper"], c.paper);
+      const std::string pdf = ReadFile(work_ / "t.pdf");
+      EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+      EXPECT_GT(out["template"]["pages"].get<int>(), 1);
+    } else {
+      EXPECT_EQ(out["template"]["fits"], false);
+      EXPECT_NE(json.err.find(c.says), std::string::npos) << json.err;
+    }
+    if (c.jobSheetWritten) {
+      EXPECT_EQ(ReadFile(work_ / "j.pdf").rfind("%PDF-", 0), 0u);
+    }
+    // Trying every split against the sheet takes seconds: once is enough.
+    if (c.status == 1) continue;
+
+    // The report names the same files; a second run gives the same bytes.
+    const std::string before = c.templateWritten ? ReadFile(work_ / "t.pdf") : "";
+    const Finished report = Run(c.args);
+    EXPECT_EQ(report.status, c.status);
+    const std::string& where = c.templateWritten ? report.out : report.err;
+    EXPECT_NE(where.find(c.says), std::string::npos) << where;
+    if (c.templateWritten) {
+      EXPECT_EQ(ReadFile(work_ / "t.pdf"), before);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 # The printed PDF files: the rules without a reader here, the files as a
 # PDF reader (poppler-utils) sees them in check_pdf.py.
-add_executable(pdf_tests pdf_test.cpp)
+add_executable(pdf_tests pdf_test.cpp eccentric_print_test.cpp)
 target_link_libraries(pdf_tests PRIVATE kvo_export GTest::gtest_main)
 gtest_discover_tests(pdf_tests DISCOVERY_MODE PRE_TEST)
 
@@ -9,3 +9,9 @@ add_test(NAME pdf_files_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_pdf.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(pdf_files_read_back PROPERTIES TIMEOUT 900)
+
+# The eccentric reducer's printed files of kvo-razv read back the same way.
+add_test(NAME eccentric_pdf_files_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_eccentric_pdf.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(eccentric_pdf_files_read_back PROPERTIES TIMEOUT 300)
