@@ -16,6 +16,7 @@
 #include "calc/number_text.h"
 #include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
+#include "cli/print_options.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ struct EccentricFileCase {
   const char* pieces;
   const char* bendLines;
   const char* sheet;  // "WxH" of --fit-sheet
+  const char* paper;  // of --template; null: no template (too many pages)
 };
 
 std::optional<std::string> Given(const char* text) {
@@ -151,12 +153,20 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   eccentricArguments.offset = Given(c.offset);
   eccentricArguments.flat = c.offset == nullptr;
   eccentricArguments.seam = Given(c.seam);
+  cli::PrintArguments printArguments;
+  if (c.paper) {
+    printArguments.templateFile = (folder.Path() / "razv_template.pdf").string();
+    printArguments.paper = c.paper;
+  }
+  printArguments.jobSheet = (folder.Path() / "razv_job.pdf").string();
   const cli::PatternOptions patternOptions = cli::ReadPatternOptions(patternArguments, false);
   const cli::EccentricResult razv = cli::RunEccentric(
       development, c.texts, cli::ReadEccentricOptions(eccentricArguments, patternArguments),
-      patternOptions, false, folder.Path(), "0");
+      patternOptions, false, folder.Path(), "0",
+      cli::ReadPrintOptions(printArguments, false, patternOptions));
   ASSERT_TRUE(razv.built) << razv.message;
   ASSERT_TRUE(razv.writeErrors.empty()) << razv.writeErrors.front();
+  ASSERT_TRUE(razv.print && razv.print->writeErrors.empty() && !razv.print->refused);
 
   const exporter::PatternRequest request = RequestOf(c);
   const PlannedPattern plan = exporter::PlanPattern(development, request);
@@ -165,13 +175,23 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   EXPECT_EQ(plan.offset, razv.offset);
   EXPECT_EQ(plan.eccentricDrawing->pieces.size(), razv.drawing.pieces.size());
   EXPECT_EQ(plan.eccentricFit.has_value(), c.sheet != nullptr);
-  for (const FileFormat format : {FileFormat::Dxf, FileFormat::Svg}) {
-    const auto file = folder.Path() / ("ours" + std::string(exporter::FileExtension(format)));
-    EXPECT_FALSE(exporter::WriteCaseFile({format, file}, development, c.texts, request, plan));
-    const std::string expected =
-        ReadBytes(folder.Path() / (format == FileFormat::Dxf ? "razv.dxf" : "razv.svg"));
+  struct Written {
+    FileFormat format;
+    const char* razv;
+  };
+  for (const Written w :
+       {Written{FileFormat::Dxf, "razv.dxf"}, Written{FileFormat::Svg, "razv.svg"},
+        Written{FileFormat::Template, "razv_template.pdf"},
+        Written{FileFormat::JobSheet, "razv_job.pdf"}}) {
+    if (w.format == FileFormat::Template && !c.paper) continue;
+    const auto file = folder.Path() / ("ours_" + std::string(w.razv));
+    const exporter::Paper paper = c.paper ? *exporter::ParsePaper(c.paper) : exporter::Paper::A4;
+    const std::optional<exporter::TilePlan> pages =
+        exporter::WriteCaseFile({w.format, file, paper}, development, c.texts, request, plan);
+    EXPECT_EQ(pages.has_value(), w.format == FileFormat::Template);
+    const std::string expected = ReadBytes(folder.Path() / w.razv);
     ASSERT_GT(expected.size(), 1000u);
-    EXPECT_TRUE(ReadBytes(file) == expected) << exporter::FileExtension(format);
+    EXPECT_TRUE(ReadBytes(file) == expected) << w.razv;
   }
 
   // The summary tells the pattern that was written.
@@ -205,20 +225,24 @@ const calc::FieldTexts kLarge{"4", "3000", "4000", "1500"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, EccentricFilesTest,
     testing::Values(
-        EccentricFileCase{"Offset", kUsual, "100", nullptr, nullptr, nullptr, nullptr},
-        EccentricFileCase{"NoOffset", kUsual, "0", nullptr, nullptr, nullptr, nullptr},
-        EccentricFileCase{"Flat", kUsual, nullptr, nullptr, nullptr, nullptr, nullptr},
-        EccentricFileCase{"FlatSeamLong", kUsual, nullptr, "long", nullptr, nullptr, nullptr},
+        EccentricFileCase{"Offset", kUsual, "100", nullptr, nullptr, nullptr, nullptr, "A4"},
+        EccentricFileCase{"NoOffset", kUsual, "0", nullptr, nullptr, nullptr, nullptr, "A3"},
+        EccentricFileCase{"Flat", kUsual, nullptr, nullptr, nullptr, nullptr, nullptr, "A4"},
+        EccentricFileCase{"FlatSeamLong", kUsual, nullptr, "long", nullptr, nullptr, nullptr,
+                          "Letter"},
         EccentricFileCase{"OffsetBeyondTheEnd",
                           {"0.5", "200", "400", "300"},
                           "250.5",
                           "long",
                           nullptr,
                           nullptr,
-                          nullptr},
-        EccentricFileCase{"ThreePiecesFourBendLines", kUsual, "60", nullptr, "3", "4", nullptr},
-        EccentricFileCase{"BendLinesOnly", kUsual, nullptr, "long", nullptr, "7", nullptr},
-        EccentricFileCase{"FittedToASheet", kLarge, "500", nullptr, nullptr, "2", "1250x2500"}),
+                          nullptr,
+                          "A4"},
+        EccentricFileCase{"ThreePiecesFourBendLines", kUsual, "60", nullptr, "3", "4", nullptr,
+                          "A3"},
+        EccentricFileCase{"BendLinesOnly", kUsual, nullptr, "long", nullptr, "7", nullptr, "A4"},
+        EccentricFileCase{"FittedToASheet", kLarge, "500", nullptr, nullptr, "2", "1250x2500",
+                          nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {

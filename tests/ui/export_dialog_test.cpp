@@ -710,15 +710,19 @@ void ExportDialogTest::EccentricFilesEqualKvoRazvs_data() {
   QTest::addColumn<QString>("format");  // the kvo-razv option that names the file
   QTest::addColumn<QString>("pieces");  // empty: fit to the sheet
   QTest::addColumn<QString>("bendLines");
+  QTest::addColumn<QString>("paper");
   QTest::addColumn<QString>("name");         // the name the dialog suggests
   QTest::addColumn<QStringList>("options");  // of kvo-razv, without the file's
 
   const QStringList usual = {"2", "300", "500", "400"};
+  const QStringList small = {"0.5", "200", "400", "300"};
+  const QStringList large = {"4", "3000", "4000", "1500"};
   QTest::newRow("flat, dxf as it opens") << usual << ""
                                          << "short"
                                          << "dxf"
                                          << "1"
                                          << "0"
+                                         << "A4"
                                          << "500x300x400x2_flat.dxf" << QStringList{"--flat"};
   QTest::newRow("offset, seam long, svg")
       << usual << "100"
@@ -726,23 +730,61 @@ void ExportDialogTest::EccentricFilesEqualKvoRazvs_data() {
       << "svg"
       << "1"
       << "0"
+      << "A4"
       << "500x300x400x2_e100.svg" << QStringList{"--offset", "100", "--seam", "long"};
   QTest::newRow("offset, 3 pieces, 4 bend lines, dxf")
-      << QStringList{"0.5", "200", "400", "300"} << "60.5"
+      << small << "60.5"
       << "short"
       << "dxf"
       << "3"
       << "4"
+      << "A4"
       << "400x200x300x0.5_e60.5.dxf"
       << QStringList{"--offset", "60.5", "--pieces", "3", "--bend-lines", "4"};
   QTest::newRow("flat 4 m reducer fitted to 1250 x 2500, svg")
-      << QStringList{"4", "3000", "4000", "1500"} << ""
+      << large << ""
       << "short"
       << "svg"
       << ""
       << "2"
+      << "A4"
       << "4000x3000x1500x4_flat.svg"
       << QStringList{"--flat", "--fit-sheet", "1250x2500", "--bend-lines", "2"};
+  QTest::newRow("flat, template on A3")
+      << usual << ""
+      << "short"
+      << "template"
+      << "1"
+      << "0"
+      << "A3"
+      << "500x300x400x2_flat.pdf" << QStringList{"--flat", "--paper", "A3"};
+  QTest::newRow("offset, seam long, 2 pieces, template on Letter")
+      << small << "80"
+      << "long"
+      << "template"
+      << "2"
+      << "3"
+      << "Letter"
+      << "400x200x300x0.5_e80.pdf"
+      << QStringList{"--offset", "80",      "--seam", "long",         "--pieces",
+                     "2",        "--paper", "Letter", "--bend-lines", "3"};
+  QTest::newRow("offset, 3 pieces, 4 bend lines, job sheet")
+      << small << "60.5"
+      << "short"
+      << "job-sheet"
+      << "3"
+      << "4"
+      << "A4"
+      << "400x200x300x0.5_e60.5.pdf"
+      << QStringList{"--offset", "60.5", "--pieces", "3", "--bend-lines", "4"};
+  QTest::newRow("flat 4 m reducer fitted to 1250 x 2500, job sheet")
+      << large << ""
+      << "short"
+      << "job-sheet"
+      << ""
+      << "0"
+      << "A4"
+      << "4000x3000x1500x4_flat.pdf" << QStringList{"--flat", "--fit-sheet", "1250x2500"};
 }
 
 void ExportDialogTest::EccentricFilesEqualKvoRazvs() {
@@ -752,6 +794,7 @@ void ExportDialogTest::EccentricFilesEqualKvoRazvs() {
   QFETCH(QString, format);
   QFETCH(QString, pieces);
   QFETCH(QString, bendLines);
+  QFETCH(QString, paper);
   QFETCH(QString, name);
   QFETCH(QStringList, options);
   exporter::EccentricRequest eccentric;
@@ -763,8 +806,14 @@ void ExportDialogTest::EccentricFilesEqualKvoRazvs() {
   ExportDialog& d = *t.d;
   // The name of the eccentric case follows the format as the concentric one.
   QCOMPARE(d.EditFile->text(), t.folder.filePath(QFileInfo(name).completeBaseName() + ".dxf"));
-  (format == "svg" ? d.FormatSvg : d.FormatDxf)->click();
+  QRadioButton* button = format == "svg"         ? d.FormatSvg
+                         : format == "template"  ? d.FormatTemplate
+                         : format == "job-sheet" ? d.FormatJobSheet
+                                                 : d.FormatDxf;
+  button->click();
   QCOMPARE(d.EditFile->text(), t.Path(name.toUtf8().constData()));
+  d.ComboPaper->setCurrentText(paper);
+  QCOMPARE(d.ComboPaper->currentText(), paper);
   if (pieces.isEmpty())
     d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
   else
