@@ -1,11 +1,10 @@
 #include "ekscentr/eccentric_window.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -14,7 +13,6 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "script/script_text.h"
 #include "ui/form1.h"
 
 namespace ekscentr {
@@ -123,7 +121,10 @@ void Preview::paintEvent(QPaintEvent*) {
   painter.restore();
 }
 
-EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
+EccentricWindow::EccentricWindow(QWidget* parent) : EccentricWindow(boxMessages_, parent) {}
+
+EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
+    : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("FormEkscentr"));
   setWindowTitle(QStringLiteral("Kvo_EKSCENTR — развертка эксцентричного перехода"));
   resize(1100, 720);
@@ -162,10 +163,8 @@ EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
   LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
   LabelProblem->setWordWrap(true);
   LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
-  ButtonDxf = new QPushButton(QStringLiteral("Экспорт &DXF…"), this);
-  ButtonDxf->setObjectName(QStringLiteral("ButtonDxf"));
-  ButtonSvg = new QPushButton(QStringLiteral("Экспорт &SVG…"), this);
-  ButtonSvg->setObjectName(QStringLiteral("ButtonSvg"));
+  ButtonExport = new QPushButton(QStringLiteral("&Экспорт…"), this);
+  ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
 
   auto* left = new QVBoxLayout;
   left->addLayout(form);
@@ -173,8 +172,8 @@ EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
   left->addWidget(LabelProblem);
   left->addStretch(1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ButtonDxf);
-  buttons->addWidget(ButtonSvg);
+  buttons->addWidget(ButtonExport);
+  buttons->addStretch(1);
   left->addLayout(buttons);
 
   PreviewPattern = new Preview(this);
@@ -206,8 +205,12 @@ EccentricWindow::EccentricWindow(QWidget* parent) : QWidget(parent) {
   });
   connect(ComboSeam, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
   connect(SpinStations, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
-  connect(ButtonDxf, &QPushButton::clicked, this, [this] { ExportClicked(true); });
-  connect(ButtonSvg, &QPushButton::clicked, this, [this] { ExportClicked(false); });
+  connect(ButtonExport, &QPushButton::clicked, this, &EccentricWindow::ExportClicked);
+  // The keyboard goes through the inputs in the order they are shown, then
+  // to the export and the station table.
+  QWidget* order[] = {EditS,     EditDv,    EditDn,       EditH,        EditOffset,
+                      CheckFlat, ComboSeam, SpinStations, ButtonExport, TableStations};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   Recalculate();
 }
 
@@ -235,30 +238,39 @@ cli::EccentricOptions EccentricWindow::OffsetOptions() const {
 }
 
 void EccentricWindow::Recalculate() {
-  development_.reset();
-  result_.reset();
+  case_.reset();
+  plan_.reset();
   QString problem;
+  std::optional<calc::Development> development;
   try {
     calc::CalculateResult calculated = calc::Calculate(Texts());
     if (const auto* failure = std::get_if<calc::CheckFailure>(&calculated))
       problem = Q(calc::ReplaceLineBreaks(failure->message));
     else
-      development_ = std::get<calc::Development>(std::move(calculated));
+      development = std::get<calc::Development>(std::move(calculated));
   } catch (const calc::CommandError& e) {
     problem = Q(e.BoxText());
   }
-  if (development_) {
+  if (development) {
     try {
+      // The offset text as kvo-razv's --offset takes it.
       const cli::EccentricOptions options = OffsetOptions();
-      cli::EccentricResult r =
-          cli::RunEccentric(*development_, Texts(), options, {}, false, ".", "");
-      if (r.built)
-        result_ = std::move(r);
-      else if (r.outOfRange)
-        problem = QStringLiteral("Смещение должно быть от 0 до 10·Dn = ") +
-                  Mm(10 * development_->values.Dn) + QStringLiteral(" мм.");
-      else
-        problem = Q(r.message);
+      exporter::EccentricRequest eccentric;
+      eccentric.flat = options.flat;
+      eccentric.offset = options.offset;
+      eccentric.offsetText = options.offsetText;
+      eccentric.seam = options.seam;
+      eccentric.stations = options.stations;
+      // The whole pattern; pieces and bend lines are chosen in the export.
+      exporter::PatternRequest request;
+      request.eccentric = eccentric;
+      exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
+      if (plan.status == exporter::PlannedPattern::Status::Built) {
+        plan_ = std::move(plan);
+        case_ = ui::ExportCase{Texts(), *development, eccentric};
+      } else {
+        problem = Q(calc::ReplaceLineBreaks(plan.message));
+      }
     } catch (const cli::UsageError&) {
       problem =
           QStringLiteral("Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
@@ -266,17 +278,17 @@ void EccentricWindow::Recalculate() {
   }
 
   LabelProblem->setText(problem);
-  ButtonDxf->setEnabled(result_.has_value());
-  ButtonSvg->setEnabled(result_.has_value());
-  PreviewPattern->Show(result_ ? &result_->drawing : nullptr);
+  ButtonExport->setEnabled(plan_.has_value());
+  ButtonExport->setToolTip(QString());
+  PreviewPattern->Show(plan_ ? &*plan_->eccentricDrawing : nullptr);
   TableStations->setRowCount(0);
-  if (!result_) {
+  if (!plan_) {
     LabelResults->clear();
     return;
   }
-  const eccentric::Pattern& p = result_->drawing;
+  const eccentric::Pattern& p = *plan_->eccentricDrawing;
   LabelResults->setText(
-      QStringLiteral("Смещение осей: ") + Mm(result_->offset) + QStringLiteral(" мм\n") +
+      QStringLiteral("Смещение осей: ") + Mm(plan_->offset) + QStringLiteral(" мм\n") +
       QStringLiteral("Угол развертки: ") + Mm(p.patternAngleDeg) + QStringLiteral("°\n") +
       QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") + Mm(p.height) +
       QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") + Mm(p.shortestGenerator) +
@@ -300,33 +312,12 @@ void EccentricWindow::Recalculate() {
   }
 }
 
-std::optional<std::string> EccentricWindow::Export(const std::string& file, bool dxf) {
-  if (!development_ || !result_) return std::string("Нет развертки: исправьте размеры.");
-  cli::PatternOptions files;
-  if (dxf)
-    files.dxf = file;
-  else
-    files.svg = file;
-  const cli::EccentricResult r =
-      cli::RunEccentric(*development_, Texts(), OffsetOptions(), files, false, ".", "");
-  if (!r.writeErrors.empty()) return r.writeErrors.front();
-  return std::nullopt;
-}
-
-void EccentricWindow::ExportClicked(bool dxf) {
-  const std::string name = script::ScriptName(Texts());
-  QString suggested = Q(name);
-  if (suggested.endsWith(QStringLiteral(".scr"))) suggested.chop(4);
-  suggested += CheckFlat->isChecked() ? QStringLiteral("_flat") : "_e" + EditOffset->text();
-  suggested += dxf ? QStringLiteral(".dxf") : QStringLiteral(".svg");
-  const QString file = QFileDialog::getSaveFileName(
-      this, dxf ? QStringLiteral("Экспорт DXF") : QStringLiteral("Экспорт SVG"), suggested,
-      dxf ? QStringLiteral("DXF (*.dxf)") : QStringLiteral("SVG (*.svg)"));
-  if (file.isEmpty()) return;
-  if (const auto error = Export(file.toStdString(), dxf))
-    QMessageBox::critical(this, windowTitle(), Q(calc::ReplaceLineBreaks(*error)));
-  else
-    ButtonDxf->setToolTip(QStringLiteral("Записан файл ") + file);
+void EccentricWindow::ExportClicked() {
+  if (!case_) return;
+  ui::ExportDialog dialog(*case_, exportChoices_, messages_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
+                           QFileInfo(dialog.WrittenFile()).absoluteFilePath());
 }
 
 }  // namespace ekscentr

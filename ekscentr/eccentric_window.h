@@ -2,7 +2,7 @@
 // The second program's window: the eccentric reducer. The four dimensions of
 // the first program, the offset (or flat on one side) and the seam; the
 // pattern drawn to scale, its results and the station table, redrawn as the
-// values change; export of the pattern as DXF or SVG.
+// values change; export through the first program's export dialog.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,9 @@
 #include "calc/calculate.h"
 #include "cli/eccentric_options.h"
 #include "eccentric/eccentric.h"
+#include "export/case_export.h"
+#include "ui/export_dialog.h"
+#include "ui/messages.h"
 
 namespace ekscentr {
 
@@ -39,7 +42,10 @@ class Preview : public QWidget {
 class EccentricWindow : public QWidget {
   Q_OBJECT
  public:
+  // Failures of the export are shown in message boxes, or through
+  // `messages` when given.
   explicit EccentricWindow(QWidget* parent = nullptr);
+  explicit EccentricWindow(ui::Messages& messages, QWidget* parent = nullptr);
 
   // The inputs, the live display and the export, for the tests.
   QLineEdit* EditS;
@@ -54,25 +60,30 @@ class EccentricWindow : public QWidget {
   QLabel* LabelResults;
   QLabel* LabelProblem;  // why there is no pattern, empty when there is one
   QTableWidget* TableStations;
-  QPushButton* ButtonDxf;
-  QPushButton* ButtonSvg;
+  QPushButton* ButtonExport;  // opens the export dialog; enabled with a pattern
 
   // Recomputes everything from the inputs; runs after every change.
   void Recalculate();
-  // Writes the current pattern with kvo-razv's writers; returns the error
-  // box text of a failure, or nothing.
-  std::optional<std::string> Export(const std::string& file, bool dxf);
+
+  // The case the export dialog is opened for; nothing while there is no
+  // pattern.
+  const std::optional<ui::ExportCase>& Case() const { return case_; }
+  // What the export dialog was last left with, kept for the run.
+  const ui::ExportChoices& Choices() const { return exportChoices_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ExportClicked(bool dxf);
+  void ExportClicked();
   calc::FieldTexts Texts() const;
   cli::EccentricOptions OffsetOptions() const;
 
-  std::optional<calc::Development> development_;
-  std::optional<cli::EccentricResult> result_;
+  ui::BoxMessages boxMessages_;
+  ui::Messages& messages_;
+  std::optional<ui::ExportCase> case_;            // with a pattern
+  std::optional<exporter::PlannedPattern> plan_;  // the whole pattern shown
+  ui::ExportChoices exportChoices_;
 };
 
 }  // namespace ekscentr

@@ -1,9 +1,15 @@
 #include "export/case_export.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "export/eccentric_export.h"
+#include "export/eccentric_print.h"
 #include "export/job_sheet.h"
+#include "script/script_text.h"
 
 namespace exporter {
 
@@ -11,6 +17,100 @@ namespace {
 
 // Millimetres and degrees as the window writes its dimensions.
 std::string Number(double value) { return calc::FixedText(value, 9, 2); }
+// Closure errors, signed, to a tenth of a micrometre.
+std::string Signed(double value) {
+  const std::string text = calc::FixedText(value, 12, 4);
+  return text[0] == '-' ? text : "+" + text;
+}
+
+// The eccentric pattern of the request, as kvo-razv builds it for --offset or
+// --flat with the same pattern options.
+PlannedPattern PlanEccentric(const calc::Development& development, const PatternRequest& request) {
+  PlannedPattern plan;
+  const calc::Calculation& v = development.values;
+  const EccentricRequest& e = *request.eccentric;
+  plan.flat = e.flat;
+  plan.offset = e.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : e.offset;
+  const calc::Extended limit = eccentric::kMaxOffsetPerDn * static_cast<calc::Extended>(v.Dn);
+  if (!std::isfinite(plan.offset) || plan.offset < 0.0 ||
+      static_cast<calc::Extended>(plan.offset) > limit) {
+    plan.status = PlannedPattern::Status::Failed;
+    plan.message =
+        "Смещение осей должно быть от 0 до 10·Dn = " + calc::FixedText(calc::Store(limit), 18, 2) +
+        " мм.";
+    return plan;
+  }
+  try {
+    eccentric::Options o;
+    o.offset = plan.offset;
+    o.seam = e.seam;
+    o.stations = e.stations;
+    o.bendLines = request.options.bendLines;
+    o.pieces = request.options.pieces;
+    o.gap = request.options.gap;
+    if (request.sheet) {
+      plan.eccentricFit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height);
+      if (!plan.eccentricFit->fits) {
+        plan.status = PlannedPattern::Status::NoFit;
+        plan.message = plan.eccentricFit->message;
+        return plan;
+      }
+      o.pieces = plan.eccentricFit->pieces;
+    }
+    plan.eccentricDrawing = eccentric::Develop(v, o);
+  } catch (const calc::CommandError& error) {
+    plan.status = PlannedPattern::Status::Failed;
+    plan.message = error.BoxText();
+  } catch (const eccentric::EccentricError& error) {
+    plan.status = PlannedPattern::Status::Failed;
+    plan.message = std::string("Эксцентричный переход не рассчитан: ") + error.what();
+  }
+  return plan;
+}
+
+std::vector<std::string> EccentricSummary(const PlannedPattern& plan) {
+  const eccentric::Pattern& p = *plan.eccentricDrawing;
+  std::vector<std::string> lines;
+  lines.push_back("Смещение осей: " + Number(plan.offset) + " мм" +
+                  (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
+                  (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей");
+  lines.push_back("Частей: " + std::to_string(p.pieces.size()) +
+                  ", угол развертки: " + Number(p.patternAngleDeg) + "°");
+  // The pieces of an eccentric pattern differ: the largest blank is the one
+  // the sheet must hold.
+  double width = 0, height = 0;
+  for (const eccentric::Piece& piece : p.pieces) {
+    width = std::max(
+        width, calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left));
+    height = std::max(height, piece.blank.top);
+  }
+  lines.push_back((p.pieces.size() > 1 ? "Наибольшая заготовка части: " : "Заготовка: ") +
+                  Number(width) + " x " + Number(height) + " мм");
+  std::string bend = "Линий гиба на часть: " +
+                     std::to_string(p.pieces.empty() ? 0 : p.pieces.front().bendLines.size());
+  if (!p.bendLines.empty()) {
+    const auto [least, most] =
+        std::minmax_element(p.bendLines.begin(), p.bendLines.end(),
+                            [](const eccentric::BendLine& a, const eccentric::BendLine& b) {
+                              return a.foldDeg < b.foldDeg;
+                            });
+    bend += ", гиб от " + Number(least->foldDeg) + "° до " + Number(most->foldDeg) + "°";
+  }
+  lines.push_back(bend);
+  if (p.pieces.size() > 1) lines.push_back("Зазор между заготовками: " + Number(p.gap) + " мм");
+  if (plan.eccentricFit) {
+    const eccentric::SheetFit& f = *plan.eccentricFit;
+    lines.push_back(
+        "Лист " + Number(f.sheetWidth) + " x " + Number(f.sheetHeight) +
+        " мм: заготовок на листе " + std::to_string(f.perSheet) + " (" + std::to_string(f.columns) +
+        " x " + std::to_string(f.rows) + (f.turned ? ", повернуты на 90°)" : ", без поворота)") +
+        ", листов " + std::to_string(f.sheets) + ", использование " +
+        calc::FixedText(static_cast<calc::Extended>(f.utilisation) * 100.0L, 9, 1) + " %");
+  }
+  lines.push_back("Замыкание кромок (длина − π·D): большая " + Signed(p.checks.closureOuter) +
+                  " мм, малая " + Signed(p.checks.closureInner) + " мм");
+  return lines;
+}
 
 }  // namespace
 
@@ -50,6 +150,7 @@ std::string PathForFormat(std::string_view path, FileFormat format) {
 }
 
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
+  if (request.eccentric) return PlanEccentric(development, request);
   PlannedPattern plan;
   const calc::Calculation& v = development.values;
   const pattern::Development values{v.Rk, v.Rkm, v.Fi};
@@ -78,6 +179,7 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
 std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   std::vector<std::string> lines;
   if (plan.status != PlannedPattern::Status::Built) return lines;
+  if (plan.eccentricDrawing) return EccentricSummary(plan);
   const pattern::Pattern& p = plan.drawing;
   lines.push_back("Частей: " + std::to_string(p.pieces) +
                   ", угол части: " + Number(p.pieceAngleDeg) + "°");
@@ -97,6 +199,18 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                     " %");
   }
   return lines;
+}
+
+std::string SuggestedFileName(const calc::FieldTexts& texts,
+                              const std::optional<EccentricRequest>& eccentric, FileFormat format) {
+  const std::string extension = FileExtension(format);
+  std::string name = script::CaseFileName(texts, extension);
+  if (eccentric) {
+    name.resize(name.size() - extension.size());
+    name += eccentric->flat ? std::string("_flat") : "_e" + eccentric->offsetText;
+    name += extension;
+  }
+  return name;
 }
 
 CaseTexts CaseTextsOf(const calc::Development& d, const calc::FieldTexts& texts) {
@@ -129,6 +243,30 @@ std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const PatternRequest& patternRequest,
                                       const PlannedPattern& plan) {
   const std::filesystem::path& file = request.file;
+  if (plan.eccentricDrawing) {
+    const eccentric::Pattern& p = *plan.eccentricDrawing;
+    switch (request.format) {
+      case FileFormat::Dxf:
+        WriteEccentricDxf(file, p, EccentricCaseLine(texts, p));
+        break;
+      case FileFormat::Svg:
+        WriteEccentricSvg(file, p, EccentricCaseLine(texts, p));
+        break;
+      case FileFormat::Template:
+      case FileFormat::JobSheet:
+        try {
+          EccentricPrintCase printCase{texts, development, p, plan.flat, std::nullopt};
+          if (plan.eccentricFit && plan.eccentricFit->fits) printCase.fit = plan.eccentricFit;
+          if (request.format == FileFormat::Template)
+            return WriteEccentricTemplate(file, printCase, request.paper);
+          WriteEccentricJobSheet(file, printCase);
+        } catch (const PdfError& e) {
+          throw CannotWrite(file, e.what());
+        }
+        break;
+    }
+    return std::nullopt;
+  }
   switch (request.format) {
     case FileFormat::Dxf:
       WriteDxf(file, plan.drawing, CaseTextsOf(development, texts));

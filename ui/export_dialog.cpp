@@ -19,7 +19,6 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "pattern/option_text.h"
-#include "script/script_text.h"
 #include "ui/form1.h"
 
 namespace ui {
@@ -186,8 +185,8 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(new QLabel(QStringLiteral("Файл:"), this));
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
-  EditFile = new QLineEdit(QDir(folder).filePath(FromUtf8(script::CaseFileName(
-                               case_.texts, exporter::FileExtension(choices.format)))),
+  EditFile = new QLineEdit(QDir(folder).filePath(FromUtf8(exporter::SuggestedFileName(
+                               case_.texts, case_.eccentric, choices.format))),
                            this);
   EditFile->setMinimumWidth(420);
   ButtonBrowse = new QPushButton(QStringLiteral("Обзор…"), this);
@@ -270,6 +269,7 @@ void ExportDialog::Update() {
   EditSheetHeight->setEnabled(bySheet);
 
   exporter::PatternRequest request;
+  request.eccentric = case_.eccentric;
   bool valid = true;
 
   QString piecesReason;

@@ -1,7 +1,7 @@
 #pragma once
-// The export dialog: the calculated development as a file for cutting or
-// printing, in the format, pieces, bend lines and paper the user chooses,
-// written by the same writers as kvo-razv's.
+// The export dialog: the calculated development (concentric or eccentric)
+// as a file for cutting or printing, in the format, pieces, bend lines and
+// paper the user chooses, written by the same writers as kvo-razv's.
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -34,10 +34,12 @@ struct ExportChoices {
 };
 
 // A calculated case: the field texts the files are named after and the
-// development they draw.
+// development they draw; with an offset, the eccentric reducer of the same
+// dimensions.
 struct ExportCase {
   calc::FieldTexts texts;
   calc::Development development;
+  std::optional<exporter::EccentricRequest> eccentric{};
 };
 
 class ExportDialog : public QDialog {

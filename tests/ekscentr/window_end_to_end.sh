@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the eccentric reducer's window in a virtual X server, types a case
 # with the keyboard (letters included, which the fields must drop), checks
-# that the preview shows the red outline, exports the DXF through the file
+# that the preview shows the red outline, exports the DXF through the export
 # dialog with its suggested name, and compares the file byte for byte with
 # what kvo-razv --flat --dxf writes for the same texts.
 # Usage: window_end_to_end.sh PROGRAM KVO_RAZV
@@ -60,17 +60,28 @@ if [ "$red" -lt 200 ]; then
   exit 1
 fi
 
-# Alt+D: the DXF export; the dialog proposes the name in the working folder.
-xdotool key alt+d
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "Экспорт DXF" | head -n 1) || true
-[ -n "$dialog" ] || { echo "no file dialog appeared" >&2; exit 1; }
+# On from the flat box to the seam, the stations and the export button.
+xdotool key Tab Tab Tab space
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "Экспорт развертки" | head -n 1) || true
+[ -n "$dialog" ] || { echo "no export dialog appeared" >&2; exit 1; }
 sleep 1
+# The dialog opens on DXF, the whole pattern, the name of the case in the
+# working folder: Enter writes it.
+xdotool windowfocus --sync "$dialog"
 xdotool key Return
 name="500x300x400x2_flat.dxf"
 for _ in $(seq 1 50); do [ -f "$work/$name" ] && break; sleep 0.2; done
 if [ ! -f "$work/$name" ]; then
   echo "the window wrote no $name; files in its folder:"
   ls -la "$work"
+  exit 1
+fi
+for _ in $(seq 1 25); do
+  xdotool search --onlyvisible --name "Экспорт развертки" >/dev/null 2>&1 || break
+  sleep 0.2
+done
+if xdotool search --onlyvisible --name "Экспорт развертки" >/dev/null 2>&1; then
+  echo "the export dialog stayed open after writing $name" >&2
   exit 1
 fi
 

@@ -1,13 +1,46 @@
 // The eccentric reducer's window: typing a case redraws the pattern, the
 // results and the station table; the fields take what the first program's
-// take; the offset limit; the exported DXF equals kvo-razv's byte for byte.
+// take; the offset limit; the export dialog opens for the case shown, keeps
+// its choices, and its DXF equals kvo-razv's byte for byte.
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 #include "ekscentr/eccentric_window.h"
+#include "ui/export_dialog.h"
+#include "ui/messages.h"
+
+namespace {
+
+class RecordingMessages : public ui::Messages {
+ public:
+  std::vector<QString> shown;
+  void Info(const QString& text) override { shown.push_back(text); }
+  void Error(const QString& text) override { shown.push_back(text); }
+  bool Question(const QString& text) override {
+    shown.push_back(text);
+    return false;
+  }
+};
+
+// Runs `action` on the export dialog once its loop runs, and closes it if
+// the action left it open, so that a failing test does not hang.
+void WhenDialog(std::function<void(ui::ExportDialog*)> action) {
+  QTimer::singleShot(0, [action] {
+    auto* dialog = qobject_cast<ui::ExportDialog*>(QApplication::activeModalWidget());
+    action(dialog);
+    if (dialog && dialog->isVisible()) dialog->reject();
+  });
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -40,7 +73,7 @@ class WindowTest : public QObject {
     Type(w.EditOffset, QStringLiteral("60"));
     QCOMPARE(w.LabelProblem->text(), QString());
     QVERIFY(w.PreviewPattern->HasPattern());
-    QVERIFY(w.ButtonDxf->isEnabled());
+    QVERIFY(w.ButtonExport->isEnabled());
     QCOMPARE(w.TableStations->rowCount(), 25);
     QVERIFY(w.LabelResults->text().contains(QStringLiteral("Угол развертки: ")));
     QVERIFY(w.LabelResults->text().contains(QStringLiteral("Замыкание кромок")));
@@ -71,7 +104,7 @@ class WindowTest : public QObject {
     Type(w.EditOffset, QStringLiteral("5000.1"));
     QVERIFY(w.LabelProblem->text().contains(QStringLiteral("5000.00")));
     QVERIFY(!w.PreviewPattern->HasPattern());
-    QVERIFY(!w.ButtonDxf->isEnabled());
+    QVERIFY(!w.ButtonExport->isEnabled());
     QCOMPARE(w.TableStations->rowCount(), 0);
     // The flat side needs no offset text.
     QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
@@ -84,30 +117,67 @@ class WindowTest : public QObject {
     QVERIFY(!w.PreviewPattern->HasPattern());
   }
 
-  void ExportedDxfEqualsKvoRazvs() {
+  void ExportDialogWritesKvoRazvsDxfAndKeepsChoices() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ekscentr::EccentricWindow w;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    RecordingMessages messages;
+    ekscentr::EccentricWindow w(messages);
     w.show();
     TypeCase(w, "2", "300", "500", "400");
-    w.CheckFlat->setChecked(true);
+    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
     w.ComboSeam->setCurrentIndex(1);
-    const QString window = dir.filePath(QStringLiteral("window.dxf"));
-    QVERIFY(!w.Export(window.toStdString(), true).has_value());
+    QVERIFY(w.ButtonExport->isEnabled());
+    QVERIFY(w.Case() && w.Case()->eccentric && w.Case()->eccentric->flat);
+
+    // First time: the defaults, the name of the flat case; 3 pieces, written.
+    QString suggested, summary;
+    WhenDialog([&](ui::ExportDialog* d) {
+      if (!d) return;
+      suggested = d->EditFile->text();
+      d->EditPieces->setText(QStringLiteral("3"));
+      summary = d->LabelResult->text();
+      QTest::keyClick(d->EditPieces, Qt::Key_Return);
+    });
+    w.ButtonExport->click();
+    const QString name = QStringLiteral("500x300x400x2_flat.dxf");
+    QCOMPARE(suggested, dir.filePath(name));
+    QVERIFY2(summary.contains(QStringLiteral("Частей: 3")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("шов по длинной образующей")), qPrintable(summary));
+    QCOMPARE(w.ButtonExport->toolTip(), QStringLiteral("Записан файл: ") + dir.filePath(name));
+    QVERIFY(messages.shown.empty());
+
+    QTemporaryDir reference;
     QProcess razv;
-    razv.setWorkingDirectory(dir.path());
-    razv.start(QStringLiteral(KVO_RAZV_PATH), {"--osmode", "1", "--flat", "--seam", "long", "--dxf",
-                                               "razv.dxf", "2", "300", "500", "400"});
+    razv.setWorkingDirectory(reference.path());
+    razv.start(QStringLiteral(KVO_RAZV_PATH),
+               {"--osmode", "1", "--flat", "--seam", "long", "--pieces", "3", "--dxf", name, "2",
+                "300", "500", "400"});
     QVERIFY(razv.waitForFinished(60000));
     QCOMPARE(razv.exitCode(), 0);
-    const QByteArray ours = Read(window);
+    const QByteArray ours = Read(dir.filePath(name));
     QVERIFY(ours.size() > 1000);
-    QCOMPARE(ours, Read(dir.filePath(QStringLiteral("razv.dxf"))));
-    // A failed write is reported with the file's name, nothing is written.
-    const QString missing = dir.filePath(QStringLiteral("no/such/folder/x.dxf"));
-    const auto error = w.Export(missing.toStdString(), true);
-    QVERIFY(error.has_value());
-    QVERIFY(QString::fromStdString(*error).contains(QStringLiteral("x.dxf")));
+    QVERIFY(ours == Read(QDir(reference.path()).filePath(name)));
+
+    // Another offset: the choices are kept, the name follows the case; a
+    // change of the values takes the tooltip of the file written away.
+    QCOMPARE(w.Choices().pieces, QStringLiteral("3"));
+    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
+    Type(w.EditOffset, QStringLiteral("60.5"));
+    QVERIFY(w.ButtonExport->toolTip().isEmpty());
+    bool kept = false;
+    WhenDialog([&](ui::ExportDialog* d) {
+      if (!d) return;
+      kept = d->EditPieces->text() == QStringLiteral("3") && d->FormatDxf->isChecked();
+      suggested = d->EditFile->text();
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w.ButtonExport->click();
+    QVERIFY(kept);
+    QCOMPARE(suggested, dir.filePath(QStringLiteral("500x300x400x2_e60.5.dxf")));
+    QVERIFY(!QFile::exists(suggested));
+    QDir::setCurrent(previous);
   }
 };
 

@@ -1,14 +1,22 @@
-// The case's files as kvo-razv and the window's export dialog both make
-// them: the path that follows the format and the pattern a request gives.
+// The case's files as kvo-razv and the windows' export dialog both make
+// them: the path that follows the format, the pattern a request gives, and
+// for the eccentric reducer the same bytes as kvo-razv's own writing.
 
 #include "export/case_export.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 
+#include "../script/temp_folder.h"
 #include "calc/calculate.h"
+#include "calc/number_text.h"
+#include "cli/eccentric_options.h"
+#include "cli/pattern_options.h"
+#include "cli/print_options.h"
 
 namespace {
 
@@ -81,5 +89,250 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   EXPECT_EQ(asked.drawing.pieces, 64);
   EXPECT_FALSE(asked.fit);
 }
+
+// ---------------------------------------------------------------------------
+// The eccentric reducer
+
+using exporter::EccentricRequest;
+using script_test::ReadBytes;
+using script_test::TempFolder;
+
+// One case as kvo-razv's options give it; a null pointer for an option not
+// given.
+struct EccentricFileCase {
+  const char* name;
+  calc::FieldTexts texts;
+  const char* offset;  // null: --flat
+  const char* seam;
+  const char* pieces;
+  const char* bendLines;
+  const char* sheet;  // "WxH" of --fit-sheet
+  const char* paper;  // of --template; null: no template (too many pages)
+};
+
+std::optional<std::string> Given(const char* text) {
+  return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// The request the export dialog makes of the same choices, built by hand.
+exporter::PatternRequest RequestOf(const EccentricFileCase& c) {
+  exporter::PatternRequest request;
+  if (c.pieces) request.options.pieces = std::stoi(c.pieces);
+  if (c.bendLines) request.options.bendLines = std::stoi(c.bendLines);
+  if (c.sheet) {
+    const std::string sheet = c.sheet;
+    const size_t x = sheet.find('x');
+    request.sheet = pattern::Sheet{std::stod(sheet.substr(0, x)), std::stod(sheet.substr(x + 1))};
+  }
+  EccentricRequest eccentric;
+  eccentric.flat = c.offset == nullptr;
+  if (c.offset) {
+    eccentric.offset = std::stod(c.offset);
+    eccentric.offsetText = c.offset;
+  }
+  if (c.seam && std::string(c.seam) == "long") eccentric.seam = eccentric::Seam::Long;
+  request.eccentric = eccentric;
+  return request;
+}
+
+class EccentricFilesTest : public testing::TestWithParam<EccentricFileCase> {};
+
+TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
+  const EccentricFileCase& c = GetParam();
+  TempFolder folder;
+  const calc::Development development = std::get<calc::Development>(calc::Calculate(c.texts));
+
+  // kvo-razv's path: the option texts read as its command line reads them.
+  cli::PatternArguments patternArguments;
+  patternArguments.pieces = Given(c.pieces);
+  patternArguments.bendLines = Given(c.bendLines);
+  patternArguments.fitSheet = Given(c.sheet);
+  patternArguments.dxf = (folder.Path() / "razv.dxf").string();
+  patternArguments.svg = (folder.Path() / "razv.svg").string();
+  cli::EccentricArguments eccentricArguments;
+  eccentricArguments.offset = Given(c.offset);
+  eccentricArguments.flat = c.offset == nullptr;
+  eccentricArguments.seam = Given(c.seam);
+  cli::PrintArguments printArguments;
+  if (c.paper) {
+    printArguments.templateFile = (folder.Path() / "razv_template.pdf").string();
+    printArguments.paper = c.paper;
+  }
+  printArguments.jobSheet = (folder.Path() / "razv_job.pdf").string();
+  const cli::PatternOptions patternOptions = cli::ReadPatternOptions(patternArguments, false);
+  const cli::EccentricResult razv = cli::RunEccentric(
+      development, c.texts, cli::ReadEccentricOptions(eccentricArguments, patternArguments),
+      patternOptions, false, folder.Path(), "0",
+      cli::ReadPrintOptions(printArguments, false, patternOptions));
+  ASSERT_TRUE(razv.built) << razv.message;
+  ASSERT_TRUE(razv.writeErrors.empty()) << razv.writeErrors.front();
+  ASSERT_TRUE(razv.print && razv.print->writeErrors.empty() && !razv.print->refused);
+
+  const exporter::PatternRequest request = RequestOf(c);
+  const PlannedPattern plan = exporter::PlanPattern(development, request);
+  ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
+  ASSERT_TRUE(plan.eccentricDrawing);
+  EXPECT_EQ(plan.offset, razv.offset);
+  EXPECT_EQ(plan.eccentricDrawing->pieces.size(), razv.drawing.pieces.size());
+  EXPECT_EQ(plan.eccentricFit.has_value(), c.sheet != nullptr);
+  struct Written {
+    FileFormat format;
+    const char* razv;
+  };
+  for (const Written w :
+       {Written{FileFormat::Dxf, "razv.dxf"}, Written{FileFormat::Svg, "razv.svg"},
+        Written{FileFormat::Template, "razv_template.pdf"},
+        Written{FileFormat::JobSheet, "razv_job.pdf"}}) {
+    if (w.format == FileFormat::Template && !c.paper) continue;
+    const auto file = folder.Path() / ("ours_" + std::string(w.razv));
+    const exporter::Paper paper = c.paper ? *exporter::ParsePaper(c.paper) : exporter::Paper::A4;
+    const std::optional<exporter::TilePlan> pages =
+        exporter::WriteCaseFile({w.format, file, paper}, development, c.texts, request, plan);
+    EXPECT_EQ(pages.has_value(), w.format == FileFormat::Template);
+    const std::string expected = ReadBytes(folder.Path() / w.razv);
+    ASSERT_GT(expected.size(), 1000u);
+    EXPECT_TRUE(ReadBytes(file) == expected) << w.razv;
+  }
+
+  // The summary tells the pattern that was written.
+  const std::vector<std::string> summary = exporter::PatternSummary(plan);
+  const eccentric::Pattern& p = razv.drawing;
+  const auto has = [&summary](const std::string& part) {
+    for (const std::string& line : summary)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(razv.offset, 9, 2) + " мм")) << summary[0];
+  EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) +
+                  ", угол развертки: " + calc::FixedText(p.patternAngleDeg, 9, 2) + "°"));
+  EXPECT_TRUE(has(std::string("Линий гиба на часть: ") + (c.bendLines ? c.bendLines : "0")));
+  EXPECT_EQ(has("гиб от "), c.bendLines != nullptr);
+  EXPECT_EQ(has("Зазор между заготовками"), p.pieces.size() > 1);
+  EXPECT_EQ(has("заготовок на листе " + (razv.fit ? std::to_string(razv.fit->perSheet) : "")),
+            c.sheet != nullptr);
+  // The closures with their sign, to a tenth of a micrometre.
+  const auto closure = [](double mm) {
+    const std::string text = calc::FixedText(mm, 12, 4);
+    return text[0] == '-' ? text : "+" + text;
+  };
+  EXPECT_TRUE(has("Замыкание кромок (длина − π·D): большая " + closure(p.checks.closureOuter) +
+                  " мм, малая " + closure(p.checks.closureInner) + " мм"));
+}
+
+const calc::FieldTexts kUsual{"2", "300", "500", "400"};
+const calc::FieldTexts kLarge{"4", "3000", "4000", "1500"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EccentricFilesTest,
+    testing::Values(
+        EccentricFileCase{"Offset", kUsual, "100", nullptr, nullptr, nullptr, nullptr, "A4"},
+        EccentricFileCase{"NoOffset", kUsual, "0", nullptr, nullptr, nullptr, nullptr, "A3"},
+        EccentricFileCase{"Flat", kUsual, nullptr, nullptr, nullptr, nullptr, nullptr, "A4"},
+        EccentricFileCase{"FlatSeamLong", kUsual, nullptr, "long", nullptr, nullptr, nullptr,
+                          "Letter"},
+        EccentricFileCase{"OffsetBeyondTheEnd",
+                          {"0.5", "200", "400", "300"},
+                          "250.5",
+                          "long",
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          "A4"},
+        EccentricFileCase{"ThreePiecesFourBendLines", kUsual, "60", nullptr, "3", "4", nullptr,
+                          "A3"},
+        EccentricFileCase{"BendLinesOnly", kUsual, nullptr, "long", nullptr, "7", nullptr, "A4"},
+        EccentricFileCase{"FittedToASheet", kLarge, "500", nullptr, nullptr, "2", "1250x2500",
+                          nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {
+  const calc::Development development = Developed("2", "300", "500", "400");
+  struct Offset {
+    double mm;
+    bool built;
+  };
+  for (const Offset o : {Offset{5000.1, false}, Offset{5000, true}, Offset{-0.1, false},
+                         Offset{std::numeric_limits<double>::quiet_NaN(), false},
+                         Offset{std::numeric_limits<double>::infinity(), false}}) {
+    exporter::PatternRequest request;
+    request.eccentric = EccentricRequest{};
+    request.eccentric->offset = o.mm;
+    const PlannedPattern plan = exporter::PlanPattern(development, request);
+    if (o.built) {
+      EXPECT_EQ(plan.status, PlannedPattern::Status::Built) << o.mm << plan.message;
+      EXPECT_TRUE(plan.eccentricDrawing);
+      continue;
+    }
+    EXPECT_EQ(plan.status, PlannedPattern::Status::Failed) << o.mm;
+    EXPECT_EQ(plan.message, "Смещение осей должно быть от 0 до 10·Dn = 5000.00 мм.") << o.mm;
+    EXPECT_FALSE(plan.eccentricDrawing);
+    EXPECT_TRUE(exporter::PatternSummary(plan).empty());
+  }
+}
+
+TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
+  // The shortest generator of the flat side is the height, 400 mm: no piece
+  // fits a sheet of 350 x 350 either way round.
+  const calc::Development development = Developed("2", "300", "500", "400");
+  exporter::PatternRequest request;
+  request.eccentric = EccentricRequest{};
+  request.eccentric->flat = true;
+  request.sheet = pattern::Sheet{350, 350};
+  const PlannedPattern plan = exporter::PlanPattern(development, request);
+  EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);
+  ASSERT_TRUE(plan.eccentricFit);
+  EXPECT_FALSE(plan.eccentricFit->fits);
+  EXPECT_EQ(plan.message, plan.eccentricFit->message);
+  EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
+  EXPECT_FALSE(plan.eccentricDrawing);
+  EXPECT_TRUE(exporter::PatternSummary(plan).empty());
+}
+
+struct NameCase {
+  calc::FieldTexts texts;
+  std::optional<EccentricRequest> eccentric;
+  FileFormat format;
+  const char* expected;
+};
+
+class SuggestedFileNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SuggestedFileNameTest, OffsetOrFlatBeforeTheExtension) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(exporter::SuggestedFileName(c.texts, c.eccentric, c.format), c.expected);
+}
+
+EccentricRequest Offset(const char* text) {
+  EccentricRequest e;
+  e.offset = std::stod(text);
+  e.offsetText = text;
+  return e;
+}
+
+EccentricRequest Flat() {
+  EccentricRequest e;
+  e.flat = true;
+  return e;
+}
+
+const calc::FieldTexts kLong{"0.123456789012", "300.123456789012", "500.123456789012",
+                             "400.123456789012"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SuggestedFileNameTest,
+    testing::Values(NameCase{kUsual, std::nullopt, FileFormat::Dxf, "500x300x400x2.dxf"},
+                    NameCase{kUsual, Offset("100"), FileFormat::Dxf, "500x300x400x2_e100.dxf"},
+                    NameCase{kUsual, Offset("100.5"), FileFormat::Svg, "500x300x400x2_e100.5.svg"},
+                    NameCase{kUsual, Flat(), FileFormat::Template, "500x300x400x2_flat.pdf"},
+                    NameCase{kUsual, Flat(), FileFormat::JobSheet, "500x300x400x2_flat.pdf"},
+                    // Long texts: the concentric name's cut to 50 bytes, then the
+                    // suffix, which is never lost.
+                    NameCase{kLong, std::nullopt, FileFormat::Dxf,
+                             "500.123456789012x300.123456789012x400.12345678.dxf"},
+                    NameCase{kLong, Offset("12.5"), FileFormat::Dxf,
+                             "500.123456789012x300.123456789012x400.12345678_e12.5.dxf"},
+                    NameCase{kLong, Flat(), FileFormat::Svg,
+                             "500.123456789012x300.123456789012x400.12345678_flat.svg"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

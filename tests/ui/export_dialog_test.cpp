@@ -22,107 +22,14 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "export/case_export.h"
+#include "export_dialog_fixture.h"
 #include "pattern/pattern.h"
 #include "ui/form1.h"
 #include "ui/messages.h"
 
 using ui::ExportDialog;
 
-namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-struct Shown {
-  enum Kind { Info, Error, Question } kind;
-  QString text;
-};
-
-class RecordingMessages : public ui::Messages {
- public:
-  std::vector<Shown> shown;
-  bool answer = false;  // to every question
-
-  void Info(const QString& text) override { shown.push_back({Shown::Info, text}); }
-  void Error(const QString& text) override { shown.push_back({Shown::Error, text}); }
-  bool Question(const QString& text) override {
-    shown.push_back({Shown::Question, text});
-    return answer;
-  }
-};
-
-calc::FieldTexts Texts(const QStringList& sDvDnH) {
-  calc::FieldTexts texts;
-  texts.s = sDvDnH.at(0).toStdString();
-  texts.dv = sDvDnH.at(1).toStdString();
-  texts.dn = sDvDnH.at(2).toStdString();
-  texts.h = sDvDnH.at(3).toStdString();
-  return texts;
-}
-
-calc::Development Developed(const calc::FieldTexts& texts) {
-  return std::get<calc::Development>(calc::Calculate(texts));
-}
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-// The dialog opened (window-modal, without blocking) for a case, in a
-// working folder of its own.
-struct Dialog {
-  QTemporaryDir folder;
-  QString previousFolder = QDir::currentPath();
-  RecordingMessages messages;
-  ui::ExportChoices choices;
-  calc::FieldTexts texts;
-  std::unique_ptr<ExportDialog> d;
-
-  explicit Dialog(const QStringList& sDvDnH = {"0.5", "200", "400", "300"}) : texts(Texts(sDvDnH)) {
-    QDir::setCurrent(folder.path());
-    Open();
-  }
-  ~Dialog() {
-    d.reset();
-    QDir::setCurrent(previousFolder);
-  }
-  void Open() {
-    d = std::make_unique<ExportDialog>(ui::ExportCase{texts, Developed(texts)}, choices, messages);
-    d->open();
-  }
-  QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-  void Enter() { QTest::keyClick(d->EditPieces, Qt::Key_Return); }
-};
-
-// kvo-razv run in `folder` with the arguments; its exit status.
-int KvoRazv(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(KVO_RAZV_PATH),
-                QStringList{QStringLiteral("--osmode"), QStringLiteral("15359")} + arguments);
-  if (!process.waitForFinished(60000)) return -1;
-  return process.exitCode();
-}
-
-// Runs `action` on the modal dialog once its loop runs, and closes it if
-// the action left it open, so that a failing test does not hang.
-void WhenModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(0, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    action(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-      dialog->reject();
-  });
-}
-
-}  // namespace
+using namespace export_dialog_test;
 
 class ExportDialogTest : public QObject {
   Q_OBJECT

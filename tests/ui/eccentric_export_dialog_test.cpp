@@ -1,0 +1,175 @@
+// The export dialog for the eccentric reducer: its summary, the name it
+// suggests, and files equal to kvo-razv's with --offset or --flat.
+
+#include <QFileInfo>
+#include <QtTest>
+
+#include "calc/number_text.h"
+#include "eccentric/eccentric.h"
+#include "export/case_export.h"
+#include "export_dialog_fixture.h"
+#include "ui/export_dialog.h"
+
+using namespace export_dialog_test;
+
+class EccentricExportDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void FilesEqualKvoRazvs_data();
+  void FilesEqualKvoRazvs();
+  void OffsetBeyondTheLimitWritesNothing();
+};
+
+void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
+  QTest::addColumn<QStringList>("texts");  // S, Dv, Dn, H
+  QTest::addColumn<QString>("offset");     // empty: flat on one side
+  QTest::addColumn<QString>("seam");
+  QTest::addColumn<QString>("format");  // the kvo-razv option that names the file
+  QTest::addColumn<QString>("pieces");  // empty: fit to the sheet
+  QTest::addColumn<QString>("bendLines");
+  QTest::addColumn<QString>("paper");
+  QTest::addColumn<QString>("name");         // the name the dialog suggests
+  QTest::addColumn<QStringList>("options");  // of kvo-razv, without the file's
+
+  const QStringList usual = {"2", "300", "500", "400"};
+  const QStringList small = {"0.5", "200", "400", "300"};
+  QTest::newRow("flat, dxf as it opens") << usual << ""
+                                         << "short"
+                                         << "dxf"
+                                         << "1"
+                                         << "0"
+                                         << "A4"
+                                         << "500x300x400x2_flat.dxf" << QStringList{"--flat"};
+  QTest::newRow("offset, seam long, svg")
+      << usual << "100"
+      << "long"
+      << "svg"
+      << "1"
+      << "0"
+      << "A4"
+      << "500x300x400x2_e100.svg" << QStringList{"--offset", "100", "--seam", "long"};
+  QTest::newRow("offset, 3 pieces, 4 bend lines, dxf")
+      << small << "60.5"
+      << "short"
+      << "dxf"
+      << "3"
+      << "4"
+      << "A4"
+      << "400x200x300x0.5_e60.5.dxf"
+      << QStringList{"--offset", "60.5", "--pieces", "3", "--bend-lines", "4"};
+  QTest::newRow("flat, template on A3")
+      << usual << ""
+      << "short"
+      << "template"
+      << "1"
+      << "0"
+      << "A3"
+      << "500x300x400x2_flat.pdf" << QStringList{"--flat", "--paper", "A3"};
+  QTest::newRow("offset, seam long, 2 pieces, template on Letter")
+      << small << "80"
+      << "long"
+      << "template"
+      << "2"
+      << "3"
+      << "Letter"
+      << "400x200x300x0.5_e80.pdf"
+      << QStringList{"--offset", "80",      "--seam", "long",         "--pieces",
+                     "2",        "--paper", "Letter", "--bend-lines", "3"};
+  QTest::newRow("offset, 3 pieces, 4 bend lines, job sheet")
+      << small << "60.5"
+      << "short"
+      << "job-sheet"
+      << "3"
+      << "4"
+      << "A4"
+      << "400x200x300x0.5_e60.5.pdf"
+      << QStringList{"--offset", "60.5", "--pieces", "3", "--bend-lines", "4"};
+  QTest::newRow("flat, fitted to 1250 x 2500, 2 bend lines, job sheet")
+      << usual << ""
+      << "short"
+      << "job-sheet"
+      << ""
+      << "2"
+      << "A4"
+      << "500x300x400x2_flat.pdf"
+      << QStringList{"--flat", "--fit-sheet", "1250x2500", "--bend-lines", "2"};
+}
+
+void EccentricExportDialogTest::FilesEqualKvoRazvs() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, offset);
+  QFETCH(QString, seam);
+  QFETCH(QString, format);
+  QFETCH(QString, pieces);
+  QFETCH(QString, bendLines);
+  QFETCH(QString, paper);
+  QFETCH(QString, name);
+  QFETCH(QStringList, options);
+  exporter::EccentricRequest eccentric;
+  eccentric.flat = offset.isEmpty();
+  eccentric.offset = offset.toDouble();
+  eccentric.offsetText = offset.toStdString();
+  eccentric.seam = seam == "long" ? eccentric::Seam::Long : eccentric::Seam::Short;
+  Dialog t(texts, eccentric);
+  ExportDialog& d = *t.d;
+  // The name of the eccentric case follows the format as the concentric one.
+  QCOMPARE(d.EditFile->text(), t.folder.filePath(QFileInfo(name).completeBaseName() + ".dxf"));
+  QRadioButton* button = format == "svg"         ? d.FormatSvg
+                         : format == "template"  ? d.FormatTemplate
+                         : format == "job-sheet" ? d.FormatJobSheet
+                                                 : d.FormatDxf;
+  button->click();
+  QCOMPARE(d.EditFile->text(), t.Path(name.toUtf8().constData()));
+  d.ComboPaper->setCurrentText(paper);
+  QCOMPARE(d.ComboPaper->currentText(), paper);
+  if (pieces.isEmpty())
+    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
+  else
+    d.EditPieces->setText(pieces);
+  d.EditBendLines->setText(bendLines);
+
+  // The summary is the eccentric pattern's.
+  QVERIFY(d.Pattern() && d.Pattern()->eccentricDrawing);
+  const eccentric::Pattern& p = *d.Pattern()->eccentricDrawing;
+  const QString summary = d.LabelResult->text();
+  const QString offsetShown =
+      QString::fromStdString(calc::FixedText(d.Pattern()->offset, 9, 2)) + Q(" мм");
+  for (const QString& part :
+       {Q("Смещение осей: ") + offsetShown,
+        Q(seam == "long" ? "шов по длинной образующей" : "шов по короткой образующей"),
+        Q("Частей: %1, угол развертки: ").arg(p.pieces.size()),
+        Q("Линий гиба на часть: ") + bendLines, Q("Замыкание кромок (длина − π·D): большая ")})
+    QVERIFY2(summary.contains(part), qPrintable(summary + "\n" + part));
+  QCOMPARE(summary.contains(Q("заготовок на листе")), pieces.isEmpty());
+  QVERIFY(d.ButtonOk->isEnabled());
+
+  t.Enter();
+  QVERIFY(t.messages.shown.empty());
+  QCOMPARE(d.WrittenFile(), t.Path(name.toUtf8().constData()));
+
+  QTemporaryDir reference;
+  QCOMPARE(KvoRazv(reference.path(), options + QStringList{"--" + format, name} + texts), 0);
+  const QByteArray expected = Contents(reference.filePath(name));
+  QVERIFY(expected.size() > 1000);
+  QVERIFY(Contents(d.WrittenFile()) == expected);
+}
+
+// An offset beyond ten times the larger diameter: the range in place of the
+// pattern, OK disabled, Enter writes nothing.
+void EccentricExportDialogTest::OffsetBeyondTheLimitWritesNothing() {
+  exporter::EccentricRequest eccentric;
+  eccentric.offset = 4000.5;
+  eccentric.offsetText = "4000.5";
+  Dialog t({"0.5", "200", "400", "300"}, eccentric);
+  ExportDialog& d = *t.d;
+  QVERIFY(d.Pattern());
+  QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::Failed);
+  QCOMPARE(d.LabelResult->text(), Q("Смещение осей должно быть от 0 до 10·Dn = 4000.00 мм."));
+  QVERIFY(!d.ButtonOk->isEnabled());
+  t.Enter();
+  QVERIFY(d.isVisible());
+  QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QTEST_MAIN(EccentricExportDialogTest)
+#include "eccentric_export_dialog_test.moc"
