@@ -346,14 +346,14 @@ std::string Text(double value) {
 
 void CheckOptions(const Options& o) {
   if (o.pieces < 1 || o.pieces > kMaxPieces)
-    throw EccentricError("pieces must be from 1 to " + std::to_string(kMaxPieces));
+    throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
   if (!std::isfinite(o.gap) || o.gap < 0.0)
-    throw EccentricError("the gap must be a finite length of 0 mm or more");
+    throw EccentricError("зазор между заготовками должен быть конечной длиной от 0 мм");
   if (o.stations < kMinStations || o.stations > kMaxStations)
-    throw EccentricError("stations must be from " + std::to_string(kMinStations) + " to " +
-                         std::to_string(kMaxStations));
+    throw EccentricError("число шагов таблицы разметки должно быть от " +
+                         std::to_string(kMinStations) + " до " + std::to_string(kMaxStations));
   if (o.bendLines < 0 || o.bendLines > kMaxBendLines)
-    throw EccentricError("bend lines must be from 0 to " + std::to_string(kMaxBendLines));
+    throw EccentricError("число линий гиба должно быть от 0 до " + std::to_string(kMaxBendLines));
 }
 
 }  // namespace
@@ -367,17 +367,16 @@ double FlatOffset(double dn, double dv) {
 Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   if (!std::isfinite(c.DnNeitr) || !std::isfinite(c.DvNeitr) || !std::isfinite(c.H) ||
       !std::isfinite(c.Dn) || !(c.DvNeitr > 0.0) || !(c.H > 0.0))
-    throw EccentricError("the reducer needs finite diameters and height above 0 mm");
+    throw EccentricError("диаметры и высота перехода должны быть конечными и больше 0 мм");
   if (c.DnNeitr == c.DvNeitr)
     throw EccentricError(
-        "equal neutral-layer diameters make an oblique cylinder, not a cone: the ends must "
-        "differ");
-  if (!(c.DnNeitr > c.DvNeitr))
-    throw EccentricError("the larger diameter must be larger than the smaller one");
+        "при равных диаметрах нейтрального слоя получается наклонный цилиндр, а не конус: "
+        "диаметры торцов должны различаться");
+  if (!(c.DnNeitr > c.DvNeitr)) throw EccentricError("больший диаметр должен быть больше меньшего");
   const Extended limit = kMaxOffsetPerDn * static_cast<Extended>(c.Dn);
   if (!std::isfinite(offset) || offset < 0.0 || static_cast<Extended>(offset) > limit)
-    throw EccentricError("the offset must be from 0 to " + Text(Store(limit)) +
-                         " mm (0 to 10 * Dn)");
+    throw EccentricError("смещение осей должно быть от 0 до " + Text(Store(limit)) +
+                         " мм (от 0 до 10·Dn)");
 
   r1_ = static_cast<Extended>(c.DnNeitr) / 2.0L;
   r2_ = static_cast<Extended>(c.DvNeitr) / 2.0L;
@@ -391,7 +390,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   // A cone flatter than this has a pattern angle within rounding of a full
   // turn and generators that turn through it in a nanoradian: no reducer.
   if (!(h_ > 1.0e-9L * r1_))
-    throw EccentricError("the height is too small against the diameters to develop");
+    throw EccentricError(
+        "высота слишком мала по сравнению с диаметрами: развертку построить нельзя");
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -401,7 +401,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
                                           j == kNodes ? kTwoPi : step_ * static_cast<Extended>(j));
   theta_ = calc::CheckFinite(nodes_[kNodes]);
   // A cone so steep that its pattern angle is lost in a double is no reducer.
-  if (!(Store(theta_) > 0.0)) throw EccentricError("the cone is too steep to develop");
+  if (!(Store(theta_) > 0.0))
+    throw EccentricError("конус слишком крутой: угол развертки меньше точности чисел");
 }
 
 Extended Cone::Integrand(Extended t) const {
@@ -718,11 +719,9 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   return p;
 }
 
-std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
-                                   int pieces) {
-  if (pieces < 1 || pieces > kMaxPieces)
-    throw EccentricError("pieces must be from 1 to " + std::to_string(kMaxPieces));
-  const Cone cone(calculation, offset, seam);
+namespace {
+
+std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
   std::vector<BlankSize> blanks;
   if (pieces == 1) {
     const Extent e = ExtentOf(cone, cone.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
@@ -736,17 +735,26 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
   return blanks;
 }
 
+}  // namespace
+
+std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
+                                   int pieces) {
+  if (pieces < 1 || pieces > kMaxPieces)
+    throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
+  return BlanksOf(Cone(calculation, offset, seam), pieces);
+}
+
 SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
                   double sheetHeight) {
   CheckOptions(options);
   if (!std::isfinite(sheetWidth) || !std::isfinite(sheetHeight) || !(sheetWidth > 0.0) ||
       !(sheetHeight > 0.0))
-    throw EccentricError("the sheet's width and height must be finite lengths above 0 mm");
+    throw EccentricError("ширина и высота листа должны быть конечными и больше 0 мм");
   SheetFit fit;
   fit.sheetWidth = sheetWidth;
   fit.sheetHeight = sheetHeight;
-  for (int n = 1; n <= kMaxPieces; ++n) {
-    const std::vector<BlankSize> blanks = PieceBlanks(calculation, options.offset, options.seam, n);
+  const Cone cone(calculation, options.offset, options.seam);
+  const auto measure = [&fit, sheetWidth, sheetHeight](const std::vector<BlankSize>& blanks) {
     double w = 0, h = 0;
     bool all = true;
     for (const BlankSize& b : blanks) {
@@ -755,12 +763,24 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
       all = all && ((b.width <= sheetWidth && b.height <= sheetHeight) ||
                     (b.height <= sheetWidth && b.width <= sheetHeight));
     }
-    fit.pieces = n;
     fit.cellWidth = w;
     fit.cellHeight = h;
-    if (all) {
-      fit.fits = true;
-      break;
+    return all;
+  };
+  // Every piece's blank holds its middle generator upright, whole: a sheet
+  // whose longer side is shorter than the shortest generator takes no piece
+  // of any split, and the search is not needed to say so.
+  const Extended shortest = (1.0L - cone.K()) * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
+  if (shortest > std::max(sheetWidth, sheetHeight)) {
+    fit.pieces = kMaxPieces;
+    measure(BlanksOf(cone, kMaxPieces));
+  } else {
+    for (int n = 1; n <= kMaxPieces; ++n) {
+      fit.pieces = n;
+      if (measure(BlanksOf(cone, n))) {
+        fit.fits = true;
+        break;
+      }
     }
   }
   if (!fit.fits) {
@@ -778,7 +798,6 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
   fit.perSheet = std::max<long long>(grid.perSheet, 1);  // each blank fits on a sheet by itself
   fit.turned = grid.orientation == pattern::Orientation::Turned;
   fit.sheets = static_cast<int>((fit.pieces + fit.perSheet - 1) / fit.perSheet);
-  const Cone cone(calculation, options.offset, options.seam);
   fit.utilisation = Store(cone.Area() / (static_cast<Extended>(fit.sheets) *
                                          (static_cast<Extended>(sheetWidth) * sheetHeight)));
   return fit;

@@ -409,6 +409,44 @@ TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
   EXPECT_NE(none.message.find("100x100"), std::string::npos) << none.message;
 }
 
+// A sheet shorter than the shortest generator is refused without trying
+// every split, on the ground that each piece's blank holds its middle
+// generator upright; that ground is checked here for splits of every kind,
+// and the quick refusal must name the 64-piece blank the full search names.
+TEST(EccentricSheet, NoBlankIsLowerThanTheShortestGenerator) {
+  struct Case {
+    double s, dv, dn, h, offset;
+    Seam seam;
+  };
+  const Case cases[] = {{2, 300, 500, 400, 100, Seam::Short},
+                        {2, 300, 500, 400, 100, Seam::Long},
+                        {3, 100, 1200, 150, 550, Seam::Long},
+                        {1, 50, 500, 20, 5000, Seam::Short}};
+  for (const Case& c : cases) {
+    const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+    eccentric::Options o;
+    o.offset = c.offset;
+    o.seam = c.seam;
+    const eccentric::Pattern whole = eccentric::Develop(g, o);
+    for (const int n : {1, 2, 3, 7, 64}) {
+      for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, n))
+        EXPECT_GE(b.height, whole.shortestGenerator * (1 - 1e-12))
+            << c.dn << " e " << c.offset << ", " << n << " pieces";
+    }
+    const double side = whole.shortestGenerator * 0.99;
+    const eccentric::SheetFit none = eccentric::FitSheet(g, o, side, side / 2);
+    EXPECT_FALSE(none.fits);
+    EXPECT_EQ(none.pieces, eccentric::kMaxPieces);
+    double w = 0, h = 0;
+    for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, 64)) {
+      w = std::max(w, b.width);
+      h = std::max(h, b.height);
+    }
+    EXPECT_EQ(none.cellWidth, w);
+    EXPECT_EQ(none.cellHeight, h);
+  }
+}
+
 TEST(EccentricSheet, AreaWithoutOffsetIsTheAnnularSector) {
   const calc::Calculation g = Compute(0.5, 200, 400, 300);
   const eccentric::Pattern p = eccentric::Develop(g, {});
@@ -443,17 +481,17 @@ TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
     const char* says;
   };
   const Bad bad[] = {
-      {{-0.001, Seam::Short, 24, 0}, "from 0 to 4000"},
-      {{4000.001, Seam::Short, 24, 0}, "from 0 to 4000"},
-      {{NAN, Seam::Short, 24, 0}, "from 0 to 4000"},
-      {{INFINITY, Seam::Short, 24, 0}, "from 0 to 4000"},
-      {{10, Seam::Short, 1, 0}, "stations must be from 2 to 3600"},
-      {{10, Seam::Short, 3601, 0}, "stations must be from 2 to 3600"},
-      {{10, Seam::Short, 24, 361}, "bend lines must be from 0 to 360"},
-      {{10, Seam::Short, 24, -1}, "bend lines must be from 0 to 360"},
-      {{10, Seam::Short, 24, 0, 0}, "pieces must be from 1 to 64"},
-      {{10, Seam::Short, 24, 0, 65}, "pieces must be from 1 to 64"},
-      {{10, Seam::Short, 24, 0, 2, -1}, "gap must be a finite length"},
+      {{-0.001, Seam::Short, 24, 0}, "от 0 до 4000"},
+      {{4000.001, Seam::Short, 24, 0}, "от 0 до 4000"},
+      {{NAN, Seam::Short, 24, 0}, "от 0 до 4000"},
+      {{INFINITY, Seam::Short, 24, 0}, "от 0 до 4000"},
+      {{10, Seam::Short, 1, 0}, "от 2 до 3600"},
+      {{10, Seam::Short, 3601, 0}, "от 2 до 3600"},
+      {{10, Seam::Short, 24, 361}, "линий гиба должно быть от 0 до 360"},
+      {{10, Seam::Short, 24, -1}, "линий гиба должно быть от 0 до 360"},
+      {{10, Seam::Short, 24, 0, 0}, "частей должно быть от 1 до 64"},
+      {{10, Seam::Short, 24, 0, 65}, "частей должно быть от 1 до 64"},
+      {{10, Seam::Short, 24, 0, 2, -1}, "зазор между заготовками должен быть конечной"},
   };
   for (const Bad& b : bad) {
     try {
@@ -478,7 +516,7 @@ TEST(EccentricLimits, RefusesAnObliqueCylinder) {
     eccentric::Develop(g, o);
     ADD_FAILURE() << "an oblique cylinder was developed";
   } catch (const eccentric::EccentricError& e) {
-    EXPECT_NE(std::string(e.what()).find("oblique cylinder"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("наклонный цилиндр"), std::string::npos) << e.what();
   }
 }
 
