@@ -183,31 +183,20 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
                 calc::FixedText(calc::Store(limit), 18, 2) + " mm";
     return r;
   }
-  try {
-    eccentric::Options o;
-    o.offset = r.offset;
-    o.seam = options.seam;
-    o.stations = options.stations;
-    o.bendLines = pattern.options.bendLines;
-    o.pieces = pattern.options.pieces;
-    o.gap = pattern.options.gap;
-    if (pattern.sheet) {
-      r.fit = eccentric::FitSheet(v, o, pattern.sheet->width, pattern.sheet->height);
-      if (!r.fit->fits) {
-        r.noFit = true;
-        r.message = r.fit->message;
-        return r;
-      }
-      o.pieces = r.fit->pieces;
-    }
-    r.drawing = eccentric::Develop(v, o);
-  } catch (const calc::CommandError& e) {
-    r.message = e.BoxText();
-    return r;
-  } catch (const eccentric::EccentricError& e) {
-    r.message = e.what();
+  // The pattern as the export dialog plans it, so both write the same files.
+  exporter::PatternRequest request;
+  request.options = pattern.options;
+  request.sheet = pattern.sheet;
+  request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,
+                                                 options.seam, options.stations};
+  exporter::PlannedPattern plan = exporter::PlanPattern(development, request);
+  r.fit = std::move(plan.eccentricFit);
+  if (plan.status != exporter::PlannedPattern::Status::Built) {
+    r.noFit = plan.status == exporter::PlannedPattern::Status::NoFit;
+    r.message = plan.message;
     return r;
   }
+  r.drawing = std::move(*plan.eccentricDrawing);
   r.built = true;
 
   const std::string caseLine = exporter::EccentricCaseLine(texts, r.drawing);

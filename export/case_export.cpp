@@ -63,7 +63,7 @@ PlannedPattern PlanEccentric(const calc::Development& development, const Pattern
     plan.message = error.BoxText();
   } catch (const eccentric::EccentricError& error) {
     plan.status = PlannedPattern::Status::Failed;
-    plan.message = std::string("Эксцентричный переход не рассчитан: ") + error.what();
+    plan.message = error.what();
   }
   return plan;
 }
