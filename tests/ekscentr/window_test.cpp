@@ -14,21 +14,13 @@
 #include <vector>
 
 #include "ekscentr/eccentric_window.h"
+#include "recording_messages.h"
 #include "ui/export_dialog.h"
 #include "ui/messages.h"
 
 namespace {
 
-class RecordingMessages : public ui::Messages {
- public:
-  std::vector<QString> shown;
-  void Info(const QString& text) override { shown.push_back(text); }
-  void Error(const QString& text) override { shown.push_back(text); }
-  bool Question(const QString& text) override {
-    shown.push_back(text);
-    return false;
-  }
-};
+using kvo_test::RecordingMessages;
 
 // Runs `action` on the export dialog once its loop runs, and closes it if
 // the action left it open, so that a failing test does not hang.

@@ -13,21 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "recording_messages.h"
 #include "ui/form1.h"
 #include "ui/messages.h"
 
 namespace {
 
-class RecordingMessages : public ui::Messages {
- public:
-  std::vector<QString> shown;
-  void Info(const QString& text) override { shown.push_back(text); }
-  void Error(const QString& text) override { shown.push_back(text); }
-  bool Question(const QString& text) override {
-    shown.push_back(text);
-    return false;
-  }
-};
+using kvo_test::RecordingMessages;
 
 struct WindowPoint {
   int x;
