@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "calc/extended.h"
@@ -48,6 +49,27 @@ class StringWriter : public DL_WriterA {
   }
 
   void Group(int gc, const std::string& value) const {
+    Emit(gc, value);
+    // dxflib writes the OBJECTS section without owner handles, which readers
+    // then have to repair. Each object is listed (350/360) by its owner
+    // dictionary before it is written, so its owner is known when its own
+    // handle goes out and follows it as group 330; the root dictionary's
+    // owner is 0.
+    const bool sectionStart = gc == 2 && afterSection_;
+    afterSection_ = gc == 0 && value == "SECTION";
+    if (sectionStart) objects_ = value == "OBJECTS";
+    if (gc == 0 && value == "ENDSEC") objects_ = false;
+    if (!objects_) return;
+    if (gc == 5) {
+      current_ = value;
+      const auto owner = owners_.find(value);
+      Emit(330, owner == owners_.end() ? "0" : owner->second);
+    } else if (gc == 350 || gc == 360) {
+      owners_.emplace(value, current_);
+    }
+  }
+
+  void Emit(int gc, const std::string& value) const {
     // Group codes are right-aligned in three columns, as AutoCAD writes them.
     char code[16];
     std::snprintf(code, sizeof code, "%3d", gc);
@@ -58,6 +80,11 @@ class StringWriter : public DL_WriterA {
   }
 
   mutable std::string text_;
+  // The OBJECTS section's owners: handle -> the dictionary that lists it.
+  mutable bool afterSection_ = false;
+  mutable bool objects_ = false;
+  mutable std::string current_;
+  mutable std::map<std::string, std::string> owners_;
 };
 
 // ISO line types in mm, as in AutoCAD's acadiso.lin.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads an eccentric reducer's DXF back with ezdxf and checks it for CAM:
 
-- the audit finds no errors, units are mm;
+- the audit finds no errors and repairs nothing, units are mm;
 - layer CUT holds only ARC and LINE entities, joined end to end (as the
   reader computes the arcs' ends) into closed contours within 1e-6 mm, one
   per piece ("pieces" in CASE.json, default 1); with one piece also:
@@ -110,6 +110,8 @@ def main():
     auditor = doc.audit()
     if auditor.has_errors:
         problems.append("audit errors: %s" % [str(e) for e in auditor.errors])
+    if auditor.fixes:
+        problems.append("audit repairs: %s" % [f.message for f in auditor.fixes])
     if doc.header.get("$INSUNITS") != 4:
         problems.append("$INSUNITS is not 4 (mm)")
 

@@ -48,11 +48,9 @@ def main():
     auditor = doc.audit()
     for error in auditor.errors:
         fail("audit error: %s" % error.message)
-    # dxflib writes the OBJECTS section without owner handles; ezdxf repairs
-    # those on reading. Any other repair is a fault of the file.
+    # Nothing for the reader to repair either (owner handles included).
     for fix in auditor.fixes:
-        if not fix.message.startswith("Fixed invalid owner handle"):
-            fail("audit fix: %s" % fix.message)
+        fail("audit fix: %s" % fix.message)
 
     if doc.dxfversion != "AC1015":
         fail("version %s, expected AC1015" % doc.dxfversion)
