@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 tools/install-deps.sh
 cmake --preset fuzz
-cmake --build --preset fuzz -j"$(nproc)"
+# Only the fuzz targets and their libraries (kvo-razv itself is not fuzzed).
+cmake --build --preset fuzz -j"$(nproc)" --target fuzz_targets
 
 status=0
 for target in build/fuzz/fuzz/fuzz_*; do
