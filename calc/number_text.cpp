@@ -203,4 +203,10 @@ std::string FixedText(Extended value, int precision, int decimals) {
   return std::string(buffer, end);
 }
 
+std::string SignedFixedText(Extended value, int precision, int decimals) {
+  std::string text = FixedText(value, precision, decimals);
+  if (text[0] != '-') text.insert(0, 1, '+');
+  return text;
+}
+
 }  // namespace calc

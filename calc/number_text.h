@@ -22,4 +22,8 @@ Extended ParseNumber(std::string_view text);
 // never writes "-0". Never fails.
 std::string FixedText(Extended value, int precision, int decimals);
 
+// FixedText with a "+" before a value that is not negative: a deviation or
+// a closure error, whose sign the reader must see.
+std::string SignedFixedText(Extended value, int precision, int decimals);
+
 }  // namespace calc

@@ -68,10 +68,7 @@ int ParseStations(const std::string& text) {
 // table with the script's 4.
 std::string Number(double value) { return calc::FixedText(value, 12, 2); }
 std::string Fine(double value) { return calc::FixedText(value, 12, 4); }
-std::string Signed(double value) {
-  const std::string text = Fine(value);
-  return text[0] == '-' ? text : "+" + text;
-}
+std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
 
 const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";

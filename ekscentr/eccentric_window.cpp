@@ -22,10 +22,7 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString Mm(double value) { return Q(calc::FixedText(value, 12, 2)); }
 QString Fine(double value) { return Q(calc::FixedText(value, 12, 4)); }
-QString Signed(double value) {
-  const QString text = Fine(value);
-  return text.startsWith('-') ? text : "+" + text;
-}
+QString Signed(double value) { return Q(calc::SignedFixedText(value, 12, 4)); }
 
 QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
   auto* edit = new QLineEdit(QString::fromLatin1(text), parent);

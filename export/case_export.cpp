@@ -18,9 +18,16 @@ namespace {
 // Millimetres and degrees as the window writes its dimensions.
 std::string Number(double value) { return calc::FixedText(value, 9, 2); }
 // Closure errors, signed, to a tenth of a micrometre.
-std::string Signed(double value) {
-  const std::string text = calc::FixedText(value, 12, 4);
-  return text[0] == '-' ? text : "+" + text;
+std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
+
+// The blanks fitted to a sheet, as both summaries write them.
+std::string SheetLine(double width, double height, long long perSheet, long long columns,
+                      long long rows, bool turned, long long sheets, double utilisation) {
+  return "Лист " + Number(width) + " x " + Number(height) + " мм: заготовок на листе " +
+         std::to_string(perSheet) + " (" + std::to_string(columns) + " x " + std::to_string(rows) +
+         (turned ? ", повернуты на 90°)" : ", без поворота)") + ", листов " +
+         std::to_string(sheets) + ", использование " +
+         calc::FixedText(static_cast<calc::Extended>(utilisation) * 100.0L, 9, 1) + " %";
 }
 
 // The eccentric pattern of the request, as kvo-razv builds it for --offset or
@@ -100,12 +107,8 @@ std::vector<std::string> EccentricSummary(const PlannedPattern& plan) {
   if (p.pieces.size() > 1) lines.push_back("Зазор между заготовками: " + Number(p.gap) + " мм");
   if (plan.eccentricFit) {
     const eccentric::SheetFit& f = *plan.eccentricFit;
-    lines.push_back(
-        "Лист " + Number(f.sheetWidth) + " x " + Number(f.sheetHeight) +
-        " мм: заготовок на листе " + std::to_string(f.perSheet) + " (" + std::to_string(f.columns) +
-        " x " + std::to_string(f.rows) + (f.turned ? ", повернуты на 90°)" : ", без поворота)") +
-        ", листов " + std::to_string(f.sheets) + ", использование " +
-        calc::FixedText(static_cast<calc::Extended>(f.utilisation) * 100.0L, 9, 1) + " %");
+    lines.push_back(SheetLine(f.sheetWidth, f.sheetHeight, f.perSheet, f.columns, f.rows, f.turned,
+                              f.sheets, f.utilisation));
   }
   lines.push_back("Замыкание кромок (длина − π·D): большая " + Signed(p.checks.closureOuter) +
                   " мм, малая " + Signed(p.checks.closureInner) + " мм");
@@ -189,14 +192,9 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   if (p.pieces > 1) lines.push_back("Зазор между заготовками: " + Number(p.gap) + " мм");
   if (plan.fit) {
     const pattern::SheetFit& f = *plan.fit;
-    lines.push_back("Лист " + Number(f.sheet.width) + " x " + Number(f.sheet.height) +
-                    " мм: заготовок на листе " + std::to_string(f.grid.perSheet) + " (" +
-                    std::to_string(f.grid.columns) + " x " + std::to_string(f.grid.rows) +
-                    (f.grid.orientation == pattern::Orientation::Turned ? ", повернуты на 90°)"
-                                                                        : ", без поворота)") +
-                    ", листов " + std::to_string(f.sheets) + ", использование " +
-                    calc::FixedText(static_cast<calc::Extended>(f.utilisation) * 100.0L, 9, 1) +
-                    " %");
+    lines.push_back(SheetLine(f.sheet.width, f.sheet.height, f.grid.perSheet, f.grid.columns,
+                              f.grid.rows, f.grid.orientation == pattern::Orientation::Turned,
+                              f.sheets, f.utilisation));
   }
   return lines;
 }

@@ -106,10 +106,7 @@ std::string SvgLine(eccentric::Point a, eccentric::Point b, const SvgFrame& f) {
 
 std::string EccentricCaseLine(const calc::FieldTexts& t, const eccentric::Pattern& p) {
   const auto number = [](double value) { return calc::FixedText(value, 12, 2); };
-  const auto signedFine = [](double value) {
-    const std::string text = calc::FixedText(value, 12, 4);
-    return text[0] == '-' ? text : "+" + text;
-  };
+  const auto signedFine = [](double value) { return calc::SignedFixedText(value, 12, 4); };
   return "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h + "  смещение " +
          number(p.offset) + " (шов по " +
          (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей)  угол " +

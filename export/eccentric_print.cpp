@@ -56,10 +56,7 @@ Outline PieceOutline(const eccentric::Piece& piece) {
 // closures with the 4 of the report's station table.
 std::string Number(double value) { return calc::FixedText(value, 12, 2); }
 std::string Fine(double value) { return calc::FixedText(value, 12, 4); }
-std::string Signed(double value) {
-  const std::string text = Fine(value);
-  return text[0] == '-' ? text : "+" + text;
-}
+std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
 
 // The axis of a piece: the centre line of its blank, bottom to top.
 pattern::Segment Axis(const eccentric::Piece& piece) {

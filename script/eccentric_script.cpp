@@ -11,10 +11,7 @@ namespace {
 using calc::Extended;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
-std::string Signed(double value) {
-  const std::string text = calc::FixedText(value, 12, 4);
-  return text[0] == '-' ? text : "+" + text;
-}
+std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
 
 class Lines {
  public:
