@@ -7,7 +7,7 @@
 
 #include "calc/dimensions.h"
 #include "calc/errors.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 #include "script/script_text.h"
 
 namespace cli {
@@ -176,7 +176,7 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   }
   if (options.writeScript && calculated) {
     try {
-      script::WriteScriptFile(options.folder, calculated->scriptName, calculated->script);
+      script::WriteFileAtomically(options.folder, calculated->scriptName, calculated->script);
       calculated->scriptWritten = true;
     } catch (const calc::CommandError& e) {
       calculated->writeError = e.BoxText();

@@ -13,23 +13,12 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/exit_codes.h"
 #include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
 
 namespace cli {
-
-// Exit statuses of kvo-razv. A single case reports its own outcome; a batch
-// run reports 0 once every line has had its object, whatever the outcomes.
-enum ExitStatus : int {
-  kExitOk = 0,               // calculated (single case) or batch fully processed
-  kExitCheck = 1,            // a check failed (single case)
-  kExitUsage = 2,            // bad command line
-  kExitError = 3,            // a text is no number, or an arithmetic error (single case)
-  kExitSettingsMissing = 4,  // Kvo_ini.txt missing and no --osmode
-  kExitWriteFailed = 5,      // --scr: a script file could not be written
-  kExitIo = 6,               // standard input or output failed
-};
 
 struct Options {
   std::string osmode;                  // the script's last line, bytes unchanged

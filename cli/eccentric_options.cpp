@@ -8,13 +8,14 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
-#include "cli/cli.h"
+#include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "export/eccentric_export.h"
 #include "export/eccentric_print.h"
 #include "export/pattern_export.h"
 #include "script/eccentric_script.h"
-#include "script/script_file.h"
+#include "pattern/option_text.h"
+#include "script/atomic_file.h"
 
 namespace cli {
 
@@ -24,44 +25,15 @@ using Json = nlohmann::ordered_json;
 using calc::Extended;
 using calc::Store;
 
-std::string Quoted(const std::string& text) {
-  constexpr size_t kMaxQuoted = 40;
-  return "'" + text.substr(0, kMaxQuoted) + (text.size() > kMaxQuoted ? "...'" : "'");
-}
-
-// Digits with at most one decimal point, as the window's fields take them.
-double ParseOffset(const std::string& text) {
-  const std::string range = "the offset must be from 0 to 10 * DN mm (digits and one point)";
-  size_t digits = 0, points = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == '.')
-      ++points;
-    else
-      digits = 0, points = 2;  // refused below
+// A reader of pattern/option_text.h, its refusal as a usage error naming
+// the option.
+template <typename Parse>
+auto ReadOption(const char* name, const std::string& text, Parse parse) {
+  try {
+    return parse(text);
+  } catch (const pattern::PatternError& e) {
+    throw UsageError(std::string(name) + ": " + e.what());
   }
-  if (digits == 0 || points > 1)
-    throw UsageError("--offset: " + Quoted(text) + " is not a number of mm; " + range);
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-    throw UsageError("--offset: " + Quoted(text) + " is out of range; " + range);
-  return value;
-}
-
-int ParseStations(const std::string& text) {
-  const std::string range = "--stations must be from " + std::to_string(eccentric::kMinStations) +
-                            " to " + std::to_string(eccentric::kMaxStations);
-  bool digits = !text.empty();
-  for (const char c : text) digits = digits && c >= '0' && c <= '9';
-  if (!digits) throw UsageError(Quoted(text) + " is not a whole number; " + range);
-  const size_t first = text.find_first_not_of('0');
-  const std::string significant = first == std::string::npos ? "0" : text.substr(first);
-  const long value = significant.size() > 6 ? eccentric::kMaxStations + 1L : std::stol(significant);
-  if (value < eccentric::kMinStations || value > eccentric::kMaxStations)
-    throw UsageError(Quoted(text) + " is out of range; " + range);
-  return static_cast<int>(value);
 }
 
 // Millimetres and degrees for a person: 2 decimals; points of the station
@@ -96,7 +68,7 @@ PrintResult NoPrint(const PrintOptions& options, const std::string& reason) {
   p.paper = options.paper;
   if (options.templateFile) p.refused = "Шаблон не сделан: " + reason;
   if (options.jobSheet)
-    p.writeErrors.push_back(exporter::CannotWrite(*options.jobSheet, reason).BoxText());
+    p.writeErrors.push_back(script::CannotWrite(*options.jobSheet, reason).BoxText());
   return p;
 }
 
@@ -115,7 +87,7 @@ PrintResult Print(const calc::Development& development, const calc::FieldTexts& 
     } catch (const exporter::TooManyPagesError& e) {
       p.refused = e.what();
     } catch (const exporter::PdfError& e) {
-      p.writeErrors.push_back(exporter::CannotWrite(*options.templateFile, e.what()).BoxText());
+      p.writeErrors.push_back(script::CannotWrite(*options.templateFile, e.what()).BoxText());
     } catch (const calc::CommandError& e) {
       p.writeErrors.push_back(e.BoxText());
     }
@@ -125,7 +97,7 @@ PrintResult Print(const calc::Development& development, const calc::FieldTexts& 
       exporter::WriteEccentricJobSheet(*options.jobSheet, printCase);
       p.jobSheetWritten = options.jobSheet->string();
     } catch (const exporter::PdfError& e) {
-      p.writeErrors.push_back(exporter::CannotWrite(*options.jobSheet, e.what()).BoxText());
+      p.writeErrors.push_back(script::CannotWrite(*options.jobSheet, e.what()).BoxText());
     } catch (const calc::CommandError& e) {
       p.writeErrors.push_back(e.BoxText());
     }
@@ -147,18 +119,11 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   }
   o.flat = a.flat;
   if (a.offset) {
-    o.offset = ParseOffset(*a.offset);
+    o.offset = ReadOption("--offset", *a.offset, pattern::ParseOffset);
     o.offsetText = *a.offset;
   }
-  if (a.seam) {
-    if (*a.seam == "short")
-      o.seam = eccentric::Seam::Short;
-    else if (*a.seam == "long")
-      o.seam = eccentric::Seam::Long;
-    else
-      throw UsageError("--seam: " + Quoted(*a.seam) + " is neither short nor long");
-  }
-  if (a.stations) o.stations = ParseStations(*a.stations);
+  if (a.seam) o.seam = ReadOption("--seam", *a.seam, pattern::ParseSeam);
+  if (a.stations) o.stations = ReadOption("--stations", *a.stations, pattern::ParseStations);
   return o;
 }
 
@@ -172,14 +137,6 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   const calc::Calculation& v = development.values;
   r.offset = options.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : options.offset;
   r.bendLinesAsked = pattern.options.bendLines > 0;
-  const Extended limit = eccentric::kMaxOffsetPerDn * static_cast<Extended>(v.Dn);
-  if (static_cast<Extended>(r.offset) > limit) {
-    r.outOfRange = true;
-    r.message = "--offset: " + Quoted(options.offsetText) +
-                " is out of range; the offset must be from 0 to 10 * DN = " +
-                calc::FixedText(calc::Store(limit), 18, 2) + " mm";
-    return r;
-  }
   // The pattern as the export dialog plans it, so both write the same files.
   exporter::PatternRequest request;
   request.options = pattern.options;
@@ -190,6 +147,7 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   r.fit = std::move(plan.eccentricFit);
   if (plan.status != exporter::PlannedPattern::Status::Built) {
     r.noFit = plan.status == exporter::PlannedPattern::Status::NoFit;
+    r.outOfRange = plan.offsetOutOfRange;
     r.message = plan.message;
     return r;
   }
@@ -204,7 +162,7 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   if (writeScript) {
     r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
     try {
-      script::WriteScriptFile(folder, *r.scriptName,
+      script::WriteFileAtomically(folder, *r.scriptName,
                               script::EccentricScriptText(r.drawing, osmode));
       r.scriptWritten = true;
     } catch (const calc::CommandError& e) {

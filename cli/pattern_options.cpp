@@ -5,10 +5,10 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "cli/cli.h"
+#include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "pattern/option_text.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace cli {
 

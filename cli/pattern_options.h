@@ -12,16 +12,11 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "pattern/pattern.h"
 
 namespace cli {
-
-// A command line that cannot run; what() is the message for standard error.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The option texts as given; an empty optional for an option not given.
 struct PatternArguments {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "calc/errors.h"
-#include "cli/cli.h"
+#include "cli/exit_codes.h"
 #include "export/case_export.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace cli {
 
@@ -96,7 +96,7 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
     } catch (const calc::CommandError& e) {
       r.writeErrors.push_back(e.BoxText());
     } catch (const pattern::PatternError& e) {
-      r.writeErrors.push_back(exporter::CannotWrite(file, e.what()).BoxText());
+      r.writeErrors.push_back(script::CannotWrite(file, e.what()).BoxText());
     }
   }
   return r;

@@ -1,7 +1,6 @@
 #include "eccentric/eccentric.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -337,13 +336,6 @@ Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int
 
 int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
 
-// The shortest text that reads back to the same double.
-std::string Text(double value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 void CheckOptions(const Options& o) {
   if (o.pieces < 1 || o.pieces > kMaxPieces)
     throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
@@ -357,6 +349,13 @@ void CheckOptions(const Options& o) {
 }
 
 }  // namespace
+
+void CheckOffset(double dn, double offset) {
+  const Extended limit = kMaxOffsetPerDn * static_cast<Extended>(dn);
+  if (!std::isfinite(offset) || offset < 0.0 || static_cast<Extended>(offset) > limit)
+    throw OffsetOutOfRange("Смещение осей должно быть от 0 до 10·Dn = " +
+                           calc::FixedText(Store(limit), 18, 2) + " мм.");
+}
 
 double FlatOffset(double dn, double dv) {
   return Store((static_cast<Extended>(dn) - static_cast<Extended>(dv)) / 2.0L);
@@ -373,10 +372,7 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
         "при равных диаметрах нейтрального слоя получается наклонный цилиндр, а не конус: "
         "диаметры торцов должны различаться");
   if (!(c.DnNeitr > c.DvNeitr)) throw EccentricError("больший диаметр должен быть больше меньшего");
-  const Extended limit = kMaxOffsetPerDn * static_cast<Extended>(c.Dn);
-  if (!std::isfinite(offset) || offset < 0.0 || static_cast<Extended>(offset) > limit)
-    throw EccentricError("смещение осей должно быть от 0 до " + Text(Store(limit)) +
-                         " мм (от 0 до 10·Dn)");
+  CheckOffset(c.Dn, offset);
 
   r1_ = static_cast<Extended>(c.DnNeitr) / 2.0L;
   r2_ = static_cast<Extended>(c.DvNeitr) / 2.0L;

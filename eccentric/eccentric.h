@@ -30,14 +30,15 @@
 
 #include "calc/extended.h"
 #include "calc/geometry.h"
+#include "pattern/pattern.h"
 
 namespace eccentric {
 
 // Offsets are limited to 0 <= e <= kMaxOffsetPerDn * Dn.
-inline constexpr double kMaxOffsetPerDn = 10.0;
-inline constexpr int kMinStations = 2;
-inline constexpr int kMaxStations = 3600;
-inline constexpr int kDefaultStations = 24;
+using pattern::kDefaultStations;
+using pattern::kMaxOffsetPerDn;
+using pattern::kMaxStations;
+using pattern::kMinStations;
 inline constexpr int kMaxBendLines = 360;
 // The edges are written as arcs that stay this close to the exact curve.
 inline constexpr double kEdgeTolerance = 0.01;  // mm
@@ -49,9 +50,19 @@ class EccentricError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-// Where the seam runs: on the shortest generator (phi = 0, the flat side of
-// a reducer flat on one side) or on the longest (phi = pi).
-enum class Seam { Short, Long };
+// An offset beyond 0 .. kMaxOffsetPerDn * Dn of the case.
+class OffsetOutOfRange : public EccentricError {
+ public:
+  using EccentricError::EccentricError;
+};
+
+// The one check of the offset's limit: throws OffsetOutOfRange, whose
+// message gives the limit of this case in mm.
+void CheckOffset(double dn, double offset);
+
+// Where the seam runs: on the shortest generator (phi = 0) or on the
+// longest (phi = pi).
+using pattern::Seam;
 
 inline constexpr int kMaxPieces = 64;
 

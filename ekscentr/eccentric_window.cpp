@@ -13,7 +13,8 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "ui/form1.h"
+#include "pattern/option_text.h"
+#include "ui/shared_input.h"
 
 namespace ekscentr {
 
@@ -223,15 +224,19 @@ calc::FieldTexts EccentricWindow::Texts() const {
           EditH->text().toStdString()};
 }
 
-cli::EccentricOptions EccentricWindow::OffsetOptions() const {
-  cli::EccentricArguments arguments;
-  if (CheckFlat->isChecked())
-    arguments.flat = true;
-  else
-    arguments.offset = EditOffset->text().toStdString();
-  arguments.seam = ComboSeam->currentIndex() == 0 ? "short" : "long";
-  arguments.stations = std::to_string(SpinStations->value());
-  return cli::ReadEccentricOptions(arguments, {});
+std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
+  exporter::EccentricRequest eccentric;
+  eccentric.flat = CheckFlat->isChecked();
+  if (!eccentric.flat) {
+    // The offset text as kvo-razv's --offset takes it.
+    eccentric.offsetText = EditOffset->text().toStdString();
+    const pattern::LengthReading reading = pattern::ReadOffset(eccentric.offsetText);
+    if (reading.refusal != pattern::Refusal::None) return std::nullopt;
+    eccentric.offset = reading.value;
+  }
+  eccentric.seam = ComboSeam->currentIndex() == 0 ? pattern::Seam::Short : pattern::Seam::Long;
+  eccentric.stations = SpinStations->value();
+  return eccentric;
 }
 
 void EccentricWindow::Recalculate() {
@@ -249,15 +254,7 @@ void EccentricWindow::Recalculate() {
     problem = Q(e.BoxText());
   }
   if (development) {
-    try {
-      // The offset text as kvo-razv's --offset takes it.
-      const cli::EccentricOptions options = OffsetOptions();
-      exporter::EccentricRequest eccentric;
-      eccentric.flat = options.flat;
-      eccentric.offset = options.offset;
-      eccentric.offsetText = options.offsetText;
-      eccentric.seam = options.seam;
-      eccentric.stations = options.stations;
+    if (const std::optional<exporter::EccentricRequest> eccentric = Request()) {
       // The whole pattern; pieces and bend lines are chosen in the export.
       exporter::PatternRequest request;
       request.eccentric = eccentric;
@@ -268,7 +265,7 @@ void EccentricWindow::Recalculate() {
       } else {
         problem = Q(calc::ReplaceLineBreaks(plan.message));
       }
-    } catch (const cli::UsageError&) {
+    } else {
       problem =
           QStringLiteral("Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
     }

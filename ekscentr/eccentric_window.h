@@ -16,7 +16,6 @@
 #include <string>
 
 #include "calc/calculate.h"
-#include "cli/eccentric_options.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
 #include "ui/export_dialog.h"
@@ -77,7 +76,9 @@ class EccentricWindow : public QWidget {
  private:
   void ExportClicked();
   calc::FieldTexts Texts() const;
-  cli::EccentricOptions OffsetOptions() const;
+  // The offset, seam and stations as typed; nothing while the offset is no
+  // number of mm.
+  std::optional<exporter::EccentricRequest> Request() const;
 
   ui::BoxMessages boxMessages_;
   ui::Messages& messages_;

@@ -38,16 +38,8 @@ PlannedPattern PlanEccentric(const calc::Development& development, const Pattern
   const EccentricRequest& e = *request.eccentric;
   plan.flat = e.flat;
   plan.offset = e.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : e.offset;
-  const calc::Extended limit = eccentric::kMaxOffsetPerDn * static_cast<calc::Extended>(v.Dn);
-  if (!std::isfinite(plan.offset) || plan.offset < 0.0 ||
-      static_cast<calc::Extended>(plan.offset) > limit) {
-    plan.status = PlannedPattern::Status::Failed;
-    plan.message =
-        "Смещение осей должно быть от 0 до 10·Dn = " + calc::FixedText(calc::Store(limit), 18, 2) +
-        " мм.";
-    return plan;
-  }
   try {
+    eccentric::CheckOffset(v.Dn, plan.offset);
     eccentric::Options o;
     o.offset = plan.offset;
     o.seam = e.seam;
@@ -65,6 +57,10 @@ PlannedPattern PlanEccentric(const calc::Development& development, const Pattern
       o.pieces = plan.eccentricFit->pieces;
     }
     plan.eccentricDrawing = eccentric::Develop(v, o);
+  } catch (const eccentric::OffsetOutOfRange& error) {
+    plan.status = PlannedPattern::Status::Failed;
+    plan.offsetOutOfRange = true;
+    plan.message = error.what();
   } catch (const calc::CommandError& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.message = error.BoxText();
@@ -230,11 +226,6 @@ PrintCase MakePrintCase(const calc::Development& development, const calc::FieldT
   return printCase;
 }
 
-script::WriteError CannotWrite(const std::filesystem::path& file, const std::string& reason) {
-  return script::WriteError("Не удалось записать файл \"" + file.filename().string() + "\":\r" +
-                            reason);
-}
-
 std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const calc::Development& development,
                                       const calc::FieldTexts& texts,
@@ -259,7 +250,7 @@ std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
             return WriteEccentricTemplate(file, printCase, request.paper);
           WriteEccentricJobSheet(file, printCase);
         } catch (const PdfError& e) {
-          throw CannotWrite(file, e.what());
+          throw script::CannotWrite(file, e.what());
         }
         break;
     }
@@ -280,7 +271,7 @@ std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
           return WriteTemplate(file, printCase, request.paper);
         WriteJobSheet(file, printCase);
       } catch (const PdfError& e) {
-        throw CannotWrite(file, e.what());
+        throw script::CannotWrite(file, e.what());
       }
       break;
   }

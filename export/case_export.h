@@ -19,7 +19,7 @@
 #include "export/pdf_common.h"
 #include "export/pdf_template.h"
 #include "pattern/pattern.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -68,13 +68,14 @@ struct PlannedPattern {
   double offset = 0;
   std::optional<eccentric::Pattern> eccentricDrawing;
   std::optional<eccentric::SheetFit> eccentricFit;
-  bool flat = false;  // the offset is the flat one
+  bool flat = false;              // the offset is the flat one
+  bool offsetOutOfRange = false;  // Failed: the offset is beyond 10 * Dn of the case
 };
 
 // Fits the pieces to the sheet when one is given, then builds the pattern:
 // the concentric one, or the eccentric one when the request has an offset.
-// An offset beyond 0 .. 10 * Dn of the case is Failed with the range in
-// Russian. Never throws for a development that calc::Calculate returned.
+// An offset beyond 0 .. 10 * Dn of the case is Failed with
+// eccentric::CheckOffset's message. Never throws for a development that calc::Calculate returned.
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request);
 
 // A built pattern in words, one line each. Concentric: the pieces and their
@@ -101,9 +102,6 @@ CaseTexts CaseTextsOf(const calc::Development& development, const calc::FieldTex
 // when no pattern was asked for: the whole development, not listed.
 PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
                         const PatternRequest& request, const PlannedPattern* plan);
-
-// The failure of one file in the writer's words: its name and the reason.
-script::WriteError CannotWrite(const std::filesystem::path& file, const std::string& reason);
 
 // One file of a case.
 struct FileRequest {

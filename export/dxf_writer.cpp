@@ -14,7 +14,7 @@
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -83,7 +83,7 @@ std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
 
 void WriteDxf(const std::filesystem::path& file, const pattern::Pattern& pattern,
               const CaseTexts& texts) {
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), DxfText(pattern, texts));
+  script::WriteFileAtomically(file, DxfText(pattern, texts));
 }
 
 }  // namespace exporter

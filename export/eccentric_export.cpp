@@ -9,7 +9,7 @@
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -211,13 +211,13 @@ std::string EccentricSvgText(const eccentric::Pattern& p, const std::string& cas
 
 void WriteEccentricDxf(const std::filesystem::path& file, const eccentric::Pattern& pattern,
                        const std::string& caseLine) {
-  script::WriteScriptFile(file.parent_path(), file.filename().string(),
+  script::WriteFileAtomically(file,
                           EccentricDxfText(pattern, caseLine));
 }
 
 void WriteEccentricSvg(const std::filesystem::path& file, const eccentric::Pattern& pattern,
                        const std::string& caseLine) {
-  script::WriteScriptFile(file.parent_path(), file.filename().string(),
+  script::WriteFileAtomically(file,
                           EccentricSvgText(pattern, caseLine));
 }
 

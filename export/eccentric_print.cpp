@@ -8,7 +8,7 @@
 #include "calc/number_text.h"
 #include "export/job_sheet.h"
 #include "export/pdf_drawing.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -193,7 +193,7 @@ TemplateDocument MakeEccentricTemplate(const EccentricPrintCase& printCase, Pape
 TilePlan WriteEccentricTemplate(const std::filesystem::path& file,
                                 const EccentricPrintCase& printCase, Paper paper) {
   TemplateDocument doc = MakeEccentricTemplate(printCase, paper);
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), doc.pdf);
+  script::WriteFileAtomically(file, doc.pdf);
   return doc.plan;
 }
 
@@ -367,7 +367,7 @@ std::string MakeEccentricJobSheet(const EccentricPrintCase& printCase) {
 void WriteEccentricJobSheet(const std::filesystem::path& file,
                             const EccentricPrintCase& printCase) {
   const std::string pdf = MakeEccentricJobSheet(printCase);
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), pdf);
+  script::WriteFileAtomically(file, pdf);
 }
 
 }  // namespace exporter

@@ -6,7 +6,7 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "export/pdf_drawing.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 #include "script/script_text.h"
 
 namespace exporter {
@@ -249,7 +249,7 @@ std::string MakeJobSheet(const PrintCase& printCase) {
 
 void WriteJobSheet(const std::filesystem::path& file, const PrintCase& printCase) {
   const std::string pdf = MakeJobSheet(printCase);
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), pdf);
+  script::WriteFileAtomically(file, pdf);
 }
 
 }  // namespace exporter

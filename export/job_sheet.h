@@ -37,7 +37,7 @@ std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values);
 // The job sheet as PDF bytes. Throws PdfError.
 std::string MakeJobSheet(const PrintCase& printCase);
 
-// Makes the job sheet and writes it with script::WriteScriptFile. Throws
+// Makes the job sheet and writes it with script::WriteFileAtomically. Throws
 // PdfError or script::WriteError (naming the file and the reason; an earlier
 // file is kept whole).
 void WriteJobSheet(const std::filesystem::path& file, const PrintCase& printCase);

@@ -55,7 +55,7 @@ std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts);
 // (blue) and "mark" (green); arcs as path A commands.
 std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts);
 
-// Write the files through script::WriteScriptFile (temporary file in the
+// Write the files through script::WriteFileAtomically (temporary file in the
 // same folder, then renamed). Throw script::WriteError naming the file and
 // the reason; an earlier file survives whole.
 void WriteDxf(const std::filesystem::path& file, const pattern::Pattern& pattern,

@@ -8,7 +8,7 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "export/pdf_drawing.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -490,7 +490,7 @@ TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper) {
 
 TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper) {
   TemplateDocument doc = MakeTemplate(printCase, paper);
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), doc.pdf);
+  script::WriteFileAtomically(file, doc.pdf);
   return doc.plan;
 }
 

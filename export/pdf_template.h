@@ -119,7 +119,7 @@ struct TemplateContent {
 // TooManyPagesError or PdfError.
 TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper);
 
-// Makes the template and writes it with script::WriteScriptFile. Throws
+// Makes the template and writes it with script::WriteFileAtomically. Throws
 // TooManyPagesError, PdfError or script::WriteError (naming the file and the
 // reason; an earlier file is kept whole).
 TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper);

@@ -9,7 +9,7 @@
 #include "calc/extended.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -190,7 +190,7 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
 
 void WriteSvg(const std::filesystem::path& file, const pattern::Pattern& pattern,
               const CaseTexts& texts) {
-  script::WriteScriptFile(file.parent_path(), file.filename().string(), SvgText(pattern, texts));
+  script::WriteFileAtomically(file, SvgText(pattern, texts));
 }
 
 }  // namespace exporter

@@ -1,5 +1,6 @@
 #include "pattern/option_text.h"
 
+#include <limits>
 #include <string>
 
 #include "calc/errors.h"
@@ -61,15 +62,16 @@ bool IsPlainNumber(std::string_view text) {
   return digits > 0 && points <= 1;
 }
 
-LengthReading ReadLength(std::string_view text, bool zeroAllowed) {
+LengthReading ReadLength(std::string_view text, bool zeroAllowed,
+                         double maxLength = kMaxLength) {
   if (!IsPlainNumber(text)) return {0, Refusal::NotLength};
   double value = 0;
   try {
     value = calc::Store(calc::ParseNumber(text));
   } catch (const calc::CommandError&) {
-    value = kMaxLength * 2;  // beyond the double range: out of range below
+    value = std::numeric_limits<double>::infinity();  // out of range below
   }
-  if (value > kMaxLength || (!zeroAllowed && value <= 0.0)) return {0, Refusal::OutOfRange};
+  if (value > maxLength || (!zeroAllowed && value <= 0.0)) return {0, Refusal::OutOfRange};
   return {value, Refusal::None};
 }
 
@@ -115,6 +117,32 @@ Sheet ParseSheet(std::string_view text) {
                        "1250x2500");
   return {ParseLength(text.substr(0, x), "the sheet's width", false),
           ParseLength(text.substr(x + 1), "the sheet's height", false)};
+}
+
+LengthReading ReadOffset(std::string_view text) {
+  // The case's own limit is checked when the pattern is built; here only
+  // the double range bounds it.
+  return ReadLength(text, true, std::numeric_limits<double>::max());
+}
+
+double ParseOffset(std::string_view text) {
+  const std::string range = "the offset must be from 0 to 10 * DN mm (digits and one point)";
+  const LengthReading reading = ReadOffset(text);
+  if (reading.refusal == Refusal::NotLength)
+    throw PatternError(Quoted(text) + " is not a number of mm; " + range);
+  if (reading.refusal == Refusal::OutOfRange)
+    throw PatternError(Quoted(text) + " is out of range; " + range);
+  return reading.value;
+}
+
+Seam ParseSeam(std::string_view text) {
+  if (text == "short") return Seam::Short;
+  if (text == "long") return Seam::Long;
+  throw PatternError(Quoted(text) + " is neither short nor long");
+}
+
+int ParseStations(std::string_view text) {
+  return ParseCount(text, kMinStations, kMaxStations, "the number of stations");
 }
 
 }  // namespace pattern

@@ -50,4 +50,14 @@ double ParseGap(std::string_view text);
 // greater than 0 and at most kMaxLength, written like the gap.
 Sheet ParseSheet(std::string_view text);
 
+// The eccentric reducer's options, read like the ones above.
+// An offset in mm: digits with at most one decimal point, 0 or more (its
+// limit depends on the case: eccentric::CheckOffset).
+LengthReading ReadOffset(std::string_view text);
+double ParseOffset(std::string_view text);
+// "short" or "long".
+Seam ParseSeam(std::string_view text);
+// A whole number of steps of the station table, kMinStations .. kMaxStations.
+int ParseStations(std::string_view text);
+
 }  // namespace pattern

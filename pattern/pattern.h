@@ -26,6 +26,17 @@ inline constexpr int kMinBendLines = 0;
 inline constexpr int kMaxBendLines = 360;
 inline constexpr double kDefaultGap = 10.0;  // mm between neighbouring blanks
 
+// The eccentric reducer's options that its readers share with the ones
+// above: offsets from 0 to kMaxOffsetPerDn * Dn, the station table's steps.
+inline constexpr double kMaxOffsetPerDn = 10.0;
+inline constexpr int kMinStations = 2;
+inline constexpr int kMaxStations = 3600;
+inline constexpr int kDefaultStations = 24;
+
+// Where the seam of an eccentric reducer runs: on the shortest generator
+// (the flat side of a reducer flat on one side) or on the longest.
+enum class Seam { Short, Long };
+
 // Options or development values that no pattern can be built from. what()
 // says which value and its allowed range.
 class PatternError : public std::invalid_argument {

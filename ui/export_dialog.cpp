@@ -19,7 +19,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "pattern/option_text.h"
-#include "ui/form1.h"
+#include "ui/shared_input.h"
 
 namespace ui {
 

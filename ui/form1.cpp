@@ -9,18 +9,13 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 #include "script/script_text.h"
 #include "script/settings.h"
+#include "ui/shared_input.h"
 #include "ui/texts.h"
 
 namespace ui {
-
-// Liberation Sans stands in for the bitmap sans serif the layout was drawn
-// with: it is narrow enough that every caption and result text stays inside
-// its box at the layout's pixel sizes (nine digits and a point in bold fill
-// the 85-pixel result labels), and it covers Cyrillic.
-const char* const kFontFamily = "Liberation Sans";
 
 namespace {
 
@@ -36,49 +31,7 @@ QString ButtonCaption(const std::string& text) {
   return caption;
 }
 
-QFont LayoutFont(int pixels, bool bold) {
-  QFont font(QString::fromLatin1(kFontFamily));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace
-
-namespace {
-
-// The characters a key types into a field, as the keystroke filter sees
-// them. Control with a key from "@" to "_" types that key's control character
-// (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Y 25, Ctrl+Z 26) and Control
-// with Backspace types DEL (127), whatever text the platform gives the event;
-// the filter discards them all, so the line edit's clipboard, select-all and
-// undo shortcuts do nothing. Control with Alt is AltGr on some systems: its
-// text is what it types.
-QList<uint> TypedCharacters(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers held = event.modifiers();
-  if ((held & Qt::ControlModifier) && !(held & Qt::AltModifier)) {
-    if (event.key() >= Qt::Key_At && event.key() <= Qt::Key_Underscore)
-      return {static_cast<uint>(event.key() - Qt::Key_At)};
-    if (event.key() == Qt::Key_Backspace) return {0x7F};
-  }
-  return event.text().toUcs4();
-}
-
-}  // namespace
-
-bool KeyEventPasses(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return true;  // navigation and editing keys, not typed characters
-    default:
-      break;
-  }
-  for (uint character : TypedCharacters(event))
-    if (!calc::KeystrokePasses(static_cast<char32_t>(character))) return false;
-  return true;
-}
 
 TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("Form1"));
@@ -370,7 +323,7 @@ void TForm1::ButtonRaschetRazvClick() {
 void TForm1::ButtonFileSCRClick() {
   Guarded([this] {
     const std::string name = script::ScriptName(Texts());
-    script::WriteScriptFile(".", name, script::ScriptText(current_, osmodeStr_));
+    script::WriteFileAtomically(".", name, script::ScriptText(current_, osmodeStr_));
     ButtonFileSCR->setText(ButtonCaption(script::ScriptCaption(name)));
   });
 }

@@ -16,6 +16,7 @@
 #include "ui/export_dialog.h"
 #include "ui/messages.h"
 #include "ui/picture_box.h"
+#include "ui/shared_input.h"
 
 namespace ui {
 
@@ -24,20 +25,6 @@ namespace ui {
 inline constexpr QSize kClientSize{728, 459};
 // Where the window's outer frame is placed on the screen.
 inline constexpr QPoint kWindowPosition{191, 109};
-
-// Fonts of the layout, at 96 pixels per inch: 12, 10 and 8 points.
-inline constexpr int kFontPixels12 = 16;
-inline constexpr int kFontPixels10 = 13;
-inline constexpr int kFontPixels8 = 11;
-extern const char* const kFontFamily;
-
-// A key that the dimension fields take: the characters it types are judged one
-// by one by the keystroke filter, Control with a letter typing its control
-// character, which the filter discards (so Ctrl+A, C, V, X, Y and Z do
-// nothing in a field). Keys that type nothing (arrows, Home, End, Insert),
-// Tab and Delete are not typed characters and pass. The field's context menu
-// is not a key and stays as it is.
-bool KeyEventPasses(const QKeyEvent& event);
 
 class TForm1 : public QWidget {
   Q_OBJECT

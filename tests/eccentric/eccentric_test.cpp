@@ -481,10 +481,10 @@ TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
     const char* says;
   };
   const Bad bad[] = {
-      {{-0.001, Seam::Short, 24, 0}, "от 0 до 4000"},
-      {{4000.001, Seam::Short, 24, 0}, "от 0 до 4000"},
-      {{NAN, Seam::Short, 24, 0}, "от 0 до 4000"},
-      {{INFINITY, Seam::Short, 24, 0}, "от 0 до 4000"},
+      {{-0.001, Seam::Short, 24, 0}, "от 0 до 10·Dn = 4000.00 мм"},
+      {{4000.001, Seam::Short, 24, 0}, "от 0 до 10·Dn = 4000.00 мм"},
+      {{NAN, Seam::Short, 24, 0}, "от 0 до 10·Dn = 4000.00 мм"},
+      {{INFINITY, Seam::Short, 24, 0}, "от 0 до 10·Dn = 4000.00 мм"},
       {{10, Seam::Short, 1, 0}, "от 2 до 3600"},
       {{10, Seam::Short, 3601, 0}, "от 2 до 3600"},
       {{10, Seam::Short, 24, 361}, "линий гиба должно быть от 0 до 360"},

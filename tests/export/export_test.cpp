@@ -15,7 +15,7 @@
 #include "export/text_encoding.h"
 #include "pattern/pattern.h"
 #include "reader_checks.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 #include "script/script_text.h"
 
 namespace {

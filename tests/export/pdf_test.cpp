@@ -17,7 +17,7 @@
 #include "calc/calculate.h"
 #include "export/job_sheet.h"
 #include "export/pdf_template.h"
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,11 +40,7 @@ std::string Reason(int error) {
 }
 
 [[noreturn]] void Fail(std::string_view name, std::string_view reason) {
-  std::string message = "Не удалось записать файл \"";
-  message.append(name);
-  message += "\":\r";
-  message.append(reason);
-  throw WriteError(message);
+  throw CannotWrite(name, reason);
 }
 
 [[noreturn]] void FailErrno(std::string_view name, int error) { Fail(name, Reason(error)); }
@@ -113,7 +109,23 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-void WriteScriptFile(const std::filesystem::path& folder, std::string_view name,
+WriteError CannotWrite(std::string_view name, std::string_view reason) {
+  std::string message = "Не удалось записать файл \"";
+  message.append(name);
+  message += "\":\r";
+  message.append(reason);
+  return WriteError(message);
+}
+
+WriteError CannotWrite(const std::filesystem::path& file, std::string_view reason) {
+  return CannotWrite(std::string_view(file.filename().string()), reason);
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+  WriteFileAtomically(file.parent_path(), file.filename().string(), content);
+}
+
+void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name,
                      std::string_view content) {
   if (!IsPlainName(name)) Fail(name, "недопустимое имя файла");
 

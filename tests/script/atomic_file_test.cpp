@@ -1,4 +1,4 @@
-#include "script/script_file.h"
+#include "script/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 namespace {
 
 using script::WriteError;
-using script::WriteScriptFile;
+using script::WriteFileAtomically;
 using script_test::ReadBytes;
 using script_test::TempFolder;
 using script_test::WriteBytes;
@@ -39,7 +39,7 @@ mode_t CurrentUmask() {
 std::string FailureOf(const std::filesystem::path& folder, std::string_view name,
                       std::string_view content) {
   try {
-    WriteScriptFile(folder, name, content);
+    WriteFileAtomically(folder, name, content);
   } catch (const WriteError& error) {
     return error.what();
   }
@@ -48,32 +48,32 @@ std::string FailureOf(const std::filesystem::path& folder, std::string_view name
 
 const std::string kMessageStart = std::string("Не удалось записать файл \"") + kName + "\":\r";
 
-TEST(WriteScriptFileTest, CreatesTheFileWithOrdinaryPermissions) {
+TEST(WriteFileAtomicallyTest, CreatesTheFileWithOrdinaryPermissions) {
   TempFolder folder;
-  WriteScriptFile(folder.Path(), kName, kContent);
+  WriteFileAtomically(folder.Path(), kName, kContent);
   EXPECT_EQ(ReadBytes(folder.Path() / kName), kContent);
   EXPECT_EQ(ModeOf(folder.Path() / kName), 0666 & ~CurrentUmask());
   EXPECT_EQ(folder.Entries(), std::set<std::string>{kName});
 }
 
-TEST(WriteScriptFileTest, ReplacesAnExistingWritableFile) {
+TEST(WriteFileAtomicallyTest, ReplacesAnExistingWritableFile) {
   TempFolder folder;
   WriteBytes(folder.Path() / kName, kOldContent);
-  WriteScriptFile(folder.Path(), kName, kContent);
+  WriteFileAtomically(folder.Path(), kName, kContent);
   EXPECT_EQ(ReadBytes(folder.Path() / kName), kContent);
   EXPECT_EQ(folder.Entries(), std::set<std::string>{kName});
 }
 
 // Only the owner's write bit set is still a writable file.
-TEST(WriteScriptFileTest, ReplacesAFileWritableByItsOwnerOnly) {
+TEST(WriteFileAtomicallyTest, ReplacesAFileWritableByItsOwnerOnly) {
   TempFolder folder;
   WriteBytes(folder.Path() / kName, kOldContent);
   ASSERT_EQ(::chmod((folder.Path() / kName).c_str(), 0600), 0);
-  WriteScriptFile(folder.Path(), kName, kContent);
+  WriteFileAtomically(folder.Path(), kName, kContent);
   EXPECT_EQ(ReadBytes(folder.Path() / kName), kContent);
 }
 
-TEST(WriteScriptFileTest, ReadOnlyFileIsKeptAndReported) {
+TEST(WriteFileAtomicallyTest, ReadOnlyFileIsKeptAndReported) {
   TempFolder folder;
   const auto target = folder.Path() / kName;
   WriteBytes(target, kOldContent);
@@ -85,14 +85,14 @@ TEST(WriteScriptFileTest, ReadOnlyFileIsKeptAndReported) {
   EXPECT_EQ(folder.Entries(), std::set<std::string>{kName});
 }
 
-TEST(WriteScriptFileTest, MissingFolderIsReported) {
+TEST(WriteFileAtomicallyTest, MissingFolderIsReported) {
   TempFolder folder;
   const std::string message = FailureOf(folder.Path() / "no such folder", kName, kContent);
   EXPECT_EQ(message, kMessageStart + "папка не найдена");
   EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST(WriteScriptFileTest, FolderOfTheScriptsNameIsReported) {
+TEST(WriteFileAtomicallyTest, FolderOfTheScriptsNameIsReported) {
   TempFolder folder;
   std::filesystem::create_directory(folder.Path() / kName);
   EXPECT_EQ(FailureOf(folder.Path(), kName, kContent).rfind(kMessageStart, 0), 0u);
@@ -100,7 +100,7 @@ TEST(WriteScriptFileTest, FolderOfTheScriptsNameIsReported) {
   EXPECT_EQ(folder.Entries(), std::set<std::string>{kName});
 }
 
-TEST(WriteScriptFileTest, NameThatLeavesTheFolderIsRefused) {
+TEST(WriteFileAtomicallyTest, NameThatLeavesTheFolderIsRefused) {
   TempFolder folder;
   std::filesystem::create_directory(folder.Path() / "sub");
   for (const char* name : {"sub/a.scr", "", ".", ".."}) {
@@ -112,7 +112,7 @@ TEST(WriteScriptFileTest, NameThatLeavesTheFolderIsRefused) {
 
 // A folder the user may not write into. The superuser may write anywhere,
 // so the write is made by an unprivileged child.
-TEST(WriteScriptFileTest, FolderWithoutWriteAccessIsReported) {
+TEST(WriteFileAtomicallyTest, FolderWithoutWriteAccessIsReported) {
   TempFolder folder;
   const auto locked = folder.Path() / "locked";
   std::filesystem::create_directory(locked);
@@ -137,7 +137,7 @@ TEST(WriteScriptFileTest, FolderWithoutWriteAccessIsReported) {
 
 // A write that fails part way (here the file size limit, as a full disk
 // would) leaves the earlier file whole and no temporary file behind.
-TEST(WriteScriptFileTest, FailedWriteKeepsTheEarlierFile) {
+TEST(WriteFileAtomicallyTest, FailedWriteKeepsTheEarlierFile) {
   TempFolder folder;
   const auto target = folder.Path() / kName;
   WriteBytes(target, kOldContent);

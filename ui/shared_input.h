@@ -1,0 +1,27 @@
+#pragma once
+// What both windows and the export dialog share at the keyboard and on the
+// screen: the keystroke filter of the number fields and the layout's fonts.
+
+#include <QFont>
+#include <QKeyEvent>
+
+namespace ui {
+
+// Fonts of the layout, at 96 pixels per inch: 12, 10 and 8 points.
+inline constexpr int kFontPixels12 = 16;
+inline constexpr int kFontPixels10 = 13;
+inline constexpr int kFontPixels8 = 11;
+extern const char* const kFontFamily;
+
+// A key that the dimension fields take: the characters it types are judged one
+// by one by the keystroke filter, Control with a letter typing its control
+// character, which the filter discards (so Ctrl+A, C, V, X, Y and Z do
+// nothing in a field). Keys that type nothing (arrows, Home, End, Insert),
+// Tab and Delete are not typed characters and pass. The field's context menu
+// is not a key and stays as it is.
+bool KeyEventPasses(const QKeyEvent& event);
+
+// The layout's font at a pixel size, bold or not.
+QFont LayoutFont(int pixels, bool bold);
+
+}  // namespace ui
