@@ -224,6 +224,9 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern);
+  // Both kinds give the same "pattern"; "eccentric" adds what only it has.
+  if (const auto* c = r.IfCalculated(); c && c->eccentric && !c->eccentric->outOfRange)
+    j["pattern"] = PlanJson(c->eccentric->plan);
   if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
     j["template"] = TemplateJson(*c->print);
   if (const auto* c = r.IfCalculated();

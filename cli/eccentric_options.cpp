@@ -10,9 +10,7 @@
 #include "calc/number_text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
-#include "export/eccentric_export.h"
-#include "export/eccentric_print.h"
-#include "export/pattern_export.h"
+#include "export/point_tables.h"
 #include "script/eccentric_script.h"
 #include "pattern/option_text.h"
 #include "script/atomic_file.h"
@@ -46,12 +44,14 @@ const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";
 }
 
-template <typename Writer>
-void Write(Writer writer, const std::filesystem::path& file, const EccentricResult& r,
-           const std::string& caseLine, std::optional<std::string>& written,
-           std::vector<std::string>& errors) {
+// One file of the pattern through the case export, as the export dialog
+// writes it.
+void Write(exporter::FileFormat format, const std::filesystem::path& file,
+           const calc::Development& development, const calc::FieldTexts& texts,
+           const exporter::PatternRequest& request, const EccentricResult& r,
+           std::optional<std::string>& written, std::vector<std::string>& errors) {
   try {
-    writer(file, r.drawing, caseLine);
+    exporter::WriteCaseFile({format, file}, development, texts, request, r.plan);
     written = file.string();
   } catch (const calc::CommandError& e) {
     errors.push_back(e.BoxText());
@@ -75,34 +75,43 @@ PrintResult NoPrint(const PrintOptions& options, const std::string& reason) {
 // The template and the job sheet of the built pattern, with the refusals and
 // write failures of the concentric ones.
 PrintResult Print(const calc::Development& development, const calc::FieldTexts& texts,
-                  const EccentricResult& r, bool flat, const PrintOptions& options) {
+                  const exporter::PatternRequest& request, const EccentricResult& r,
+                  const PrintOptions& options) {
   PrintResult p;
   p.templateAsked = options.templateFile.has_value();
   p.paper = options.paper;
-  const exporter::EccentricPrintCase printCase{texts, development, r.drawing, flat, r.fit};
   if (options.templateFile) {
     try {
-      p.plan = exporter::WriteEccentricTemplate(*options.templateFile, printCase, options.paper);
+      p.plan = exporter::WriteCaseFile(
+          {exporter::FileFormat::Template, *options.templateFile, options.paper}, development,
+          texts, request, r.plan);
       p.templateWritten = options.templateFile->string();
     } catch (const exporter::TooManyPagesError& e) {
       p.refused = e.what();
-    } catch (const exporter::PdfError& e) {
-      p.writeErrors.push_back(script::CannotWrite(*options.templateFile, e.what()).BoxText());
     } catch (const calc::CommandError& e) {
       p.writeErrors.push_back(e.BoxText());
     }
   }
   if (options.jobSheet) {
     try {
-      exporter::WriteEccentricJobSheet(*options.jobSheet, printCase);
+      exporter::WriteCaseFile({exporter::FileFormat::JobSheet, *options.jobSheet}, development,
+                              texts, request, r.plan);
       p.jobSheetWritten = options.jobSheet->string();
-    } catch (const exporter::PdfError& e) {
-      p.writeErrors.push_back(script::CannotWrite(*options.jobSheet, e.what()).BoxText());
     } catch (const calc::CommandError& e) {
       p.writeErrors.push_back(e.BoxText());
     }
   }
   return p;
+}
+
+exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
+  exporter::PatternRequest request;
+  request.options = pattern.options;
+  request.sheet = pattern.sheet;
+  request.listed = pattern.report;
+  request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,
+                                                 options.seam, options.stations};
+  return request;
 }
 
 }  // namespace
@@ -134,36 +143,27 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
                                bool writeScript, const std::filesystem::path& folder,
                                const std::string& osmode) {
   EccentricResult r;
-  const calc::Calculation& v = development.values;
-  r.offset = options.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : options.offset;
   r.bendLinesAsked = pattern.options.bendLines > 0;
-  // The pattern as the export dialog plans it, so both write the same files.
-  exporter::PatternRequest request;
-  request.options = pattern.options;
-  request.sheet = pattern.sheet;
-  request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,
-                                                 options.seam, options.stations};
-  exporter::PlannedPattern plan = exporter::PlanPattern(development, request);
-  r.fit = std::move(plan.eccentricFit);
-  if (plan.status != exporter::PlannedPattern::Status::Built) {
-    r.noFit = plan.status == exporter::PlannedPattern::Status::NoFit;
-    r.outOfRange = plan.offsetOutOfRange;
-    r.message = plan.message;
+  const exporter::PatternRequest request = RequestOf(options, pattern);
+  r.plan = exporter::PlanPattern(development, request);
+  if (r.plan.status != exporter::PlannedPattern::Status::Built) {
+    r.noFit = r.plan.status == exporter::PlannedPattern::Status::NoFit;
+    r.outOfRange = r.plan.offsetOutOfRange;
+    r.message = r.plan.message;
     return r;
   }
-  r.drawing = std::move(*plan.eccentricDrawing);
   r.built = true;
-
-  const std::string caseLine = exporter::EccentricCaseLine(texts, r.drawing);
   if (pattern.dxf)
-    Write(exporter::WriteEccentricDxf, *pattern.dxf, r, caseLine, r.dxfWritten, r.writeErrors);
+    Write(exporter::FileFormat::Dxf, *pattern.dxf, development, texts, request, r, r.dxfWritten,
+          r.writeErrors);
   if (pattern.svg)
-    Write(exporter::WriteEccentricSvg, *pattern.svg, r, caseLine, r.svgWritten, r.writeErrors);
+    Write(exporter::FileFormat::Svg, *pattern.svg, development, texts, request, r, r.svgWritten,
+          r.writeErrors);
   if (writeScript) {
     r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
     try {
       script::WriteFileAtomically(folder, *r.scriptName,
-                              script::EccentricScriptText(r.drawing, osmode));
+                                  script::EccentricScriptText(*r.plan.eccentric, osmode));
       r.scriptWritten = true;
     } catch (const calc::CommandError& e) {
       r.writeErrors.push_back(e.BoxText());
@@ -182,7 +182,7 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
       BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode);
   if (!print.Wanted()) return r;
   if (r.built)
-    r.print = Print(development, texts, r, options.flat, print);
+    r.print = Print(development, texts, RequestOf(options, pattern), r, print);
   else
     r.print =
         NoPrint(print, r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.");
@@ -200,8 +200,8 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
     j["error"] = r.message;
     return j;
   }
-  const eccentric::Pattern& p = r.drawing;
-  j["offset"] = r.offset;
+  const eccentric::Pattern& p = *r.plan.eccentric;
+  j["offset"] = r.plan.offset;
   j["seam"] = SeamName(p.seam);
   j["pattern_angle_deg"] = p.patternAngleDeg;
   j["blank"] = Json::array({p.width, p.height});
@@ -231,12 +231,12 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
     blanks.push_back(Json::array(
         {Store(static_cast<Extended>(piece.blank.right) - piece.blank.left), piece.blank.top}));
   j["piece_blanks"] = std::move(blanks);
-  if (r.fit) {
-    j["sheet"] = Json{{"width", r.fit->sheetWidth},
-                      {"height", r.fit->sheetHeight},
-                      {"per_sheet", r.fit->perSheet},
-                      {"sheets", r.fit->sheets},
-                      {"utilisation", r.fit->utilisation}};
+  if (r.plan.fit) {
+    j["sheet"] = Json{{"width", r.plan.fit->sheet.width},
+                      {"height", r.plan.fit->sheet.height},
+                      {"per_sheet", r.plan.fit->grid.perSheet},
+                      {"sheets", r.plan.fit->sheets},
+                      {"utilisation", r.plan.fit->utilisation}};
   }
   if (r.scriptName) j["script_name"] = *r.scriptName;
   return j;
@@ -251,9 +251,9 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
     if (r.print) WritePrintReport(*r.print, out, err);
     return;
   }
-  const eccentric::Pattern& p = r.drawing;
+  const eccentric::Pattern& p = *r.plan.eccentric;
   out << "Эксцентричный переход:\n";
-  out << "Смещение осей: " << Number(r.offset) << " мм, шов по "
+  out << "Смещение осей: " << Number(r.plan.offset) << " мм, шов по "
       << (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") << " образующей\n";
   out << "Угол развертки: " << Number(p.patternAngleDeg) << "°\n";
   out << "Заготовка: " << Number(p.width) << " x " << Number(p.height) << " мм\n";
@@ -284,25 +284,11 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
   if (!p.bendLines.empty()) {
     out << "Линии гиба (по образующим, через равные углы развертки):\n";
     for (size_t j = 0; j < p.bendLines.size(); ++j)
-      out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].phiDeg) << "°, гиб "
+      out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].aroundDeg) << "°, гиб "
           << Number(p.bendLines[j].foldDeg) << "°\n";
   }
-  if (p.pieces.size() > 1) {
-    out << "Частей: " << p.pieces.size() << " (равные углы развертки), зазор между заготовками "
-        << Number(p.gap) << " мм; заготовки частей:";
-    for (const eccentric::Piece& piece : p.pieces)
-      out << (piece.index == 0 ? " " : "; ")
-          << Number(Store(static_cast<Extended>(piece.blank.right) - piece.blank.left)) << " x "
-          << Number(piece.blank.top);
-    out << " мм\n";
-  }
-  if (r.fit) {
-    const eccentric::SheetFit& f = *r.fit;
-    out << "Лист " << Number(f.sheetWidth) << " x " << Number(f.sheetHeight)
-        << " мм: заготовок на листе " << f.perSheet << " (" << f.columns << " x " << f.rows
-        << (f.turned ? ", повернуты на 90°)" : ", без поворота)") << ", листов " << f.sheets
-        << ", использование " << calc::FixedText(f.utilisation * 100.0, 9, 1) << " %\n";
-  }
+  out << "Раскрой:\n";
+  for (const std::string& line : exporter::PatternSummary(r.plan)) out << line << '\n';
   if (r.scriptName && r.scriptWritten) out << "Файл развертки: " << *r.scriptName << " (записан)\n";
   if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
   if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";

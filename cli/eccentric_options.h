@@ -16,6 +16,7 @@
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
 #include "eccentric/eccentric.h"
+#include "export/case_export.h"
 
 namespace cli {
 
@@ -48,9 +49,7 @@ struct EccentricResult {
   std::string message;                     // !built: why
   bool outOfRange = false;                 // !built because the offset exceeds 10 * Dn of the case
   bool noFit = false;                      // !built because no split fits the sheet of --fit-sheet
-  std::optional<eccentric::SheetFit> fit;  // with --fit-sheet
-  double offset = 0;
-  eccentric::Pattern drawing;
+  exporter::PlannedPattern plan;          // the drawing, the fit and the exact development
   bool bendLinesAsked = false;
   std::optional<std::string> scriptName;  // with --scr
   bool scriptWritten = false;
@@ -67,9 +66,10 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
                              bool writeScript, const std::filesystem::path& folder,
                              const std::string& osmode, const PrintOptions& print = {});
 
-// "eccentric": {"offset", "seam", "pattern_angle_deg", "blank": [w, h],
-// "closure_mm": {"outer", "inner"}, ..., "stations": [...],
-// "bend_angles_deg": [...]} or {"error": message}.
+// "eccentric": what the concentric reducer lacks: {"offset", "seam",
+// "pattern_angle_deg", "blank": [w, h], "closure_mm": {"outer", "inner"},
+// ..., "stations": [...]} and, for compatibility, the keys that the
+// "pattern" of PlanJson now holds too; or {"error": message}.
 nlohmann::ordered_json EccentricJson(const EccentricResult& result);
 
 // The report section, the station table and the files written (the printed

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
@@ -85,19 +86,19 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
   return r;
 }
 
-nlohmann::ordered_json PatternJson(const PatternResult& r) {
+nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   Json j = Json::object();
-  if (r.status != PatternResult::Status::Built) {
+  if (r.status != exporter::PlannedPattern::Status::Built) {
     j["fits"] = false;
     j["message"] = r.message;
     return j;
   }
-  const pattern::Pattern& p = r.drawing;
-  j["pieces"] = p.pieces;
-  j["piece_angle_deg"] = p.pieceAngleDeg;
-  j["piece_width"] = p.pieceWidth;
-  j["piece_height"] = p.pieceHeight;
-  j["bend_lines"] = p.bendLines;
+  const pattern::Drawing& d = r.drawing;
+  j["pieces"] = d.pieces.size();
+  j["piece_angle_deg"] = d.pieceAngleDeg;
+  j["piece_width"] = d.LargestBlankWidth();
+  j["piece_height"] = d.LargestBlankHeight();
+  j["bend_lines"] = d.bendLinesPerPiece;
   if (r.fit) {
     j["sheet"] = Json{{"width", r.fit->sheet.width},
                       {"height", r.fit->sheet.height},
@@ -105,8 +106,23 @@ nlohmann::ordered_json PatternJson(const PatternResult& r) {
                       {"sheets", r.fit->sheets},
                       {"utilisation", r.fit->utilisation}};
   }
+  Json blanks = Json::array();
+  for (const pattern::DrawnPiece& piece : d.pieces)
+    blanks.push_back(Json::array(
+        {calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left),
+         calc::Store(static_cast<calc::Extended>(piece.blank.top) - piece.blank.bottom)}));
+  j["piece_blanks"] = std::move(blanks);
+  j["apex"] = Json::array({d.apex.x, d.apex.y});
+  if (d.bendLinesPerPiece > 0) {
+    Json folds = Json::array();
+    for (const pattern::DrawnPiece& piece : d.pieces)
+      for (const pattern::BendLine& b : piece.bendLines) folds.push_back(b.foldDeg);
+    j["fold_angles_deg"] = std::move(folds);
+  }
   return j;
 }
+
+nlohmann::ordered_json PatternJson(const PatternResult& r) { return PlanJson(r); }
 
 void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream& err) {
   if (r.status != PatternResult::Status::Built) {

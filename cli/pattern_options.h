@@ -66,6 +66,10 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
 // "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",
 // "utilisation"}]} or {"fits": false, "message"}.
 nlohmann::ordered_json PatternJson(const PatternResult& result);
+// The same keys for any planned pattern, concentric or eccentric, followed
+// by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
+// lines, "fold_angles_deg".
+nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& plan);
 
 // The "Раскрой" section (when report is set) and the files written; the
 // reason of a sheet that does not fit and write failures go to `err`.

@@ -510,18 +510,9 @@ std::vector<Extended> FacetBoundaries(const Cone& cone, int pieces, int bendLine
 // The angle between the planes of the facets (t0, t1) and (t1, t2), which
 // all pass through the apex: the fold at the generator t1.
 Extended Fold(const Cone& cone, Extended t0, Extended t1, Extended t2) {
-  const Cone::Space apex = cone.Apex();
-  const auto normal = [&](Extended u0, Extended u1) {
-    const Cone::Space p0 = cone.LargeEnd(u0), p1 = cone.LargeEnd(u1);
-    const Extended ux = p0.x - apex.x, uy = p0.y - apex.y, uz = p0.z - apex.z;
-    const Extended vx = p1.x - apex.x, vy = p1.y - apex.y, vz = p1.z - apex.z;
-    return Cone::Space{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
-  };
-  const Cone::Space n0 = normal(t0, t1), n1 = normal(t1, t2);
-  const Extended cx = n0.y * n1.z - n0.z * n1.y, cy = n0.z * n1.x - n0.x * n1.z,
-                 cz = n0.x * n1.y - n0.y * n1.x;
-  return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz),
-                    n0.x * n1.x + n0.y * n1.y + n0.z * n1.z);
+  const auto space = [](Cone::Space p) { return pattern::Space{p.x, p.y, p.z}; };
+  return pattern::FoldBetweenFacets(space(cone.Apex()), space(cone.LargeEnd(t0)),
+                                    space(cone.LargeEnd(t1)), space(cone.LargeEnd(t2)));
 }
 
 // Piece k of n: its range of t, its frame and its blank's size. Pieces lie
@@ -638,7 +629,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   for (const size_t m : lineFacets) {
     BendLine b;
     b.line = {Place(cone, false, ts[m], frame), Place(cone, true, ts[m], frame)};
-    b.phiDeg = Store(ts[m] * 360.0L / kTwoPi);
+    b.aroundDeg = Store(ts[m] * 360.0L / kTwoPi);
     b.foldDeg = Store(Fold(cone, ts[m - 1], ts[m], ts[m + 1]) * calc::kDegreesPerRadian);
     p.bendLines.push_back(b);
   }
@@ -733,6 +724,52 @@ std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
 
 }  // namespace
 
+pattern::Drawing DrawingOf(const Pattern& p) {
+  pattern::Drawing d;
+  d.patternAngleDeg = p.patternAngleDeg;
+  d.pieceAngleDeg =
+      Store(static_cast<Extended>(p.patternAngleDeg) / static_cast<Extended>(p.pieces.size()));
+  d.width = p.width;
+  d.height = p.height;
+  d.apex = p.pieces.front().apex;
+  d.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
+  // With one piece there is nothing to compare; several differ off axis.
+  d.equalPieces = p.pieces.size() == 1;
+  d.gap = p.gap;
+  d.bendLinesPerPiece = static_cast<int>(p.pieces.front().bendLines.size());
+  d.extent = p.extent;
+  const auto edge = [](std::vector<EdgeElement> chain, pattern::Edge which) {
+    for (EdgeElement& e : chain) e.edge = which;
+    return chain;
+  };
+  for (const Piece& piece : p.pieces) {
+    pattern::DrawnPiece drawn;
+    drawn.index = piece.index;
+    drawn.blank = piece.blank;
+    EdgeElement cut;
+    cut.line = true;
+    cut.from = piece.rightCut.from;
+    cut.to = piece.rightCut.to;
+    drawn.outline.push_back(cut);
+    for (const EdgeElement& e : edge(piece.outer, pattern::Edge::Large))
+      drawn.outline.push_back(e);
+    cut.from = piece.leftCut.to;
+    cut.to = piece.leftCut.from;
+    drawn.outline.push_back(cut);
+    const std::vector<EdgeElement> inner = edge(piece.inner, pattern::Edge::Small);
+    for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+      drawn.outline.push_back(pattern::Reversed(*it));
+    drawn.bendLines = piece.bendLines;
+    const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
+    drawn.axis = {{x, piece.blank.bottom}, {x, piece.blank.top}};
+    drawn.label = piece.label;
+    drawn.labelPosition = piece.labelPosition;
+    drawn.labelHeight = piece.labelHeight;
+    d.pieces.push_back(std::move(drawn));
+  }
+  return d;
+}
+
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
                                    int pieces) {
   if (pieces < 1 || pieces > kMaxPieces)
@@ -747,8 +784,7 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
       !(sheetHeight > 0.0))
     throw EccentricError("ширина и высота листа должны быть конечными и больше 0 мм");
   SheetFit fit;
-  fit.sheetWidth = sheetWidth;
-  fit.sheetHeight = sheetHeight;
+  fit.sheet = {sheetWidth, sheetHeight};
   const Cone cone(calculation, options.offset, options.seam);
   const auto measure = [&fit, sheetWidth, sheetHeight](const std::vector<BlankSize>& blanks) {
     double w = 0, h = 0;
@@ -759,8 +795,8 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
       all = all && ((b.width <= sheetWidth && b.height <= sheetHeight) ||
                     (b.height <= sheetWidth && b.width <= sheetHeight));
     }
-    fit.cellWidth = w;
-    fit.cellHeight = h;
+    fit.pieceWidth = w;
+    fit.pieceHeight = h;
     return all;
   };
   // Every piece's blank holds its middle generator upright, whole: a sheet
@@ -782,18 +818,15 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
   if (!fit.fits) {
     fit.message = "Лист " + Millimetres(sheetWidth) + "x" + Millimetres(sheetHeight) +
                   " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
-                  " частях наибольшая заготовка части " + Millimetres(fit.cellWidth) + "x" +
-                  Millimetres(fit.cellHeight) +
+                  " частях наибольшая заготовка части " + Millimetres(fit.pieceWidth) + "x" +
+                  Millimetres(fit.pieceHeight) +
                   " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек.";
     return fit;
   }
-  const pattern::Grid grid =
-      pattern::BestGrid(fit.cellWidth, fit.cellHeight, {sheetWidth, sheetHeight}, options.gap);
-  fit.columns = grid.columns;
-  fit.rows = grid.rows;
-  fit.perSheet = std::max<long long>(grid.perSheet, 1);  // each blank fits on a sheet by itself
-  fit.turned = grid.orientation == pattern::Orientation::Turned;
-  fit.sheets = static_cast<int>((fit.pieces + fit.perSheet - 1) / fit.perSheet);
+  fit.grid = pattern::BestGrid(fit.pieceWidth, fit.pieceHeight, fit.sheet, options.gap);
+  // Each blank fits on a sheet by itself, turned or not.
+  fit.grid.perSheet = std::max<long long>(fit.grid.perSheet, 1);
+  fit.sheets = static_cast<int>((fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
   fit.utilisation = Store(cone.Area() / (static_cast<Extended>(fit.sheets) *
                                          (static_cast<Extended>(sheetWidth) * sheetHeight)));
   return fit;

@@ -30,6 +30,7 @@
 
 #include "calc/extended.h"
 #include "calc/geometry.h"
+#include "pattern/drawing.h"
 #include "pattern/pattern.h"
 
 namespace eccentric {
@@ -79,30 +80,16 @@ struct Options {
 // outer diameters, stored.
 double FlatOffset(double dn, double dv);
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
 
-struct Segment {
-  Point from;
-  Point to;
-};
 
-// One element of an edge chain, drawn from `from` to `to`: a straight line,
-// or a circular arc about `centre`. `startAngle` < `endAngle` (rad from +X)
-// run counterclockwise as a DXF ARC does, whatever the direction of travel:
-// for `clockwise` arcs the chain passes from the end angle to the start.
-struct EdgeElement {
-  Point from;
-  Point to;
-  bool line = false;
-  bool clockwise = false;
-  Point centre;
-  double radius = 0;
-  double startAngle = 0;
-  double endAngle = 0;
-};
+
+// The drawing's own types: a point and a segment in mm, an axis-aligned
+// rectangle, an element of an edge chain (a line, or an arc passed
+// clockwise or counterclockwise).
+using pattern::Point;
+using pattern::Rect;
+using pattern::Segment;
+using EdgeElement = pattern::Element;
 
 // One station for hand layout: the generator at the angle phi = i * 360/N
 // degrees round the large end, counted from the seam.
@@ -117,18 +104,8 @@ struct Station {
 
 // A bend line along a generator, and the angle the sheet is folded there
 // when the cone is formed as flat facets between neighbouring lines.
-struct BendLine {
-  Segment line;       // inner edge to outer edge
-  double phiDeg = 0;  // where its generator meets the large end, from the seam
-  double foldDeg = 0;
-};
+using pattern::BendLine;
 
-struct Rect {
-  double left = 0;
-  double bottom = 0;
-  double right = 0;
-  double top = 0;
-};
 
 // One of N pieces cut along generators at equal angles of the pattern, in
 // its own frame: its middle generator along +Y, the origin in the middle of
@@ -206,20 +183,15 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
 
 // The least number of pieces whose every blank fits the sheet either way
 // round, and the sheets they need: the grid of the pattern module with the
-// largest piece blank as its cell.
-struct SheetFit {
-  bool fits = false;
-  std::string message;  // !fits: why, in Russian, with the numbers
-  double sheetWidth = 0, sheetHeight = 0;
-  int pieces = 0;
-  double cellWidth = 0, cellHeight = 0;  // the largest piece blank
-  long long columns = 0, rows = 0, perSheet = 0;
-  bool turned = false;  // blanks turned by 90 degrees on the sheet
-  int sheets = 0;
-  double utilisation = 0;  // development area over the sheets' area, 0..1
-};
+// largest piece blank (pieceWidth x pieceHeight) as its cell; the
+// utilisation is the development's area over the sheets' area.
+using pattern::SheetFit;
 SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
                   double sheetHeight);
+
+// The pattern as the writers draw it: each piece's outline closed on its
+// cuts, its bend lines and marks; the closure of the edges.
+pattern::Drawing DrawingOf(const Pattern& pattern);
 
 // The exact edges, for checks: the surface of one calculation and offset.
 class Cone {

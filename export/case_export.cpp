@@ -3,112 +3,162 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
-#include "calc/number_text.h"
-#include "export/eccentric_export.h"
-#include "export/eccentric_print.h"
 #include "export/job_sheet.h"
+#include "export/pattern_export.h"
+#include "export/point_tables.h"
 #include "script/script_text.h"
 
 namespace exporter {
 
 namespace {
 
-// Millimetres and degrees as the window writes its dimensions.
-std::string Number(double value) { return calc::FixedText(value, 9, 2); }
-// Closure errors, signed, to a tenth of a micrometre.
-std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
+using calc::display::Angle;
+using calc::display::BlankMm;
+using calc::display::Closure;
+using calc::display::PointMm;
 
-// The blanks fitted to a sheet, as both summaries write them.
-std::string SheetLine(double width, double height, long long perSheet, long long columns,
-                      long long rows, bool turned, long long sheets, double utilisation) {
-  return "Лист " + Number(width) + " x " + Number(height) + " мм: заготовок на листе " +
-         std::to_string(perSheet) + " (" + std::to_string(columns) + " x " + std::to_string(rows) +
-         (turned ? ", повернуты на 90°)" : ", без поворота)") + ", листов " +
-         std::to_string(sheets) + ", использование " +
-         calc::FixedText(static_cast<calc::Extended>(utilisation) * 100.0L, 9, 1) + " %";
+const char* SeamWords(pattern::Seam seam) {
+  return seam == pattern::Seam::Short ? "короткой" : "длинной";
 }
 
-// The eccentric pattern of the request, as kvo-razv builds it for --offset or
-// --flat with the same pattern options.
-PlannedPattern PlanEccentric(const calc::Development& development, const PatternRequest& request) {
-  PlannedPattern plan;
+// The concentric drawing of the request's pieces, and its whole development.
+void PlanConcentric(const calc::Development& development, const PatternRequest& request,
+                    PlannedPattern& plan) {
+  const calc::Calculation& v = development.values;
+  const pattern::Development values{v.Rk, v.Rkm, v.Fi};
+  pattern::Options options = request.options;
+  if (request.sheet) {
+    plan.fit = pattern::FitSheet(values, *request.sheet, options.gap);
+    if (!plan.fit->fits) {
+      plan.status = PlannedPattern::Status::NoFit;
+      plan.message = plan.fit->message;
+      return;
+    }
+    options.pieces = plan.fit->pieces;
+  }
+  plan.drawing = pattern::DrawingOf(values, pattern::BuildPattern(values, options));
+  plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
+}
+
+// The eccentric development of the request; its drawing, unless the offset
+// is 0, where the concentric drawing is the same surface cut in true arcs.
+void PlanEccentric(const calc::Development& development, const PatternRequest& request,
+                   PlannedPattern& plan) {
   const calc::Calculation& v = development.values;
   const EccentricRequest& e = *request.eccentric;
   plan.flat = e.flat;
   plan.offset = e.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : e.offset;
-  try {
-    eccentric::CheckOffset(v.Dn, plan.offset);
-    eccentric::Options o;
-    o.offset = plan.offset;
-    o.seam = e.seam;
-    o.stations = e.stations;
-    o.bendLines = request.options.bendLines;
-    o.pieces = request.options.pieces;
-    o.gap = request.options.gap;
-    if (request.sheet) {
-      plan.eccentricFit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height);
-      if (!plan.eccentricFit->fits) {
-        plan.status = PlannedPattern::Status::NoFit;
-        plan.message = plan.eccentricFit->message;
-        return plan;
-      }
-      o.pieces = plan.eccentricFit->pieces;
+  eccentric::CheckOffset(v.Dn, plan.offset);
+  eccentric::Options o;
+  o.offset = plan.offset;
+  o.seam = e.seam;
+  o.stations = e.stations;
+  o.bendLines = request.options.bendLines;
+  o.pieces = request.options.pieces;
+  o.gap = request.options.gap;
+  if (request.sheet) {
+    plan.fit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height);
+    if (!plan.fit->fits) {
+      plan.status = PlannedPattern::Status::NoFit;
+      plan.message = plan.fit->message;
+      return;
     }
-    plan.eccentricDrawing = eccentric::Develop(v, o);
-  } catch (const eccentric::OffsetOutOfRange& error) {
-    plan.status = PlannedPattern::Status::Failed;
-    plan.offsetOutOfRange = true;
-    plan.message = error.what();
-  } catch (const calc::CommandError& error) {
-    plan.status = PlannedPattern::Status::Failed;
-    plan.message = error.BoxText();
-  } catch (const eccentric::EccentricError& error) {
-    plan.status = PlannedPattern::Status::Failed;
-    plan.message = error.what();
+    o.pieces = plan.fit->pieces;
   }
-  return plan;
+  plan.eccentric = eccentric::Develop(v, o);
+  if (plan.offset == 0.0) {
+    PatternRequest concentric = request;
+    concentric.sheet.reset();
+    concentric.options.pieces = o.pieces;
+    PlanConcentric(development, concentric, plan);
+    const calc::Extended pi = calc::kPi;
+    plan.drawing.closure = pattern::Drawing::Closure{
+        calc::Store(pattern::EdgeLength(plan.drawing, pattern::Edge::Large) - pi * v.DnNeitr),
+        calc::Store(pattern::EdgeLength(plan.drawing, pattern::Edge::Small) - pi * v.DvNeitr)};
+    return;
+  }
+  plan.drawing = eccentric::DrawingOf(*plan.eccentric);
+  eccentric::Options whole = o;
+  whole.pieces = 1;
+  whole.bendLines = 0;
+  plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole));
 }
 
-std::vector<std::string> EccentricSummary(const PlannedPattern& plan) {
-  const eccentric::Pattern& p = *plan.eccentricDrawing;
+std::vector<std::string> InputLines(const calc::FieldTexts& in) {
+  return {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
+          "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
+}
+
+std::vector<std::string> SplitAtCr(const std::string& text) {
   std::vector<std::string> lines;
-  lines.push_back("Смещение осей: " + Number(plan.offset) + " мм" +
-                  (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
-                  (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") + " образующей");
-  lines.push_back("Частей: " + std::to_string(p.pieces.size()) +
-                  ", угол развертки: " + Number(p.patternAngleDeg) + "°");
-  // The pieces of an eccentric pattern differ: the largest blank is the one
-  // the sheet must hold.
-  double width = 0, height = 0;
-  for (const eccentric::Piece& piece : p.pieces) {
-    width = std::max(
-        width, calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left));
-    height = std::max(height, piece.blank.top);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\r', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
-  lines.push_back((p.pieces.size() > 1 ? "Наибольшая заготовка части: " : "Заготовка: ") +
-                  Number(width) + " x " + Number(height) + " мм");
-  std::string bend = "Линий гиба на часть: " +
-                     std::to_string(p.pieces.empty() ? 0 : p.pieces.front().bendLines.size());
-  if (!p.bendLines.empty()) {
-    const auto [least, most] =
-        std::minmax_element(p.bendLines.begin(), p.bendLines.end(),
-                            [](const eccentric::BendLine& a, const eccentric::BendLine& b) {
-                              return a.foldDeg < b.foldDeg;
-                            });
-    bend += ", гиб от " + Number(least->foldDeg) + "° до " + Number(most->foldDeg) + "°";
-  }
-  lines.push_back(bend);
-  if (p.pieces.size() > 1) lines.push_back("Зазор между заготовками: " + Number(p.gap) + " мм");
-  if (plan.eccentricFit) {
-    const eccentric::SheetFit& f = *plan.eccentricFit;
-    lines.push_back(SheetLine(f.sheetWidth, f.sheetHeight, f.perSheet, f.columns, f.rows, f.turned,
-                              f.sheets, f.utilisation));
-  }
-  lines.push_back("Замыкание кромок (длина − π·D): большая " + Signed(p.checks.closureOuter) +
-                  " мм, малая " + Signed(p.checks.closureInner) + " мм");
   return lines;
+}
+
+// The eccentric job sheet's right column: the checks, the pieces and the
+// note where the tables are.
+double EccentricChecks(PdfCanvas& pdf, const PlannedPattern& plan, double x, double y,
+                       double width) {
+  const eccentric::Pattern& p = *plan.eccentric;
+  const auto line = [&](const std::string& text, bool bold) {
+    for (const std::string& part : pdf.Wrap(3.0, width, text, bold)) {
+      pdf.FittedText(x, y, 3.0, width, part, Align::Left, bold);
+      y += 3.8;
+    }
+  };
+  line("Проверки", true);
+  line("Разница длин швов: " + PointMm(p.checks.seamDifference) + " мм", false);
+  line("Дуги кромок не дальше " + PointMm(p.checks.chainDeviation) + " мм от точной кромки",
+       false);
+  line("Образующие между торцами: от " + BlankMm(p.shortestGenerator) + " до " +
+           BlankMm(p.longestGenerator) + " мм",
+       false);
+  line("Точки разметки по образующим и линии гиба - в таблицах на следующих страницах.", false);
+  return y;
+}
+
+JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
+                           const PlannedPattern& plan, bool listed) {
+  JobSheetContent c;
+  c.caseLines = CaseBlock(development, texts, plan, listed);
+  c.notes.emplace_back(kNoAllowancesNote, true);
+  c.whole = plan.whole;
+  if (plan.eccentric) {
+    c.title = "Карта раскроя эксцентричного перехода";
+    c.heading = "Карта раскроя: эксцентричный переход";
+    c.widthText = BlankMm(plan.whole.width) + " мм";
+    c.heightText = BlankMm(plan.whole.height) + " мм";
+    c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
+      return EccentricChecks(pdf, plan, x, y, width);
+    };
+    c.furtherPages = [&plan](PdfCanvas& pdf) { DrawStationPages(pdf, *plan.eccentric); };
+    return c;
+  }
+  const calc::Calculation& v = development.values;
+  const calc::DimensionTexts& t = development.texts;
+  c.title = "Карта раскроя перехода";
+  c.heading = "Карта раскроя: переход с круглого сечения на круглое";
+  c.notes.emplace_back(
+      "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
+      "крайними точками: для разметки циркулем или рулеткой.",
+      false);
+  c.widthText = "B1 = " + t.b1;
+  c.heightText = "B2 = " + t.b2;
+  c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
+                         t.rk, t.rkm, t.angle.text};
+  c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
+    return DrawMarkingTable(pdf, v, x, y, width);
+  };
+  return c;
 }
 
 }  // namespace
@@ -149,49 +199,69 @@ std::string PathForFormat(std::string_view path, FileFormat format) {
 }
 
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
-  if (request.eccentric) return PlanEccentric(development, request);
   PlannedPattern plan;
-  const calc::Calculation& v = development.values;
-  const pattern::Development values{v.Rk, v.Rkm, v.Fi};
   try {
-    pattern::Options options = request.options;
-    if (request.sheet) {
-      plan.fit = pattern::FitSheet(values, *request.sheet, options.gap);
-      if (!plan.fit->fits) {
-        plan.status = PlannedPattern::Status::NoFit;
-        plan.message = plan.fit->message;
-        return plan;
-      }
-      options.pieces = plan.fit->pieces;
-    }
-    plan.drawing = pattern::BuildPattern(values, options);
-  } catch (const calc::CommandError& e) {
+    if (request.eccentric)
+      PlanEccentric(development, request, plan);
+    else
+      PlanConcentric(development, request, plan);
+  } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
-    plan.message = e.BoxText();
-  } catch (const pattern::PatternError& e) {
+    plan.offsetOutOfRange = true;
+    plan.message = error.what();
+  } catch (const calc::CommandError& error) {
     plan.status = PlannedPattern::Status::Failed;
-    plan.message = e.what();
+    plan.message = error.BoxText();
+  } catch (const std::invalid_argument& error) {  // PatternError, EccentricError
+    plan.status = PlannedPattern::Status::Failed;
+    plan.message = error.what();
   }
+  if (plan.status != PlannedPattern::Status::Built) plan.eccentric.reset();
   return plan;
+}
+
+std::string SheetSentence(const pattern::SheetFit& f) {
+  return "Лист " + BlankMm(f.sheet.width) + " x " + BlankMm(f.sheet.height) +
+         " мм: заготовок на листе " + std::to_string(f.grid.perSheet) + " (" +
+         std::to_string(f.grid.columns) + " x " + std::to_string(f.grid.rows) +
+         (f.grid.orientation == pattern::Orientation::Turned ? ", повернуты на 90°)"
+                                                             : ", без поворота)") +
+         ", листов " + std::to_string(f.sheets) + ", использование " +
+         calc::display::Percent(f.utilisation) + " %";
 }
 
 std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   std::vector<std::string> lines;
   if (plan.status != PlannedPattern::Status::Built) return lines;
-  if (plan.eccentricDrawing) return EccentricSummary(plan);
-  const pattern::Pattern& p = plan.drawing;
-  lines.push_back("Частей: " + std::to_string(p.pieces) +
-                  ", угол части: " + Number(p.pieceAngleDeg) + "°");
-  lines.push_back("Заготовка части: " + Number(p.pieceWidth) + " x " + Number(p.pieceHeight) +
+  const pattern::Drawing& d = plan.drawing;
+  if (plan.eccentric)
+    lines.push_back("Смещение осей: " + BlankMm(plan.offset) + " мм" +
+                    (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
+                    SeamWords(plan.eccentric->seam) + " образующей");
+  const size_t n = d.pieces.size();
+  lines.push_back("Частей: " + std::to_string(n) + ", угол части: " + Angle(d.pieceAngleDeg) +
+                  "°");
+  lines.push_back(std::string(d.equalPieces ? "Заготовка части: " : "Наибольшая заготовка части: ") +
+                  BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight()) +
                   " мм");
-  lines.push_back("Линий гиба на часть: " + std::to_string(p.bendLines));
-  if (p.pieces > 1) lines.push_back("Зазор между заготовками: " + Number(p.gap) + " мм");
-  if (plan.fit) {
-    const pattern::SheetFit& f = *plan.fit;
-    lines.push_back(SheetLine(f.sheet.width, f.sheet.height, f.grid.perSheet, f.grid.columns,
-                              f.grid.rows, f.grid.orientation == pattern::Orientation::Turned,
-                              f.sheets, f.utilisation));
-  }
+  std::string bend = "Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece);
+  double least = 0, most = 0;
+  bool any = false;
+  for (const pattern::DrawnPiece& piece : d.pieces)
+    for (const pattern::BendLine& b : piece.bendLines) {
+      least = any ? std::min(least, b.foldDeg) : b.foldDeg;
+      most = any ? std::max(most, b.foldDeg) : b.foldDeg;
+      any = true;
+    }
+  if (any)
+    bend += least == most ? ", гиб " + Angle(least) + "°"
+                          : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
+  lines.push_back(bend);
+  if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
+  if (plan.fit) lines.push_back(SheetSentence(*plan.fit));
+  if (d.closure)
+    lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
+                    " мм, малая " + Closure(d.closure->small) + " мм");
   return lines;
 }
 
@@ -207,23 +277,75 @@ std::string SuggestedFileName(const calc::FieldTexts& texts,
   return name;
 }
 
-CaseTexts CaseTextsOf(const calc::Development& d, const calc::FieldTexts& texts) {
-  return {texts.s,     texts.dv,           texts.dn,   texts.h,   d.texts.rk,
-          d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2};
+std::string CaseLine(const calc::Development& development, const calc::FieldTexts& t,
+                     const PlannedPattern& plan) {
+  const pattern::Drawing& d = plan.drawing;
+  std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
+  if (plan.eccentric)
+    line += "  смещение " + BlankMm(plan.offset) + " (шов по " + SeamWords(plan.eccentric->seam) +
+            " образующей)";
+  else
+    line += "  Rk " + development.texts.rk + "  Rkm " + development.texts.rkm;
+  line += "  угол развертки " + Angle(d.patternAngleDeg) + "°  заготовка " + BlankMm(d.width) +
+          " x " + BlankMm(d.height);
+  if (d.closure)
+    line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
+  return line;
 }
 
-PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
-                        const PatternRequest& request, const PlannedPattern* plan) {
-  PrintCase printCase;
-  printCase.texts = texts;
-  printCase.development = development;
-  printCase.options = request.options;
-  if (plan && plan->status == PlannedPattern::Status::Built) {
-    printCase.options.pieces = plan->drawing.pieces;  // fitted to the sheet, or as asked
-    printCase.listPattern = request.listed;
-    if (plan->fit && plan->fit->fits) printCase.fit = plan->fit;
+std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& development,
+                                                    const calc::FieldTexts& texts,
+                                                    const PlannedPattern& plan, bool listed) {
+  std::vector<std::pair<std::string, bool>> lines;
+  lines.emplace_back("Исходные данные", true);
+  for (const std::string& text : InputLines(texts)) lines.emplace_back(text, false);
+  const pattern::Drawing& d = plan.drawing;
+  if (plan.eccentric) {
+    lines.emplace_back("Эксцентричный переход", true);
+    lines.emplace_back(
+        plan.flat ? "Смещение осей: плоский с одной стороны (e = " + BlankMm(plan.offset) + " мм)"
+                  : "Смещение осей e = " + BlankMm(plan.offset) + " мм",
+        false);
+    lines.emplace_back(std::string("Шов по ") + SeamWords(plan.eccentric->seam) + " образующей",
+                       false);
+    lines.emplace_back("Угол развертки: " + Angle(d.patternAngleDeg) + "°", false);
+    lines.emplace_back("Заготовка: " + BlankMm(d.width) + " x " + BlankMm(d.height) + " мм", false);
+    if (d.closure) {
+      lines.emplace_back("Замыкание кромок (длина кромки - пи*D нейтрального слоя):", false);
+      lines.emplace_back("большая " + Closure(d.closure->large) + " мм, малая " +
+                             Closure(d.closure->small) + " мм",
+                         false);
+    }
+  } else {
+    const calc::DimensionTexts& t = development.texts;
+    const char* angleName = t.layout == calc::Layout::Under180
+                                ? "Половина угла развертки: "
+                                : "Половина угла выреза развертки: ";
+    lines.emplace_back("Развертка", true);
+    for (const std::string& text :
+         {"Радиус большой дуги Rk = " + t.rk + " мм", "Радиус малой дуги Rkm = " + t.rkm + " мм",
+          angleName + t.angle.text + " (" + t.angle.hint + ")",
+          "Ширина заготовки B1 = " + t.b1 + " мм", "Высота заготовки B2 = " + t.b2 + " мм"})
+      lines.emplace_back(text, false);
+    for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
   }
-  return printCase;
+  if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
+    std::string blanks = "Частей: " + std::to_string(d.pieces.size()) + ", угол части " +
+                         Angle(d.pieceAngleDeg) + "°, заготовка части";
+    if (d.equalPieces) {
+      blanks += " " + BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight());
+    } else {
+      for (const pattern::DrawnPiece& piece : d.pieces)
+        blanks += (piece.index == 0 ? " " : "; ") +
+                  BlankMm(calc::Store(static_cast<calc::Extended>(piece.blank.right) -
+                                      piece.blank.left)) +
+                  " x " + BlankMm(piece.blank.top);
+    }
+    lines.emplace_back(blanks + " мм", false);
+    lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
+    if (plan.fit && plan.fit->fits) lines.emplace_back(SheetSentence(*plan.fit), false);
+  }
+  return lines;
 }
 
 std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
@@ -232,44 +354,21 @@ std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const PatternRequest& patternRequest,
                                       const PlannedPattern& plan) {
   const std::filesystem::path& file = request.file;
-  if (plan.eccentricDrawing) {
-    const eccentric::Pattern& p = *plan.eccentricDrawing;
-    switch (request.format) {
-      case FileFormat::Dxf:
-        WriteEccentricDxf(file, p, EccentricCaseLine(texts, p));
-        break;
-      case FileFormat::Svg:
-        WriteEccentricSvg(file, p, EccentricCaseLine(texts, p));
-        break;
-      case FileFormat::Template:
-      case FileFormat::JobSheet:
-        try {
-          EccentricPrintCase printCase{texts, development, p, plan.flat, std::nullopt};
-          if (plan.eccentricFit && plan.eccentricFit->fits) printCase.fit = plan.eccentricFit;
-          if (request.format == FileFormat::Template)
-            return WriteEccentricTemplate(file, printCase, request.paper);
-          WriteEccentricJobSheet(file, printCase);
-        } catch (const PdfError& e) {
-          throw script::CannotWrite(file, e.what());
-        }
-        break;
-    }
-    return std::nullopt;
-  }
   switch (request.format) {
     case FileFormat::Dxf:
-      WriteDxf(file, plan.drawing, CaseTextsOf(development, texts));
+      WriteDxf(file, plan.drawing, CaseLine(development, texts, plan));
       break;
     case FileFormat::Svg:
-      WriteSvg(file, plan.drawing, CaseTextsOf(development, texts));
+      WriteSvg(file, plan.drawing, CaseLine(development, texts, plan));
       break;
     case FileFormat::Template:
     case FileFormat::JobSheet:
       try {
-        const PrintCase printCase = MakePrintCase(development, texts, patternRequest, &plan);
         if (request.format == FileFormat::Template)
-          return WriteTemplate(file, printCase, request.paper);
-        WriteJobSheet(file, printCase);
+          return WriteTemplate(file, plan.drawing,
+                               CaseBlock(development, texts, plan, patternRequest.listed),
+                               request.paper);
+        WriteJobSheet(file, JobSheetOf(development, texts, plan, patternRequest.listed));
       } catch (const PdfError& e) {
         throw script::CannotWrite(file, e.what());
       }

@@ -10,14 +10,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "eccentric/eccentric.h"
-#include "export/pattern_export.h"
 #include "export/pdf_common.h"
 #include "export/pdf_template.h"
+#include "pattern/drawing.h"
 #include "pattern/pattern.h"
 #include "script/atomic_file.h"
 
@@ -44,8 +45,8 @@ struct EccentricRequest {
   bool flat = false;       // the offset is (Dn - Dv)/2 of the case: flat on one side
   double offset = 0;       // mm, when not flat
   std::string offsetText;  // as typed, for the files' names
-  eccentric::Seam seam = eccentric::Seam::Short;
-  int stations = eccentric::kDefaultStations;
+  pattern::Seam seam = pattern::Seam::Short;
+  int stations = pattern::kDefaultStations;
 };
 
 // The pattern options of a case.
@@ -57,34 +58,37 @@ struct PatternRequest {
   std::optional<EccentricRequest> eccentric{};  // develop the eccentric reducer
 };
 
-// The pattern a request gives for a development.
+// The pattern a request gives for a development: one shape for both kinds.
 struct PlannedPattern {
   enum class Status { Built, NoFit, Failed } status = Status::Built;
-  std::string message;                   // NoFit: why, with the numbers; Failed: the error box text
-  pattern::Pattern drawing;              // Built, concentric: the pieces
-  std::optional<pattern::SheetFit> fit;  // concentric with a sheet: the fit (also when it fails)
-  // Eccentric: the offset in mm (the flat one worked out), the pattern when
-  // Built, and with a sheet the fit (also when it fails).
-  double offset = 0;
-  std::optional<eccentric::Pattern> eccentricDrawing;
-  std::optional<eccentric::SheetFit> eccentricFit;
-  bool flat = false;              // the offset is the flat one
+  std::string message;            // NoFit: why, with the numbers; Failed: the error box text
   bool offsetOutOfRange = false;  // Failed: the offset is beyond 10 * Dn of the case
+  pattern::Drawing drawing;       // Built: the pieces as cut
+  pattern::Drawing whole;         // Built: the whole development as the point tables give it
+  std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
+  // Eccentric: the offset in mm (the flat one worked out) and, when Built,
+  // the exact development with its stations, generators and checks.
+  double offset = 0;
+  bool flat = false;
+  std::optional<eccentric::Pattern> eccentric;
 };
 
-// Fits the pieces to the sheet when one is given, then builds the pattern:
-// the concentric one, or the eccentric one when the request has an offset.
-// An offset beyond 0 .. 10 * Dn of the case is Failed with
-// eccentric::CheckOffset's message. Never throws for a development that calc::Calculate returned.
+// Fits the pieces to the sheet when one is given, then builds the drawing:
+// the concentric one, or the eccentric one when the request has an offset
+// other than exactly 0 (an offset of 0 is the concentric reducer; its
+// eccentric development is still made, for its tables). An offset beyond
+// 0 .. 10 * Dn of the case is Failed with eccentric::CheckOffset's message.
+// Never throws for a development that calc::Calculate returned.
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request);
 
-// A built pattern in words, one line each. Concentric: the pieces and their
-// angle, the piece's blank, the bend lines, the gap when there are several
-// pieces, and with a sheet the blanks a sheet holds, the sheets and their
-// utilisation. Eccentric: the offset and the seam, the pieces and the
-// pattern angle, the blank (the largest piece's), the bend lines and their
-// fold angles, the gap, the sheet, and the closure of both edges.
+// A built pattern in words, one line each: the offset and seam (eccentric),
+// the pieces and their angle, the (largest) piece's blank, the bend lines and
+// their fold angles, the gap when there are several pieces, the sheet, and
+// the closure of both edges where the edges are not true arcs.
 std::vector<std::string> PatternSummary(const PlannedPattern& plan);
+
+// The blanks fitted to a sheet in one sentence, as every output says it.
+std::string SheetSentence(const pattern::SheetFit& fit);
 
 // The name a file of the case is suggested under: script::CaseFileName, and
 // for an eccentric case "_e" and the offset text (or "_flat") before the
@@ -93,15 +97,18 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan);
 std::string SuggestedFileName(const calc::FieldTexts& texts,
                               const std::optional<EccentricRequest>& eccentric, FileFormat format);
 
-// The case as the drawings' MARK text shows it: the field texts and the
-// result texts of the window.
-CaseTexts CaseTextsOf(const calc::Development& development, const calc::FieldTexts& texts);
+// The case in one line, as the drawings' MARK text states it: the four
+// field texts, the radii (concentric) or the offset and seam (eccentric),
+// the whole pattern angle ("угол развертки"), the blank and the closure.
+std::string CaseLine(const calc::Development& development, const calc::FieldTexts& texts,
+                     const PlannedPattern& plan);
 
-// The case as the printed files show it: the pieces as planned (fitted to
-// the sheet, or as asked), listed when the request says so. `plan` is null
-// when no pattern was asked for: the whole development, not listed.
-PrintCase MakePrintCase(const calc::Development& development, const calc::FieldTexts& texts,
-                        const PatternRequest& request, const PlannedPattern* plan);
+// The case block of the printed files (text, heading), as the template's
+// overview and the job sheet's left column show it; `listed`: the pieces,
+// bend lines and sheet too.
+std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& development,
+                                                    const calc::FieldTexts& texts,
+                                                    const PlannedPattern& plan, bool listed);
 
 // One file of a case.
 struct FileRequest {
@@ -110,12 +117,11 @@ struct FileRequest {
   Paper paper = Paper::A4;  // of the template
 };
 
-// Writes the file of the case (`plan` is Built; eccentric when it has the
-// eccentric pattern, with the eccentric writers) through the atomic writer;
+// Writes the file of the case (`plan` is Built) through the atomic writer;
 // an earlier file survives a failure whole. Returns the template's pages.
 // Throws script::WriteError naming the file and the reason (a PDF that cairo
 // could not make included), TooManyPagesError for a template of too many
-// pages, pattern::PatternError for options no pattern is made of.
+// pages.
 std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const calc::Development& development,
                                       const calc::FieldTexts& texts,

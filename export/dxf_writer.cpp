@@ -27,11 +27,11 @@ using dxf::StringWriter;
 using dxf::WriteHeader;
 using dxf::WriteTables;
 
-void Line(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Segment& s, const char* layer) {
-  dxf.writeLine(dw, DL_LineData(s.from.x, s.from.y, 0.0, s.to.x, s.to.y, 0.0), OnLayer(layer));
+void Line(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point from, pattern::Point to, const char* layer) {
+  dxf.writeLine(dw, DL_LineData(from.x, from.y, 0.0, to.x, to.y, 0.0), OnLayer(layer));
 }
 
-void Arc(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Arc& a) {
+void Arc(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Element& a) {
   dxf.writeArc(
       dw,
       DL_ArcData(a.centre.x, a.centre.y, 0.0, a.radius, Degrees(a.startAngle), Degrees(a.endAngle)),
@@ -49,30 +49,41 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignme
 
 }  // namespace
 
-std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
+std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine) {
   DL_Dxf dxf;
   StringWriter dw;
 
-  WriteHeader(dxf, dw, pattern.extent.left, pattern.extent.bottom, pattern.extent.right,
-              pattern.extent.top);
+  WriteHeader(dxf, dw, drawing.extent.left, drawing.extent.bottom, drawing.extent.right,
+              drawing.extent.top);
 
   WriteTables(dxf, dw);
 
   dw.sectionEntities();
-  for (const pattern::Piece& piece : pattern.items) {
-    Arc(dxf, dw, piece.outer);
-    Arc(dxf, dw, piece.inner);
-    Line(dxf, dw, piece.rightEdge, kCutLayer);
-    Line(dxf, dw, piece.leftEdge, kCutLayer);
+  // A piece's arcs first, then its lines: the entities of a DXF carry no
+  // direction, and CAM programs join the contour by its end points. A cut
+  // is written from the small edge to the large one, as the bend lines are:
+  // the outline comes back in along the cut that follows the large edge.
+  for (const pattern::DrawnPiece& piece : drawing.pieces) {
+    for (const pattern::Element& e : piece.outline)
+      if (!e.line) Arc(dxf, dw, e);
+    const pattern::Outline& outline = piece.outline;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const pattern::Element& e = outline[i];
+      if (!e.line) continue;
+      const pattern::Element& before = outline[(i + outline.size() - 1) % outline.size()];
+      const bool inwards = e.edge == pattern::Edge::Cut && before.edge == pattern::Edge::Large;
+      Line(dxf, dw, inwards ? e.to : e.from, inwards ? e.from : e.to, kCutLayer);
+    }
   }
-  for (const pattern::Piece& piece : pattern.items)
-    for (const pattern::Segment& bend : piece.bendLines) Line(dxf, dw, bend, kBendLayer);
-  for (const pattern::Piece& piece : pattern.items) {
-    Line(dxf, dw, piece.axis, kMarkLayer);
+  for (const pattern::DrawnPiece& piece : drawing.pieces)
+    for (const pattern::BendLine& bend : piece.bendLines)
+      Line(dxf, dw, bend.line.from, bend.line.to, kBendLayer);
+  for (const pattern::DrawnPiece& piece : drawing.pieces) {
+    Line(dxf, dw, piece.axis.from, piece.axis.to, kMarkLayer);
     Text(dxf, dw, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
   }
-  const CaseTextPlace place = PlaceCaseText(pattern);
-  Text(dxf, dw, place.left, place.right, place.height, 5, 0, CaseLine(texts));
+  const CaseTextPlace place = PlaceCaseText(drawing);
+  Text(dxf, dw, place.left, place.right, place.height, 5, 0, caseLine);
   dw.sectionEnd();
 
   dxf.writeObjects(dw);
@@ -81,9 +92,9 @@ std::string DxfText(const pattern::Pattern& pattern, const CaseTexts& texts) {
   return dw.Take();
 }
 
-void WriteDxf(const std::filesystem::path& file, const pattern::Pattern& pattern,
-              const CaseTexts& texts) {
-  script::WriteFileAtomically(file, DxfText(pattern, texts));
+void WriteDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
+              const std::string& caseLine) {
+  script::WriteFileAtomically(file, DxfText(drawing, caseLine));
 }
 
 }  // namespace exporter

@@ -1,13 +1,15 @@
 #pragma once
-// The job sheet: one A4 page for the workshop with the case, the results as
-// the window shows them, the development drawn to a standard scale with its
-// dimensions, and the marking table with the script's point texts.
+// The job sheet for the workshop: the case, the development drawn to a
+// standard scale with its dimensions, and the marking tables of its kind.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/pdf_common.h"
+#include "pattern/drawing.h"
 
 namespace exporter {
 
@@ -23,23 +25,36 @@ inline constexpr double kJobSheetDimensionBand = 12.0;
 // The denominator of the drawing's scale for a blank of that size.
 double JobSheetScale(double blankWidth, double blankHeight);
 
-// One row of the marking table.
-struct MarkingPoint {
-  int number = 0;     // 1 .. 38
-  std::string x, y;   // the script's texts
-  std::string place;  // which point it is, for edges only
+// What a job sheet shows. Page 1: the heading; on the left the case lines
+// (each shrunk to the column if it is wider) and then, 1.5 mm lower, the
+// notes (wrapped); on the right what `rightColumn` writes from its top
+// (x, y, width); below both, in a frame to the page's bottom margin, the
+// whole development at the largest standard scale that fits with its blank
+// dimensioned, and its radii and angle when its edges are true arcs. Then
+// the pages that `furtherPages` adds.
+struct ArcDimensions {
+  double rk = 0, rkm = 0, fi = 0;  // the stored radii and half angle
+  bool over180 = false;            // the angle is shown on the open side
+  std::string rkText, rkmText, angleText;
 };
-// The 17 points of the small arc, the 17 of the large arc and the four ends
-// of the straight edges, numbered in that order, with exactly the texts of
-// the script file's point lines.
-std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values);
+struct JobSheetContent {
+  std::string title;  // of the document
+  std::string heading;
+  std::vector<std::pair<std::string, bool>> caseLines;  // text, bold
+  std::vector<std::pair<std::string, bool>> notes;
+  std::function<double(PdfCanvas&, double x, double y, double width)> rightColumn;  // gives its end
+  pattern::Drawing whole;                  // one piece: the development the tables describe
+  std::string widthText, heightText;       // the blank's dimensions
+  std::optional<ArcDimensions> arcs;       // concentric: Rk, Rkm and the angle
+  std::function<void(PdfCanvas&)> furtherPages;
+};
 
 // The job sheet as PDF bytes. Throws PdfError.
-std::string MakeJobSheet(const PrintCase& printCase);
+std::string MakeJobSheet(const JobSheetContent& content);
 
 // Makes the job sheet and writes it with script::WriteFileAtomically. Throws
 // PdfError or script::WriteError (naming the file and the reason; an earlier
 // file is kept whole).
-void WriteJobSheet(const std::filesystem::path& file, const PrintCase& printCase);
+void WriteJobSheet(const std::filesystem::path& file, const JobSheetContent& content);
 
 }  // namespace exporter

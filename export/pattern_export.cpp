@@ -6,12 +6,7 @@
 
 namespace exporter {
 
-std::string CaseLine(const CaseTexts& t) {
-  return "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h + "  Rk " + t.rk + "  Rkm " +
-         t.rkm + "  угол " + t.angle + "  заготовка " + t.b1 + " x " + t.b2;
-}
-
-CaseTextPlace PlaceCaseText(const pattern::Pattern& pattern) {
+CaseTextPlace PlaceCaseText(const pattern::Drawing& pattern) {
   using calc::Extended;
   const Extended width =
       static_cast<Extended>(pattern.extent.right) - static_cast<Extended>(pattern.extent.left);

@@ -11,62 +11,6 @@
 
 namespace exporter {
 
-pattern::Pattern CasePattern(const PrintCase& printCase) {
-  const calc::Calculation& v = printCase.development.values;
-  return pattern::BuildPattern({v.Rk, v.Rkm, v.Fi}, printCase.options);
-}
-
-namespace {
-
-std::string Mm(double value) { return calc::FixedText(value, 9, 2); }
-
-std::vector<std::string> SplitAtCr(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\r', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
-
-std::vector<std::string> InputLines(const calc::FieldTexts& in) {
-  return {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
-          "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
-}
-
-CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& pattern) {
-  const calc::DimensionTexts& t = printCase.development.texts;
-  CaseLines lines;
-  lines.inputs = InputLines(printCase.texts);
-  const char* angleName = t.layout == calc::Layout::Under180 ? "Половина угла развертки: "
-                                                             : "Половина угла выреза развертки: ";
-  lines.results = {
-      "Радиус большой дуги Rk = " + t.rk + " мм", "Радиус малой дуги Rkm = " + t.rkm + " мм",
-      angleName + t.angle.text + " (" + t.angle.hint + ")", "Ширина заготовки B1 = " + t.b1 + " мм",
-      "Высота заготовки B2 = " + t.b2 + " мм"};
-  lines.reference = SplitAtCr(t.reference);
-  if (printCase.listPattern) {
-    lines.pattern.push_back("Частей: " + std::to_string(pattern.pieces) + ", угол части " +
-                            Mm(pattern.pieceAngleDeg) + "°, заготовка части " +
-                            Mm(pattern.pieceWidth) + " x " + Mm(pattern.pieceHeight) + " мм");
-    lines.pattern.push_back("Линий гиба на часть: " + std::to_string(pattern.bendLines));
-    if (printCase.fit && printCase.fit->fits) {
-      const pattern::SheetFit& fit = *printCase.fit;
-      lines.pattern.push_back(
-          "Лист " + Mm(fit.sheet.width) + " x " + Mm(fit.sheet.height) +
-          " мм: заготовок на листе " + std::to_string(fit.grid.perSheet) + ", листов " +
-          std::to_string(fit.sheets) + ", использование " +
-          calc::FixedText(static_cast<calc::Extended>(fit.utilisation) * 100.0L, 9, 1) + " %");
-    }
-  }
-  return lines;
-}
-
 PaperSize PaperDimensions(Paper paper) {
   switch (paper) {
     case Paper::A3:

@@ -11,47 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculate.h"
-#include "calc/checks.h"
-#include "pattern/pattern.h"
 
 namespace exporter {
-
-// One calculated case as the printed files show it.
-struct PrintCase {
-  calc::FieldTexts texts;                // the four field texts as typed
-  calc::Development development;         // stored values and the window's texts
-  pattern::Options options;              // pieces, bend lines and gap in use
-  bool listPattern = false;              // pattern options were given: list pieces and bend lines
-  std::optional<pattern::SheetFit> fit;  // the pieces fitted to a sheet in stock (fits)
-};
-
-// The pattern of the case: BuildPattern of its development and options.
-pattern::Pattern CasePattern(const PrintCase& printCase);
-
-// The case as lines of text, in groups.
-struct CaseLines {
-  std::vector<std::string> inputs;     // S, Dv, Dn, H as typed
-  std::vector<std::string> results;    // Rk, Rkm, the angle with its hint, B1, B2
-  std::vector<std::string> reference;  // the reference block, line by line
-  std::vector<std::string> pattern;    // pieces, bend lines, sheets (listPattern only)
-};
-CaseLines MakeCaseLines(const PrintCase& printCase, const pattern::Pattern& pattern);
-// The four inputs as typed, one line each.
-std::vector<std::string> InputLines(const calc::FieldTexts& texts);
-
-// The case block as both documents print it: headed inputs, headed results,
-// the reference block and the pattern lines, each handed to `line` with
-// whether it is a heading (bold).
-template <class Line>
-void ForEachCaseLine(const CaseLines& lines, Line&& line) {
-  line("Исходные данные", true);
-  for (const auto& text : lines.inputs) line(text, false);
-  line("Развертка", true);
-  for (const auto& text : lines.results) line(text, false);
-  for (const auto& text : lines.reference) line(text, false);
-  for (const auto& text : lines.pattern) line(text, false);
-}
 
 // A drawing or writing step of a PDF that cairo refused. what() gives
 // cairo's reason.

@@ -26,36 +26,14 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
   cairo_line_to(cr, place.X(segment.to.x), place.Y(segment.to.y));
 }
 
-Outline PieceOutline(const pattern::Piece& piece) {
-  const pattern::Arc& inner = piece.inner;
-  const pattern::Arc& outer = piece.outer;
-  const auto arc = [](const pattern::Arc& a, bool clockwise) {
-    OutlineElement e;
-    e.clockwise = clockwise;
-    e.from = clockwise ? a.endPoint : a.startPoint;
-    e.to = clockwise ? a.startPoint : a.endPoint;
-    e.centre = a.centre;
-    e.radius = a.radius;
-    e.startAngle = a.startAngle;
-    e.endAngle = a.endAngle;
-    return e;
-  };
-  const auto line = [](pattern::Point from, pattern::Point to) {
-    OutlineElement e;
-    e.line = true;
-    e.from = from;
-    e.to = to;
-    return e;
-  };
-  return {arc(inner, false), line(piece.leftEdge.from, piece.leftEdge.to), arc(outer, true),
-          line(piece.rightEdge.to, piece.rightEdge.from)};
-}
-
-void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline) {
-  if (outline.empty()) return;
+void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards) {
+  if (forwards.empty()) return;
+  Outline outline;
+  for (auto it = forwards.rbegin(); it != forwards.rend(); ++it)
+    outline.push_back(pattern::Reversed(*it));
   const pattern::Point start = outline.front().from;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const OutlineElement& e = outline[i];
+    const pattern::Element& e = outline[i];
     if (e.line) {
       const bool closing =
           i + 1 == outline.size() && e.to.x == start.x && e.to.y == start.y && i > 0;
@@ -80,17 +58,18 @@ void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline) {
   cairo_close_path(cr);
 }
 
-void DrawPiece(PdfCanvas& pdf, const Placement& place, const pattern::Piece& piece,
-               double outlineWidth) {
+void DrawPieces(PdfCanvas& pdf, const Placement& place,
+                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth) {
   cairo_t* cr = pdf.Context();
   const double thin = outlineWidth * 2 / 3;
-  for (const pattern::Segment& bend : piece.bendLines) SegmentPath(cr, place, bend);
+  for (const pattern::DrawnPiece& piece : pieces)
+    for (const pattern::BendLine& bend : piece.bendLines) SegmentPath(cr, place, bend.line);
   pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], {4.0, 2.0});
-  SegmentPath(cr, place, piece.axis);
+  for (const pattern::DrawnPiece& piece : pieces) SegmentPath(cr, place, piece.axis);
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], {8.0, 1.5, 1.0, 1.5});
 
   cairo_new_path(cr);
-  OutlinePath(cr, place, PieceOutline(piece));
+  for (const pattern::DrawnPiece& piece : pieces) OutlinePath(cr, place, piece.outline);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   pdf.Stroke(outlineWidth, 0, 0, 0);
 }

@@ -6,7 +6,7 @@
 
 #include "export/pdf_common.h"
 #include "export/pdf_outline.h"
-#include "pattern/pattern.h"
+#include "pattern/drawing.h"
 
 namespace exporter {
 
@@ -18,24 +18,21 @@ void ArcPath(cairo_t* cr, const Placement& place, double cx, double cy, double r
 // Adds a segment of the frame to the current path.
 void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& segment);
 
-// The closed outline of a concentric piece, in drawing order: the inner arc
-// right to left, the left edge out, the outer arc back left to right, the
-// right edge in.
-Outline PieceOutline(const pattern::Piece& piece);
-
-// Adds one closed outline to the current path, each element from where the
-// previous one ended; a last straight element that comes back to the first
-// element's start is drawn by closing the path.
+// Adds one closed outline to the current path, clockwise: the outline's
+// elements backwards, from the end of the small edge round to the cut that
+// closes it, each from where the previous one ended; a last straight
+// element that comes back to the first element's start is drawn by closing
+// the path.
 void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline);
 
 // Line styles of the pattern on paper.
 inline constexpr double kBendColour[3] = {0.0, 0.0, 0.8};  // blue, dashed
 inline constexpr double kAxisColour[3] = {0.0, 0.5, 0.0};  // green, dash-dot
 
-// The outline in black with a line `outlineWidth` mm wide, the bend lines
-// dashed and the axis dash-dot (both thinner).
-void DrawPiece(PdfCanvas& pdf, const Placement& place, const pattern::Piece& piece,
-               double outlineWidth);
+// The pieces: outlines in black with a line `outlineWidth` mm wide, the bend
+// lines dashed and the axes dash-dot (both thinner).
+void DrawPieces(PdfCanvas& pdf, const Placement& place,
+                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth);
 
 // A filled black arrowhead with its tip at the page point (x, y), pointing
 // along (dx, dy).

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "pattern/pattern.h"
+#include "pattern/drawing.h"
 
 namespace exporter {
 
@@ -20,23 +20,7 @@ struct Placement {
   double Y(double y) const { return pageY + (frameY - y) * factor; }
 };
 
-// One element of a cut line in a frame (mm, Y up): a straight line from
-// `from` to `to`, or a circular arc about `centre` passed from `from` to `to`
-// counterclockwise, or clockwise when `clockwise`. Whatever the direction,
-// `startAngle` < `endAngle` (rad from +X) span the arc counterclockwise, so a
-// counterclockwise arc starts at `startAngle` and a clockwise one at
-// `endAngle`.
-struct OutlineElement {
-  bool line = false;
-  bool clockwise = false;
-  pattern::Point from;
-  pattern::Point to;
-  pattern::Point centre;
-  double radius = 0;
-  double startAngle = 0;
-  double endAngle = 0;
-};
-// Cut lines: the elements of one or more closed outlines.
-using Outline = std::vector<OutlineElement>;
+// Cut lines: the elements of one or more closed outlines of the drawing.
+using Outline = pattern::Outline;
 
 }  // namespace exporter

@@ -72,7 +72,7 @@ bool Inside(const pattern::Rect& r, Extended x, Extended y) {
 }
 
 // The angle of a point about the arc's centre lies on the arc.
-bool OnArcAngle(const OutlineElement& arc, Extended angle) {
+bool OnArcAngle(const pattern::Element& arc, Extended angle) {
   const Extended start = arc.startAngle, end = arc.endAngle;
   const Extended turn = 2 * calc::kPi;
   while (angle < start) angle += turn;
@@ -80,7 +80,7 @@ bool OnArcAngle(const OutlineElement& arc, Extended angle) {
   return angle <= end;
 }
 
-bool ArcCrosses(const OutlineElement& arc, const pattern::Rect& r) {
+bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
   if (Inside(r, arc.from.x, arc.from.y) || Inside(r, arc.to.x, arc.to.y)) {
     return true;
   }
@@ -136,14 +136,10 @@ bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
 }  // namespace
 
 bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect) {
-  for (const OutlineElement& e : outline) {
+  for (const pattern::Element& e : outline) {
     if (e.line ? SegmentCrosses({e.from, e.to}, rect) : ArcCrosses(e, rect)) return true;
   }
   return false;
-}
-
-bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect) {
-  return OutlineCrosses(PieceOutline(piece), rect);
 }
 
 namespace {
@@ -184,12 +180,6 @@ std::string PagesText(Extended pages) {
 }
 
 }  // namespace
-
-TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight,
-                   Paper paper) {
-  return PlanTiles(PieceOutline(piece),
-                   pattern::Rect{-blankWidth / 2, 0.0, blankWidth / 2, blankHeight}, paper);
-}
 
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper) {
   const Candidate portrait = Count(outline, MakeTileGrid(blank, paper, PageOrientation::Portrait));
@@ -249,10 +239,13 @@ std::string OrientationText(PageOrientation orientation) {
   return orientation == PageOrientation::Landscape ? "альбомная" : "книжная";
 }
 
-std::string PieceText(const pattern::Pattern& p) {
-  if (p.pieces == 1) return "Шаблон всей развертки 1:1 - вырезать 1 шт.";
-  return "Шаблон одной из " + std::to_string(p.pieces) + " равных частей 1:1 - вырезать " +
-         std::to_string(p.pieces) + " шт.";
+std::string PieceText(const pattern::Drawing& d) {
+  const size_t n = d.pieces.size();
+  if (n == 1) return "Шаблон всей развертки 1:1 - вырезать 1 шт.";
+  if (d.equalPieces)
+    return "Шаблон одной из " + std::to_string(n) + " равных частей 1:1 - вырезать " +
+           std::to_string(n) + " шт.";
+  return "Шаблоны всех " + std::to_string(n) + " частей развертки 1:1 - каждую вырезать 1 шт.";
 }
 
 // The region the grid covers, in the piece's frame.
@@ -471,25 +464,33 @@ TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) 
   return doc;
 }
 
-TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper) {
-  const pattern::Pattern pattern = CasePattern(printCase);
-  const pattern::Piece& piece = pattern.items.front();
+TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
+                              const std::vector<std::pair<std::string, bool>>& caseLines,
+                              Paper paper) {
+  // Equal pieces: one template serves them all.
+  const std::vector<pattern::DrawnPiece> printed =
+      drawing.equalPieces ? std::vector<pattern::DrawnPiece>{drawing.pieces.front()}
+                          : drawing.pieces;
   TemplateContent content;
-  ForEachCaseLine(MakeCaseLines(printCase, pattern),
-                  [&content](const std::string& text, bool bold) {
-                    content.caseLines.emplace_back(text, bold);
-                  });
-  content.pieceText = PieceText(pattern);
-  content.outline = PieceOutline(piece);
-  content.blank = {-pattern.pieceWidth / 2, 0.0, pattern.pieceWidth / 2, pattern.pieceHeight};
-  content.draw = [&piece](PdfCanvas& pdf, const Placement& place, double width) {
-    DrawPiece(pdf, place, piece, width);
+  content.caseLines = caseLines;
+  content.pieceText = PieceText(drawing);
+  content.blank = printed.front().blank;
+  for (const pattern::DrawnPiece& piece : printed) {
+    content.outline.insert(content.outline.end(), piece.outline.begin(), piece.outline.end());
+    content.blank.left = std::min(content.blank.left, piece.blank.left);
+    content.blank.bottom = std::min(content.blank.bottom, piece.blank.bottom);
+    content.blank.right = std::max(content.blank.right, piece.blank.right);
+    content.blank.top = std::max(content.blank.top, piece.blank.top);
+  }
+  content.draw = [&printed](PdfCanvas& pdf, const Placement& place, double width) {
+    DrawPieces(pdf, place, printed, width);
   };
   return MakeTiledTemplate(content, paper);
 }
 
-TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper) {
-  TemplateDocument doc = MakeTemplate(printCase, paper);
+TilePlan WriteTemplate(const std::filesystem::path& file, const pattern::Drawing& drawing,
+                       const std::vector<std::pair<std::string, bool>>& caseLines, Paper paper) {
+  TemplateDocument doc = MakeTemplate(drawing, caseLines, paper);
   script::WriteFileAtomically(file, doc.pdf);
   return doc.plan;
 }

@@ -57,9 +57,6 @@ TileGrid MakeTileGrid(const pattern::Rect& blank, Paper paper, PageOrientation o
 // The part of the piece's frame that tile (row, col) shows.
 pattern::Rect TileWindow(const TileGrid& grid, int row, int col);
 
-// True when the piece's outline (both arcs and both edges) has a point in
-// the closed rectangle.
-bool OutlineCrosses(const pattern::Piece& piece, const pattern::Rect& rect);
 // True when some element of the cut lines has a point in the closed
 // rectangle.
 bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect);
@@ -90,20 +87,14 @@ class TooManyPagesError : public std::runtime_error {
   long double pages_;
 };
 
-// Plans the tiles of the piece on the paper, choosing the orientation.
-// Throws TooManyPagesError.
-TilePlan PlanTiles(const pattern::Piece& piece, double blankWidth, double blankHeight, Paper paper);
 // Plans the tiles of any cut lines drawn inside `blank`. Throws
 // TooManyPagesError.
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper);
 
-// The template of the case's first piece. Throws TooManyPagesError or
-// PdfError.
 struct TemplateDocument {
   TilePlan plan;
   std::string pdf;
 };
-TemplateDocument MakeTemplate(const PrintCase& printCase, Paper paper);
 
 // What a tiled template shows: the case block of its overview, what to cut,
 // the cut lines that decide the printed tiles, the rectangle they lie in,
@@ -119,9 +110,18 @@ struct TemplateContent {
 // TooManyPagesError or PdfError.
 TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper);
 
+// The template of a drawing: its first piece when the pieces are equal (cut
+// it as many times), otherwise every piece as laid out in the DXF; the
+// overview carries `caseLines` (text, heading). Throws TooManyPagesError or
+// PdfError.
+TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
+                              const std::vector<std::pair<std::string, bool>>& caseLines,
+                              Paper paper);
+
 // Makes the template and writes it with script::WriteFileAtomically. Throws
 // TooManyPagesError, PdfError or script::WriteError (naming the file and the
 // reason; an earlier file is kept whole).
-TilePlan WriteTemplate(const std::filesystem::path& file, const PrintCase& printCase, Paper paper);
+TilePlan WriteTemplate(const std::filesystem::path& file, const pattern::Drawing& drawing,
+                       const std::vector<std::pair<std::string, bool>>& caseLines, Paper paper);
 
 }  // namespace exporter

@@ -93,18 +93,22 @@ class Frame {
 
 std::string Length(double value) { return Decimal(value, kDecimals); }
 
-// One closed contour: right edge up, outer arc over to the left, left edge
-// down, inner arc back. The file's Y runs down, so the drawing's
-// counterclockwise outer arc has sweep flag 0 and the inner arc, drawn back,
-// sweep flag 1.
-std::string Outline(const pattern::Piece& piece, const Frame& f, bool largeArc) {
-  const std::string large = largeArc ? "1" : "0";
-  const std::string outer = Length(piece.outer.radius);
-  const std::string inner = Length(piece.inner.radius);
-  return "M " + f.Point(piece.inner.startPoint) + " L " + f.Point(piece.outer.startPoint) + " A " +
-         outer + " " + outer + " 0 " + large + " 0 " + f.Point(piece.outer.endPoint) + " L " +
-         f.Point(piece.inner.endPoint) + " A " + inner + " " + inner + " 0 " + large + " 1 " +
-         f.Point(piece.inner.startPoint) + " Z";
+// One closed contour: the outline's elements from its first point. The
+// file's Y runs down, so an arc drawn counterclockwise has sweep flag 0.
+std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
+  std::string d = "M " + f.Point(outline.front().from);
+  for (const pattern::Element& e : outline) {
+    if (e.line) {
+      d += " L " + f.Point(e.to);
+      continue;
+    }
+    const std::string r = Length(e.radius);
+    const bool large =
+        static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle) > calc::kPi;
+    d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (e.clockwise ? "1" : "0") +
+         " " + f.Point(e.to);
+  }
+  return d + " Z";
 }
 
 Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
@@ -113,13 +117,12 @@ Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
 
 }  // namespace
 
-std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
+std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine) {
   const CaseTextPlace place = PlaceCaseText(pattern);
   const Extended height = place.height;
   const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
   // Wide enough for the blanks and for the case line at its natural width
   // (many renderers ignore textLength, and a narrow pattern has a long line).
-  const std::string caseLine = CaseLine(texts);
   const Extended lineWidth = kCharWidth * static_cast<Extended>(CodePoints(caseLine)) * height;
   const Extended right = std::max(static_cast<Extended>(pattern.extent.right),
                                   static_cast<Extended>(place.left.x) + lineWidth) +
@@ -145,14 +148,14 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
                  {"stroke", kMarkStroke},
                  {"stroke-width", kHairline},
                  {"stroke-dasharray", "31.75 6.35 6.35 6.35"}});
-  for (const pattern::Piece& piece : pattern.items)
+  for (const pattern::DrawnPiece& piece : pattern.pieces)
     xml.Empty("line", LineAttributes(piece.axis, f));
   Attributes caseText = {{"x", f.X(place.left.x)},
                          {"y", f.Y(place.left.y)},
                          {"font-size", Length(place.height)},
                          {"xml:space", "preserve"}};
   xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
-  for (const pattern::Piece& piece : pattern.items) {
+  for (const pattern::DrawnPiece& piece : pattern.pieces) {
     // The baseline a third of the height below the middle centres the digits.
     const double baseline = calc::Store(static_cast<Extended>(piece.labelPosition.y) -
                                         static_cast<Extended>(piece.labelHeight) / 3.0L);
@@ -172,25 +175,25 @@ std::string SvgText(const pattern::Pattern& pattern, const CaseTexts& texts) {
                  {"stroke", kBendStroke},
                  {"stroke-width", kHairline},
                  {"stroke-dasharray", "12.7 6.35"}});
-  for (const pattern::Piece& piece : pattern.items)
-    for (const pattern::Segment& bend : piece.bendLines) xml.Empty("line", LineAttributes(bend, f));
+  for (const pattern::DrawnPiece& piece : pattern.pieces)
+    for (const pattern::BendLine& bend : piece.bendLines)
+      xml.Empty("line", LineAttributes(bend.line, f));
   xml.Close();
 
-  const bool largeArc = 2.0L * static_cast<Extended>(pattern.halfAngle) > calc::kPi;
   xml.Open("g",
            {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", kHairline}});
-  for (const pattern::Piece& piece : pattern.items)
+  for (const pattern::DrawnPiece& piece : pattern.pieces)
     xml.Empty("path", {{"id", "piece-" + std::to_string(piece.index + 1)},
-                       {"d", Outline(piece, f, largeArc)}});
+                       {"d", OutlinePath(piece.outline, f)}});
   xml.Close();
 
   xml.Close();
   return std::move(xml).Take();
 }
 
-void WriteSvg(const std::filesystem::path& file, const pattern::Pattern& pattern,
-              const CaseTexts& texts) {
-  script::WriteFileAtomically(file, SvgText(pattern, texts));
+void WriteSvg(const std::filesystem::path& file, const pattern::Drawing& drawing,
+              const std::string& caseLine) {
+  script::WriteFileAtomically(file, SvgText(drawing, caseLine));
 }
 
 }  // namespace exporter

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/extended.h"
 #include "calc/number_text.h"
@@ -30,17 +32,22 @@ class ScriptBuilder {
     text_.append(kLineEnd);
   }
 
+  // A point line; its texts are kept too, for the marking tables.
   void Point(Extended x, Extended y) {
-    text_.append(Coordinate(x));
+    PointText point{Coordinate(x), Coordinate(y)};
+    text_.append(point.x);
     text_ += ',';
-    text_.append(Coordinate(y));
+    text_.append(point.y);
     text_.append(kLineEnd);
+    points_.push_back(std::move(point));
   }
 
   std::string Take() && { return std::move(text_); }
+  std::vector<PointText> TakePoints() && { return std::move(points_); }
 
  private:
   std::string text_;
+  std::vector<PointText> points_;
 };
 
 // t = i/8, running from 0 to 2 in 16 equal steps.
@@ -166,18 +173,33 @@ std::string ScriptCaption(std::string_view scriptName) {
   return caption;
 }
 
-std::string ScriptText(const calc::Calculation& c, std::string_view osmode) {
+namespace {
+
+// The drawing commands of the layout that the stored Fi selects.
+void WriteDrawing(const calc::Calculation& c, ScriptBuilder& out) {
   const Arcs arcs{static_cast<Extended>(c.Fi), static_cast<Extended>(c.Rk),
                   static_cast<Extended>(c.Rkm)};
-  ScriptBuilder out;
-  // All object snaps off while drawing, the user's own set back at the end.
-  out.Line("_osmode");
-  out.Line("0");
   if (calc::LayoutType(c.Fi) == calc::Layout::Under180) {
     WriteLayout1(arcs, out);
   } else {
     WriteLayout2(arcs, out);
   }
+}
+
+}  // namespace
+
+std::vector<PointText> ScriptPoints(const calc::Calculation& c) {
+  ScriptBuilder out;
+  WriteDrawing(c, out);
+  return std::move(out).TakePoints();
+}
+
+std::string ScriptText(const calc::Calculation& c, std::string_view osmode) {
+  ScriptBuilder out;
+  // All object snaps off while drawing, the user's own set back at the end.
+  out.Line("_osmode");
+  out.Line("0");
+  WriteDrawing(c, out);
   out.Line("_osmode");
   out.Line(osmode);
   return std::move(out).Take();

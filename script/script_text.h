@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/checks.h"
 #include "calc/geometry.h"
@@ -30,5 +31,14 @@ std::string ScriptCaption(std::string_view scriptName);
 // from the stored Fi; coordinates come from Fi, Rk and Rkm; the last line is
 // the snap mode, copied unchanged.
 std::string ScriptText(const calc::Calculation& c, std::string_view osmode);
+
+// One point line of the script: its X and Y texts.
+struct PointText {
+  std::string x, y;
+};
+// The script's point lines in order: the 17 points of the small arc, the 17
+// of the large arc, the right edge's two ends, the left edge's, and the two
+// corners of the zoom window; the very texts ScriptText writes.
+std::vector<PointText> ScriptPoints(const calc::Calculation& c);
 
 }  // namespace script

@@ -254,8 +254,8 @@ TEST_P(Eccentric, BendLinesLieOnGeneratorsAtEqualPatternAngles) {
     const double seamAngle = std::atan2(p.rightSeam.to.y - p.apex.y, p.rightSeam.to.x);
     const double turned = outerAngle - seamAngle;
     EXPECT_NEAR(turned < 0 ? turned + 2 * M_PI : turned, step * (j + 1), 1e-9);
-    EXPECT_GT(b.phiDeg, previousPhi);
-    previousPhi = b.phiDeg;
+    EXPECT_GT(b.aroundDeg, previousPhi);
+    previousPhi = b.aroundDeg;
     EXPECT_GT(b.foldDeg, 0.0);
     EXPECT_LT(b.foldDeg, 180.0);
   }
@@ -397,10 +397,10 @@ TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
     if (fit.pieces > 1) {
       EXPECT_FALSE(fits(fit.pieces - 1, w, h));
     }
-    std::cout << w << "x" << h << ": " << fit.pieces << " pieces, " << fit.perSheet << " a sheet, "
+    std::cout << w << "x" << h << ": " << fit.pieces << " pieces, " << fit.grid.perSheet << " a sheet, "
               << fit.sheets << " sheets, utilisation " << fit.utilisation << '\n';
-    EXPECT_GE(fit.perSheet * fit.sheets, fit.pieces);
-    EXPECT_LT(fit.perSheet * (fit.sheets - 1), fit.pieces);
+    EXPECT_GE(fit.grid.perSheet * fit.sheets, fit.pieces);
+    EXPECT_LT(fit.grid.perSheet * (fit.sheets - 1), fit.pieces);
     EXPECT_GT(fit.utilisation, 0.0);
     EXPECT_LE(fit.utilisation, 1.0);
   }
@@ -442,8 +442,8 @@ TEST(EccentricSheet, NoBlankIsLowerThanTheShortestGenerator) {
       w = std::max(w, b.width);
       h = std::max(h, b.height);
     }
-    EXPECT_EQ(none.cellWidth, w);
-    EXPECT_EQ(none.cellHeight, h);
+    EXPECT_EQ(none.pieceWidth, w);
+    EXPECT_EQ(none.pieceHeight, h);
   }
 }
 

@@ -281,7 +281,7 @@ TEST(EccentricTablesTest, BendRowsRunAlongGeneratorsWithTheirFolds) {
     const exporter::BendRow& r = rows[j];
     EXPECT_EQ(r.number, std::to_string(j + 1));
     EXPECT_NEAR(std::stod(r.fold), b.pattern.bendLines[j].foldDeg, 0.005);
-    EXPECT_NEAR(std::stod(r.angle), b.pattern.bendLines[j].phiDeg, 0.005);
+    EXPECT_NEAR(std::stod(r.angle), b.pattern.bendLines[j].aroundDeg, 0.005);
     const double ix = std::stod(r.innerX) - apex.x, iy = std::stod(r.innerY) - apex.y;
     const double ox = std::stod(r.outerX) - apex.x, oy = std::stod(r.outerY) - apex.y;
     // Inner end at k times the outer end's distance from the apex, on the

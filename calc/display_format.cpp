@@ -1,0 +1,16 @@
+#include "calc/display_format.h"
+
+#include "calc/extended.h"
+#include "calc/number_text.h"
+
+namespace calc::display {
+
+std::string BlankMm(double mm) { return FixedText(mm, 12, 2); }
+std::string PointMm(double mm) { return FixedText(mm, 12, 4); }
+std::string Angle(double degrees) { return FixedText(degrees, 12, 2); }
+std::string Closure(double mm) { return SignedFixedText(mm, 12, 4); }
+std::string Percent(double fraction) {
+  return FixedText(static_cast<Extended>(fraction) * 100.0L, 9, 1);
+}
+
+}  // namespace calc::display

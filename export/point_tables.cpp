@@ -1,0 +1,207 @@
+#include "export/point_tables.h"
+
+#include <cmath>
+
+#include "calc/display_format.h"
+#include "calc/extended.h"
+#include "script/script_text.h"
+
+namespace exporter {
+
+using calc::Extended;
+using calc::Store;
+
+std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values) {
+  // The script's points: 17 of the small arc, 17 of the large arc, then the
+  // ends of the right and of the left edge.
+  const std::vector<script::PointText> points = script::ScriptPoints(values);
+  const char* const edgePlaces[4] = {"правая кромка, малая дуга", "правая кромка, большая дуга",
+                                     "левая кромка, малая дуга", "левая кромка, большая дуга"};
+  std::vector<MarkingPoint> table;
+  for (size_t i = 0; i < 38; ++i) {
+    MarkingPoint point;
+    point.number = static_cast<int>(i) + 1;
+    point.x = points.at(i).x;
+    point.y = points.at(i).y;
+    if (i >= 34) point.place = edgePlaces[i - 34];
+    table.push_back(point);
+  }
+  return table;
+}
+
+namespace {
+
+constexpr double kPageWidth = 210.0;
+constexpr double kPageHeight = 297.0;
+constexpr double kMargin = 10.0;
+constexpr double kBody = 3.0;
+constexpr double kStep = 3.8;
+constexpr double kTable = 2.7;
+constexpr double kRow = 3.1;
+
+std::string Mm(Extended value) { return calc::display::BlankMm(Store(value)); }
+
+}  // namespace
+
+double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, double y,
+                        double width) {
+  const std::vector<MarkingPoint> table = MarkingTable(v);
+  pdf.FittedText(x, y, 3.2, width, "Точки разметки (как в файле scr), мм", Align::Left, true);
+  y += 3.6;
+  pdf.FittedText(x, y, kTable, width, "Ноль - середина нижнего края заготовки; X вправо, Y вверх.");
+  y += 5;
+
+  const Extended fi = v.Fi;
+  const auto block = [&](double bx, const char* title, int first, Extended radius) {
+    double by = y;
+    pdf.Text(bx, by, kTable, title, Align::Left, true);
+    by += kRow;
+    pdf.Text(bx + 5, by, kTable, "№", Align::Right, true);
+    pdf.Text(bx + 25, by, kTable, "X", Align::Right, true);
+    pdf.Text(bx + 44, by, kTable, "Y", Align::Right, true);
+    by += kRow;
+    for (int i = first; i < first + 17; ++i) {
+      const MarkingPoint& p = table[static_cast<size_t>(i)];
+      pdf.Text(bx + 5, by, kTable, std::to_string(p.number), Align::Right);
+      pdf.FittedText(bx + 25, by, kTable, 19, p.x, Align::Right);
+      pdf.FittedText(bx + 44, by, kTable, 19, p.y, Align::Right);
+      by += kRow;
+    }
+    // Chords for a trammel: between neighbouring points (16 equal steps of
+    // Fi/8) and between the arc's ends.
+    pdf.FittedText(bx, by, kTable, 44, "хорда шага " + Mm(2 * radius * std::sin(fi / 16)));
+    by += kRow;
+    pdf.FittedText(bx, by, kTable, 44, "хорда концов " + Mm(2 * radius * std::sin(fi)));
+    by += kRow;
+    return by;
+  };
+  const double end1 = block(x, "Малая дуга, R = Rkm", 0, v.Rkm);
+  const double end2 = block(x + 48, "Большая дуга, R = Rk", 17, v.Rk);
+  y = std::max(end1, end2) + 1.5;
+
+  pdf.Text(x, y, kTable, "Концы кромок", Align::Left, true);
+  y += kRow;
+  for (size_t i = 34; i < table.size(); ++i) {
+    const MarkingPoint& p = table[i];
+    pdf.Text(x + 5, y, kTable, std::to_string(p.number), Align::Right);
+    pdf.FittedText(x + 25, y, kTable, 19, p.x, Align::Right);
+    pdf.FittedText(x + 44, y, kTable, 19, p.y, Align::Right);
+    pdf.FittedText(x + 47, y, kTable, width - 47, p.place);
+    y += kRow;
+  }
+  return y;
+}
+
+std::vector<std::string> StationHeads() {
+  return {"№", "угол°", "образующая", "большая X", "Y", "малая X", "Y", "хорда б.", "хорда м."};
+}
+
+std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
+  std::vector<StationRow> rows;
+  const size_t count = pattern.stations.size();
+  for (size_t i = 0; i < count; ++i) {
+    const eccentric::Station& s = pattern.stations[i];
+    const bool last = i + 1 == count;
+    using calc::display::Angle;
+    using calc::display::PointMm;
+    rows.push_back({std::to_string(i), Angle(s.angleDeg), PointMm(s.trueLength),
+                    PointMm(s.outer.x), PointMm(s.outer.y), PointMm(s.inner.x),
+                    PointMm(s.inner.y), last ? "" : PointMm(s.chordOuter),
+                    last ? "" : PointMm(s.chordInner)});
+  }
+  return rows;
+}
+
+std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines) {
+  std::vector<BendRow> rows;
+  using calc::display::Angle;
+  using calc::display::PointMm;
+  for (size_t j = 0; j < bendLines.size(); ++j) {
+    const pattern::BendLine& b = bendLines[j];
+    rows.push_back({std::to_string(j + 1), Angle(b.aroundDeg), Angle(b.foldDeg),
+                    PointMm(b.line.from.x), PointMm(b.line.from.y), PointMm(b.line.to.x),
+                    PointMm(b.line.to.y)});
+  }
+  return rows;
+}
+
+namespace {
+
+// A table over as many A4 pages as its rows need: a title on each page
+// ("(продолжение)" on the further ones), notes under the first title, the
+// column heads, then the rows. Columns are right-aligned at their `right`
+// edge, `width` wide.
+struct Column {
+  const char* head;
+  double right;
+  double width;
+};
+
+void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::string>& notes,
+           const std::vector<Column>& columns, const std::vector<std::vector<std::string>>& rows) {
+  size_t next = 0;
+  bool first = true;
+  while (first || next < rows.size()) {
+    pdf.BeginPage(kPageWidth, kPageHeight);
+    double y = 16;
+    pdf.FittedText(kMargin, y, 4.0, kPageWidth - 2 * kMargin,
+                   first ? title : title + " (продолжение)", Align::Left, true);
+    y += 6;
+    if (first) {
+      for (const std::string& note : notes) {
+        for (const std::string& part : pdf.Wrap(kBody, kPageWidth - 2 * kMargin, note)) {
+          pdf.FittedText(kMargin, y, kBody, kPageWidth - 2 * kMargin, part);
+          y += kStep;
+        }
+      }
+      y += 1.5;
+    }
+    for (const Column& c : columns)
+      pdf.FittedText(c.right, y, kTable, c.width, c.head, Align::Right, true);
+    pdf.Line(kMargin, y + 1, kPageWidth - kMargin, y + 1, 0.15);
+    y += kRow + 0.6;
+    for (; next < rows.size() && y <= kPageHeight - kMargin; ++next, y += kRow) {
+      for (size_t i = 0; i < columns.size(); ++i)
+        pdf.FittedText(columns[i].right, y, kTable, columns[i].width, rows[next][i], Align::Right);
+    }
+    first = false;
+  }
+}
+
+}  // namespace
+
+void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
+  std::vector<std::string> notes = {
+      std::to_string(p.stations.size() - 1) +
+          " равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
+          "длина между торцами; хорда - расстояние до следующей точки той же кромки.",
+      "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх."};
+  if (p.pieces.size() > 1) notes.push_back("Точки даны для всей развертки до деления на части.");
+  const std::vector<std::string> heads = StationHeads();
+  std::vector<Column> columns;
+  const double widths[] = {8, 17, 21, 21, 21, 21, 21, 21, 21};
+  double right = 18;
+  for (size_t i = 0; i < heads.size(); ++i) {
+    if (i > 0) right += i == 1 ? 18 : 22;
+    columns.push_back({heads[i].c_str(), right, widths[i]});
+  }
+  std::vector<std::vector<std::string>> rows;
+  for (const StationRow& s : StationTable(p))
+    rows.push_back({s.number, s.angle, s.trueLength, s.outerX, s.outerY, s.innerX, s.innerY,
+                    s.chordOuter, s.chordInner});
+  Table(pdf, "Точки разметки по образующим, мм", notes, columns, rows);
+
+  if (p.bendLines.empty()) return;
+  const std::vector<Column> bendColumns = {
+      {"№", 18, 8},   {"угол от шва°", 44, 25}, {"гиб°", 64, 19}, {"малая X", 92, 27},
+      {"Y", 120, 27}, {"большая X", 148, 27},   {"Y", 176, 27}};
+  std::vector<std::vector<std::string>> bendRows;
+  for (const BendRow& b : BendTable(p.bendLines))
+    bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
+  Table(pdf, "Линии гиба по образующим",
+        {"Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
+         "лист сгибают по линии; концы - на малой и большой кромке, в системе таблицы точек."},
+        bendColumns, bendRows);
+}
+
+}  // namespace exporter

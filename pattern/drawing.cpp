@@ -1,0 +1,148 @@
+#include "pattern/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pattern {
+
+using calc::Extended;
+using calc::Store;
+
+Element Reversed(const Element& e) {
+  Element r = e;
+  r.from = e.to;
+  r.to = e.from;
+  r.clockwise = !e.clockwise;
+  return r;
+}
+
+double Drawing::LargestBlankWidth() const {
+  double width = 0;
+  for (const DrawnPiece& p : pieces)
+    width = std::max(width, Store(static_cast<Extended>(p.blank.right) - p.blank.left));
+  return width;
+}
+
+double Drawing::LargestBlankHeight() const {
+  double height = 0;
+  for (const DrawnPiece& p : pieces)
+    height = std::max(height, Store(static_cast<Extended>(p.blank.top) - p.blank.bottom));
+  return height;
+}
+
+Extended FoldBetweenFacets(Space apex, Space p0, Space p1, Space p2) {
+  const auto normal = [&apex](Space a, Space b) {
+    const Extended ux = a.x - apex.x, uy = a.y - apex.y, uz = a.z - apex.z;
+    const Extended vx = b.x - apex.x, vy = b.y - apex.y, vz = b.z - apex.z;
+    return Space{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+  };
+  const Space n0 = normal(p0, p1), n1 = normal(p1, p2);
+  const Extended cx = n0.y * n1.z - n0.z * n1.y, cy = n0.z * n1.x - n0.x * n1.z,
+                 cz = n0.x * n1.y - n0.y * n1.x;
+  return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz),
+                    n0.x * n1.x + n0.y * n1.y + n0.z * n1.z);
+}
+
+namespace {
+
+Element ArcElement(Edge edge, const Arc& arc, bool clockwise) {
+  Element e;
+  e.edge = edge;
+  e.clockwise = clockwise;
+  e.from = clockwise ? arc.endPoint : arc.startPoint;
+  e.to = clockwise ? arc.startPoint : arc.endPoint;
+  e.centre = arc.centre;
+  e.radius = arc.radius;
+  e.startAngle = arc.startAngle;
+  e.endAngle = arc.endAngle;
+  return e;
+}
+
+Element LineElement(Point from, Point to) {
+  Element e;
+  e.edge = Edge::Cut;
+  e.line = true;
+  e.from = from;
+  e.to = to;
+  return e;
+}
+
+// The fold at every bend line of a right circular cone formed as M equal
+// flat facets: its large end a regular M-gon. The cone is rebuilt from its
+// development: slant Rk, base radius Rk * Fi / pi (the large edge's length
+// 2 Fi Rk is the base circle's).
+double ConcentricFold(const Development& d, int facets) {
+  const Extended rk = d.Rk, fi = d.Fi;
+  const Extended r = rk * fi / calc::kPi;
+  const Extended h = std::sqrt(rk * rk - r * r);
+  const Extended step = 2.0L * calc::kPi / static_cast<Extended>(facets);
+  const auto at = [&](int j) {
+    const Extended a = step * static_cast<Extended>(j);
+    return Space{r * std::cos(a), r * std::sin(a), 0.0L};
+  };
+  return Store(FoldBetweenFacets({0.0L, 0.0L, h}, at(-1), at(0), at(1)) *
+               calc::kDegreesPerRadian);
+}
+
+}  // namespace
+
+Drawing DrawingOf(const Development& development, const Pattern& p) {
+  Drawing d;
+  const Extended fi = development.Fi;
+  d.patternAngleDeg = Store(2.0L * fi * calc::kDegreesPerRadian);
+  d.pieceAngleDeg = p.pieceAngleDeg;
+  const BlankSize whole = PieceBlank(development, 1);
+  d.width = whole.width;
+  d.height = whole.height;
+  d.apex = p.items.front().outer.centre;
+  d.equalPieces = true;
+  d.gap = p.gap;
+  d.bendLinesPerPiece = p.bendLines;
+  d.extent = p.extent;
+  const double fold = p.bendLines > 0 ? ConcentricFold(development, p.pieces * (p.bendLines + 1))
+                                      : 0.0;
+  const Extended bendStep =
+      2.0L * static_cast<Extended>(p.halfAngle) / static_cast<Extended>(p.bendLines + 1);
+  for (const Piece& piece : p.items) {
+    DrawnPiece drawn;
+    drawn.index = piece.index;
+    drawn.blank = piece.blank;
+    drawn.outline = {LineElement(piece.rightEdge.from, piece.rightEdge.to),
+                     ArcElement(Edge::Large, piece.outer, false),
+                     LineElement(piece.leftEdge.to, piece.leftEdge.from),
+                     ArcElement(Edge::Small, piece.inner, true)};
+    for (size_t j = 0; j < piece.bendLines.size(); ++j) {
+      // Round the axis from the seam: the piece's own share plus the line's.
+      const Extended around =
+          (static_cast<Extended>(piece.index) * 2.0L * static_cast<Extended>(p.halfAngle) +
+           static_cast<Extended>(j + 1) * bendStep) /
+          (2.0L * fi) * 360.0L;
+      drawn.bendLines.push_back({piece.bendLines[j], Store(around), fold});
+    }
+    drawn.axis = piece.axis;
+    drawn.label = piece.label;
+    drawn.labelPosition = piece.labelPosition;
+    drawn.labelHeight = piece.labelHeight;
+    d.pieces.push_back(std::move(drawn));
+  }
+  return d;
+}
+
+Extended EdgeLength(const Drawing& drawing, Edge edge) {
+  Extended length = 0.0L;
+  for (const DrawnPiece& piece : drawing.pieces) {
+    for (const Element& e : piece.outline) {
+      if (e.edge != edge) continue;
+      if (e.line) {
+        length += std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
+                             static_cast<Extended>(e.to.y) - e.from.y);
+      } else {
+        length += static_cast<Extended>(e.radius) *
+                  (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
+      }
+    }
+  }
+  return length;
+}
+
+}  // namespace pattern

@@ -1,0 +1,110 @@
+#pragma once
+// The development as it will be cut, whichever reducer it came from: pieces,
+// each with its blank, one closed cut outline of lines and arcs, its bend
+// lines with their fold angles and its marks (axis, label); and the summary
+// of the whole pattern. The concentric builder (DrawingOf below) and the
+// eccentric development (eccentric::DrawingOf) both give it, and every
+// writer (DXF, SVG, PDF, the windows' preview) draws from it alone.
+//
+// Frame: the drawing script's. X right, Y up, millimetres, the origin in the
+// middle of the bottom edge of the first piece's blank.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/extended.h"
+#include "pattern/pattern.h"
+
+namespace pattern {
+
+// Which line of the reducer an outline element cuts.
+enum class Edge {
+  Large,  // the large end's edge
+  Small,  // the small end's edge
+  Cut,    // a seam or a joint between pieces, along a generator
+};
+
+// One element of a cut outline, passed from `from` to `to`: a straight line,
+// or a circular arc about `centre`, counterclockwise unless `clockwise`.
+// Whatever the direction, `startAngle` < `endAngle` (rad from +X) span the
+// arc counterclockwise, as a DXF ARC does: a counterclockwise arc starts at
+// `startAngle`, a clockwise one at `endAngle`.
+struct Element {
+  Edge edge = Edge::Cut;
+  bool line = false;
+  bool clockwise = false;
+  Point from;
+  Point to;
+  Point centre;
+  double radius = 0;
+  double startAngle = 0;
+  double endAngle = 0;
+};
+using Outline = std::vector<Element>;
+
+// The element passed the other way round.
+Element Reversed(const Element& element);
+
+// A bend line along a generator, from the small edge to the large edge, and
+// the angle the sheet is folded there when the cone is formed as flat facets
+// between neighbouring lines and joints.
+struct BendLine {
+  Segment line;
+  double aroundDeg = 0;  // where its generator meets the large end, from the seam
+  double foldDeg = 0;
+};
+
+struct DrawnPiece {
+  int index = 0;  // from 0, left to right
+  Rect blank;
+  // Closed and counterclockwise: out along the right cut, along the large
+  // edge to the left, in along the left cut, back along the small edge.
+  Outline outline;
+  std::vector<BendLine> bendLines;
+  Segment axis;  // centre line of the blank, bottom to top
+  std::string label;
+  Point labelPosition;  // middle of the label
+  double labelHeight = 0;
+};
+
+struct Drawing {
+  double patternAngleDeg = 0;  // the whole development's angle
+  double pieceAngleDeg = 0;    // each piece's share of it
+  double width = 0;            // the blank of the whole development, mm
+  double height = 0;
+  Point apex;  // of piece 1
+  // The developed edges' lengths minus pi * D of their neutral diameters, mm;
+  // given where the edges are not exact circular arcs.
+  struct Closure {
+    double large = 0;
+    double small = 0;
+  };
+  std::optional<Closure> closure;
+  bool equalPieces = true;  // every piece has the same outline
+  double gap = kDefaultGap;
+  int bendLinesPerPiece = 0;
+  std::vector<DrawnPiece> pieces;
+  Rect extent;  // all blanks together
+
+  // Width and height of the largest piece blank.
+  double LargestBlankWidth() const;
+  double LargestBlankHeight() const;
+};
+
+// The concentric pattern as a drawing: two true arcs and two cut lines a
+// piece. The fold angle of its bend lines is that of the regular pyramid
+// the pieces' facets form.
+Drawing DrawingOf(const Development& development, const Pattern& pattern);
+
+// The length of the elements of an edge over every piece of the drawing.
+calc::Extended EdgeLength(const Drawing& drawing, Edge edge);
+
+// The angle (rad) between the planes (apex, p0, p1) and (apex, p1, p2): the
+// fold of a sheet formed as flat facets at the line apex - p1.
+struct Space {
+  calc::Extended x, y, z;
+};
+calc::Extended FoldBetweenFacets(Space apex, Space p0, Space p1, Space p2);
+
+}  // namespace pattern
