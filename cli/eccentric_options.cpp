@@ -23,17 +23,6 @@ using Json = nlohmann::ordered_json;
 using calc::Extended;
 using calc::Store;
 
-// A reader of pattern/option_text.h, its refusal as a usage error naming
-// the option.
-template <typename Parse>
-auto ReadOption(const char* name, const std::string& text, Parse parse) {
-  try {
-    return parse(text);
-  } catch (const pattern::PatternError& e) {
-    throw UsageError(std::string(name) + ": " + e.what());
-  }
-}
-
 // Millimetres and degrees for a person: 2 decimals; points of the station
 // table with the script's 4.
 std::string Number(double value) { return calc::FixedText(value, 12, 2); }

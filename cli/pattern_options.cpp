@@ -17,15 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <typename Parse>
-auto ReadOption(const char* name, const std::string& text, Parse parse) {
-  try {
-    return parse(text);
-  } catch (const pattern::PatternError& e) {
-    throw UsageError(std::string(name) + ": " + e.what());
-  }
-}
-
 void Write(exporter::FileFormat format, const std::filesystem::path& file,
            const calc::Development& development, const calc::FieldTexts& texts,
            const exporter::PatternRequest& request, const PatternResult& result,

@@ -18,6 +18,17 @@
 
 namespace cli {
 
+// Reads an option text with a reader of pattern/option_text.h; its refusal
+// becomes a usage error naming the option.
+template <typename Parse>
+auto ReadOption(const char* name, const std::string& text, Parse parse) {
+  try {
+    return parse(text);
+  } catch (const pattern::PatternError& e) {
+    throw UsageError(std::string(name) + ": " + e.what());
+  }
+}
+
 // The option texts as given; an empty optional for an option not given.
 struct PatternArguments {
   std::optional<std::string> pieces;     // --pieces N

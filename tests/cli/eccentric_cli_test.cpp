@@ -58,12 +58,16 @@ eccentric::Pattern Model(const std::vector<std::string>& texts, double offset, e
   return eccentric::Develop(development.values, o);
 }
 
-// The DXF of each case read back: one closed contour of ARC and LINE on CUT
-// within 1e-6 mm, arcs within 0.01 mm of the exact edges, each edge pi * D
-// long within 0.01 mm.
+// The DXF of each case read back: every layer holding what it should (one
+// closed outline of ARC and LINE on CUT within 1e-6 mm per piece, the bend
+// lines on BEND from the inner to the outer edge, the axes and texts on
+// MARK), and with one piece arcs within 0.01 mm of the exact edges, each
+// edge pi * D long within 0.01 mm.
 struct DxfCase {
   const char* name;
   std::vector<std::string> options;
+  int pieces;
+  int bendLines;
   std::vector<std::string> texts;
 };
 
@@ -72,7 +76,8 @@ class EccentricDxf : public EccentricCli, public testing::WithParamInterface<Dxf
 TEST_P(EccentricDxf, ReadBackIsClosedAndFollowsTheExactEdges) {
   const DxfCase& c = GetParam();
   std::vector<std::string> args = c.options;
-  args.insert(args.end(), {"--dxf", "e.dxf"});
+  args.insert(args.end(), {"--pieces", std::to_string(c.pieces), "--bend-lines",
+                           std::to_string(c.bendLines), "--dxf", "e.dxf"});
   args.insert(args.end(), c.texts.begin(), c.texts.end());
   const Json j = RunJson(args);
   const Json& e = j.at("eccentric");
@@ -83,7 +88,9 @@ TEST_P(EccentricDxf, ReadBackIsClosedAndFollowsTheExactEdges) {
                        {"H", j.at("values").at("H")},
                        {"offset", e.at("offset")},
                        {"seam", e.at("seam")},
-                       {"apex_y", e.at("apex").at(1)}};
+                       {"apex_y", e.at("apex").at(1)},
+                       {"pieces", c.pieces},
+                       {"bend_lines", c.bendLines}};
   std::ofstream(base_ / "case.json") << expect.dump();
   const auto [status, output] = reader_checks::RunCommand(
       std::string(KVO_SYSTEM_PYTHON) + " " +
@@ -95,12 +102,13 @@ TEST_P(EccentricDxf, ReadBackIsClosedAndFollowsTheExactEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EccentricDxf,
-    testing::Values(DxfCase{"flat", {"--flat"}, {"2", "300", "500", "400"}},
-                    DxfCase{"flat_long_seam_bends",
-                            {"--flat", "--seam", "long", "--bend-lines", "5"},
-                            {"2", "300", "500", "400"}},
-                    DxfCase{"largest_offset", {"--offset", "3000"}, {"1", "100", "300", "200"}},
-                    DxfCase{"over_180_degrees", {"--offset", "40"}, {"0.5", "200", "400", "50"}}),
+    testing::Values(
+        DxfCase{"flat", {"--flat"}, 1, 0, {"2", "300", "500", "400"}},
+        DxfCase{
+            "flat_long_seam_bends", {"--flat", "--seam", "long"}, 1, 5, {"2", "300", "500", "400"}},
+        DxfCase{"flat_pieces_bends", {"--flat"}, 2, 3, {"2", "300", "500", "400"}},
+        DxfCase{"largest_offset", {"--offset", "3000"}, 1, 0, {"1", "100", "300", "200"}},
+        DxfCase{"over_180_degrees", {"--offset", "40"}, 1, 0, {"0.5", "200", "400", "50"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
@@ -159,7 +167,8 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
                        {"offset", e.at("offset")},
                        {"seam", e.at("seam")},
                        {"apex_y", e.at("apex").at(1)},
-                       {"pieces", 3}};
+                       {"pieces", 3},
+                       {"bend_lines", 2}};
   std::ofstream(base_ / "case.json") << expect.dump();
   const auto [status, output] = reader_checks::RunCommand(
       std::string(KVO_SYSTEM_PYTHON) + " " +

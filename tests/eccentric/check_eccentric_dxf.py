@@ -2,27 +2,36 @@
 """Reads an eccentric reducer's DXF back with ezdxf and checks it for CAM:
 
 - the audit finds no errors and repairs nothing, units are mm;
-- layer CUT holds only ARC and LINE entities, joined end to end (as the
-  reader computes the arcs' ends) into closed contours within 1e-6 mm, one
-  per piece ("pieces" in CASE.json, default 1); with one piece also:
+- every layer holds what it should, checked by tests/export/dxf_layers.py
+  the same way as the concentric drawing: nothing outside CUT, BEND and
+  MARK; on CUT only ARC and LINE entities, joined end to end (as the reader
+  computes the arcs' ends) into closed outlines within 1e-6 mm, one per
+  piece ("pieces" in CASE.json, default 1); on BEND pieces x "bend_lines"
+  (default 0) LINEs, each from its piece's inner edge to its outer edge; on
+  MARK one axis LINE per piece, the labels and the case line; with one
+  piece also:
 - every point of the edges' arcs lies within 0.01 mm of the exact edge,
   recomputed here from the case (mpmath quadrature of the pattern angle);
 - each edge's length is pi * D of its end within 0.01 mm.
 
 usage: check_eccentric_dxf.py FILE.dxf CASE.json
-CASE.json: {"DnNeitr", "DvNeitr", "H", "offset", "seam", "apex_y"[, "pieces"]}
+CASE.json: {"DnNeitr", "DvNeitr", "H", "offset", "seam", "apex_y"[, "pieces"]
+            [, "bend_lines"]}
 Prints the measured values; exit status 1 on a failed check.
 """
 
 import json
 import math
+import os
 import sys
 
 import ezdxf
 from mpmath import mp, mpf
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "export"))
+import dxf_layers  # noqa: E402
+
 mp.dps = 20
-CLOSED = 1e-6
 NEAR = 0.01
 
 
@@ -115,57 +124,16 @@ def main():
     if doc.header.get("$INSUNITS") != 4:
         problems.append("$INSUNITS is not 4 (mm)")
 
-    cut = [e for e in doc.modelspace() if e.dxf.layer == "CUT"]
-    kinds = {e.dxftype() for e in cut}
-    if not kinds <= {"ARC", "LINE"}:
-        problems.append("CUT holds %s" % sorted(kinds))
-
-    # Ends as the reader computes them.
-    pieces = []
-    for e in cut:
-        if e.dxftype() == "LINE":
-            a, b = e.dxf.start, e.dxf.end
-            pieces.append(((a.x, a.y), (b.x, b.y), math.hypot(b.x - a.x, b.y - a.y), e))
-        else:
-            a, b = e.start_point, e.end_point
-            sweep = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
-            pieces.append(((a.x, a.y), (b.x, b.y), e.dxf.radius * math.radians(sweep), e))
-
-    # Closed contours, one per piece of the pattern: walk from an unused
-    # entity, always to the entity whose end meets the current end within
-    # CLOSED, until the walk comes back to its start.
-    worst_gap = 0.0
-    used = [False] * len(pieces)
-    contours = 0
-    while not all(used):
-        first = used.index(False)
-        used[first] = True
-        contours += 1
-        start, current = pieces[first][0], pieces[first][1]
-        while True:
-            best, best_gap, flip = None, float("inf"), False
-            for i, (a, b, _, _) in enumerate(pieces):
-                if used[i]:
-                    continue
-                for end, reverse in ((a, False), (b, True)):
-                    gap = math.hypot(end[0] - current[0], end[1] - current[1])
-                    if gap < best_gap:
-                        best, best_gap, flip = i, gap, reverse
-            closing = math.hypot(current[0] - start[0], current[1] - start[1])
-            if best is None or best_gap > CLOSED:
-                if closing > CLOSED:
-                    problems.append("contour %d open: gap %.3e mm" % (contours, closing))
-                worst_gap = max(worst_gap, closing)
-                break
-            worst_gap = max(worst_gap, best_gap)
-            used[best] = True
-            current = pieces[best][0] if flip else pieces[best][1]
+    # What each layer holds, checked as for the concentric reducer; the
+    # bend lines' ends lie on the exact edges, the arcs within NEAR of them.
     expected = int(case.get("pieces", 1))
-    if contours != expected:
-        problems.append("%d closed contours instead of %d" % (contours, expected))
+    bend_lines = int(case.get("bend_lines", 0))
+    layer_problems, outlines, worst_gap = dxf_layers.check_layers(doc, expected, bend_lines, NEAR)
+    problems += layer_problems
+    pieces = [(s.start, s.end, s.length, s.entity) for o in outlines for s in o.steps]
     if expected > 1:
         print("entities on CUT: %d; %d closed contours; worst joint %.2e mm" %
-              (len(cut), contours, worst_gap))
+              (len(pieces), len(outlines), worst_gap))
         for p in problems:
             print("FAIL: " + p)
         return 1 if problems else 0
@@ -212,7 +180,7 @@ def main():
 
     print("entities on CUT: %d; worst joint %.2e mm; farthest from the exact edge %.5f mm; "
           "closure outer %.2e mm, inner %.2e mm" %
-          (len(cut), worst_gap, worst, closure_outer, closure_inner))
+          (len(pieces), worst_gap, worst, closure_outer, closure_inner))
     for p in problems:
         print("FAIL: " + p)
     return 1 if problems else 0

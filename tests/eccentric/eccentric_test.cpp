@@ -583,4 +583,53 @@ TEST(EccentricCrossCheck, StationsAgreeWithAnIndependentModel) {
   std::cout << output;
 }
 
+// The fold angles at the bend lines against the Python model (mpmath
+// quadrature for the generators at equal steps of the pattern angle, the
+// facets built in space from the generators' ends on both circles): flat on
+// one side, an offset with the seam on the longest generator, pieces whose
+// joints bound facets too, a very oblique cone, and a low cone whose pattern
+// is more than a half turn.
+TEST(EccentricCrossCheck, FoldAnglesAgreeWithAnIndependentModel) {
+  struct Folded {
+    Case c;
+    int pieces, bendLines;
+  };
+  const Folded folded[] = {
+      {{"flat", 2, 300, 500, 400, -1}, 1, 5},
+      {{"offset_long_seam", 0.5, 200, 400, 300, 100, Seam::Long}, 1, 4},
+      {{"flat_pieces", 2, 300, 500, 400, -1}, 2, 3},
+      {{"largest_offset_long_seam", 1, 100, 300, 200, 3000, Seam::Long}, 1, 6},
+      {{"over_half_a_turn_pieces", 0.5, 200, 400, 50, 40}, 3, 2},
+  };
+  nlohmann::json cases = nlohmann::json::array();
+  for (const Folded& f : folded) {
+    const calc::Calculation g = Compute(f.c.s, f.c.dv, f.c.dn, f.c.h);
+    eccentric::Options o;
+    o.offset = f.c.offset < 0 ? eccentric::FlatOffset(f.c.dn, f.c.dv) : f.c.offset;
+    o.seam = f.c.seam;
+    o.pieces = f.pieces;
+    o.bendLines = f.bendLines;
+    const eccentric::Pattern p = eccentric::Develop(g, o);
+    nlohmann::json folds = nlohmann::json::array();
+    for (const eccentric::BendLine& b : p.bendLines) folds.push_back(b.foldDeg);
+    cases.push_back({{"DnNeitr", g.DnNeitr},
+                     {"DvNeitr", g.DvNeitr},
+                     {"H", g.H},
+                     {"offset", o.offset},
+                     {"seam", o.seam == Seam::Short ? "short" : "long"},
+                     {"pieces", f.pieces},
+                     {"bend_lines", f.bendLines},
+                     {"bend_angles_deg", folds}});
+  }
+  const script_test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "folds.json";
+  std::ofstream(file) << cases.dump();
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(std::filesystem::path(KVO_ECCENTRIC_CHECKERS) / "fold_angles.py") + " " +
+      reader_checks::Quote(file));
+  EXPECT_EQ(status, 0) << output;
+  std::cout << output;
+}
+
 }  // namespace

@@ -6,15 +6,21 @@
 EXPECT.json is written by the export tests from the pattern model: pieces
 with their arcs (centre, radius, angles in radians), edges, bend lines, axis,
 label, and the case line; for a single piece also the script's point texts
-of the arcs' ends. Prints every mismatch and exits 1 when there is any.
+of the arcs' ends. What each layer holds is checked by dxf_layers.py, the
+same way as for the eccentric reducer; here every entity is compared with
+the model's. Prints every mismatch and exits 1 when there is any.
 """
 
 import json
 import math
+import os
 import re
 import sys
 
 import ezdxf
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dxf_layers  # noqa: E402
 
 TOL = 1e-6  # mm: the file keeps every double exactly; only the reader's sums err
 ANGLE_TOL = 1e-9  # degrees
@@ -77,33 +83,26 @@ def main():
         if not doc.linetypes.has_entry(name):
             fail("line type %s missing" % name)
 
-    msp = doc.modelspace()
-    by_layer = {"CUT": [], "BEND": [], "MARK": []}
-    for e in msp:
-        if e.dxf.layer not in by_layer:
-            fail("%s on layer %s" % (e.dxftype(), e.dxf.layer))
-            continue
-        by_layer[e.dxf.layer].append(e)
-
     pieces = expect["pieces"]
     n = len(pieces)
     k_bends = expect["bend_lines"]
 
-    cut = by_layer["CUT"]
-    arcs = [e for e in cut if e.dxftype() == "ARC"]
-    cut_lines = [e for e in cut if e.dxftype() == "LINE"]
-    if len(arcs) != 2 * n or len(cut_lines) != 2 * n or len(cut) != 4 * n:
-        fail("CUT holds %d arcs, %d lines, %d entities; expected %d, %d, %d"
-             % (len(arcs), len(cut_lines), len(cut), 2 * n, 2 * n, 4 * n))
-    bends = by_layer["BEND"]
-    if len(bends) != n * k_bends or any(e.dxftype() != "LINE" for e in bends):
-        fail("BEND holds %d entities, expected %d lines" % (len(bends), n * k_bends))
-    mark = by_layer["MARK"]
-    mark_lines = [e for e in mark if e.dxftype() == "LINE"]
-    texts = [e for e in mark if e.dxftype() == "TEXT"]
-    if len(mark_lines) != n or len(texts) != n + 1 or len(mark) != 2 * n + 1:
-        fail("MARK holds %d lines and %d texts of %d; expected %d and %d"
-             % (len(mark_lines), len(texts), len(mark), n, n + 1))
+    # What each layer holds, checked as for the eccentric reducer.
+    problems, _, _ = dxf_layers.check_layers(doc, n, k_bends, TOL)
+    for problem in problems:
+        fail(problem)
+
+    by_layer = {name: [] for name in dxf_layers.LAYERS}
+    for e in doc.modelspace():
+        by_layer.get(e.dxf.layer, []).append(e)
+    arcs = [e for e in by_layer["CUT"] if e.dxftype() == "ARC"]
+    cut_lines = [e for e in by_layer["CUT"] if e.dxftype() == "LINE"]
+    if len(arcs) != 2 * n or len(cut_lines) != 2 * n:
+        fail("CUT holds %d arcs and %d lines; expected %d and %d"
+             % (len(arcs), len(cut_lines), 2 * n, 2 * n))
+    bends = [e for e in by_layer["BEND"] if e.dxftype() == "LINE"]
+    mark_lines = [e for e in by_layer["MARK"] if e.dxftype() == "LINE"]
+    texts = [e for e in by_layer["MARK"] if e.dxftype() == "TEXT"]
 
     def find_arc(expected):
         for a in arcs:

@@ -14,7 +14,8 @@ JSON and from the written rules, not taken from the program:
   sampled outline points land on dark pixels where the rule puts them, and
   every printed tile shows outline;
 - the job sheet's text holds the script's point texts and the window's
-  texts, and its scale is the largest standard one that fits.
+  texts, the chords under its point tables are those of the arcs (2 R sin
+  of Fi/16 and of Fi), and its scale is the largest standard one that fits.
 
 Usage: check_pdf.py KVO_RAZV
 """
@@ -470,6 +471,33 @@ class JobSheetTest(unittest.TestCase):
                               " ".join(plain.split()))
                 if "--pieces" in args:
                     self.assertIn("Частей: %d" % pieces_of(args), plain)
+
+    def test_chords_under_the_tables_are_those_of_the_arcs(self):
+        """The trammel chords under the point tables, from Rk, Rkm and Fi.
+
+        Between neighbouring points (16 equal steps of the arc of 2 Fi:
+        2 R sin(Fi/16)) and between the arc's ends (2 R sin Fi), R = Rkm for
+        the small arc on the left and Rk for the large arc on the right,
+        worked out here from the stored values, not read from the program.
+        Printed with 2 decimals: a correct text is within half a hundredth
+        (and the last bits of the double)."""
+        for args in self.CASES:
+            with self.subTest(args=args), Folder() as folder:
+                data = run_case(["--job-sheet", "j.pdf"] + args, folder)
+                text = page_text(os.path.join(folder, "j.pdf"), 1, layout=True)
+                v = data["values"]
+                fi = v["Fi"]
+                for label, angle, formula in (("хорда шага", fi / 16, "2 R sin(Fi/16)"),
+                                              ("хорда концов", fi, "2 R sin(Fi)")):
+                    printed = [float(t) for t in re.findall(label + r"\s+(-?[\d.]+)", text)]
+                    self.assertEqual(len(printed), 2, "%r: %r" % (label, printed))
+                    for value, (arc, radius) in zip(printed, (("Rkm", v["Rkm"]),
+                                                              ("Rk", v["Rk"]))):
+                        expected = 2 * radius * math.sin(angle)
+                        self.assertAlmostEqual(
+                            value, expected, delta=0.005 + 1e-9,
+                            msg="%s with R = %s: printed %.2f, %s = %.4f"
+                            % (label, arc, value, formula, expected))
 
     def test_scale_is_the_largest_that_fits(self):
         for args in self.CASES:
