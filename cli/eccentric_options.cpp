@@ -133,6 +133,7 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
                                const std::string& osmode) {
   EccentricResult r;
   r.bendLinesAsked = pattern.options.bendLines > 0;
+  r.report = pattern.report;
   const exporter::PatternRequest request = RequestOf(options, pattern);
   r.plan = exporter::PlanPattern(development, request);
   if (r.plan.status != exporter::PlannedPattern::Status::Built) {
@@ -276,8 +277,10 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
       out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].aroundDeg) << "°, гиб "
           << Number(p.bendLines[j].foldDeg) << "°\n";
   }
-  out << "Раскрой:\n";
-  for (const std::string& line : exporter::PatternSummary(r.plan)) out << line << '\n';
+  if (r.report) {
+    out << "Раскрой:\n";
+    for (const std::string& line : exporter::PatternSummary(r.plan)) out << line << '\n';
+  }
   if (r.scriptName && r.scriptWritten) out << "Файл развертки: " << *r.scriptName << " (записан)\n";
   if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
   if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";

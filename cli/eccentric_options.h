@@ -51,6 +51,7 @@ struct EccentricResult {
   bool noFit = false;                      // !built because no split fits the sheet of --fit-sheet
   exporter::PlannedPattern plan;          // the drawing, the fit and the exact development
   bool bendLinesAsked = false;
+  bool report = false;  // a pattern option was given: the "Раскрой" section
   std::optional<std::string> scriptName;  // with --scr
   bool scriptWritten = false;
   std::optional<std::string> dxfWritten, svgWritten;

@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "calc/errors.h"
+#include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "export/point_tables.h"
 #include "pattern/option_text.h"
 #include "ui/shared_input.h"
 
@@ -21,9 +23,8 @@ namespace ekscentr {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString Mm(double value) { return Q(calc::FixedText(value, 12, 2)); }
-QString Fine(double value) { return Q(calc::FixedText(value, 12, 4)); }
-QString Signed(double value) { return Q(calc::SignedFixedText(value, 12, 4)); }
+QString Mm(double value) { return Q(calc::display::BlankMm(value)); }
+QString Signed(double value) { return Q(calc::display::Closure(value)); }
 
 QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
   auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
@@ -31,93 +32,7 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
   return edit;
 }
 
-// Points of an element from its start to its end, arcs in steps of a few
-// degrees: enough for a picture.
-QList<QPointF> Points(const eccentric::EdgeElement& e) {
-  if (e.line) return {QPointF(e.from.x, e.from.y), QPointF(e.to.x, e.to.y)};
-  const double sweep = e.endAngle - e.startAngle;
-  const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 0.05)));
-  QList<QPointF> points;
-  for (int i = 0; i <= steps; ++i) {
-    const double a =
-        e.clockwise ? e.endAngle - sweep * i / steps : e.startAngle + sweep * i / steps;
-    points.append(
-        QPointF(e.centre.x + e.radius * std::cos(a), e.centre.y + e.radius * std::sin(a)));
-  }
-  return points;
-}
-
 }  // namespace
-
-Preview::Preview(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("PreviewPattern"));
-  setMinimumSize(320, 200);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-}
-
-void Preview::Show(const eccentric::Pattern* pattern) {
-  if (pattern)
-    pattern_ = *pattern;
-  else
-    pattern_.reset();
-  update();
-}
-
-void Preview::paintEvent(QPaintEvent*) {
-  if (!pattern_) return;
-  const eccentric::Pattern& p = *pattern_;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double margin = 40;
-  const double width = p.extent.right - p.extent.left, height = p.extent.top;
-  if (!(width > 0) || !(height > 0)) return;
-  const double scale =
-      std::min((this->width() - 2 * margin) / width, (this->height() - 2 * margin) / height);
-  if (!(scale > 0)) return;
-  const double left = (this->width() - scale * width) / 2;
-  const double bottom = (this->height() + scale * height) / 2;
-  const auto map = [&](double x, double y) {
-    return QPointF(left + (x - p.extent.left) * scale, bottom - y * scale);
-  };
-
-  painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-  for (const eccentric::Piece& piece : p.pieces)
-    painter.drawRect(
-        QRectF(map(piece.blank.left, piece.blank.top), map(piece.blank.right, piece.blank.bottom)));
-  painter.setPen(QPen(Qt::red, 1.5));
-  for (const eccentric::Piece& piece : p.pieces) {
-    QPainterPath path(map(piece.rightCut.from.x, piece.rightCut.from.y));
-    path.lineTo(map(piece.rightCut.to.x, piece.rightCut.to.y));
-    for (const eccentric::EdgeElement& e : piece.outer)
-      for (const QPointF& q : Points(e)) path.lineTo(map(q.x(), q.y()));
-    path.lineTo(map(piece.leftCut.from.x, piece.leftCut.from.y));
-    for (auto it = piece.inner.rbegin(); it != piece.inner.rend(); ++it) {
-      QList<QPointF> points = Points(*it);
-      std::reverse(points.begin(), points.end());
-      for (const QPointF& q : points) path.lineTo(map(q.x(), q.y()));
-    }
-    path.closeSubpath();
-    painter.drawPath(path);
-  }
-  painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
-  for (const eccentric::Piece& piece : p.pieces)
-    for (const eccentric::BendLine& b : piece.bendLines)
-      painter.drawLine(map(b.line.from.x, b.line.from.y), map(b.line.to.x, b.line.to.y));
-
-  // Dimensions of the blank: the width under it, the height at its right.
-  painter.setPen(Qt::black);
-  const QPointF bottomLeft = map(p.extent.left, 0), topRight = map(p.extent.right, p.extent.top);
-  painter.drawText(QRectF(bottomLeft.x(), bottomLeft.y() + 4, topRight.x() - bottomLeft.x(), 20),
-                   Qt::AlignHCenter | Qt::AlignTop, Mm(width) + QStringLiteral(" мм"));
-  painter.save();
-  painter.translate(topRight.x() + 6, (topRight.y() + bottomLeft.y()) / 2);
-  painter.rotate(90);
-  painter.drawText(QRectF(-100, -20, 200, 20), Qt::AlignCenter, Mm(height) + QStringLiteral(" мм"));
-  painter.restore();
-}
 
 EccentricWindow::EccentricWindow(QWidget* parent) : EccentricWindow(boxMessages_, parent) {}
 
@@ -174,13 +89,12 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   buttons->addStretch(1);
   left->addLayout(buttons);
 
-  PreviewPattern = new Preview(this);
+  PreviewPattern = new ui::DrawingPreview(this);
   TableStations = new QTableWidget(0, 9, this);
   TableStations->setObjectName(QStringLiteral("TableStations"));
-  TableStations->setHorizontalHeaderLabels(
-      {QStringLiteral("№"), QStringLiteral("угол, °"), QStringLiteral("образующая"),
-       QStringLiteral("большая x"), QStringLiteral("большая y"), QStringLiteral("малая x"),
-       QStringLiteral("малая y"), QStringLiteral("хорда б."), QStringLiteral("хорда м.")});
+  QStringList heads;
+  for (const std::string& head : exporter::StationHeads()) heads << Q(head);
+  TableStations->setHorizontalHeaderLabels(heads);
   TableStations->verticalHeader()->setVisible(false);
   TableStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableStations->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -274,35 +188,28 @@ void EccentricWindow::Recalculate() {
   LabelProblem->setText(problem);
   ButtonExport->setEnabled(plan_.has_value());
   ButtonExport->setToolTip(QString());
-  PreviewPattern->Show(plan_ ? &*plan_->eccentricDrawing : nullptr);
+  PreviewPattern->Show(plan_ ? &plan_->drawing : nullptr);
   TableStations->setRowCount(0);
   if (!plan_) {
     LabelResults->clear();
     return;
   }
-  const eccentric::Pattern& p = *plan_->eccentricDrawing;
+  const eccentric::Pattern& p = *plan_->eccentric;
   LabelResults->setText(
       QStringLiteral("Смещение осей: ") + Mm(plan_->offset) + QStringLiteral(" мм\n") +
-      QStringLiteral("Угол развертки: ") + Mm(p.patternAngleDeg) + QStringLiteral("°\n") +
+      QStringLiteral("Угол развертки: ") + Q(calc::display::Angle(p.patternAngleDeg)) + QStringLiteral("°\n") +
       QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") + Mm(p.height) +
       QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") + Mm(p.shortestGenerator) +
       QStringLiteral(" до ") + Mm(p.longestGenerator) + QStringLiteral(" мм\n") +
       QStringLiteral("Замыкание кромок (длина − π·D): большая ") + Signed(p.checks.closureOuter) +
       QStringLiteral(" мм, малая ") + Signed(p.checks.closureInner) + QStringLiteral(" мм"));
-  TableStations->setRowCount(static_cast<int>(p.stations.size()));
-  for (int i = 0; i < static_cast<int>(p.stations.size()); ++i) {
-    const eccentric::Station& s = p.stations[static_cast<size_t>(i)];
-    const bool last = i + 1 == static_cast<int>(p.stations.size());
-    const QString cells[9] = {QString::number(i),
-                              Mm(s.angleDeg),
-                              Fine(s.trueLength),
-                              Fine(s.outer.x),
-                              Fine(s.outer.y),
-                              Fine(s.inner.x),
-                              Fine(s.inner.y),
-                              last ? QString() : Fine(s.chordOuter),
-                              last ? QString() : Fine(s.chordInner)};
-    for (int c = 0; c < 9; ++c) TableStations->setItem(i, c, new QTableWidgetItem(cells[c]));
+  const std::vector<exporter::StationRow> rows = exporter::StationTable(p);
+  TableStations->setRowCount(static_cast<int>(rows.size()));
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const exporter::StationRow& r = rows[static_cast<size_t>(i)];
+    const std::string cells[9] = {r.number, r.angle,  r.trueLength, r.outerX,    r.outerY,
+                                  r.innerX, r.innerY, r.chordOuter, r.chordInner};
+    for (int c = 0; c < 9; ++c) TableStations->setItem(i, c, new QTableWidgetItem(Q(cells[c])));
   }
 }
 

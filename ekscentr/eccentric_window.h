@@ -18,25 +18,11 @@
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
+#include "ui/drawing_preview.h"
 #include "ui/export_dialog.h"
 #include "ui/messages.h"
 
 namespace ekscentr {
-
-// The pattern drawn to scale in the widget's rectangle, with the blank's
-// width and height written along its edges.
-class Preview : public QWidget {
- public:
-  explicit Preview(QWidget* parent = nullptr);
-  void Show(const eccentric::Pattern* pattern);  // nullptr: nothing to draw
-  bool HasPattern() const { return pattern_.has_value(); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  std::optional<eccentric::Pattern> pattern_;
-};
 
 class EccentricWindow : public QWidget {
   Q_OBJECT
@@ -55,7 +41,7 @@ class EccentricWindow : public QWidget {
   QCheckBox* CheckFlat;
   QComboBox* ComboSeam;
   QSpinBox* SpinStations;
-  Preview* PreviewPattern;
+  ui::DrawingPreview* PreviewPattern;
   QLabel* LabelResults;
   QLabel* LabelProblem;  // why there is no pattern, empty when there is one
   QTableWidget* TableStations;

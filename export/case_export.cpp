@@ -126,6 +126,8 @@ double EccentricChecks(PdfCanvas& pdf, const PlannedPattern& plan, double x, dou
   return y;
 }
 
+}  // namespace
+
 JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
                            const PlannedPattern& plan, bool listed) {
   JobSheetContent c;
@@ -161,7 +163,6 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   return c;
 }
 
-}  // namespace
 
 const char* FileExtension(FileFormat format) {
   switch (format) {

@@ -16,6 +16,7 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "eccentric/eccentric.h"
+#include "export/job_sheet.h"
 #include "export/pdf_common.h"
 #include "export/pdf_template.h"
 #include "pattern/drawing.h"
@@ -109,6 +110,12 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
 std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& development,
                                                     const calc::FieldTexts& texts,
                                                     const PlannedPattern& plan, bool listed);
+
+// The job sheet of a built plan: the concentric or the eccentric tables
+// with the one drawing of the whole development. Refers to `plan`, which
+// must outlive it.
+JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
+                           const PlannedPattern& plan, bool listed);
 
 // One file of a case.
 struct FileRequest {

@@ -146,7 +146,8 @@ std::string MakeJobSheet(const JobSheetContent& c) {
     pdf.FittedText(x, y, kBody, width, text, Align::Left, bold);
     y += kStep;
   };
-  for (const auto& [text, bold] : c.caseLines) line(text, bold);
+  for (const auto& [text, bold] : c.caseLines)
+    for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) line(part, bold);
   y += 1.5;
   for (const auto& [text, bold] : c.notes)
     for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) line(part, bold);

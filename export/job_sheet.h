@@ -26,8 +26,7 @@ inline constexpr double kJobSheetDimensionBand = 12.0;
 double JobSheetScale(double blankWidth, double blankHeight);
 
 // What a job sheet shows. Page 1: the heading; on the left the case lines
-// (each shrunk to the column if it is wider) and then, 1.5 mm lower, the
-// notes (wrapped); on the right what `rightColumn` writes from its top
+// and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn` writes from its top
 // (x, y, width); below both, in a frame to the page's bottom margin, the
 // whole development at the largest standard scale that fits with its blank
 // dimensioned, and its radii and angle when its edges are true arcs. Then

@@ -16,7 +16,7 @@
 #include "calc/geometry.h"
 #include "cli/eccentric_options.h"
 #include "eccentric/eccentric.h"
-#include "export/eccentric_export.h"
+#include "export/pattern_export.h"
 #include "fuzz_input.h"
 #include "script/eccentric_script.h"
 
@@ -69,9 +69,11 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
       Check(std::fabs(q.x) <= p.width / 2 + slack);
       Check(q.y >= -slack && q.y <= p.height + slack);
     }
-  const std::string dxf = exporter::EccentricDxfText(p, text);
+  const pattern::Drawing drawing = eccentric::DrawingOf(p);
+  Check(drawing.pieces.size() == p.pieces.size());
+  const std::string dxf = exporter::DxfText(drawing, text);
   Check(dxf.size() > 5 && dxf.compare(dxf.size() - 5, 5, "EOF\r\n") == 0);
-  const std::string svg = exporter::EccentricSvgText(p, text);
+  const std::string svg = exporter::SvgText(drawing, text);
   Check(svg.size() >= 7 && svg.rfind("</svg>\n") == svg.size() - 7);
   const std::string scr = script::EccentricScriptText(p, "15359");
   Check(scr.size() >= 7 && scr.compare(scr.size() - 7, 7, "15359\r\n") == 0);

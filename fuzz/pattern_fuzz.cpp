@@ -13,6 +13,7 @@
 #include "calc/errors.h"
 #include "export/pattern_export.h"
 #include "fuzz_input.h"
+#include "pattern/drawing.h"
 #include "pattern/option_text.h"
 #include "pattern/pattern.h"
 
@@ -46,10 +47,19 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
     }
     // The files of large patterns only repeat what small ones exercise, slowly.
     if (o.pieces * (o.bendLines + 4) <= 400) {
-      const exporter::CaseTexts texts{text, text, text, text, text, text, text, text, text};
-      const std::string dxf = exporter::DxfText(p, texts);
+      const pattern::Drawing drawing = pattern::DrawingOf(d, p);
+      Check(drawing.pieces.size() == p.items.size());
+      for (const pattern::DrawnPiece& piece : drawing.pieces) {
+        // Each outline closes: every element starts where the one before ended.
+        for (size_t i = 0; i < piece.outline.size(); ++i) {
+          const pattern::Element& before =
+              piece.outline[(i + piece.outline.size() - 1) % piece.outline.size()];
+          Check(before.to.x == piece.outline[i].from.x && before.to.y == piece.outline[i].from.y);
+        }
+      }
+      const std::string dxf = exporter::DxfText(drawing, text);
       Check(dxf.size() > 5 && dxf.compare(dxf.size() - 5, 5, "EOF\r\n") == 0);
-      const std::string svg = exporter::SvgText(p, texts);
+      const std::string svg = exporter::SvgText(drawing, text);
       Check(svg.rfind("</svg>\n") == svg.size() - 7);
     }
   } catch (const pattern::PatternError&) {

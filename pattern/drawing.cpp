@@ -16,7 +16,11 @@ Element Reversed(const Element& e) {
   return r;
 }
 
+// Equal pieces differ only where their shifted places round differently:
+// the first one, centred on the Y axis, gives the exact size.
 double Drawing::LargestBlankWidth() const {
+  if (equalPieces && !pieces.empty())
+    return Store(static_cast<Extended>(pieces.front().blank.right) - pieces.front().blank.left);
   double width = 0;
   for (const DrawnPiece& p : pieces)
     width = std::max(width, Store(static_cast<Extended>(p.blank.right) - p.blank.left));
@@ -24,6 +28,8 @@ double Drawing::LargestBlankWidth() const {
 }
 
 double Drawing::LargestBlankHeight() const {
+  if (equalPieces && !pieces.empty())
+    return Store(static_cast<Extended>(pieces.front().blank.top) - pieces.front().blank.bottom);
   double height = 0;
   for (const DrawnPiece& p : pieces)
     height = std::max(height, Store(static_cast<Extended>(p.blank.top) - p.blank.bottom));

@@ -119,8 +119,11 @@ TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
   args.insert(args.end(), texts.begin(), texts.end());
   Json j = RunJson(args);
   ASSERT_TRUE(j.contains("eccentric"));
+  ASSERT_TRUE(j.contains("pattern"));
   const Json e = j.at("eccentric");
+  const Json pattern = j.at("pattern");
   j.erase("eccentric");
+  j.erase("pattern");
   EXPECT_EQ(j.dump(), plain.dump());  // every other key as it was
 
   const eccentric::Pattern p = Model(texts, 60, eccentric::Seam::Long, 36, 4);
@@ -141,6 +144,15 @@ TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
   ASSERT_EQ(e.at("bend_angles_deg").size(), 4u);
   for (size_t i = 0; i < 4; ++i)
     EXPECT_EQ(e.at("bend_angles_deg").at(i).get<double>(), p.bendLines[i].foldDeg);
+  // "pattern" has the concentric reducer's keys, and the keys that moved
+  // there from "eccentric" have the same values.
+  for (const char* key : {"pieces", "piece_angle_deg", "piece_width", "piece_height", "bend_lines",
+                          "piece_blanks", "apex", "fold_angles_deg"})
+    EXPECT_TRUE(pattern.contains(key)) << key;
+  EXPECT_EQ(pattern.at("fold_angles_deg"), e.at("bend_angles_deg"));
+  EXPECT_EQ(pattern.at("piece_blanks"), e.at("piece_blanks"));
+  EXPECT_EQ(pattern.at("apex"), e.at("apex"));
+  EXPECT_EQ(pattern.at("bend_lines"), 4);
 
   // Without bend lines the key is left out; without an offset, the whole key.
   args = {"--flat"};
@@ -156,7 +168,9 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
   args.insert(args.end(), texts.begin(), texts.end());
   const Json j = RunJson(args);
   const Json& e = j.at("eccentric");
-  EXPECT_FALSE(j.contains("pattern"));  // the concentric pattern is not drawn
+  // One "pattern" for both reducers: the pieces as cut.
+  EXPECT_EQ(j.at("pattern").at("pieces"), 3);
+  EXPECT_EQ(j.at("pattern").at("piece_blanks"), e.at("piece_blanks"));
   EXPECT_EQ(e.at("pieces"), 3);
   EXPECT_EQ(e.at("piece_blanks").size(), 3u);
   EXPECT_EQ(e.at("bend_angles_deg").size(), 6u);

@@ -19,7 +19,11 @@
 
 #include "../export/reader_checks.h"
 #include "calc/calculate.h"
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "export/case_export.h"
 #include "export/pattern_export.h"
+#include "pattern/drawing.h"
 #include "pattern/pattern.h"
 #include "run_program.h"
 #include "script/script_text.h"
@@ -73,9 +77,16 @@ pattern::Pattern ModelOf(const calc::Development& d, const pattern::Options& opt
   return pattern::BuildPattern({d.values.Rk, d.values.Rkm, d.values.Fi}, options);
 }
 
+// The case line of the drawings: the texts and radii as the window shows
+// them, the whole pattern angle (twice the window's half angle) and the blank.
 std::string CaseLineOf(const calc::Development& d, const std::vector<std::string>& t) {
-  return exporter::CaseLine({t[0], t[1], t[2], t[3], d.texts.rk, d.texts.rkm, d.texts.angle.text,
-                             d.texts.b1, d.texts.b2});
+  const std::string line = exporter::CaseLine(d, {t[0], t[1], t[2], t[3]},
+                                              exporter::PlanPattern(d, exporter::PatternRequest{}));
+  const std::string whole = calc::FixedText(2.0L * d.values.Fi * calc::kDegreesPerRadian, 12, 2);
+  EXPECT_EQ(line, "S " + t[0] + "  Dv " + t[1] + "  Dn " + t[2] + "  H " + t[3] + "  Rk " +
+                      d.texts.rk + "  Rkm " + d.texts.rkm + "  угол развертки " + whole +
+                      "°  заготовка " + d.texts.b1 + " x " + d.texts.b2);
+  return line;
 }
 
 // kvo-razv --dxf p.dxf 0.5 200 400 300: a DXF that ezdxf audits clean, with
@@ -106,8 +117,8 @@ TEST_F(PatternCli, DxfAndSvgOfTheStartingCaseMatchTheScript) {
   EXPECT_EQ(svgStatus, 0) << svgOut;
   // Byte for byte what the writers make of the case.
   EXPECT_EQ(ReadFile(work_ / "p.dxf"),
-            exporter::DxfText(model, {kStart[0], kStart[1], kStart[2], kStart[3], d.texts.rk,
-                                      d.texts.rkm, d.texts.angle.text, d.texts.b1, d.texts.b2}));
+            exporter::DxfText(pattern::DrawingOf({d.values.Rk, d.values.Rkm, d.values.Fi}, model),
+                              CaseLineOf(d, kStart)));
 }
 
 // --pieces 3 --bend-lines 8: three pieces with eight bend lines each.

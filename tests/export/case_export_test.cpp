@@ -66,10 +66,11 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   const PlannedPattern fitted = exporter::PlanPattern(large, request);
   ASSERT_EQ(fitted.status, PlannedPattern::Status::Built) << fitted.message;
   ASSERT_TRUE(fitted.fit);
-  EXPECT_EQ(fitted.drawing.pieces, fitted.fit->pieces);
-  EXPECT_LT(fitted.drawing.pieces, 64);
-  EXPECT_EQ(fitted.drawing.bendLines, 3);
-  EXPECT_EQ(static_cast<int>(fitted.drawing.items.size()), fitted.fit->pieces);
+  EXPECT_EQ(static_cast<int>(fitted.drawing.pieces.size()), fitted.fit->pieces);
+  EXPECT_LT(fitted.drawing.pieces.size(), 64u);
+  EXPECT_EQ(fitted.drawing.bendLinesPerPiece, 3);
+  for (const pattern::DrawnPiece& piece : fitted.drawing.pieces)
+    EXPECT_EQ(piece.bendLines.size(), 3u);
   EXPECT_EQ(exporter::PatternSummary(fitted).size(), 5u);  // with the gap and the sheet
 
   // Lower than the cone's wall: no split helps, and the reason says so.
@@ -86,7 +87,7 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   request.sheet.reset();
   const PlannedPattern asked = exporter::PlanPattern(large, request);
   ASSERT_EQ(asked.status, PlannedPattern::Status::Built);
-  EXPECT_EQ(asked.drawing.pieces, 64);
+  EXPECT_EQ(asked.drawing.pieces.size(), 64u);
   EXPECT_FALSE(asked.fit);
 }
 
@@ -124,6 +125,9 @@ exporter::PatternRequest RequestOf(const EccentricFileCase& c) {
     const size_t x = sheet.find('x');
     request.sheet = pattern::Sheet{std::stod(sheet.substr(0, x)), std::stod(sheet.substr(x + 1))};
   }
+  // Listed as kvo-razv lists them once a pattern option is given, and the
+  // dialog once its choices differ from one piece without bend lines.
+  request.listed = c.pieces || c.bendLines || c.sheet;
   EccentricRequest eccentric;
   eccentric.flat = c.offset == nullptr;
   if (c.offset) {
@@ -171,10 +175,10 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   const exporter::PatternRequest request = RequestOf(c);
   const PlannedPattern plan = exporter::PlanPattern(development, request);
   ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
-  ASSERT_TRUE(plan.eccentricDrawing);
-  EXPECT_EQ(plan.offset, razv.offset);
-  EXPECT_EQ(plan.eccentricDrawing->pieces.size(), razv.drawing.pieces.size());
-  EXPECT_EQ(plan.eccentricFit.has_value(), c.sheet != nullptr);
+  ASSERT_TRUE(plan.eccentric);
+  EXPECT_EQ(plan.offset, razv.plan.offset);
+  EXPECT_EQ(plan.drawing.pieces.size(), razv.plan.drawing.pieces.size());
+  EXPECT_EQ(plan.fit.has_value(), c.sheet != nullptr);
   struct Written {
     FileFormat format;
     const char* razv;
@@ -196,19 +200,22 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
 
   // The summary tells the pattern that was written.
   const std::vector<std::string> summary = exporter::PatternSummary(plan);
-  const eccentric::Pattern& p = razv.drawing;
+  const eccentric::Pattern& p = *razv.plan.eccentric;
   const auto has = [&summary](const std::string& part) {
     for (const std::string& line : summary)
       if (line.find(part) != std::string::npos) return true;
     return false;
   };
-  EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(razv.offset, 9, 2) + " мм")) << summary[0];
-  EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) +
-                  ", угол развертки: " + calc::FixedText(p.patternAngleDeg, 9, 2) + "°"));
+  EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(razv.plan.offset, 9, 2) + " мм"))
+      << summary[0];
+  EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) + ", угол части: " +
+                  calc::FixedText(p.patternAngleDeg / static_cast<double>(p.pieces.size()), 9, 2) +
+                  "°"));
   EXPECT_TRUE(has(std::string("Линий гиба на часть: ") + (c.bendLines ? c.bendLines : "0")));
-  EXPECT_EQ(has("гиб от "), c.bendLines != nullptr);
+  EXPECT_EQ(has(", гиб "), c.bendLines != nullptr);
   EXPECT_EQ(has("Зазор между заготовками"), p.pieces.size() > 1);
-  EXPECT_EQ(has("заготовок на листе " + (razv.fit ? std::to_string(razv.fit->perSheet) : "")),
+  EXPECT_EQ(has("заготовок на листе " +
+                (razv.plan.fit ? std::to_string(razv.plan.fit->grid.perSheet) : "")),
             c.sheet != nullptr);
   // The closures with their sign, to a tenth of a micrometre.
   const auto closure = [](double mm) {
@@ -260,12 +267,12 @@ TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {
     const PlannedPattern plan = exporter::PlanPattern(development, request);
     if (o.built) {
       EXPECT_EQ(plan.status, PlannedPattern::Status::Built) << o.mm << plan.message;
-      EXPECT_TRUE(plan.eccentricDrawing);
+      EXPECT_TRUE(plan.eccentric);
       continue;
     }
     EXPECT_EQ(plan.status, PlannedPattern::Status::Failed) << o.mm;
     EXPECT_EQ(plan.message, "Смещение осей должно быть от 0 до 10·Dn = 5000.00 мм.") << o.mm;
-    EXPECT_FALSE(plan.eccentricDrawing);
+    EXPECT_FALSE(plan.eccentric);
     EXPECT_TRUE(exporter::PatternSummary(plan).empty());
   }
 }
@@ -280,11 +287,11 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   request.sheet = pattern::Sheet{350, 350};
   const PlannedPattern plan = exporter::PlanPattern(development, request);
   EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);
-  ASSERT_TRUE(plan.eccentricFit);
-  EXPECT_FALSE(plan.eccentricFit->fits);
-  EXPECT_EQ(plan.message, plan.eccentricFit->message);
+  ASSERT_TRUE(plan.fit);
+  EXPECT_FALSE(plan.fit->fits);
+  EXPECT_EQ(plan.message, plan.fit->message);
   EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
-  EXPECT_FALSE(plan.eccentricDrawing);
+  EXPECT_FALSE(plan.eccentric);
   EXPECT_TRUE(exporter::PatternSummary(plan).empty());
 }
 

@@ -188,14 +188,14 @@ class EccentricTemplateTest(unittest.TestCase):
                             and all(re.fullmatch(r"-?\d+\.\d+", w) for w in words[1:])):
                         rows.append(words)
             self.assertEqual(len(rows), len(e["stations"]))
+            # The one column order of every station table (window, report,
+            # job sheet): both points, then both chords.
             for i, (words, s) in enumerate(zip(rows, e["stations"])):
                 expected = [str(i), "%.2f" % s["angle_deg"], fine(s["true_length"]),
-                            fine(s["outer"][0]), fine(s["outer"][1])]
+                            fine(s["outer"][0]), fine(s["outer"][1]),
+                            fine(s["inner"][0]), fine(s["inner"][1])]
                 if i + 1 < len(e["stations"]):
-                    expected.append(fine(s["chord_outer"]))
-                expected += [fine(s["inner"][0]), fine(s["inner"][1])]
-                if i + 1 < len(e["stations"]):
-                    expected.append(fine(s["chord_inner"]))
+                    expected += [fine(s["chord_outer"]), fine(s["chord_inner"])]
                 self.assertEqual(words, expected)
 
 

@@ -2,7 +2,7 @@
 // its arc chains cross, measured against the exact edge, and the texts of
 // the station and bend tables.
 
-#include "export/eccentric_print.h"
+#include "export/point_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
+#include "export/case_export.h"
 #include "export/pdf_template.h"
+#include "pattern/drawing.h"
 
 namespace {
 
@@ -37,6 +39,14 @@ Built Build(const calc::FieldTexts& texts, double offset, eccentric::Seam seam, 
   o.bendLines = bendLines;
   b.pattern = eccentric::Develop(b.development.values, o);
   return b;
+}
+
+// The cut lines of every piece, as the template tiles them.
+exporter::Outline OutlineOf(const eccentric::Pattern& p) {
+  exporter::Outline outline;
+  for (const pattern::DrawnPiece& piece : eccentric::DrawingOf(p).pieces)
+    outline.insert(outline.end(), piece.outline.begin(), piece.outline.end());
+  return outline;
 }
 
 // Points of the exact edges (every 0.05 mm or closer) and of the two seam
@@ -114,8 +124,8 @@ TEST(EccentricOutlineTest, CrossesWhereTheExactEdgeDoes) {
   for (const ChainCase& c : kChainCases) {
     SCOPED_TRACE(c.name);
     const Built b = Build(c.texts, c.offset, c.seam);
-    const exporter::Outline outline = exporter::EccentricOutline(b.pattern);
-    for (const exporter::OutlineElement& e : outline)
+    const exporter::Outline outline = OutlineOf(b.pattern);
+    for (const pattern::Element& e : outline)
       clockwise = clockwise || (!e.line && e.clockwise);
     const std::vector<pattern::Point>& samples = CachedSamples(c.name, b);
     // The sampling is of the same frame: its first point is the right seam's
@@ -159,7 +169,7 @@ TEST(EccentricTilesTest, PlanPrintsTheTilesTheExactEdgeCrosses) {
       const Built b = Build(c.texts, c.offset, c.seam);
       const eccentric::Rect& e = b.pattern.extent;
       const pattern::Rect blank{e.left, e.bottom, e.right, e.top};
-      const exporter::Outline outline = exporter::EccentricOutline(b.pattern);
+      const exporter::Outline outline = OutlineOf(b.pattern);
       const exporter::TilePlan plan = exporter::PlanTiles(outline, blank, paper);
       const std::vector<pattern::Point>& samples = CachedSamples(c.name, b);
       EXPECT_EQ(plan.grid.x0, e.left - 10);
@@ -206,9 +216,9 @@ TEST(EccentricTilesTest, PlanPrintsTheTilesTheExactEdgeCrosses) {
 // piece's outline reaches printed tiles.
 TEST(EccentricTilesTest, PiecesTileTheRectangleOfAllBlanks) {
   const Built b = Build(kCase, 120, eccentric::Seam::Short, 3, 2);
-  const exporter::EccentricPrintCase printCase{
-      {"2", "300", "500", "400"}, b.development, b.pattern, false, std::nullopt};
-  const exporter::TemplateDocument doc = exporter::MakeEccentricTemplate(printCase, Paper::A4);
+  const pattern::Drawing drawing = eccentric::DrawingOf(b.pattern);
+  EXPECT_FALSE(drawing.equalPieces);
+  const exporter::TemplateDocument doc = exporter::MakeTemplate(drawing, {}, Paper::A4);
   const eccentric::Rect& e = b.pattern.extent;
   EXPECT_EQ(doc.plan.grid.x0, e.left - 10);
   EXPECT_EQ(doc.plan.grid.yTop, e.top + 10);
@@ -222,7 +232,7 @@ TEST(EccentricTilesTest, PiecesTileTheRectangleOfAllBlanks) {
                               AnyInside({p}, exporter::TileWindow(doc.plan.grid, r, c), 0));
     EXPECT_TRUE(printed) << piece.index;
   }
-  EXPECT_EQ(doc.pdf, exporter::MakeEccentricTemplate(printCase, Paper::A4).pdf);
+  EXPECT_EQ(doc.pdf, exporter::MakeTemplate(drawing, {}, Paper::A4).pdf);
 }
 
 // The station table: one row per station from the right seam end to the
@@ -270,7 +280,7 @@ TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
 // fold angle to 2 decimals.
 TEST(EccentricTablesTest, BendRowsRunAlongGeneratorsWithTheirFolds) {
   const Built b = Build(kCase, 100, eccentric::Seam::Short, 2, 3);
-  const std::vector<exporter::BendRow> rows = exporter::BendTable(b.pattern);
+  const std::vector<exporter::BendRow> rows = exporter::BendTable(b.pattern.bendLines);
   ASSERT_EQ(rows.size(), 6u);
   ASSERT_EQ(rows.size(), b.pattern.bendLines.size());
   const eccentric::Cone cone(b.development.values, b.pattern.offset, b.pattern.seam);

@@ -13,6 +13,7 @@
 #include "calc/geometry.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
+#include "pattern/drawing.h"
 #include "pattern/pattern.h"
 #include "reader_checks.h"
 #include "script/atomic_file.h"
@@ -44,16 +45,23 @@ pattern::Pattern PatternOf(const Case& c) {
   return pattern::BuildPattern({g.Rk, g.Rkm, g.Fi}, c.options);
 }
 
-exporter::CaseTexts TextsOf(const Case& c) {
+// The drawing the writers take, of the same pattern.
+pattern::Drawing DrawingOf(const Case& c) {
+  const calc::Calculation g = Compute(c);
+  return pattern::DrawingOf({g.Rk, g.Rkm, g.Fi}, PatternOf(c));
+}
+
+std::string TextsOf(const Case& c) {
   const auto text = [](double v) {
     std::ostringstream out;
     out << v;
     return out.str();
   };
-  // Not the window's texts, but texts of the same kind: Cyrillic, a degree
-  // sign, and XML's special characters, which must survive both formats.
-  return {text(c.s), text(c.dv), text(c.dn),     text(c.h), "123.45",
-          "67.89",   "45.00°",   "<B1 & \"q\">", "'B2'"};
+  // Not the program's case line, but a text of the same kind: Cyrillic, a
+  // degree sign, and XML's special characters, which must survive both
+  // formats.
+  return "S " + text(c.s) + "  Dv " + text(c.dv) + "  Dn " + text(c.dn) + "  H " + text(c.h) +
+         "  угол 45.00°  заготовка <B1 & \"q\"> x 'B2'";
 }
 
 // Small parts, so that a render at 10 px/mm stays quick to scan.
@@ -73,10 +81,10 @@ TEST_P(ReadersTest, DxfAndSvgReadBackAsTheModel) {
   const pattern::Pattern p = PatternOf(c);
   const std::filesystem::path dxf = folder.Path() / (std::string(c.name) + ".dxf");
   const std::filesystem::path svg = folder.Path() / (std::string(c.name) + ".svg");
-  exporter::WriteDxf(dxf, p, TextsOf(c));
-  exporter::WriteSvg(svg, p, TextsOf(c));
+  exporter::WriteDxf(dxf, DrawingOf(c), TextsOf(c));
+  exporter::WriteSvg(svg, DrawingOf(c), TextsOf(c));
   const std::string expect = reader_checks::ExpectJson(
-      p, exporter::CaseLine(TextsOf(c)),
+      p, TextsOf(c),
       p.pieces == 1 ? script::ScriptText(Compute(c), "0") : std::string());
 
   const auto [dxfStatus, dxfOutput] =
@@ -93,27 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadersTest, ::testing::ValuesIn(kCases),
 
 TEST(ExportContent, SameInputGivesTheSameBytes) {
   const Case c = kCases[2];
-  const pattern::Pattern p = PatternOf(c);
-  EXPECT_EQ(exporter::DxfText(p, TextsOf(c)), exporter::DxfText(PatternOf(c), TextsOf(c)));
-  EXPECT_EQ(exporter::SvgText(p, TextsOf(c)), exporter::SvgText(PatternOf(c), TextsOf(c)));
+  const pattern::Drawing p = DrawingOf(c);
+  EXPECT_EQ(exporter::DxfText(p, TextsOf(c)), exporter::DxfText(DrawingOf(c), TextsOf(c)));
+  EXPECT_EQ(exporter::SvgText(p, TextsOf(c)), exporter::SvgText(DrawingOf(c), TextsOf(c)));
   // ... and a different input different bytes.
   Case other = c;
   other.options.bendLines = 7;
-  EXPECT_NE(exporter::DxfText(p, TextsOf(c)), exporter::DxfText(PatternOf(other), TextsOf(c)));
-  EXPECT_NE(exporter::SvgText(p, TextsOf(c)), exporter::SvgText(PatternOf(other), TextsOf(c)));
+  EXPECT_NE(exporter::DxfText(p, TextsOf(c)), exporter::DxfText(DrawingOf(other), TextsOf(c)));
+  EXPECT_NE(exporter::SvgText(p, TextsOf(c)), exporter::SvgText(DrawingOf(other), TextsOf(c)));
 }
 
 TEST(ExportContent, TextsAreEncodedForEachFormat) {
   const Case c = kCases[0];
-  exporter::CaseTexts texts = TextsOf(c);
-  texts.b2 += " \u2713";  // a character that Windows-1251 lacks
-  const std::string dxf = exporter::DxfText(PatternOf(c), texts);
+  std::string texts = TextsOf(c);
+  texts += " \u2713";  // a character that Windows-1251 lacks
+  const std::string dxf = exporter::DxfText(DrawingOf(c), texts);
   // The header names the code page; "угол" and the degree sign are its bytes.
   EXPECT_NE(dxf.find("$DWGCODEPAGE\r\n  3\r\nANSI_1251\r\n"), std::string::npos);
   EXPECT_NE(dxf.find("\xF3\xE3\xEE\xEB 45.00\xB0"), std::string::npos);
   EXPECT_NE(dxf.find("'B2' \\U+2713"), std::string::npos);
   EXPECT_EQ(dxf.find("\xD1\x83"), std::string::npos);  // no UTF-8 left
-  const std::string svg = exporter::SvgText(PatternOf(c), texts);
+  const std::string svg = exporter::SvgText(DrawingOf(c), texts);
   EXPECT_NE(svg.find("&lt;B1 &amp; &quot;q&quot;&gt; x &apos;B2&apos; \u2713"), std::string::npos);
   EXPECT_NE(svg.find("угол 45.00°"), std::string::npos);
   // Invalid UTF-8 and control characters cannot break either file.
@@ -132,7 +140,7 @@ TEST(ExportContent, DecimalsAreFixedAndNeverMinusZero) {
 TEST(ExportFiles, WrittenFilesHoldTheContentAndReplaceAWritableFile) {
   TempFolder folder;
   const Case c = kCases[1];
-  const pattern::Pattern p = PatternOf(c);
+  const pattern::Drawing p = DrawingOf(c);
   WriteBytes(folder.Path() / "p.dxf", "old");
   exporter::WriteDxf(folder.Path() / "p.dxf", p, TextsOf(c));
   exporter::WriteSvg(folder.Path() / "p.svg", p, TextsOf(c));
@@ -141,12 +149,12 @@ TEST(ExportFiles, WrittenFilesHoldTheContentAndReplaceAWritableFile) {
   EXPECT_EQ(folder.Entries(), (std::set<std::string>{"p.dxf", "p.svg"}));
 }
 
-std::string FailureOf(void (*write)(const std::filesystem::path&, const pattern::Pattern&,
-                                    const exporter::CaseTexts&),
+std::string FailureOf(void (*write)(const std::filesystem::path&, const pattern::Drawing&,
+                                    const std::string&),
                       const std::filesystem::path& file) {
   const Case c = kCases[0];
   try {
-    write(file, PatternOf(c), TextsOf(c));
+    write(file, DrawingOf(c), TextsOf(c));
   } catch (const script::WriteError& e) {
     return e.what();
   }

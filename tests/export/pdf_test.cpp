@@ -15,7 +15,9 @@
 
 #include "../script/temp_folder.h"
 #include "calc/calculate.h"
+#include "export/case_export.h"
 #include "export/job_sheet.h"
+#include "export/point_tables.h"
 #include "export/pdf_template.h"
 #include "script/atomic_file.h"
 
@@ -27,18 +29,44 @@ using script_test::ReadBytes;
 using script_test::TempFolder;
 using script_test::WriteBytes;
 
-exporter::PrintCase Case(const std::string& s, const std::string& dv, const std::string& dn,
-                         const std::string& h, int pieces = 1) {
+// A calculated case as the printed files take it: its planned drawing, and
+// the pieces listed when there are several.
+struct PrintCase {
+  calc::FieldTexts texts;
+  calc::Development development;
+  exporter::PlannedPattern plan;
+  bool listed = false;
+};
+
+PrintCase Case(const std::string& s, const std::string& dv, const std::string& dn,
+               const std::string& h, int pieces = 1) {
   calc::FieldTexts texts{s, dv, dn, h};
   const calc::CalculateResult result = calc::Calculate(texts);
   const auto* development = std::get_if<calc::Development>(&result);
   if (development == nullptr) throw std::runtime_error("case does not calculate");
-  exporter::PrintCase printCase;
-  printCase.texts = texts;
-  printCase.development = *development;
-  printCase.options.pieces = pieces;
-  printCase.listPattern = pieces != 1;
-  return printCase;
+  exporter::PatternRequest request;
+  request.options.pieces = pieces;
+  request.listed = pieces != 1;
+  return {texts, *development, exporter::PlanPattern(*development, request), request.listed};
+}
+
+// The concentric model of the same pieces, for sampling its arcs.
+pattern::Pattern PatternOf(const PrintCase& c) {
+  const calc::Calculation& v = c.development.values;
+  pattern::Options options;
+  options.pieces = static_cast<int>(c.plan.drawing.pieces.size());
+  return pattern::BuildPattern({v.Rk, v.Rkm, v.Fi}, options);
+}
+
+const pattern::DrawnPiece& FirstPiece(const PrintCase& c) { return c.plan.drawing.pieces.front(); }
+
+exporter::TemplateDocument TemplateOf(const PrintCase& c, Paper paper) {
+  return exporter::MakeTemplate(
+      c.plan.drawing, exporter::CaseBlock(c.development, c.texts, c.plan, c.listed), paper);
+}
+
+std::string JobSheetOf(const PrintCase& c) {
+  return exporter::MakeJobSheet(exporter::JobSheetOf(c.development, c.texts, c.plan, c.listed));
 }
 
 // ---- tiling rule -------------------------------------------------------
@@ -146,10 +174,10 @@ bool AnyInside(const std::vector<pattern::Point>& points, const pattern::Rect& r
 // the sample spacing is not.
 TEST(OutlineCrossesTest, AgreesWithTheSampledOutline) {
   std::mt19937 random(12345);
-  for (const exporter::PrintCase& c :
+  for (const PrintCase& c :
        {Case("0.5", "200", "400", "300"), Case("0.5", "200", "400", "50"),
         Case("0.5", "1000", "2000", "100", 3)}) {
-    const pattern::Pattern p = exporter::CasePattern(c);
+    const pattern::Pattern p = PatternOf(c);
     const pattern::Piece& piece = p.items.front();
     const std::vector<pattern::Point> samples = OutlineSamples(piece, 0.05);
     std::uniform_real_distribution<double> x(piece.blank.left - 50, piece.blank.right + 50);
@@ -159,7 +187,7 @@ TEST(OutlineCrossesTest, AgreesWithTheSampledOutline) {
     for (int i = 0; i < 400; ++i) {
       const double left = x(random), bottom = y(random);
       const pattern::Rect r{left, bottom, left + size(random), bottom + size(random)};
-      const bool exact = exporter::OutlineCrosses(piece, r);
+      const bool exact = exporter::OutlineCrosses(FirstPiece(c).outline, r);
       if (AnyInside(samples, r, -0.1)) {
         EXPECT_TRUE(exact) << r.left << " " << r.bottom << " " << r.right << " " << r.top;
       }
@@ -176,10 +204,10 @@ TEST(OutlineCrossesTest, AgreesWithTheSampledOutline) {
 // Tiles inside the ring and outside it are skipped; the others are
 // numbered from page 2, row by row, left to right.
 TEST(PlanTilesTest, PrintsTheCrossedTilesInReadingOrder) {
-  const exporter::PrintCase c = Case("0.5", "1000", "2000", "100");
-  const pattern::Pattern p = exporter::CasePattern(c);
+  const PrintCase c = Case("0.5", "1000", "2000", "100");
+  const pattern::Pattern p = PatternOf(c);
   const exporter::TilePlan plan =
-      exporter::PlanTiles(p.items.front(), p.pieceWidth, p.pieceHeight, Paper::A4);
+      exporter::PlanTiles(FirstPiece(c).outline, FirstPiece(c).blank, Paper::A4);
   const std::vector<pattern::Point> samples = OutlineSamples(p.items.front(), 0.05);
   int expectedPage = 2, skipped = 0;
   for (int r = 0; r < plan.rows; ++r) {
@@ -217,11 +245,10 @@ TEST(PlanTilesTest, TakesTheOrientationWithFewerPages) {
       {"0.5", "200", "400", "50", Paper::A4, PageOrientation::Portrait},    // 6 and 6
   };
   for (const OrientationCase& oc : cases) {
-    const exporter::PrintCase c = Case(oc.s, oc.dv, oc.dn, oc.h);
-    const pattern::Pattern p = exporter::CasePattern(c);
-    const pattern::Piece& piece = p.items.front();
+    const PrintCase c = Case(oc.s, oc.dv, oc.dn, oc.h);
+    const pattern::Pattern p = PatternOf(c);
     const exporter::TilePlan plan =
-        exporter::PlanTiles(piece, p.pieceWidth, p.pieceHeight, oc.paper);
+        exporter::PlanTiles(FirstPiece(c).outline, FirstPiece(c).blank, oc.paper);
     SCOPED_TRACE(std::string(oc.dv) + " " + oc.dn + " " + oc.h + " " +
                  exporter::PaperName(oc.paper));
     EXPECT_EQ(plan.grid.orientation, oc.expected);
@@ -234,7 +261,9 @@ TEST(PlanTilesTest, TakesTheOrientationWithFewerPages) {
     int otherPages = 0;
     for (int r = 0; r < g.rows; ++r) {
       for (int col = 0; col < g.cols; ++col) {
-        otherPages += exporter::OutlineCrosses(piece, exporter::TileWindow(g, r, col)) ? 1 : 0;
+        otherPages +=
+            exporter::OutlineCrosses(FirstPiece(c).outline, exporter::TileWindow(g, r, col)) ? 1
+                                                                                            : 0;
       }
     }
     if (oc.expected == PageOrientation::Portrait) {
@@ -247,9 +276,9 @@ TEST(PlanTilesTest, TakesTheOrientationWithFewerPages) {
 
 // ---- the page guard ------------------------------------------------------
 
-std::string GuardMessage(const exporter::PrintCase& c, Paper paper, long double* pages) {
+std::string GuardMessage(const PrintCase& c, Paper paper, long double* pages) {
   try {
-    exporter::MakeTemplate(c, paper);
+    TemplateOf(c, paper);
   } catch (const exporter::TooManyPagesError& error) {
     *pages = error.Pages();
     return error.what();
@@ -259,7 +288,7 @@ std::string GuardMessage(const exporter::PrintCase& c, Paper paper, long double*
 
 TEST(TemplateGuardTest, RefusesMoreThan250TilePages) {
   // A development of 8 m: 269 tiles on A4, fewer on A3.
-  const exporter::PrintCase big = Case("1", "4000", "8000", "3000");
+  const PrintCase big = Case("1", "4000", "8000", "3000");
   long double pages = 0;
   const std::string message = GuardMessage(big, Paper::A4, &pages);
   ASSERT_NE(message, "");
@@ -274,7 +303,7 @@ TEST(TemplateGuardTest, RefusesMoreThan250TilePages) {
   EXPECT_EQ(GuardMessage(big, Paper::A3, &pages), "");
 
   // Beyond counting: a lower bound, said as such.
-  const exporter::PrintCase huge = Case("1", "1000000", "2000000", "1000000");
+  const PrintCase huge = Case("1", "1000000", "2000000", "1000000");
   const std::string hugeMessage = GuardMessage(huge, Paper::A3, &pages);
   EXPECT_NE(hugeMessage.find("не менее"), std::string::npos) << hugeMessage;
   EXPECT_GT(pages, 250);
@@ -320,7 +349,7 @@ TEST(JobSheetScaleTest, LargestStandardScaleThatFits) {
 }
 
 TEST(MarkingTableTest, ArcsThenEdgeEndsWithTheScriptsTexts) {
-  for (const exporter::PrintCase& c :
+  for (const PrintCase& c :
        {Case("0.5", "200", "400", "300"), Case("0.5", "200", "400", "50")}) {
     const std::vector<exporter::MarkingPoint> table = exporter::MarkingTable(c.development.values);
     ASSERT_EQ(table.size(), 38u);
@@ -343,12 +372,12 @@ TEST(MarkingTableTest, ArcsThenEdgeEndsWithTheScriptsTexts) {
 // ---- bytes of the files ------------------------------------------------
 
 TEST(PdfBytesTest, SameCaseGivesTheSameBytesWithoutDate) {
-  const exporter::PrintCase c = Case("0.5", "200", "400", "300", 3);
-  const std::string first = exporter::MakeTemplate(c, Paper::A4).pdf;
-  const std::string second = exporter::MakeTemplate(c, Paper::A4).pdf;
+  const PrintCase c = Case("0.5", "200", "400", "300", 3);
+  const std::string first = TemplateOf(c, Paper::A4).pdf;
+  const std::string second = TemplateOf(c, Paper::A4).pdf;
   EXPECT_EQ(first, second);
-  const std::string sheet = exporter::MakeJobSheet(c);
-  EXPECT_EQ(sheet, exporter::MakeJobSheet(c));
+  const std::string sheet = JobSheetOf(c);
+  EXPECT_EQ(sheet, JobSheetOf(c));
   for (const std::string* pdf : {&first, &sheet}) {
     EXPECT_EQ(pdf->rfind("%PDF-", 0), 0u);
     EXPECT_EQ(pdf->find("/CreationDate"), std::string::npos);
@@ -357,23 +386,28 @@ TEST(PdfBytesTest, SameCaseGivesTheSameBytesWithoutDate) {
     EXPECT_NE(pdf->find("LiberationSans"), std::string::npos);
   }
   // A different case is a different file.
-  EXPECT_NE(first, exporter::MakeTemplate(Case("0.5", "200", "400", "301", 3), Paper::A4).pdf);
+  EXPECT_NE(first, TemplateOf(Case("0.5", "200", "400", "301", 3), Paper::A4).pdf);
 }
 
 // ---- writing the files ---------------------------------------------------
 
-using Writer = void (*)(const std::filesystem::path&, const exporter::PrintCase&);
-void WriteTemplateA4(const std::filesystem::path& file, const exporter::PrintCase& c) {
-  exporter::WriteTemplate(file, c, Paper::A4);
+using Writer = void (*)(const std::filesystem::path&, const PrintCase&);
+void WriteTemplateA4(const std::filesystem::path& file, const PrintCase& c) {
+  exporter::WriteTemplate(file, c.plan.drawing,
+                          exporter::CaseBlock(c.development, c.texts, c.plan, c.listed),
+                          Paper::A4);
+}
+void WriteJobSheet(const std::filesystem::path& file, const PrintCase& c) {
+  exporter::WriteJobSheet(file, exporter::JobSheetOf(c.development, c.texts, c.plan, c.listed));
 }
 struct WriterCase {
   const char* name;
   Writer write;
 };
-const WriterCase kWriters[] = {{"t.pdf", WriteTemplateA4}, {"j.pdf", exporter::WriteJobSheet}};
+const WriterCase kWriters[] = {{"t.pdf", WriteTemplateA4}, {"j.pdf", WriteJobSheet}};
 
 std::string FailureOf(Writer write, const std::filesystem::path& file,
-                      const exporter::PrintCase& c) {
+                      const PrintCase& c) {
   try {
     write(file, c);
   } catch (const script::WriteError& error) {
@@ -383,7 +417,7 @@ std::string FailureOf(Writer write, const std::filesystem::path& file,
 }
 
 TEST(WritePdfTest, WritesTheFileAndNothingElse) {
-  const exporter::PrintCase c = Case("0.5", "200", "400", "300");
+  const PrintCase c = Case("0.5", "200", "400", "300");
   for (const WriterCase& w : kWriters) {
     TempFolder folder;
     w.write(folder.Path() / w.name, c);
@@ -394,7 +428,7 @@ TEST(WritePdfTest, WritesTheFileAndNothingElse) {
 }
 
 TEST(WritePdfTest, ReadOnlyEarlierFileIsKeptAndNamed) {
-  const exporter::PrintCase c = Case("0.5", "200", "400", "300");
+  const PrintCase c = Case("0.5", "200", "400", "300");
   for (const WriterCase& w : kWriters) {
     TempFolder folder;
     const auto target = folder.Path() / w.name;
@@ -409,7 +443,7 @@ TEST(WritePdfTest, ReadOnlyEarlierFileIsKeptAndNamed) {
 }
 
 TEST(WritePdfTest, UnwritableTargetIsReportedAndTheEarlierFileKept) {
-  const exporter::PrintCase c = Case("0.5", "200", "400", "300");
+  const PrintCase c = Case("0.5", "200", "400", "300");
   for (const WriterCase& w : kWriters) {
     TempFolder folder;
     // A missing folder.

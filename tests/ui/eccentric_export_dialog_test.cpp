@@ -129,15 +129,15 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   d.EditBendLines->setText(bendLines);
 
   // The summary is the eccentric pattern's.
-  QVERIFY(d.Pattern() && d.Pattern()->eccentricDrawing);
-  const eccentric::Pattern& p = *d.Pattern()->eccentricDrawing;
+  QVERIFY(d.Pattern() && d.Pattern()->eccentric);
+  const eccentric::Pattern& p = *d.Pattern()->eccentric;
   const QString summary = d.LabelResult->text();
   const QString offsetShown =
       QString::fromStdString(calc::FixedText(d.Pattern()->offset, 9, 2)) + Q(" мм");
   for (const QString& part :
        {Q("Смещение осей: ") + offsetShown,
         Q(seam == "long" ? "шов по длинной образующей" : "шов по короткой образующей"),
-        Q("Частей: %1, угол развертки: ").arg(p.pieces.size()),
+        Q("Частей: %1, угол части: ").arg(p.pieces.size()),
         Q("Линий гиба на часть: ") + bendLines, Q("Замыкание кромок (длина − π·D): большая ")})
     QVERIFY2(summary.contains(part), qPrintable(summary + "\n" + part));
   QCOMPARE(summary.contains(Q("заготовок на листе")), pieces.isEmpty());

@@ -97,7 +97,7 @@ void ExportDialogTest::Defaults() {
   QCOMPARE(d.ButtonBrowse->text(), Q("Обзор…"));
   // One whole development.
   QVERIFY(d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built);
-  QCOMPARE(d.Pattern()->drawing.pieces, 1);
+  QCOMPARE(d.Pattern()->drawing.pieces.size(), size_t{1});
   QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1, угол части: ")));
   QVERIFY(d.WrittenFile().isEmpty());
   QVERIFY(t.messages.shown.empty());
@@ -210,11 +210,11 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   }
   // The dialog's pattern is the model's, and its words say so.
   const pattern::Pattern expected = pattern::BuildPattern(development, options);
-  const pattern::Pattern& shown = d.Pattern()->drawing;
-  QCOMPARE(shown.pieces, expected.pieces);
-  QCOMPARE(shown.bendLines, expected.bendLines);
-  QCOMPARE(shown.pieceWidth, expected.pieceWidth);
-  QCOMPARE(shown.pieceHeight, expected.pieceHeight);
+  const pattern::Drawing& shown = d.Pattern()->drawing;
+  QCOMPARE(static_cast<int>(shown.pieces.size()), expected.pieces);
+  QCOMPARE(shown.bendLinesPerPiece, expected.bendLines);
+  QCOMPARE(shown.LargestBlankWidth(), expected.pieceWidth);
+  QCOMPARE(shown.LargestBlankHeight(), expected.pieceHeight);
   const QString text = d.LabelResult->text();
   QVERIFY2(text.contains(Q("Частей: %1,").arg(expected.pieces)), qPrintable(text));
   QVERIFY2(
