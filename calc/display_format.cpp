@@ -6,6 +6,14 @@
 namespace calc::display {
 
 std::string BlankMm(double mm) { return FixedText(mm, 12, 2); }
+std::string ShortMm(double mm) {
+  std::string text = BlankMm(mm);
+  if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
 std::string PointMm(double mm) { return FixedText(mm, 12, 4); }
 std::string Angle(double degrees) { return FixedText(degrees, 12, 2); }
 std::string Closure(double mm) { return SignedFixedText(mm, 12, 4); }

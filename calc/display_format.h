@@ -9,6 +9,9 @@ namespace calc::display {
 
 // A length on the blank, a sheet, a gap, an offset: mm with 2 decimals.
 std::string BlankMm(double mm);
+// The same with trailing zeros dropped ("1250", "1417.5"), as a message
+// quotes a size.
+std::string ShortMm(double mm);
 // A coordinate or length of a marking table: mm with 4 decimals, as the
 // drawing script writes its points.
 std::string PointMm(double mm);

@@ -7,6 +7,7 @@
 
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/display_format.h"
 #include "calc/number_text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
@@ -25,9 +26,10 @@ using calc::Store;
 
 // Millimetres and degrees for a person: 2 decimals; points of the station
 // table with the script's 4.
-std::string Number(double value) { return calc::FixedText(value, 12, 2); }
-std::string Fine(double value) { return calc::FixedText(value, 12, 4); }
-std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
+std::string Number(double value) { return calc::display::BlankMm(value); }
+std::string Degrees(double value) { return calc::display::Angle(value); }
+std::string Fine(double value) { return calc::display::PointMm(value); }
+std::string Signed(double value) { return calc::display::Closure(value); }
 
 const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";
@@ -48,50 +50,6 @@ void Write(exporter::FileFormat format, const std::filesystem::path& file,
 }
 
 Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
-
-// The printed files of a pattern that could not be built: none is made, each
-// with the reason.
-PrintResult NoPrint(const PrintOptions& options, const std::string& reason) {
-  PrintResult p;
-  p.templateAsked = options.templateFile.has_value();
-  p.paper = options.paper;
-  if (options.templateFile) p.refused = "Шаблон не сделан: " + reason;
-  if (options.jobSheet)
-    p.writeErrors.push_back(script::CannotWrite(*options.jobSheet, reason).BoxText());
-  return p;
-}
-
-// The template and the job sheet of the built pattern, with the refusals and
-// write failures of the concentric ones.
-PrintResult Print(const calc::Development& development, const calc::FieldTexts& texts,
-                  const exporter::PatternRequest& request, const EccentricResult& r,
-                  const PrintOptions& options) {
-  PrintResult p;
-  p.templateAsked = options.templateFile.has_value();
-  p.paper = options.paper;
-  if (options.templateFile) {
-    try {
-      p.plan = exporter::WriteCaseFile(
-          {exporter::FileFormat::Template, *options.templateFile, options.paper}, development,
-          texts, request, r.plan);
-      p.templateWritten = options.templateFile->string();
-    } catch (const exporter::TooManyPagesError& e) {
-      p.refused = e.what();
-    } catch (const calc::CommandError& e) {
-      p.writeErrors.push_back(e.BoxText());
-    }
-  }
-  if (options.jobSheet) {
-    try {
-      exporter::WriteCaseFile({exporter::FileFormat::JobSheet, *options.jobSheet}, development,
-                              texts, request, r.plan);
-      p.jobSheetWritten = options.jobSheet->string();
-    } catch (const calc::CommandError& e) {
-      p.writeErrors.push_back(e.BoxText());
-    }
-  }
-  return p;
-}
 
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
   exporter::PatternRequest request;
@@ -171,11 +129,8 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
   EccentricResult r =
       BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode);
   if (!print.Wanted()) return r;
-  if (r.built)
-    r.print = Print(development, texts, RequestOf(options, pattern), r, print);
-  else
-    r.print =
-        NoPrint(print, r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.");
+  r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
+                      r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.");
   return r;
 }
 
@@ -245,7 +200,7 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
   out << "Эксцентричный переход:\n";
   out << "Смещение осей: " << Number(r.plan.offset) << " мм, шов по "
       << (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") << " образующей\n";
-  out << "Угол развертки: " << Number(p.patternAngleDeg) << "°\n";
+  out << "Угол развертки: " << Degrees(p.patternAngleDeg) << "°\n";
   out << "Заготовка: " << Number(p.width) << " x " << Number(p.height) << " мм\n";
   out << "Образующие между торцами: от " << Number(p.shortestGenerator) << " до "
       << Number(p.longestGenerator) << " мм\n";
@@ -263,19 +218,18 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
       << " равных шагов по окружности от шва; хорда - до следующей точки):\n";
   out << "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      хорда б.  "
          "хорда м.\n";
-  for (size_t i = 0; i < p.stations.size(); ++i) {
-    const eccentric::Station& s = p.stations[i];
-    out << "  " << i << "  " << Number(s.angleDeg) << "  " << Fine(s.trueLength) << "  "
-        << Fine(s.outer.x) << ", " << Fine(s.outer.y) << "  " << Fine(s.inner.x) << ", "
-        << Fine(s.inner.y);
-    if (i + 1 < p.stations.size()) out << "  " << Fine(s.chordOuter) << "  " << Fine(s.chordInner);
+  // The rows of every station table, in their one column order.
+  for (const exporter::StationRow& row : exporter::StationTable(p)) {
+    out << "  " << row.number << "  " << row.angle << "  " << row.trueLength << "  " << row.outerX
+        << ", " << row.outerY << "  " << row.innerX << ", " << row.innerY;
+    if (!row.chordOuter.empty()) out << "  " << row.chordOuter << "  " << row.chordInner;
     out << '\n';
   }
   if (!p.bendLines.empty()) {
     out << "Линии гиба (по образующим, через равные углы развертки):\n";
-    for (size_t j = 0; j < p.bendLines.size(); ++j)
-      out << "  " << j + 1 << "  угол от шва " << Number(p.bendLines[j].aroundDeg) << "°, гиб "
-          << Number(p.bendLines[j].foldDeg) << "°\n";
+    for (const exporter::BendRow& row : exporter::BendTable(p.bendLines))
+      out << "  " << row.number << "  угол от шва " << row.angle << "°, гиб " << row.fold
+          << "°\n";
   }
   if (r.report) {
     out << "Раскрой:\n";

@@ -53,52 +53,64 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const Pattern
   return o;
 }
 
-PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
-                     const PatternOptions& patternOptions, const PatternResult* pattern,
-                     const PrintOptions& options) {
+PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
+                      const exporter::PatternRequest& request,
+                      const exporter::PlannedPattern& plan, const PrintOptions& options,
+                      const std::string& notBuilt) {
   PrintResult r;
   r.templateAsked = options.templateFile.has_value();
   r.paper = options.paper;
+  const bool built = plan.status == exporter::PlannedPattern::Status::Built;
+  // Each file through the case export, as the export dialog writes it; every
+  // failure is a command error with its Russian text.
+  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file,
+                         std::optional<std::string>& written) {
+    try {
+      if (!built) throw script::CannotWrite(file, notBuilt);
+      auto pages =
+          exporter::WriteCaseFile({format, file, options.paper}, development, texts, request, plan);
+      written = file.string();
+      return pages;
+    } catch (const exporter::TooManyPagesError& e) {
+      r.refused = e.Message();
+    } catch (const calc::CommandError& e) {
+      r.writeErrors.push_back(e.BoxText());
+    }
+    return std::optional<exporter::TilePlan>();
+  };
+  if (options.templateFile) {
+    if (built)
+      r.plan = write(exporter::FileFormat::Template, *options.templateFile, r.templateWritten);
+    else
+      r.refused = "Шаблон не сделан: " + notBuilt;
+  }
+  if (options.jobSheet) write(exporter::FileFormat::JobSheet, *options.jobSheet, r.jobSheetWritten);
+  return r;
+}
 
+PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
+                     const PatternOptions& patternOptions, const PatternResult* pattern,
+                     const PrintOptions& options) {
   const exporter::PatternRequest request = PatternRequestOf(patternOptions);
-  const bool patternBuilt = !pattern || pattern->status == PatternResult::Status::Built;
   // Without pattern options: the whole development, as no option changes it.
   const exporter::PlannedPattern plan = pattern
                                             ? static_cast<const exporter::PlannedPattern&>(*pattern)
                                             : exporter::PlanPattern(development, request);
-  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file) {
-    return exporter::WriteCaseFile({format, file, options.paper}, development, texts, request,
-                                   plan);
-  };
-
-  if (options.templateFile) {
-    const std::filesystem::path& file = *options.templateFile;
-    if (!patternBuilt) {
-      r.refused = "Шаблон не сделан: раскрой не выполнен.";
-    } else {
-      try {
-        r.plan = write(exporter::FileFormat::Template, file);
-        r.templateWritten = file.string();
-      } catch (const exporter::TooManyPagesError& e) {
-        r.refused = e.what();
-      } catch (const calc::CommandError& e) {
-        r.writeErrors.push_back(e.BoxText());
-      } catch (const pattern::PatternError& e) {
-        r.refused = e.what();
-      }
-    }
-  }
-  if (options.jobSheet) {
-    const std::filesystem::path& file = *options.jobSheet;
-    try {
-      write(exporter::FileFormat::JobSheet, file);
-      r.jobSheetWritten = file.string();
-    } catch (const calc::CommandError& e) {
-      r.writeErrors.push_back(e.BoxText());
-    } catch (const pattern::PatternError& e) {
-      r.writeErrors.push_back(script::CannotWrite(file, e.what()).BoxText());
-    }
-  }
+  const std::string notBuilt = "раскрой не выполнен.";
+  if (plan.status == exporter::PlannedPattern::Status::Built || !options.jobSheet)
+    return PrintPlan(development, texts, request, plan, options, notBuilt);
+  // The concentric job sheet shows the whole development, which needs no
+  // split: it is written even when no split fits the sheet.
+  PrintOptions templateOnly = options;
+  templateOnly.jobSheet.reset();
+  PrintResult r = PrintPlan(development, texts, request, plan, templateOnly, notBuilt);
+  PrintOptions sheetOnly;
+  sheetOnly.jobSheet = options.jobSheet;
+  const exporter::PatternRequest whole;
+  const PrintResult sheet = PrintPlan(development, texts, whole,
+                                      exporter::PlanPattern(development, whole), sheetOnly, notBuilt);
+  r.jobSheetWritten = sheet.jobSheetWritten;
+  r.writeErrors.insert(r.writeErrors.end(), sheet.writeErrors.begin(), sheet.writeErrors.end());
   return r;
 }
 

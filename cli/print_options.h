@@ -50,6 +50,14 @@ struct PrintResult {
   std::vector<std::string> writeErrors;  // the writer's messages
 };
 
+// Writes the printed files of a planned pattern of either reducer through the
+// case export. A plan that was not built gives neither file: the template is
+// refused and the job sheet not written, each with `notBuilt` as the reason.
+PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
+                      const exporter::PatternRequest& request,
+                      const exporter::PlannedPattern& plan, const PrintOptions& options,
+                      const std::string& notBuilt);
+
 // Makes and writes the files asked for: the template of the pattern's first
 // piece (the pieces, bend lines and sheet fit of `pattern`) and the job sheet
 // of the whole development. Never throws for a development that Calculate

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "calc/display_format.h"
 #include "calc/number_text.h"
 #include "pattern/pattern.h"
 
@@ -545,16 +546,6 @@ Extended ChainLength(const std::vector<EdgeElement>& chain) {
   return length;
 }
 
-// A length for a person: 2 decimals, trailing zeros dropped.
-std::string Millimetres(double value) {
-  std::string text = calc::FixedText(value, 12, 2);
-  if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
-}
-
 }  // namespace
 
 Pattern Develop(const calc::Calculation& calculation, const Options& options) {
@@ -816,10 +807,10 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
     }
   }
   if (!fit.fits) {
-    fit.message = "Лист " + Millimetres(sheetWidth) + "x" + Millimetres(sheetHeight) +
+    fit.message = "Лист " + calc::display::ShortMm(sheetWidth) + "x" + calc::display::ShortMm(sheetHeight) +
                   " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
-                  " частях наибольшая заготовка части " + Millimetres(fit.pieceWidth) + "x" +
-                  Millimetres(fit.pieceHeight) +
+                  " частях наибольшая заготовка части " + calc::display::ShortMm(fit.pieceWidth) + "x" +
+                  calc::display::ShortMm(fit.pieceHeight) +
                   " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек.";
     return fit;
   }

@@ -126,9 +126,9 @@ struct FileRequest {
 
 // Writes the file of the case (`plan` is Built) through the atomic writer;
 // an earlier file survives a failure whole. Returns the template's pages.
-// Throws script::WriteError naming the file and the reason (a PDF that cairo
-// could not make included), TooManyPagesError for a template of too many
-// pages.
+// Every failure is a calc::CommandError carrying its Russian text:
+// script::WriteError naming the file and the reason (a PDF that cairo could
+// not make included), or TooManyPagesError for a template of too many pages.
 std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const calc::Development& development,
                                       const calc::FieldTexts& texts,

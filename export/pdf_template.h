@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/errors.h"
 #include "export/pdf_common.h"
 #include "export/pdf_outline.h"
 #include "pattern/pattern.h"
@@ -75,10 +76,12 @@ struct TilePlan {
 
 // More tile pages than kMaxTilePages. what() is the message for the user: the
 // count and what to do instead.
-class TooManyPagesError : public std::runtime_error {
+class TooManyPagesError : public calc::CommandError {
  public:
   TooManyPagesError(const std::string& message, long double pages)
-      : std::runtime_error(message), pages_(pages) {}
+      : calc::CommandError(message), pages_(pages) {}
+  // The message as it is: it ends with its own full stop.
+  std::string BoxText() const override { return Message(); }
   // The tile pages the template would have; a lower bound when it is too
   // large to count (the message then says "at least").
   long double Pages() const { return pages_; }

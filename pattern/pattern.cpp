@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/display_format.h"
 #include "calc/number_text.h"
 
 namespace pattern {
@@ -102,17 +103,6 @@ double LabelHeight(const Development& d, double phiStored, const std::string& la
   // A character is about 0.7 of the height wide; keep a character's room free.
   const Extended chars = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
   return Store(std::min((rk - rkm) / 6.0L, across / chars));
-}
-
-// A length for a person: 2 decimals, trailing zeros dropped.
-std::string Millimetres(double value) {
-  std::string text = calc::FixedText(value, 12, 2);
-  if (text.find('.') != std::string::npos && text.find('E') == std::string::npos &&
-      text.find('e') == std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
 }
 
 }  // namespace
@@ -224,13 +214,13 @@ SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap
   }
   if (!fit.fits) {
     const double least = Store(static_cast<Extended>(development.Rk) - development.Rkm);
-    fit.message = "Лист " + Millimetres(sheet.width) + "x" + Millimetres(sheet.height) +
+    fit.message = "Лист " + calc::display::ShortMm(sheet.width) + "x" + calc::display::ShortMm(sheet.height) +
                   " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
-                  " частях заготовка части " + Millimetres(fit.pieceWidth) + "x" +
-                  Millimetres(fit.pieceHeight) +
+                  " частях заготовка части " + calc::display::ShortMm(fit.pieceWidth) + "x" +
+                  calc::display::ShortMm(fit.pieceHeight) +
                   " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек; высота части "
                   "ни при каком делении не меньше Rk - Rkm = " +
-                  Millimetres(least) + " мм.";
+                  calc::display::ShortMm(least) + " мм.";
     return fit;
   }
 

@@ -1,6 +1,7 @@
 #include "script/eccentric_script.h"
 
 #include "calc/extended.h"
+#include "calc/display_format.h"
 #include "calc/number_text.h"
 #include "script/script_text.h"
 
@@ -11,7 +12,7 @@ namespace {
 using calc::Extended;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
-std::string Signed(double value) { return calc::SignedFixedText(value, 12, 4); }
+std::string Signed(double value) { return calc::display::Closure(value); }
 
 class Lines {
  public:
