@@ -35,20 +35,6 @@ const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";
 }
 
-// One file of the pattern through the case export, as the export dialog
-// writes it.
-void Write(exporter::FileFormat format, const std::filesystem::path& file,
-           const calc::Development& development, const calc::FieldTexts& texts,
-           const exporter::PatternRequest& request, const EccentricResult& r,
-           std::optional<std::string>& written, std::vector<std::string>& errors) {
-  try {
-    exporter::WriteCaseFile({format, file}, development, texts, request, r.plan);
-    written = file.string();
-  } catch (const calc::CommandError& e) {
-    errors.push_back(e.BoxText());
-  }
-}
-
 Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
 
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
@@ -101,12 +87,8 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
     return r;
   }
   r.built = true;
-  if (pattern.dxf)
-    Write(exporter::FileFormat::Dxf, *pattern.dxf, development, texts, request, r, r.dxfWritten,
-          r.writeErrors);
-  if (pattern.svg)
-    Write(exporter::FileFormat::Svg, *pattern.svg, development, texts, request, r, r.svgWritten,
-          r.writeErrors);
+  WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
+                    r.writeErrors);
   if (writeScript) {
     r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
     try {

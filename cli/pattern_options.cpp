@@ -17,18 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void Write(exporter::FileFormat format, const std::filesystem::path& file,
-           const calc::Development& development, const calc::FieldTexts& texts,
-           const exporter::PatternRequest& request, const PatternResult& result,
-           std::optional<std::string>& written, std::vector<std::string>& errors) {
-  try {
-    exporter::WriteCaseFile({format, file}, development, texts, request, result);
-    written = file.string();
-  } catch (const calc::CommandError& e) {
-    errors.push_back(e.BoxText());
-  }
-}
-
 }  // namespace
 
 PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
@@ -68,13 +56,27 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
   const exporter::PatternRequest request = PatternRequestOf(options);
   static_cast<exporter::PlannedPattern&>(r) = exporter::PlanPattern(development, request);
   if (r.status != PatternResult::Status::Built) return r;
-  if (options.dxf)
-    Write(exporter::FileFormat::Dxf, *options.dxf, development, texts, request, r, r.dxfWritten,
-          r.writeErrors);
-  if (options.svg)
-    Write(exporter::FileFormat::Svg, *options.svg, development, texts, request, r, r.svgWritten,
-          r.writeErrors);
+  WriteCuttingFiles(options, development, texts, request, r, r.dxfWritten, r.svgWritten,
+                    r.writeErrors);
   return r;
+}
+
+void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
+                       const calc::FieldTexts& texts, const exporter::PatternRequest& request,
+                       const exporter::PlannedPattern& plan,
+                       std::optional<std::string>& dxfWritten,
+                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors) {
+  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file,
+                         std::optional<std::string>& written) {
+    try {
+      exporter::WriteCaseFile({format, file}, development, texts, request, plan);
+      written = file.string();
+    } catch (const calc::CommandError& e) {
+      errors.push_back(e.BoxText());
+    }
+  };
+  if (options.dxf) write(exporter::FileFormat::Dxf, *options.dxf, dxfWritten);
+  if (options.svg) write(exporter::FileFormat::Svg, *options.svg, svgWritten);
 }
 
 nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {

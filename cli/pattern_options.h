@@ -73,6 +73,15 @@ struct PatternResult : exporter::PlannedPattern {
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
                          const PatternOptions& options);
 
+// Writes the --dxf and --svg files of a built plan of either reducer through
+// the case export, as the export dialog writes them: the files written, and
+// the writer's messages of those that failed.
+void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
+                       const calc::FieldTexts& texts, const exporter::PatternRequest& request,
+                       const exporter::PlannedPattern& plan,
+                       std::optional<std::string>& dxfWritten,
+                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors);
+
 // "pattern": {"pieces", "piece_angle_deg", "piece_width", "piece_height",
 // "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",
 // "utilisation"}]} or {"fits": false, "message"}.

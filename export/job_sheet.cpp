@@ -21,11 +21,9 @@ double JobSheetScale(double blankWidth, double blankHeight) {
 
 namespace {
 
-constexpr double kPageWidth = 210.0;
-constexpr double kPageHeight = 297.0;
-constexpr double kMargin = 10.0;
-constexpr double kBody = 3.0;
-constexpr double kStep = 3.8;
+constexpr double kMargin = kPageMargin;
+constexpr double kBody = kBodyText;
+constexpr double kStep = kBodyStep;
 constexpr double kDimension = 2.8;
 
 // A point of the frame at a radius and angle about the apex.

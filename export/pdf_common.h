@@ -43,6 +43,14 @@ double LargestStandardScale(double width, double height, double boxWidth, double
 // "1:20", "1:2.5": the scale as it is written on a drawing.
 std::string ScaleText(double denominator);
 
+// An A4 page in portrait, its margin, and the body text of the documents
+// (size and line step), mm.
+inline constexpr double kPageWidth = 210.0;
+inline constexpr double kPageHeight = 297.0;
+inline constexpr double kPageMargin = 10.0;
+inline constexpr double kBodyText = 3.0;
+inline constexpr double kBodyStep = 3.8;
+
 // Millimetres to PDF points.
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
 

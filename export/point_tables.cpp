@@ -31,11 +31,9 @@ std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values) {
 
 namespace {
 
-constexpr double kPageWidth = 210.0;
-constexpr double kPageHeight = 297.0;
-constexpr double kMargin = 10.0;
-constexpr double kBody = 3.0;
-constexpr double kStep = 3.8;
+constexpr double kMargin = kPageMargin;
+constexpr double kBody = kBodyText;
+constexpr double kStep = kBodyStep;
 constexpr double kTable = 2.7;
 constexpr double kRow = 3.1;
 

@@ -27,13 +27,6 @@ namespace {
 using Input = kvo_fuzz::Input<5, 4>;
 using kvo_fuzz::Fraction;
 
-#define Check(ok)                                                             \
-  do {                                                                        \
-    if (!(ok)) {                                                              \
-      std::fprintf(stderr, "invariant broken, line %d: %s\n", __LINE__, #ok); \
-      std::abort();                                                           \
-    }                                                                         \
-  } while (false)
 
 bool Same(eccentric::Point a, eccentric::Point b) { return a.x == b.x && a.y == b.y; }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,3 +44,12 @@ inline double Fraction(double x) {
 }
 
 }  // namespace kvo_fuzz
+
+// Aborts with the broken invariant's line, so a finding says what broke.
+#define Check(ok)                                                             \
+  do {                                                                        \
+    if (!(ok)) {                                                              \
+      std::fprintf(stderr, "invariant broken, line %d: %s\n", __LINE__, #ok); \
+      std::abort();                                                           \
+    }                                                                         \
+  } while (false)

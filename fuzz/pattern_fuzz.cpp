@@ -24,14 +24,6 @@ namespace {
 using Input = kvo_fuzz::Input<3, 5>;
 using kvo_fuzz::Fraction;
 
-// Aborts with the broken invariant's line, so a finding says what broke.
-#define Check(ok)                                                             \
-  do {                                                                        \
-    if (!(ok)) {                                                              \
-      std::fprintf(stderr, "invariant broken, line %d: %s\n", __LINE__, #ok); \
-      std::abort();                                                           \
-    }                                                                         \
-  } while (false)
 
 void Exercise(const pattern::Development& d, const pattern::Options& o, const pattern::Sheet& sheet,
               const std::string& text) {
