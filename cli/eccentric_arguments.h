@@ -25,7 +25,8 @@ inline constexpr const char* kEccentricHelp =
     "gives the fold angle of each.\n"
     "The report gains a section \"Эксцентричный переход\" with the pattern angle,\n"
     "the blank, the closure of each edge (developed length - pi*D of the neutral\n"
-    "layer), the station table and the bend lines; --json gains the key\n"
+    "layer), the station table and the bend lines; --json gains \"pattern\" with\n"
+    "the keys of the concentric reducer's (pieces, blanks, apex, fold angles) and\n"
     "\"eccentric\": {\"offset\", \"seam\", \"pattern_angle_deg\", \"blank\": [w, h],\n"
     "\"apex\", \"closure_mm\": {\"outer\", \"inner\"}, \"seam_difference_mm\",\n"
     "\"edge_deviation_mm\", [\"concentric_deviation\" for E = 0,] \"generators\",\n"
@@ -38,7 +39,8 @@ inline constexpr const char* kEccentricHelp =
     "template over the pieces' blanks plus 10 mm (--paper, \"template\" key and\n"
     "limits as there); --job-sheet writes the case, the closures, the pattern to\n"
     "scale and the station and bend tables on A4 pages. Not with --batch; an\n"
-    "offset beyond 10*DN of the case is a usage error (exit status 2).\n";
+    "offset beyond 10*DN of the case is a usage error (exit status 2). An offset\n"
+    "of exactly 0 is the concentric reducer: its files hold two true arcs a piece.\n";
 
 inline void AddEccentricOptions(CLI::App& app, EccentricArguments& a) {
   const char* group = "Eccentric reducer";

@@ -16,24 +16,28 @@ Element Reversed(const Element& e) {
   return r;
 }
 
-// Equal pieces differ only where their shifted places round differently:
-// the first one, centred on the Y axis, gives the exact size.
-double Drawing::LargestBlankWidth() const {
-  if (equalPieces && !pieces.empty())
-    return Store(static_cast<Extended>(pieces.front().blank.right) - pieces.front().blank.left);
-  double width = 0;
-  for (const DrawnPiece& p : pieces)
-    width = std::max(width, Store(static_cast<Extended>(p.blank.right) - p.blank.left));
-  return width;
+namespace {
+
+// The largest extent of the pieces' blanks between two sides. Equal pieces
+// differ only where their shifted places round differently: the first one,
+// centred on the Y axis, gives the exact size.
+double LargestBlank(const Drawing& d, double Rect::*low, double Rect::*high) {
+  const auto size = [&](const DrawnPiece& p) {
+    return Store(static_cast<Extended>(p.blank.*high) - p.blank.*low);
+  };
+  if (d.pieces.empty()) return 0;
+  if (d.equalPieces) return size(d.pieces.front());
+  double largest = 0;
+  for (const DrawnPiece& p : d.pieces) largest = std::max(largest, size(p));
+  return largest;
 }
 
+}  // namespace
+
+double Drawing::LargestBlankWidth() const { return LargestBlank(*this, &Rect::left, &Rect::right); }
+
 double Drawing::LargestBlankHeight() const {
-  if (equalPieces && !pieces.empty())
-    return Store(static_cast<Extended>(pieces.front().blank.top) - pieces.front().blank.bottom);
-  double height = 0;
-  for (const DrawnPiece& p : pieces)
-    height = std::max(height, Store(static_cast<Extended>(p.blank.top) - p.blank.bottom));
-  return height;
+  return LargestBlank(*this, &Rect::bottom, &Rect::top);
 }
 
 Extended FoldBetweenFacets(Space apex, Space p0, Space p1, Space p2) {
