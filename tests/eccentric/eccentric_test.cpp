@@ -1,4 +1,5 @@
 #include "eccentric/eccentric.h"
+#include "pattern/drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -619,6 +620,29 @@ TEST(EccentricCrossCheck, FoldAnglesAgreeWithAnIndependentModel) {
                      {"seam", o.seam == Seam::Short ? "short" : "long"},
                      {"pieces", f.pieces},
                      {"bend_lines", f.bendLines},
+                     {"bend_angles_deg", folds}});
+  }
+  // The concentric drawing's folds, those of a regular pyramid, are the
+  // same model's with no offset.
+  const struct {
+    double s, dv, dn, h;
+    int pieces, bendLines;
+  } concentric[] = {{0.5, 200, 400, 300, 3, 4}, {0.5, 200, 400, 50, 1, 7}};
+  for (const auto& c : concentric) {
+    const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
+    const pattern::Development d{g.Rk, g.Rkm, g.Fi};
+    const pattern::Drawing drawing =
+        pattern::DrawingOf(d, pattern::BuildPattern(d, {c.pieces, c.bendLines, 10.0}));
+    nlohmann::json folds = nlohmann::json::array();
+    for (const pattern::DrawnPiece& piece : drawing.pieces)
+      for (const pattern::BendLine& b : piece.bendLines) folds.push_back(b.foldDeg);
+    cases.push_back({{"DnNeitr", g.DnNeitr},
+                     {"DvNeitr", g.DvNeitr},
+                     {"H", g.H},
+                     {"offset", 0.0},
+                     {"seam", "short"},
+                     {"pieces", c.pieces},
+                     {"bend_lines", c.bendLines},
                      {"bend_angles_deg", folds}});
   }
   const script_test::TempFolder folder;
