@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include <sys/stat.h>
+
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "calc/dimensions.h"
 #include "calc/errors.h"
 #include "script/atomic_file.h"
+#include "script/eccentric_script.h"
 #include "script/script_text.h"
 
 namespace cli {
@@ -146,6 +149,68 @@ const char* FieldName(calc::Field field) {
       return "EditH";
   }
   return "";
+}
+
+namespace {
+
+// The files a run writes, each with the option that names it.
+std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
+    const Options& options, const std::optional<calc::FieldTexts>& texts) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  if (options.writeScript && texts) {
+    const EccentricOptions& e = options.eccentric;
+    files.emplace_back("--scr", options.folder / (e.wanted ? script::EccentricScriptName(
+                                                                 *texts, e.offsetText, e.flat)
+                                                           : script::ScriptName(*texts)));
+  }
+  const std::pair<const char*, const std::optional<std::filesystem::path>*> named[] = {
+      {"--dxf", &options.pattern.dxf},
+      {"--svg", &options.pattern.svg},
+      {"--template", &options.print.templateFile},
+      {"--job-sheet", &options.print.jobSheet}};
+  for (const auto& [option, file] : named)
+    if (*file) files.emplace_back(option, **file);
+  return files;
+}
+
+// Two paths reach one file: the same path once links are resolved, or the
+// same file on disk (another hard link).
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  const auto resolved = [&error](const std::filesystem::path& p) {
+    const std::filesystem::path absolute = std::filesystem::absolute(p, error);
+    return std::filesystem::weakly_canonical(absolute, error).lexically_normal();
+  };
+  if (resolved(a) == resolved(b)) return true;
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+bool WritesToStandardOutput(const Options& options) {
+  for (const auto& [option, file] : OutputFiles(options, std::nullopt))
+    if (file == "-") return true;
+  return false;
+}
+
+void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
+                      bool jsonOrBatch) {
+  const auto files = OutputFiles(options, texts);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto& [option, file] = files[i];
+    const bool toOutput = file == "-";
+    if (toOutput && jsonOrBatch)
+      throw UsageError(option + " -: standard output carries the JSON of --json and --batch");
+    for (size_t j = 0; j < i; ++j) {
+      const auto& [other, otherFile] = files[j];
+      if (toOutput != (otherFile == "-")) continue;
+      if (toOutput || SameFile(file, otherFile))
+        throw UsageError(other + " and " + option + " name the same file: '" + file.string() +
+                         "'");
+    }
+  }
 }
 
 CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {

@@ -87,6 +87,17 @@ static_assert(
                                               decltype(CaseResult::outcome)>,
                    Failed>);
 
+// Refuses, with a UsageError, files of one run that would overwrite each
+// other: the script (with --scr and `texts`, the name it gets), --dxf, --svg,
+// --template and --job-sheet, compared as the files they reach, through
+// symbolic and hard links. "-" (standard output) is taken by one file at
+// most, and by none with --json or --batch, which write there themselves.
+void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
+                      bool jsonOrBatch);
+
+// Whether a file of the run goes to standard output.
+bool WritesToStandardOutput(const Options& options);
+
 // Runs one case like the calculate command of the window, plus the
 // suggested height; with options.writeScript also writes the script of a
 // calculated case. Never throws for any input text.

@@ -264,6 +264,9 @@ int main(int argc, char** argv) {
     options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
+    std::optional<calc::FieldTexts> fields;
+    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3]};
+    cli::CheckOutputFiles(options, fields, json || batch);
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
@@ -303,6 +306,10 @@ int main(int argc, char** argv) {
     if (const auto* calculated = result.IfCalculated(); calculated && calculated->eccentric)
       for (const std::string& problem : cli::EccentricProblems(*calculated->eccentric))
         std::cerr << "kvo-razv: " << problem << '\n';
+  } else if (cli::WritesToStandardOutput(options)) {
+    // A file goes to standard output; the report must not run into it.
+    std::cout.flush();
+    cli::WriteReport(result, std::cerr, std::cerr);
   } else {
     cli::WriteReport(result, std::cout, std::cerr);
   }

@@ -24,10 +24,6 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
     throw UsageError("--fit-sheet finds the number of pieces itself; give it without --pieces");
   if (batch && (a.dxf || a.svg))
     throw UsageError("--dxf and --svg write the pattern of one case; not with --batch");
-  if (a.dxf && a.svg &&
-      std::filesystem::path(*a.dxf).lexically_normal() ==
-          std::filesystem::path(*a.svg).lexically_normal())
-    throw UsageError("--dxf and --svg name the same file");
   for (const auto* file : {&a.dxf, &a.svg}) {
     if (*file && std::filesystem::path(**file).filename().empty())
       throw UsageError("'" + **file + "' is not a file name");

@@ -14,17 +14,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool SameFile(const std::string& a, const std::filesystem::path& b) {
-  return std::filesystem::path(a).lexically_normal() == b.lexically_normal();
-}
-
 std::string OrientationText(exporter::PageOrientation orientation) {
   return orientation == exporter::PageOrientation::Landscape ? "альбомная" : "книжная";
 }
 
 }  // namespace
 
-PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const PatternOptions& pattern) {
+PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const PatternOptions&) {
   if (batch && (a.templateFile || a.jobSheet))
     throw UsageError("--template and --job-sheet write the files of one case; not with --batch");
   if (a.paper && !a.templateFile)
@@ -38,15 +34,6 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const Pattern
   for (const auto* file : {&a.templateFile, &a.jobSheet}) {
     if (*file && std::filesystem::path(**file).filename().empty())
       throw UsageError("'" + **file + "' names a folder, not a file");
-  }
-  if (a.templateFile && a.jobSheet && SameFile(*a.templateFile, *a.jobSheet))
-    throw UsageError("--template and --job-sheet name the same file");
-  for (const auto* file : {&a.templateFile, &a.jobSheet}) {
-    if (!*file) continue;
-    for (const auto* other : {&pattern.dxf, &pattern.svg}) {
-      if (*other && SameFile(**file, **other))
-        throw UsageError("'" + **file + "' is named for two files");
-    }
   }
   if (a.templateFile) o.templateFile = *a.templateFile;
   if (a.jobSheet) o.jobSheet = *a.jobSheet;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,10 @@ std::string Reason(int error) {
       return "под этим именем уже есть папка";
     case EIO:
       return "ошибка ввода-вывода";
+    case ENAMETOOLONG:
+      return "слишком длинное имя файла";
+    case ELOOP:
+      return "слишком много символических ссылок";
     default:
       return std::strerror(error);
   }
@@ -118,39 +123,59 @@ WriteError CannotWrite(std::string_view name, std::string_view reason) {
 }
 
 WriteError CannotWrite(const std::filesystem::path& file, std::string_view reason) {
-  return CannotWrite(std::string_view(file.filename().string()), reason);
+  return CannotWrite(std::string_view(file.string()), reason);
 }
+
+namespace {
+void WriteTo(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
+             std::string_view content);
+}  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-  WriteFileAtomically(file.parent_path(), file.filename().string(), content);
+  if (file == "-") return WriteToStandardOutput(content);
+  WriteTo(file.parent_path(), file.filename().string(), file.string(), content);
 }
 
-void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name,
-                     std::string_view content) {
-  if (!IsPlainName(name)) Fail(name, "недопустимое имя файла");
+namespace {
 
-  const std::filesystem::path target = folder / std::string(name);
+// Symbolic links are followed this many times at most, as the system does.
+constexpr int kMaxLinks = 40;
 
-  // A file the user has made read-only is kept. The mode bits decide, not
-  // access(): for the superuser access() grants writing to every file.
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) FailErrno(name, EISDIR);
-    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      Fail(name, "файл защищен от записи");
-    }
+// Writes the content into an open file from its start, then syncs it.
+void WriteInPlace(std::string_view name, int fd, std::string_view content, bool sync) {
+  if (!WriteAll(fd, content)) {
+    const int error = errno;
+    ::close(fd);
+    FailErrno(name, error);
   }
+  if (sync && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    const int error = errno;
+    ::close(fd);
+    FailErrno(name, error);
+  }
+  if (::close(fd) != 0) FailErrno(name, errno);
+}
 
-  // The new content goes into a temporary file next to the target and
-  // replaces it only once it is completely on disk, so a failed write never
-  // leaves a truncated file where a good one was.
+// Into a temporary file next to the target, then renamed over it: a failed
+// write never leaves a truncated file where a good one was. A replaced file
+// keeps its mode, and its owner where the process may set it.
+void Replace(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
+             const std::filesystem::path& target, const struct stat* existing,
+             std::string_view content) {
   TemporaryFile temporary((folder / ("." + std::string(name) + ".XXXXXX")).string());
-  if (!temporary.Create()) FailErrno(name, errno);
-  if (::fchmod(temporary.Fd(), OrdinaryMode()) != 0) FailErrno(name, errno);
-  if (!WriteAll(temporary.Fd(), content)) FailErrno(name, errno);
-  if (::fsync(temporary.Fd()) != 0) FailErrno(name, errno);
-  if (!temporary.Close()) FailErrno(name, errno);
-  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) FailErrno(name, errno);
+  if (!temporary.Create()) FailErrno(shown, errno);
+  const mode_t mode = existing ? existing->st_mode & 07777 : OrdinaryMode();
+  if (::fchmod(temporary.Fd(), mode) != 0) FailErrno(shown, errno);
+  if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
+    // Only the superuser may give a file away; for others the file becomes
+    // theirs, as any editor that saves a copy does.
+    if (::fchown(temporary.Fd(), existing->st_uid, existing->st_gid) == 0)
+      ::fchmod(temporary.Fd(), mode);  // chown clears set-id bits
+  }
+  if (!WriteAll(temporary.Fd(), content)) FailErrno(shown, errno);
+  if (::fsync(temporary.Fd()) != 0) FailErrno(shown, errno);
+  if (!temporary.Close()) FailErrno(shown, errno);
+  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) FailErrno(shown, errno);
   temporary.Keep();
 
   // Make the rename itself durable. Some file systems refuse to sync a
@@ -160,6 +185,78 @@ void WriteFileAtomically(const std::filesystem::path& folder, std::string_view n
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+}  // namespace
+
+void WriteToStandardOutput(std::string_view content) {
+  if (!WriteAll(STDOUT_FILENO, content)) FailErrno("-", errno);
+}
+
+namespace {
+
+// Writes `folder`/`name`; failures name the file as `shown`.
+void WriteTo(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
+             std::string_view content) {
+  if (!IsPlainName(name)) Fail(shown, "недопустимое имя файла");
+
+  std::filesystem::path directory = folder;
+  std::filesystem::path target = folder / std::string(name);
+  struct stat existing {};
+  bool exists = false;
+  // A symbolic link stays a link: the file it points to gets the content,
+  // replaced in its own folder.
+  for (int links = 0;; ++links) {
+    if (::lstat(target.c_str(), &existing) != 0) {
+      if (errno != ENOENT) FailErrno(shown, errno);
+      break;
+    }
+    if (!S_ISLNK(existing.st_mode)) {
+      exists = true;
+      break;
+    }
+    if (links == kMaxLinks) FailErrno(shown, ELOOP);
+    std::string pointed(static_cast<size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(target.c_str(), pointed.data(), pointed.size());
+    if (length < 0) FailErrno(shown, errno);
+    pointed.resize(static_cast<size_t>(length));
+    const std::filesystem::path next(pointed);
+    target = next.is_absolute() ? next : target.parent_path() / next;
+    directory = target.parent_path();
+    if (target.filename().empty()) FailErrno(shown, EISDIR);
+  }
+
+  if (exists && S_ISDIR(existing.st_mode)) FailErrno(shown, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) {
+    // A device, a FIFO or a socket is written to, never replaced: renaming
+    // over it would take it away, and a full device would then report
+    // success without a byte written.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) FailErrno(shown, errno);
+    WriteInPlace(shown, fd, content, false);
+    return;
+  }
+  // A file the user has made read-only is kept. The mode bits decide, not
+  // access(): for the superuser access() grants writing to every file.
+  if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    Fail(shown, "файл защищен от записи");
+  if (exists && existing.st_nlink > 1) {
+    // Another name for the same file: a rename would part them. The content
+    // is complete in memory, so it goes into the file itself, which every
+    // name then shows; this one case is not atomic.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) FailErrno(shown, errno);
+    WriteInPlace(shown, fd, content, true);
+    return;
+  }
+  Replace(directory, name, shown, target, exists ? &existing : nullptr, content);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name,
+                         std::string_view content) {
+  WriteTo(folder, name, name, content);
 }
 
 }  // namespace script

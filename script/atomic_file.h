@@ -20,17 +20,26 @@ class WriteError : public calc::CommandError {
 };
 
 // Writes `content` as `folder`/`name`: into a temporary file in the same
-// folder, then renamed over the target. An existing writable file is
-// replaced; an existing read-only file is left as it is and reported.
-// Throws WriteError; nothing of the attempt is left behind.
+// folder, then renamed over the target, which keeps its mode (and its owner
+// where the process may set it). An existing read-only file is left as it is
+// and reported. A symbolic link stays a link: the file it points to is
+// replaced in its own folder. A device, FIFO or socket is written to, never
+// replaced. A regular file with other hard links is written in place, so that
+// every name shows the new content: complete in memory first, but not
+// atomic. Throws WriteError; nothing of a failed attempt is left behind.
 void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name,
                          std::string_view content);
-// The same for a path: its folder and its file name.
+// Standard output, for a file named "-". Throws WriteError.
+void WriteToStandardOutput(std::string_view content);
+
+// The same for a path: its folder and its file name; "-" alone is standard
+// output. Failures name the path as given.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 // The failure of one file in the writer's words: "Не удалось записать файл
 // \"NAME\":" and the reason on the next line (a CR).
 WriteError CannotWrite(std::string_view name, std::string_view reason);
+// A path is named as given.
 WriteError CannotWrite(const std::filesystem::path& file, std::string_view reason);
 
 }  // namespace script

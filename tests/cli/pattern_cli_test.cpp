@@ -261,7 +261,7 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
 TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileStillWritten) {
   const Finished run = Start(With({"--dxf", "missing/p.dxf", "--svg", "p.svg"}));
   EXPECT_EQ(run.status, 5) << run.err;
-  EXPECT_NE(run.err.find("Файл не записан: Не удалось записать файл \"p.dxf\":\nпапка не найдена"),
+  EXPECT_NE(run.err.find("Файл не записан: Не удалось записать файл \"missing/p.dxf\":\nпапка не найдена"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.out.find("Rk, наружный радиус развертки: 631.66"), std::string::npos);
@@ -270,7 +270,7 @@ TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileStillWritten) {
   const Finished json = Start(With({"--json", "--svg", "missing/p.svg"}));
   EXPECT_EQ(json.status, 5);
   EXPECT_EQ(Json::parse(json.out)["outcome"], "calculated");
-  EXPECT_NE(json.err.find("kvo-razv: Не удалось записать файл \"p.svg\": папка не найдена"),
+  EXPECT_NE(json.err.find("kvo-razv: Не удалось записать файл \"missing/p.svg\": папка не найдена"),
             std::string::npos)
       << json.err;
 }

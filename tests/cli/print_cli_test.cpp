@@ -52,13 +52,6 @@ std::string UsageMessage(const cli::PrintArguments& print, bool batch,
   return "";
 }
 
-cli::PatternArguments Writing(std::optional<std::string> dxf, std::optional<std::string> svg) {
-  cli::PatternArguments a;
-  a.dxf = std::move(dxf);
-  a.svg = std::move(svg);
-  return a;
-}
-
 TEST(PrintOptionsTest, BadCombinationsAreUsageErrors) {
   struct Case {
     cli::PrintArguments print;
@@ -73,9 +66,6 @@ TEST(PrintOptionsTest, BadCombinationsAreUsageErrors) {
       {{"t.pdf", std::nullopt, std::nullopt}, true, {}, "--batch"},
       {{std::nullopt, std::nullopt, "j.pdf"}, true, {}, "--batch"},
       {{"out/", std::nullopt, std::nullopt}, false, {}, "folder"},
-      {{"t.pdf", std::nullopt, "./t.pdf"}, false, {}, "same file"},
-      {{"p.dxf", std::nullopt, std::nullopt}, false, Writing("p.dxf", std::nullopt), "two files"},
-      {{std::nullopt, std::nullopt, "p.svg"}, false, Writing(std::nullopt, "p.svg"), "two files"},
   };
   for (const Case& c : cases) {
     const std::string message = UsageMessage(c.print, c.batch, c.pattern);
@@ -164,7 +154,8 @@ TEST_F(PrintCli, WriteFailureNamesTheFile) {
   std::ostringstream out, err;
   cli::WriteReport(r, out, err);
   EXPECT_NE(
-      err.str().find("Файл не записан: Не удалось записать файл \"t.pdf\":\nпапка не найдена"),
+      err.str().find("Файл не записан: Не удалось записать файл \"" +
+                     (folder_ / "missing" / "t.pdf").string() + "\":\nпапка не найдена"),
       std::string::npos)
       << err.str();
   EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitWriteFailed);

@@ -168,7 +168,7 @@ TEST(ExportFiles, AReadOnlyEarlierFileIsKeptAndReported) {
     WriteBytes(file, "earlier");
     ::chmod(file.c_str(), 0444);
     const std::string message = FailureOf(write, file);
-    EXPECT_NE(message.find("\"kept.dxf\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + file.string() + "\""), std::string::npos) << message;
     EXPECT_NE(message.find("защищен от записи"), std::string::npos) << message;
     EXPECT_EQ(ReadBytes(file), "earlier");
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"kept.dxf"});
@@ -177,8 +177,9 @@ TEST(ExportFiles, AReadOnlyEarlierFileIsKeptAndReported) {
 
 TEST(ExportFiles, AnUnwritableTargetIsReportedWithItsName) {
   TempFolder folder;
-  const std::string missing = FailureOf(exporter::WriteSvg, folder.Path() / "no" / "p.svg");
-  EXPECT_NE(missing.find("\"p.svg\""), std::string::npos) << missing;
+  const std::filesystem::path nowhere = folder.Path() / "no" / "p.svg";
+  const std::string missing = FailureOf(exporter::WriteSvg, nowhere);
+  EXPECT_NE(missing.find("\"" + nowhere.string() + "\""), std::string::npos) << missing;
   EXPECT_NE(missing.find("папка не найдена"), std::string::npos) << missing;
   // A folder without write permission; the superuser's child acts as nobody.
   const std::filesystem::path locked = folder.Path() / "locked";
@@ -186,7 +187,7 @@ TEST(ExportFiles, AnUnwritableTargetIsReportedWithItsName) {
   ::chmod(locked.c_str(), 0555);
   const int status = script_test::RunAsUnprivilegedChild([&] {
     const std::string message = FailureOf(exporter::WriteDxf, locked / "p.dxf");
-    return message.find("\"p.dxf\"") != std::string::npos &&
+    return message.find("\"" + (locked / "p.dxf").string() + "\"") != std::string::npos &&
                    message.find("нет доступа") != std::string::npos
                ? 0
                : 1;

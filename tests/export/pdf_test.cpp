@@ -435,8 +435,9 @@ TEST(WritePdfTest, ReadOnlyEarlierFileIsKeptAndNamed) {
     WriteBytes(target, "earlier file");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const std::string message = FailureOf(w.write, target, c);
-    EXPECT_EQ(message,
-              std::string("Не удалось записать файл \"") + w.name + "\":\rфайл защищен от записи");
+    // The file is named by its whole path, as it was given.
+    EXPECT_EQ(message, std::string("Не удалось записать файл \"") + target.string() +
+                           "\":\rфайл защищен от записи");
     EXPECT_EQ(ReadBytes(target), "earlier file");
     EXPECT_EQ(folder.Entries(), std::set<std::string>{w.name});
   }
@@ -447,8 +448,9 @@ TEST(WritePdfTest, UnwritableTargetIsReportedAndTheEarlierFileKept) {
   for (const WriterCase& w : kWriters) {
     TempFolder folder;
     // A missing folder.
-    EXPECT_EQ(FailureOf(w.write, folder.Path() / "missing" / w.name, c),
-              std::string("Не удалось записать файл \"") + w.name + "\":\rпапка не найдена");
+    const auto missing = folder.Path() / "missing" / w.name;
+    EXPECT_EQ(FailureOf(w.write, missing, c),
+              std::string("Не удалось записать файл \"") + missing.string() + "\":\rпапка не найдена");
     // A folder without write access, for a user that is not the superuser.
     const auto locked = folder.Path() / "locked";
     std::filesystem::create_directory(locked);
@@ -457,7 +459,8 @@ TEST(WritePdfTest, UnwritableTargetIsReportedAndTheEarlierFileKept) {
     const int outcome = script_test::RunAsUnprivilegedChild([&] {
       const std::string message = FailureOf(w.write, locked / w.name, c);
       if (message.empty()) return 1;
-      return message == std::string("Не удалось записать файл \"") + w.name + "\":\rнет доступа"
+      return message == std::string("Не удалось записать файл \"") + (locked / w.name).string() +
+                            "\":\rнет доступа"
                  ? 0
                  : 2;
     });

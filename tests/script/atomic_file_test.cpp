@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -154,6 +161,136 @@ TEST(WriteFileAtomicallyTest, FailedWriteKeepsTheEarlierFile) {
   EXPECT_EQ(outcome, 0) << "1: reported success, 2: other message, 3: no limit";
   EXPECT_EQ(ReadBytes(target), kOldContent);
   EXPECT_EQ(folder.Entries(), std::set<std::string>{kName});
+}
+
+}  // namespace
+
+namespace {
+
+// What stands at the target before the write, and what must stand after.
+struct Target {
+  const char* name;
+  // Makes the target in the folder; false when this process cannot (a
+  // device node needs the superuser).
+  bool (*make)(const std::filesystem::path& folder);
+  // Checks the folder after a successful write of kContent.
+  void (*check)(const std::filesystem::path& folder);
+};
+
+bool MakeDevice(const std::filesystem::path& folder, dev_t device) {
+  const auto node = folder / kName;
+  if (::mknod(node.c_str(), S_IFCHR | 0666, device) != 0) return false;
+  // A file system mounted without devices makes the node but will not open it.
+  const int fd = ::open(node.c_str(), O_WRONLY);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+const Target kTargets[] = {
+    {"symbolic link: the file it points to gets the content, the link stays",
+     [](const std::filesystem::path& f) {
+       std::filesystem::create_directory(f / "real");
+       WriteBytes(f / "real" / "file.scr", kOldContent);
+       std::filesystem::create_symlink("real/file.scr", f / kName);
+       return true;
+     },
+     [](const std::filesystem::path& f) {
+       EXPECT_TRUE(std::filesystem::is_symlink(f / kName));
+       EXPECT_EQ(ReadBytes(f / "real" / "file.scr"), kContent);
+       EXPECT_EQ(std::filesystem::directory_iterator(f / "real")->path().filename(), "file.scr");
+     }},
+    {"dangling symbolic link: the file is made where it points",
+     [](const std::filesystem::path& f) {
+       std::filesystem::create_symlink("made.scr", f / kName);
+       return true;
+     },
+     [](const std::filesystem::path& f) {
+       EXPECT_TRUE(std::filesystem::is_symlink(f / kName));
+       EXPECT_EQ(ReadBytes(f / "made.scr"), kContent);
+     }},
+    {"hard link: every name shows the new content",
+     [](const std::filesystem::path& f) {
+       WriteBytes(f / kName, kOldContent);
+       std::filesystem::create_hard_link(f / kName, f / "other.scr");
+       return true;
+     },
+     [](const std::filesystem::path& f) {
+       EXPECT_EQ(ReadBytes(f / kName), kContent);
+       EXPECT_EQ(ReadBytes(f / "other.scr"), kContent);
+       EXPECT_EQ(std::filesystem::hard_link_count(f / kName), 2u);
+     }},
+    {"private file: its mode stays",
+     [](const std::filesystem::path& f) {
+       WriteBytes(f / kName, kOldContent);
+       return ::chmod((f / kName).c_str(), 0600) == 0;
+     },
+     [](const std::filesystem::path& f) {
+       EXPECT_EQ(ReadBytes(f / kName), kContent);
+       EXPECT_EQ(ModeOf(f / kName), 0600u);
+     }},
+    {"null device: written to, never replaced",
+     [](const std::filesystem::path& f) { return MakeDevice(f, makedev(1, 3)); },
+     [](const std::filesystem::path& f) {
+       struct stat info {};
+       ASSERT_EQ(::lstat((f / kName).c_str(), &info), 0);
+       EXPECT_TRUE(S_ISCHR(info.st_mode));
+     }},
+    {"FIFO: the reader gets the content",
+     [](const std::filesystem::path& f) { return ::mkfifo((f / kName).c_str(), 0600) == 0; },
+     nullptr},
+};
+
+TEST(WriteFileAtomicallyTest, LinksDevicesFifosAndModes) {
+  for (const Target& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    TempFolder folder;
+    if (!t.make(folder.Path())) {
+      std::printf("skipped (cannot make the target here): %s\n", t.name);
+      continue;
+    }
+    if (t.check == nullptr) {
+      // A FIFO blocks the writer until a reader comes: read it in a child.
+      const auto fifo = folder.Path() / kName;
+      const pid_t reader = ::fork();
+      ASSERT_GE(reader, 0);
+      if (reader == 0) {
+        std::ifstream in(fifo, std::ios::binary);
+        const std::string got((std::istreambuf_iterator<char>(in)), {});
+        ::_exit(got == kContent ? 0 : 1);
+      }
+      WriteFileAtomically(folder.Path(), kName, kContent);
+      int status = 0;
+      ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      continue;
+    }
+    WriteFileAtomically(folder.Path(), kName, kContent);
+    t.check(folder.Path());
+  }
+}
+
+// A full device reports the full disk; it is not replaced by a file.
+TEST(WriteFileAtomicallyTest, FullDeviceIsReportedAsAFullDisk) {
+  TempFolder folder;
+  if (!MakeDevice(folder.Path(), makedev(1, 7))) GTEST_SKIP() << "no device nodes here";
+  EXPECT_EQ(FailureOf(folder.Path(), kName, kContent), kMessageStart + "нет места на диске");
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder.Path() / kName).c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// A path names the file in its messages as it was given.
+TEST(WriteFileAtomicallyTest, APathIsNamedWhole) {
+  TempFolder folder;
+  const auto file = folder.Path() / "missing" / "p.dxf";
+  try {
+    WriteFileAtomically(file, kContent);
+    ADD_FAILURE() << "wrote into a missing folder";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось записать файл \"" + file.string() + "\":\rпапка не найдена");
+  }
 }
 
 }  // namespace

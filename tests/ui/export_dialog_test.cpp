@@ -329,10 +329,11 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("readOnly");  // an earlier read-only file stands there
   QTest::addColumn<QString>("box");
+  // The box names the file by the whole path of the file field; "%1" is it.
   QTest::newRow("read-only earlier file")
-      << "kept.dxf" << true << Q("Не удалось записать файл \"kept.dxf\":\nфайл защищен от записи");
+      << "kept.dxf" << true << Q("Не удалось записать файл \"%1\":\nфайл защищен от записи");
   QTest::newRow("missing folder") << "no folder/p.dxf" << false
-                                  << Q("Не удалось записать файл \"p.dxf\":\nпапка не найдена");
+                                  << Q("Не удалось записать файл \"%1\":\nпапка не найдена");
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
@@ -355,7 +356,7 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 1);
   QCOMPARE(t.messages.shown[0].kind, Shown::Error);  // no question for a read-only file
-  QCOMPARE(ui::DisplayText(t.messages.shown[0].text), box);
+  QCOMPARE(ui::DisplayText(t.messages.shown[0].text), box.arg(path));
   // Still open, nothing lost, nothing written.
   QVERIFY(d.isVisible());
   QVERIFY(d.WrittenFile().isEmpty());
