@@ -189,6 +189,16 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
+std::vector<std::string> NotWrittenProblems(const Calculated& c) {
+  std::vector<std::string> names = c.notWritten;
+  if (c.eccentric) names.insert(names.end(), c.eccentric->notWritten.begin(),
+                                c.eccentric->notWritten.end());
+  if (names.empty()) return {};
+  std::string line = "Файлы не записаны, так как запуск не удался (ничего не изменено):";
+  for (size_t i = 0; i < names.size(); ++i) line += (i == 0 ? " " : ", ") + names[i];
+  return {line};
+}
+
 bool WritesToStandardOutput(const Options& options) {
   for (const auto& [option, file] : OutputFiles(options, std::nullopt))
     if (file == "-") return true;
@@ -233,26 +243,46 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   r.height = Height(texts);
 
   auto* calculated = std::get_if<Calculated>(&r.outcome);
-  if (options.eccentric.wanted && calculated) {
+  if (!calculated) return r;
+  // Every file is composed first and written only when the whole run can
+  // succeed: a run that fails changes nothing it was asked to write.
+  FileStage stage;
+  std::vector<FileSlot> slots;
+  if (options.eccentric.wanted) {
     calculated->eccentric =
         RunEccentric(calculated->development, texts, options.eccentric, options.pattern,
-                     options.writeScript, options.folder, options.osmode, options.print);
-    return r;
-  }
-  if (options.writeScript && calculated) {
-    try {
-      script::WriteFileAtomically(options.folder, calculated->scriptName, calculated->script);
-      calculated->scriptWritten = true;
-    } catch (const calc::CommandError& e) {
-      calculated->writeError = e.BoxText();
+                     options.writeScript, options.folder, options.osmode, options.print, &stage);
+    slots = EccentricSlots(*calculated->eccentric);
+  } else {
+    if (options.writeScript) {
+      stage.Add(RunFile::Script, options.folder, calculated->scriptName, calculated->script);
+      calculated->scriptWritten = true;  // once the stage is written
+    }
+    if (options.pattern.Wanted())
+      calculated->pattern = RunPattern(calculated->development, texts, options.pattern, stage);
+    if (options.print.Wanted())
+      calculated->print =
+          RunPrint(calculated->development, texts, options.pattern,
+                   calculated->pattern ? &*calculated->pattern : nullptr, options.print, stage);
+    slots.push_back(
+        {RunFile::Script, nullptr, &calculated->scriptWritten, nullptr, &calculated->writeError});
+    if (calculated->pattern) {
+      PatternResult& p = *calculated->pattern;
+      slots.push_back({RunFile::Dxf, &p.dxfWritten, nullptr, &p.writeErrors});
+      slots.push_back({RunFile::Svg, &p.svgWritten, nullptr, &p.writeErrors});
+    }
+    if (calculated->print) {
+      PrintResult& p = *calculated->print;
+      slots.push_back({RunFile::Template, &p.templateWritten, nullptr, &p.writeErrors});
+      slots.push_back({RunFile::JobSheet, &p.jobSheetWritten, nullptr, &p.writeErrors});
     }
   }
-  if (options.pattern.Wanted() && calculated)
-    calculated->pattern = RunPattern(calculated->development, texts, options.pattern);
-  if (options.print.Wanted() && calculated)
-    calculated->print =
-        RunPrint(calculated->development, texts, options.pattern,
-                 calculated->pattern ? &*calculated->pattern : nullptr, options.print);
+  const bool go = CaseExitStatus(r) == kExitOk;
+  Settle(stage, go, slots);
+  // A failed run names every file it was asked for: none of them changed.
+  if (!go)
+    for (const auto& [option, file] : OutputFiles(options, texts))
+      calculated->notWritten.push_back(file.string());
   return r;
 }
 
@@ -284,6 +314,7 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     j["script_name"] = c.scriptName;
     j["script"] = c.script;
     if (c.writeError) j["write_error"] = *c.writeError;
+    if (!c.notWritten.empty()) j["not_written"] = c.notWritten;
   }
   j["height"] = HeightJson(r.height);
   // Added last, so that every other key keeps its place.
@@ -353,6 +384,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
     if (c.pattern) WritePatternReport(*c.pattern, out, err);
     if (c.print) WritePrintReport(*c.print, out, err);
     if (c.eccentric) WriteEccentricReport(*c.eccentric, out, err);
+    for (const std::string& line : NotWrittenProblems(c)) err << line << '\n';
   }
 
   switch (r.height.outcome) {

@@ -53,6 +53,9 @@ struct Calculated {
   // With --offset or --flat: the eccentric pattern, which takes the place
   // of the concentric pattern's files and script.
   std::optional<EccentricResult> eccentric;
+  // Files asked for but not written because the run failed: nothing it was
+  // asked to write changes.
+  std::vector<std::string> notWritten;
 };
 
 // A check that did not pass: its message ("\r" breaks) and field.
@@ -94,6 +97,10 @@ static_assert(
 // most, and by none with --json or --batch, which write there themselves.
 void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
                       bool jsonOrBatch);
+
+// The line that names the files a failed run did not write; none when it
+// dropped none.
+std::vector<std::string> NotWrittenProblems(const Calculated& calculated);
 
 // Whether a file of the run goes to standard output.
 bool WritesToStandardOutput(const Options& options);

@@ -74,7 +74,7 @@ namespace {
 EccentricResult BuildEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                                const EccentricOptions& options, const PatternOptions& pattern,
                                bool writeScript, const std::filesystem::path& folder,
-                               const std::string& osmode) {
+                               const std::string& osmode, FileStage& stage) {
   EccentricResult r;
   r.bendLinesAsked = pattern.options.bendLines > 0;
   r.report = pattern.report;
@@ -88,16 +88,12 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   }
   r.built = true;
   WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
-                    r.writeErrors);
+                    r.writeErrors, stage);
   if (writeScript) {
     r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
-    try {
-      script::WriteFileAtomically(folder, *r.scriptName,
-                                  script::EccentricScriptText(*r.plan.eccentric, osmode));
-      r.scriptWritten = true;
-    } catch (const calc::CommandError& e) {
-      r.writeErrors.push_back(e.BoxText());
-    }
+    stage.Add(RunFile::Script, folder, *r.scriptName,
+              script::EccentricScriptText(*r.plan.eccentric, osmode));
+    r.scriptWritten = true;  // once the stage is written
   }
   return r;
 }
@@ -107,13 +103,29 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
 EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                              const EccentricOptions& options, const PatternOptions& pattern,
                              bool writeScript, const std::filesystem::path& folder,
-                             const std::string& osmode, const PrintOptions& print) {
+                             const std::string& osmode, const PrintOptions& print,
+                             FileStage* stage) {
+  FileStage own;
+  FileStage& files = stage ? *stage : own;
   EccentricResult r =
-      BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode);
-  if (!print.Wanted()) return r;
-  r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
-                      r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.");
+      BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode, files);
+  if (print.Wanted())
+    r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
+                        r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.",
+                        files);
+  if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r));
   return r;
+}
+
+std::vector<FileSlot> EccentricSlots(EccentricResult& r) {
+  std::vector<FileSlot> slots = {{RunFile::Script, nullptr, &r.scriptWritten, &r.writeErrors},
+                                 {RunFile::Dxf, &r.dxfWritten, nullptr, &r.writeErrors},
+                                 {RunFile::Svg, &r.svgWritten, nullptr, &r.writeErrors}};
+  if (r.print) {
+    slots.push_back({RunFile::Template, &r.print->templateWritten, nullptr, &r.print->writeErrors});
+    slots.push_back({RunFile::JobSheet, &r.print->jobSheetWritten, nullptr, &r.print->writeErrors});
+  }
+  return slots;
 }
 
 nlohmann::ordered_json EccentricJson(const EccentricResult& r) {

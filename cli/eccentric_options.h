@@ -57,15 +57,22 @@ struct EccentricResult {
   std::optional<std::string> dxfWritten, svgWritten;
   std::vector<std::string> writeErrors;  // the writer's messages
   std::optional<PrintResult> print;      // --template or --job-sheet
+  std::vector<std::string> notWritten;   // files dropped because the run failed
 };
 
 // Builds the pattern (with the pieces, gap, bend lines and sheet of
-// `pattern`) and writes the files asked for: --dxf, --svg from `pattern`, the
-// script when `writeScript`, the template and job sheet of `print`.
+// `pattern`) and composes the files asked for onto `stage`: --dxf, --svg
+// from `pattern`, the script when `writeScript`, the template and job sheet
+// of `print`. Without a stage of the run's, it writes them itself, all or
+// none.
 EccentricResult RunEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                              const EccentricOptions& options, const PatternOptions& pattern,
                              bool writeScript, const std::filesystem::path& folder,
-                             const std::string& osmode, const PrintOptions& print = {});
+                             const std::string& osmode, const PrintOptions& print = {},
+                             FileStage* stage = nullptr);
+
+// Where the eccentric result reports each file of the run.
+std::vector<FileSlot> EccentricSlots(EccentricResult& result);
 
 // "eccentric": what the concentric reducer lacks: {"offset", "seam",
 // "pattern_angle_deg", "blank": [w, h], "closure_mm": {"outer", "inner"},

@@ -84,7 +84,9 @@ constexpr const char* kFooter =
     "hard links is written in place (not atomic), a replaced file keeps its mode.\n"
     "A lone - as a file name is standard output (one file, not with --json or\n"
     "--batch; the report then goes to standard error). Two files of one run\n"
-    "that reach one file, the script included, are a usage error.\n"
+    "that reach one file, the script included, are a usage error. A run writes\n"
+    "all the files asked for or, when it fails, none (named on standard error\n"
+    "and in the JSON's \"not_written\").\n"
     "\n"
     "Printing (PDF): --template prints one piece at full size (1:1) on office\n"
     "paper, for shops without a CNC cutter: the whole development, or with\n"
@@ -311,6 +313,9 @@ int main(int argc, char** argv) {
         std::cerr << "kvo-razv: " << problem << '\n';
     if (const auto* calculated = result.IfCalculated(); calculated && calculated->eccentric)
       for (const std::string& problem : cli::EccentricProblems(*calculated->eccentric))
+        std::cerr << "kvo-razv: " << problem << '\n';
+    if (const auto* calculated = result.IfCalculated())
+      for (const std::string& problem : cli::NotWrittenProblems(*calculated))
         std::cerr << "kvo-razv: " << problem << '\n';
   } else if (cli::WritesToStandardOutput(options)) {
     // A file goes to standard output; the report must not run into it.

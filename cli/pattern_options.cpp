@@ -46,14 +46,14 @@ exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
 }
 
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
-                         const PatternOptions& options) {
+                         const PatternOptions& options, FileStage& stage) {
   PatternResult r;
   r.report = options.report;
   const exporter::PatternRequest request = PatternRequestOf(options);
   static_cast<exporter::PlannedPattern&>(r) = exporter::PlanPattern(development, request);
   if (r.status != PatternResult::Status::Built) return r;
   WriteCuttingFiles(options, development, texts, request, r, r.dxfWritten, r.svgWritten,
-                    r.writeErrors);
+                    r.writeErrors, stage);
   return r;
 }
 
@@ -61,18 +61,20 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
                        const calc::FieldTexts& texts, const exporter::PatternRequest& request,
                        const exporter::PlannedPattern& plan,
                        std::optional<std::string>& dxfWritten,
-                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors) {
-  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file,
-                         std::optional<std::string>& written) {
+                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors,
+                       FileStage& stage) {
+  const auto write = [&](exporter::FileFormat format, RunFile kind,
+                         const std::filesystem::path& file, std::optional<std::string>& written) {
     try {
-      exporter::WriteCaseFile({format, file}, development, texts, request, plan);
-      written = file.string();
+      stage.Add(kind, {}, file.string(),
+                exporter::ComposeCaseFile({format, file}, development, texts, request, plan).bytes);
+      written = file.string();  // once the stage is written
     } catch (const calc::CommandError& e) {
       errors.push_back(e.BoxText());
     }
   };
-  if (options.dxf) write(exporter::FileFormat::Dxf, *options.dxf, dxfWritten);
-  if (options.svg) write(exporter::FileFormat::Svg, *options.svg, svgWritten);
+  if (options.dxf) write(exporter::FileFormat::Dxf, RunFile::Dxf, *options.dxf, dxfWritten);
+  if (options.svg) write(exporter::FileFormat::Svg, RunFile::Svg, *options.svg, svgWritten);
 }
 
 nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {

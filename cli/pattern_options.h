@@ -13,6 +13,7 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "cli/exit_codes.h"
+#include "cli/file_stage.h"
 #include "export/case_export.h"
 #include "pattern/pattern.h"
 
@@ -68,19 +69,20 @@ struct PatternResult : exporter::PlannedPattern {
 };
 
 // Builds the pattern of a calculated case (fitting it to the sheet first
-// when asked) and writes the files asked for. Never throws for a
+// when asked) and composes the files asked for onto the stage. Never throws for a
 // development that Calculate returned.
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
-                         const PatternOptions& options);
+                         const PatternOptions& options, FileStage& stage);
 
-// Writes the --dxf and --svg files of a built plan of either reducer through
-// the case export, as the export dialog writes them: the files written, and
-// the writer's messages of those that failed.
+// Composes the --dxf and --svg files of a built plan of either reducer with
+// the case export, as the export dialog makes them, onto the run's stage:
+// the files to be written, and the messages of those that could not be made.
 void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
                        const calc::FieldTexts& texts, const exporter::PatternRequest& request,
                        const exporter::PlannedPattern& plan,
                        std::optional<std::string>& dxfWritten,
-                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors);
+                       std::optional<std::string>& svgWritten, std::vector<std::string>& errors,
+                       FileStage& stage);
 
 // "pattern": {"pieces", "piece_angle_deg", "piece_width", "piece_height",
 // "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",

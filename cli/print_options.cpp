@@ -43,21 +43,22 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const Pattern
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
                       const exporter::PatternRequest& request,
                       const exporter::PlannedPattern& plan, const PrintOptions& options,
-                      const std::string& notBuilt) {
+                      const std::string& notBuilt, FileStage& stage) {
   PrintResult r;
   r.templateAsked = options.templateFile.has_value();
   r.paper = options.paper;
   const bool built = plan.status == exporter::PlannedPattern::Status::Built;
   // Each file through the case export, as the export dialog writes it; every
   // failure is a command error with its Russian text.
-  const auto write = [&](exporter::FileFormat format, const std::filesystem::path& file,
-                         std::optional<std::string>& written) {
+  const auto write = [&](exporter::FileFormat format, RunFile kind,
+                         const std::filesystem::path& file, std::optional<std::string>& written) {
     try {
       if (!built) throw script::CannotWrite(file, notBuilt);
-      auto pages =
-          exporter::WriteCaseFile({format, file, options.paper}, development, texts, request, plan);
-      written = file.string();
-      return pages;
+      exporter::ComposedFile composed = exporter::ComposeCaseFile(
+          {format, file, options.paper}, development, texts, request, plan);
+      stage.Add(kind, {}, file.string(), std::move(composed.bytes));
+      written = file.string();  // once the stage is written
+      return composed.pages;
     } catch (const exporter::TooManyPagesError& e) {
       r.refused = e.Message();
     } catch (const calc::CommandError& e) {
@@ -67,43 +68,30 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
   };
   if (options.templateFile) {
     if (built)
-      r.plan = write(exporter::FileFormat::Template, *options.templateFile, r.templateWritten);
+      r.plan = write(exporter::FileFormat::Template, RunFile::Template, *options.templateFile,
+                     r.templateWritten);
     else
       r.refused = "Шаблон не сделан: " + notBuilt;
   }
-  if (options.jobSheet) write(exporter::FileFormat::JobSheet, *options.jobSheet, r.jobSheetWritten);
+  if (options.jobSheet)
+    write(exporter::FileFormat::JobSheet, RunFile::JobSheet, *options.jobSheet, r.jobSheetWritten);
   return r;
 }
 
 PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
                      const PatternOptions& patternOptions, const PatternResult* pattern,
-                     const PrintOptions& options) {
+                     const PrintOptions& options, FileStage& stage) {
   const exporter::PatternRequest request = PatternRequestOf(patternOptions);
   // Without pattern options: the whole development, as no option changes it.
   const exporter::PlannedPattern plan = pattern
                                             ? static_cast<const exporter::PlannedPattern&>(*pattern)
                                             : exporter::PlanPattern(development, request);
-  const std::string notBuilt = "раскрой не выполнен.";
-  if (plan.status == exporter::PlannedPattern::Status::Built || !options.jobSheet)
-    return PrintPlan(development, texts, request, plan, options, notBuilt);
-  // The concentric job sheet shows the whole development, which needs no
-  // split: it is written even when no split fits the sheet.
-  PrintOptions templateOnly = options;
-  templateOnly.jobSheet.reset();
-  PrintResult r = PrintPlan(development, texts, request, plan, templateOnly, notBuilt);
-  PrintOptions sheetOnly;
-  sheetOnly.jobSheet = options.jobSheet;
-  const exporter::PatternRequest whole;
-  const PrintResult sheet = PrintPlan(development, texts, whole,
-                                      exporter::PlanPattern(development, whole), sheetOnly, notBuilt);
-  r.jobSheetWritten = sheet.jobSheetWritten;
-  r.writeErrors.insert(r.writeErrors.end(), sheet.writeErrors.begin(), sheet.writeErrors.end());
-  return r;
+  return PrintPlan(development, texts, request, plan, options, "раскрой не выполнен.", stage);
 }
 
 nlohmann::ordered_json TemplateJson(const PrintResult& r) {
   Json j = Json::object();
-  if (!r.plan) {
+  if (!r.plan || !r.templateWritten) {
     j["fits"] = false;
     j["message"] = r.refused ? *r.refused : std::string("Шаблон не сделан.");
     return j;

@@ -12,6 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/file_stage.h"
 #include "cli/pattern_options.h"
 #include "export/pdf_common.h"
 #include "export/pdf_template.h"
@@ -50,13 +51,14 @@ struct PrintResult {
   std::vector<std::string> writeErrors;  // the writer's messages
 };
 
-// Writes the printed files of a planned pattern of either reducer through the
-// case export. A plan that was not built gives neither file: the template is
-// refused and the job sheet not written, each with `notBuilt` as the reason.
+// Composes the printed files of a planned pattern of either reducer with the
+// case export onto the run's stage. A plan that was not built gives neither
+// file: the template is refused and the job sheet not made, each with
+// `notBuilt` as the reason.
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
                       const exporter::PatternRequest& request,
                       const exporter::PlannedPattern& plan, const PrintOptions& options,
-                      const std::string& notBuilt);
+                      const std::string& notBuilt, FileStage& stage);
 
 // Makes and writes the files asked for: the template of the pattern's first
 // piece (the pieces, bend lines and sheet fit of `pattern`) and the job sheet
@@ -64,7 +66,7 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
 // returned.
 PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
                      const PatternOptions& patternOptions, const PatternResult* pattern,
-                     const PrintOptions& options);
+                     const PrintOptions& options, FileStage& stage);
 
 // "template": {"pages", "rows", "cols", "orientation", "paper", "skipped"},
 // or {"fits": false, "message"} when no template was made.

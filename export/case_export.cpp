@@ -349,33 +349,45 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
   return lines;
 }
 
+ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development& development,
+                             const calc::FieldTexts& texts, const PatternRequest& patternRequest,
+                             const PlannedPattern& plan) {
+  ComposedFile composed;
+  switch (request.format) {
+    case FileFormat::Dxf:
+      composed.bytes = DxfText(plan.drawing, CaseLine(development, texts, plan));
+      break;
+    case FileFormat::Svg:
+      composed.bytes = SvgText(plan.drawing, CaseLine(development, texts, plan));
+      break;
+    case FileFormat::Template:
+    case FileFormat::JobSheet:
+      try {
+        if (request.format == FileFormat::Template) {
+          TemplateDocument doc =
+              MakeTemplate(plan.drawing, CaseBlock(development, texts, plan, patternRequest.listed),
+                           request.paper);
+          composed.bytes = std::move(doc.pdf);
+          composed.pages = doc.plan;
+        } else {
+          composed.bytes = MakeJobSheet(JobSheetOf(development, texts, plan, patternRequest.listed));
+        }
+      } catch (const PdfError& e) {
+        throw script::CannotWrite(request.file, e.what());
+      }
+      break;
+  }
+  return composed;
+}
+
 std::optional<TilePlan> WriteCaseFile(const FileRequest& request,
                                       const calc::Development& development,
                                       const calc::FieldTexts& texts,
                                       const PatternRequest& patternRequest,
                                       const PlannedPattern& plan) {
-  const std::filesystem::path& file = request.file;
-  switch (request.format) {
-    case FileFormat::Dxf:
-      WriteDxf(file, plan.drawing, CaseLine(development, texts, plan));
-      break;
-    case FileFormat::Svg:
-      WriteSvg(file, plan.drawing, CaseLine(development, texts, plan));
-      break;
-    case FileFormat::Template:
-    case FileFormat::JobSheet:
-      try {
-        if (request.format == FileFormat::Template)
-          return WriteTemplate(file, plan.drawing,
-                               CaseBlock(development, texts, plan, patternRequest.listed),
-                               request.paper);
-        WriteJobSheet(file, JobSheetOf(development, texts, plan, patternRequest.listed));
-      } catch (const PdfError& e) {
-        throw script::CannotWrite(file, e.what());
-      }
-      break;
-  }
-  return std::nullopt;
+  ComposedFile composed = ComposeCaseFile(request, development, texts, patternRequest, plan);
+  script::WriteFileAtomically(request.file, composed.bytes);
+  return composed.pages;
 }
 
 }  // namespace exporter

@@ -124,6 +124,18 @@ struct FileRequest {
   Paper paper = Paper::A4;  // of the template
 };
 
+// The bytes of the file of the case (`plan` is Built), and the template's
+// pages, without writing anything. Throws a calc::CommandError carrying its
+// Russian text: TooManyPagesError, or script::WriteError naming the file for
+// a PDF that cairo could not make.
+struct ComposedFile {
+  std::string bytes;
+  std::optional<TilePlan> pages;
+};
+ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development& development,
+                             const calc::FieldTexts& texts, const PatternRequest& patternRequest,
+                             const PlannedPattern& plan);
+
 // Writes the file of the case (`plan` is Built) through the atomic writer;
 // an earlier file survives a failure whole. Returns the template's pages.
 // Every failure is a calc::CommandError carrying its Russian text:

@@ -341,11 +341,12 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
        false,
        "A3",
        "бумага A3"},
+      // A failed run writes none of its files, the job sheet included.
       {"too many pages",
        {"--offset", "100", "--template", t, "--job-sheet", j, "1", "4000", "8000", "3000"},
        5,
        false,
-       true,
+       false,
        nullptr,
        "не больше 250"},
       {"unwritable",

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -114,7 +118,8 @@ TEST_F(PrintCli, ReportNamesTheFilesWritten) {
 }
 
 // Too many pages: no file, the reason on the error stream, exit status 5;
-// the job sheet of the same run is written all the same.
+// the job sheet of the same run, made all the same, is not written either:
+// a failed run changes nothing, and says which files it left.
 TEST_F(PrintCli, RefusedTemplateIsReportedWithStatus5) {
   const cli::CaseResult r = cli::RunCase({"1", "4000", "8000", "3000"},
                                          WithFiles({File("t.pdf"), std::nullopt, File("j.pdf")}));
@@ -129,7 +134,12 @@ TEST_F(PrintCli, RefusedTemplateIsReportedWithStatus5) {
       << err.str();
   EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitWriteFailed);
   EXPECT_FALSE(fs::exists(folder_ / "t.pdf"));
-  EXPECT_TRUE(fs::exists(folder_ / "j.pdf"));
+  EXPECT_FALSE(fs::exists(folder_ / "j.pdf"));
+  EXPECT_NE(err.str().find("Файлы не записаны, так как запуск не удался (ничего не изменено): " +
+                           File("t.pdf") + ", " + File("j.pdf")),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(j["not_written"], nlohmann::ordered_json::array({File("t.pdf"), File("j.pdf")}));
 }
 
 // A sheet that no split fits leaves no pattern to print: the pattern's
@@ -159,6 +169,49 @@ TEST_F(PrintCli, WriteFailureNamesTheFile) {
       std::string::npos)
       << err.str();
   EXPECT_EQ(cli::CaseExitStatus(r), cli::kExitWriteFailed);
+}
+
+}  // namespace
+
+namespace {
+
+// A run either writes every file it was asked for or changes none of them:
+// an earlier job sheet survives a run whose sheet no split fits, and no
+// script, DXF, SVG or template appears; the same run without the sheet
+// writes all five.
+TEST_F(PrintCli, AFailedRunChangesNoneOfItsFiles) {
+  const std::string earlier = "an earlier job sheet";
+  {
+    std::ofstream(folder_ / "j.pdf") << earlier;
+  }
+  const auto run = [this](std::optional<std::string> sheet) {
+    cli::PatternArguments pattern;
+    pattern.dxf = File("p.dxf");
+    pattern.svg = File("p.svg");
+    pattern.fitSheet = std::move(sheet);
+    cli::Options options = WithFiles({File("t.pdf"), std::nullopt, File("j.pdf")}, pattern);
+    options.writeScript = true;
+    options.folder = folder_;
+    return cli::RunCase({"0.5", "200", "400", "300"}, options);
+  };
+  const cli::CaseResult failed = run("10x10");
+  EXPECT_EQ(cli::CaseExitStatus(failed), cli::kExitCheck);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, std::set<std::string>{"j.pdf"});
+  std::ifstream in(folder_ / "j.pdf");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+  const nlohmann::ordered_json j = cli::ToJson(failed);
+  EXPECT_EQ(j["not_written"].size(), 5u) << j["not_written"].dump();
+  EXPECT_FALSE(failed.IfCalculated()->scriptWritten);
+
+  const cli::CaseResult done = run(std::nullopt);
+  EXPECT_EQ(cli::CaseExitStatus(done), cli::kExitOk);
+  names.clear();
+  for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"400x200x300x0.5.scr", "j.pdf", "p.dxf", "p.svg",
+                                          "t.pdf"}));
+  EXPECT_FALSE(cli::ToJson(done).contains("not_written"));
 }
 
 }  // namespace
