@@ -404,6 +404,14 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
 
 SplitLine SplitBatchLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() > kMaxBatchLine) {
+    // No field of a real case comes near this; echoing it would only flood
+    // the output.
+    SplitLine split;
+    split.message = "line of " + std::to_string(line.size()) + " bytes; at most " +
+                    std::to_string(kMaxBatchLine) + " bytes (1 MiB) are read";
+    return split;
+  }
   std::string_view parts[4];
   std::size_t tabs = 0;
   std::size_t start = 0;

@@ -122,7 +122,9 @@ int CaseExitStatus(const CaseResult& result);
 
 // The four texts of a batch line (TAB-separated: S, Dv, Dn, H), or the
 // message of an "input" object. The line comes without its LF; a single
-// trailing CR is dropped here.
+// trailing CR is dropped here. A line longer than kMaxBatchLine bytes is
+// refused whole.
+inline constexpr std::size_t kMaxBatchLine = std::size_t{1} << 20;
 struct SplitLine {
   std::optional<calc::FieldTexts> texts;
   std::string message;

@@ -241,7 +241,13 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help or --version
-    return app.exit(e);
+    const int status = app.exit(e);
+    std::cout.flush();
+    if (!std::cout) {
+      std::cerr << "kvo-razv: cannot write to standard output\n";
+      return cli::kExitIo;
+    }
+    return status;
   } catch (const CLI::ParseError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;

@@ -69,6 +69,14 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     o.pieces = plan.fit->pieces;
   }
   plan.eccentric = eccentric::Develop(v, o);
+  // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
+  // case where the fit cannot keep that is refused, not drawn less exactly.
+  if (!(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance))
+    throw eccentric::EccentricError(
+        "Кромки этой развертки нельзя передать дугами с точностью " +
+        calc::display::ShortMm(eccentric::kEdgeTolerance) + " мм (отклонение " +
+        calc::display::PointMm(plan.eccentric->checks.chainDeviation) +
+        " мм): размеры вне пределов, в которых развертка строится точно.");
   if (plan.offset == 0.0) {
     PatternRequest concentric = request;
     concentric.sheet.reset();
@@ -372,8 +380,12 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
         } else {
           composed.bytes = MakeJobSheet(JobSheetOf(development, texts, plan, patternRequest.listed));
         }
-      } catch (const PdfError& e) {
-        throw script::CannotWrite(request.file, e.what());
+      } catch (const PdfError&) {
+        // cairo refuses coordinates it cannot represent: a drawing of this
+        // size cannot be made at all, which is no failure to write.
+        throw calc::CommandError("Файл \"" + request.file.string() +
+                                 "\" не сделан: чертеж этой развертки построить нельзя, ее "
+                                 "размеры вне пределов, которые можно нарисовать в PDF");
       }
       break;
   }

@@ -283,15 +283,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "'\xEF\xBF\xBD\xEF\xBF\xBD' is not a valid floating point value."},
         LineCase{"TruncatedUtf8", "0.5\t\xD0\t400\t300", "error",
                  "'\xEF\xBF\xBD' is not a valid floating point value."},
-        LineCase{"MegabyteNumber", "0.5\t200\t" + std::string(1 << 20, '0') + "400\t300",
+        LineCase{"MegabyteNumber", "0.5\t200\t" + std::string((1 << 20) - 32, '0') + "400\t300",
                  "calculated", ""},
-        LineCase{"MegabyteText", "0.5\t200\t400\t" + std::string(1 << 20, 'z'), "error", ""}),
+        LineCase{"MegabyteText", "0.5\t200\t400\t" + std::string((1 << 20) - 32, 'z'), "error", ""}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-TEST(BatchLine, MegabyteTextIsQuotedWhole) {
-  const std::string field(1 << 20, 'z');
-  const Json j = ParseLine(cli::HandleBatchLine("0.5\t200\t400\t" + field, NoFiles()));
+// A line of up to 1 MiB is read, its field quoted whole; a longer one is an
+// "input" outcome that says the limit instead of echoing the line.
+TEST(BatchLine, MegabyteLinesAreReadLongerOnesRefused) {
+  const std::string prefix = "0.5\t200\t400\t";
+  const std::string field((std::size_t{1} << 20) - prefix.size(), 'z');
+  const Json j = ParseLine(cli::HandleBatchLine(prefix + field, NoFiles()));
   EXPECT_EQ(j["message"], "'" + field + "' is not a valid floating point value.");
+  const Json longer = ParseLine(cli::HandleBatchLine(prefix + field + "z", NoFiles()));
+  EXPECT_EQ(longer["outcome"], "input");
+  EXPECT_EQ(longer["message"], "line of 1048577 bytes; at most 1048576 bytes (1 MiB) are read");
 }
 
 // The snap mode is bytes from a file written by hand; bytes that are not

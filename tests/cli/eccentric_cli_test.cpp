@@ -406,3 +406,34 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+// What cannot be made is refused at once, in Russian and in the trade's
+// words, and nothing is written: a pattern whose edges the arcs cannot
+// follow within 0.01 mm, a drawing too large for a PDF.
+TEST_F(EccentricCli, UnmakeableCasesAreRefusedInRussian) {
+  struct Unmakeable {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+  };
+  const Unmakeable cases[] = {
+      {{"--json", "--offset", "100", "--dxf", "e.dxf", "0.5", "200", "400", "1e31"},
+       3,
+       "нельзя передать дугами с точностью 0.01 мм"},
+      {{"--job-sheet", "j.pdf", "0.5", "200", "400", "1e300"},
+       5,
+       "чертеж этой развертки построить нельзя"},
+  };
+  for (const Unmakeable& c : cases) {
+    const Finished f = Run(c.args);
+    EXPECT_EQ(f.status, c.status) << f.err;
+    EXPECT_NE(f.err.find(c.says), std::string::npos) << f.err;
+    EXPECT_EQ(f.err.find("invalid"), std::string::npos) << f.err;
+    EXPECT_FALSE(fs::exists(work_ / "e.dxf"));
+    EXPECT_FALSE(fs::exists(work_ / "j.pdf"));
+  }
+}
+
+}  // namespace

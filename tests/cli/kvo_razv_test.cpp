@@ -372,7 +372,7 @@ TEST_F(KvoRazv, BatchGivesOneObjectPerLineInOrder) {
                             "0.5\t200\t400\t1e400\n" +               // beyond the double range
                             "0.5\t200\t" + std::string(400, '9') + "\t300\n" +
                             "4\t2000\t4000\t3600\n" +  // credits
-                            "0.5\t200\t400\t" + std::string(1 << 20, '7') + "x\n" +
+                            "0.5\t200\t400\t" + std::string((1 << 20) - 32, '7') + "x\n" +
                             "0.5\t200\t400\t100";  // last line without LF
   const Outcome run = Start({"--batch"}, input);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -395,7 +395,7 @@ TEST_F(KvoRazv, BatchGivesOneObjectPerLineInOrder) {
   EXPECT_EQ(objects[9]["message"], "Floating point overflow.");
   EXPECT_EQ(objects[10]["credits"], true);
   EXPECT_EQ(objects[11]["message"],
-            "'" + std::string(1 << 20, '7') + "x' is not a valid floating point value.");
+            "'" + std::string((1 << 20) - 32, '7') + "x' is not a valid floating point value.");
   EXPECT_EQ(objects[12]["layout"], 2);
   EXPECT_EQ(objects[0]["script_name"], kStartScript);
   // Nothing is written without --scr.
@@ -410,9 +410,13 @@ TEST_F(KvoRazv, EmptyBatchGivesNothing) {
 }
 
 TEST_F(KvoRazv, OutputThatCannotBeWrittenIsAnError) {
-  const Outcome run = Start({"--batch"}, "0.5\t200\t400\t300\n", false, "/dev/full");
-  EXPECT_EQ(run.status, 6);
-  EXPECT_NE(run.err.find("standard output"), std::string::npos);
+  // The batch, and the help and the version as well.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--batch"}, {"--help"}, {"--version"}}) {
+    const Outcome run = Start(args, "0.5\t200\t400\t300\n", false, "/dev/full");
+    EXPECT_EQ(run.status, 6) << args.front();
+    EXPECT_NE(run.err.find("standard output"), std::string::npos) << args.front();
+  }
 }
 
 // ---------------------------------------------------------------------------
