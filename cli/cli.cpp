@@ -321,7 +321,7 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern);
   // Both kinds give the same "pattern"; "eccentric" adds what only it has.
-  if (const auto* c = r.IfCalculated(); c && c->eccentric && !c->eccentric->outOfRange)
+  if (const auto* c = r.IfCalculated(); c && c->eccentric && !c->eccentric->OutOfRange())
     j["pattern"] = PlanJson(c->eccentric->plan);
   if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
     j["template"] = TemplateJson(*c->print);

@@ -14,7 +14,6 @@
 #include "export/point_tables.h"
 #include "script/eccentric_script.h"
 #include "pattern/option_text.h"
-#include "script/atomic_file.h"
 
 namespace cli {
 
@@ -80,13 +79,7 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   r.report = pattern.report;
   const exporter::PatternRequest request = RequestOf(options, pattern);
   r.plan = exporter::PlanPattern(development, request);
-  if (r.plan.status != exporter::PlannedPattern::Status::Built) {
-    r.noFit = r.plan.status == exporter::PlannedPattern::Status::NoFit;
-    r.outOfRange = r.plan.offsetOutOfRange;
-    r.message = r.plan.message;
-    return r;
-  }
-  r.built = true;
+  if (!r.Built()) return r;
   WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
                     r.writeErrors, stage);
   if (writeScript) {
@@ -111,7 +104,7 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
       BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode, files);
   if (print.Wanted())
     r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
-                        r.noFit ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.",
+                        r.NoFit() ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.",
                         files);
   if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r));
   return r;
@@ -130,13 +123,13 @@ std::vector<FileSlot> EccentricSlots(EccentricResult& r) {
 
 nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
   Json j = Json::object();
-  if (r.noFit) {
+  if (r.NoFit()) {
     j["fits"] = false;
-    j["message"] = r.message;
+    j["message"] = r.Message();
     return j;
   }
-  if (!r.built) {
-    j["error"] = r.message;
+  if (!r.Built()) {
+    j["error"] = r.Message();
     return j;
   }
   const eccentric::Pattern& p = *r.plan.eccentric;
@@ -182,11 +175,11 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
 }
 
 void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostream& err) {
-  if (r.noFit || !r.built) {
-    if (r.noFit)
-      err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
+  if (r.NoFit() || !r.Built()) {
+    if (r.NoFit())
+      err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.Message()) << '\n';
     else
-      err << "Эксцентричный переход не рассчитан: " << r.message << '\n';
+      err << "Эксцентричный переход не рассчитан: " << r.Message() << '\n';
     if (r.print) WritePrintReport(*r.print, out, err);
     return;
   }
@@ -239,7 +232,7 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
 
 std::vector<std::string> EccentricProblems(const EccentricResult& r) {
   std::vector<std::string> problems;
-  if (!r.built) problems.push_back(calc::ReplaceLineBreaks(r.message, ' '));
+  if (!r.Built()) problems.push_back(calc::ReplaceLineBreaks(r.Message(), ' '));
   for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
   if (r.print)
     for (const std::string& e : PrintProblems(*r.print)) problems.push_back(e);
@@ -247,8 +240,8 @@ std::vector<std::string> EccentricProblems(const EccentricResult& r) {
 }
 
 int EccentricExitStatus(const EccentricResult& r) {
-  if (r.noFit) return kExitCheck;
-  if (!r.built) return r.outOfRange ? kExitUsage : kExitError;
+  if (r.NoFit()) return kExitCheck;
+  if (!r.Built()) return r.OutOfRange() ? kExitUsage : kExitError;
   if (!r.writeErrors.empty()) return kExitWriteFailed;
   return r.print ? PrintExitStatus(*r.print) : kExitOk;
 }

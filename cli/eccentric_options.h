@@ -45,11 +45,16 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& arguments,
 
 // The eccentric pattern of one calculated case and the files written of it.
 struct EccentricResult {
-  bool built = false;
-  std::string message;                     // !built: why
-  bool outOfRange = false;                 // !built because the offset exceeds 10 * Dn of the case
-  bool noFit = false;                      // !built because no split fits the sheet of --fit-sheet
-  exporter::PlannedPattern plan;          // the drawing, the fit and the exact development
+  exporter::PlannedPattern plan;  // the drawing, the fit and the exact development
+
+  // What the plan says, in the words of this result.
+  bool Built() const { return plan.status == exporter::PlannedPattern::Status::Built; }
+  // Not built because no split fits the sheet of --fit-sheet.
+  bool NoFit() const { return plan.status == exporter::PlannedPattern::Status::NoFit; }
+  // Not built because the offset exceeds 10 * Dn of the case.
+  bool OutOfRange() const { return plan.offsetOutOfRange; }
+  const std::string& Message() const { return plan.message; }  // !Built(): why
+
   bool bendLinesAsked = false;
   bool report = false;  // a pattern option was given: the "Раскрой" section
   std::optional<std::string> scriptName;  // with --scr

@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
   options.writeScript = scr;
   try {
     options.pattern = cli::ReadPatternOptions(patternArguments, batch);
-    options.print = cli::ReadPrintOptions(printArguments, batch, options.pattern);
+    options.print = cli::ReadPrintOptions(printArguments, batch);
     options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");

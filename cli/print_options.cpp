@@ -14,13 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string OrientationText(exporter::PageOrientation orientation) {
-  return orientation == exporter::PageOrientation::Landscape ? "альбомная" : "книжная";
-}
-
 }  // namespace
 
-PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch, const PatternOptions&) {
+PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch) {
   if (batch && (a.templateFile || a.jobSheet))
     throw UsageError("--template and --job-sheet write the files of one case; not with --batch");
   if (a.paper && !a.templateFile)
@@ -110,7 +106,7 @@ void WritePrintReport(const PrintResult& r, std::ostream& out, std::ostream& err
   if (r.plan && r.templateWritten) {
     const exporter::TilePlan& p = *r.plan;
     out << "Шаблон 1:1: " << *r.templateWritten << " (записан): бумага "
-        << exporter::PaperName(r.paper) << ", " << OrientationText(p.grid.orientation) << ", "
+        << exporter::PaperName(r.paper) << ", " << exporter::OrientationText(p.grid.orientation) << ", "
         << p.rows << " x " << p.cols << " листов, печатаются " << p.tilePages << ", пустых "
         << p.skipped << ", всего страниц " << p.pages << '\n';
   }

@@ -35,10 +35,9 @@ struct PrintOptions {
 };
 
 // Reads the option texts. Throws UsageError for a paper other than A4, A3
-// or Letter, --paper without --template, either file with --batch, a name
-// of a folder, or two of the written files under one name.
-PrintOptions ReadPrintOptions(const PrintArguments& arguments, bool batch,
-                              const PatternOptions& pattern);
+// or Letter, --paper without --template, either file with --batch, or a name
+// of a folder (files named twice: CheckOutputFiles).
+PrintOptions ReadPrintOptions(const PrintArguments& arguments, bool batch);
 
 // The printed files of one calculated case.
 struct PrintResult {

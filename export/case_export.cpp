@@ -112,28 +112,6 @@ std::vector<std::string> SplitAtCr(const std::string& text) {
   return lines;
 }
 
-// The eccentric job sheet's right column: the checks, the pieces and the
-// note where the tables are.
-double EccentricChecks(PdfCanvas& pdf, const PlannedPattern& plan, double x, double y,
-                       double width) {
-  const eccentric::Pattern& p = *plan.eccentric;
-  const auto line = [&](const std::string& text, bool bold) {
-    for (const std::string& part : pdf.Wrap(3.0, width, text, bold)) {
-      pdf.FittedText(x, y, 3.0, width, part, Align::Left, bold);
-      y += 3.8;
-    }
-  };
-  line("Проверки", true);
-  line("Разница длин швов: " + PointMm(p.checks.seamDifference) + " мм", false);
-  line("Дуги кромок не дальше " + PointMm(p.checks.chainDeviation) + " мм от точной кромки",
-       false);
-  line("Образующие между торцами: от " + BlankMm(p.shortestGenerator) + " до " +
-           BlankMm(p.longestGenerator) + " мм",
-       false);
-  line("Точки разметки по образующим и линии гиба - в таблицах на следующих страницах.", false);
-  return y;
-}
-
 }  // namespace
 
 JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
@@ -148,7 +126,7 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
     c.widthText = BlankMm(plan.whole.width) + " мм";
     c.heightText = BlankMm(plan.whole.height) + " мм";
     c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
-      return EccentricChecks(pdf, plan, x, y, width);
+      return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
     };
     c.furtherPages = [&plan](PdfCanvas& pdf) { DrawStationPages(pdf, *plan.eccentric); };
     return c;

@@ -19,6 +19,10 @@ const char* OrientationName(PageOrientation orientation) {
   return orientation == PageOrientation::Landscape ? "landscape" : "portrait";
 }
 
+const char* OrientationText(PageOrientation orientation) {
+  return orientation == PageOrientation::Landscape ? "альбомная" : "книжная";
+}
+
 namespace {
 
 // Tiles needed along one side: the first shows `window`, each further one
@@ -233,10 +237,6 @@ std::string NeighbourText(const TilePlan& plan, const char* side, int row, int c
   const int page = plan.PageOf(row, col);
   const std::string which = page > 0 ? "стр. " + std::to_string(page) : "пустой лист";
   return std::string(side) + ": " + which + " (" + TileName(row, col) + ")";
-}
-
-std::string OrientationText(PageOrientation orientation) {
-  return orientation == PageOrientation::Landscape ? "альбомная" : "книжная";
 }
 
 std::string PieceText(const pattern::Drawing& d) {

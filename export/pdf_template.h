@@ -38,6 +38,7 @@ inline constexpr int kMaxTilePages = 250;
 
 enum class PageOrientation { Portrait, Landscape };
 const char* OrientationName(PageOrientation orientation);  // "portrait", "landscape"
+const char* OrientationText(PageOrientation orientation);  // "книжная", "альбомная"
 
 // The grid of tiles by the rule, before any tile is skipped.
 struct TileGrid {

@@ -168,6 +168,27 @@ void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::stri
 
 }  // namespace
 
+double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x, double y,
+                           double width) {
+  using calc::display::BlankMm;
+  using calc::display::PointMm;
+  const auto line = [&](const std::string& text, bool bold) {
+    for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) {
+      pdf.FittedText(x, y, kBody, width, part, Align::Left, bold);
+      y += kStep;
+    }
+  };
+  line("Проверки", true);
+  line("Разница длин швов: " + PointMm(p.checks.seamDifference) + " мм", false);
+  line("Дуги кромок не дальше " + PointMm(p.checks.chainDeviation) + " мм от точной кромки",
+       false);
+  line("Образующие между торцами: от " + BlankMm(p.shortestGenerator) + " до " +
+           BlankMm(p.longestGenerator) + " мм",
+       false);
+  line("Точки разметки по образующим и линии гиба - в таблицах на следующих страницах.", false);
+  return y;
+}
+
 void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
   std::vector<std::string> notes = {
       std::to_string(p.stations.size() - 1) +

@@ -52,6 +52,13 @@ struct BendRow {
 };
 std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines);
 
+// The checks of the eccentric development (seam lengths, the arcs' distance
+// from the exact edges, the generators) as the job sheet's right column from
+// (x, y), `width` wide, with a pointer to the table pages. Returns where it
+// ends.
+double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& pattern, double x, double y,
+                           double width);
+
 // The station table and, when there are bend lines, the bend table on
 // further A4 pages of the job sheet.
 void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& pattern);

@@ -34,6 +34,7 @@ QString Mm(double value) { return QString::fromStdString(calc::display::BlankMm(
 
 DrawingPreview::DrawingPreview(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PreviewPattern"));
+  setAccessibleName(QStringLiteral("Развертка"));
   setMinimumSize(320, 200);
   setAutoFillBackground(true);
   QPalette palette = this->palette();

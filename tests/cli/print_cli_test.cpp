@@ -37,7 +37,7 @@ class PrintCli : public testing::Test {
     cli::Options options;
     options.osmode = "15359";
     options.pattern = cli::ReadPatternOptions(pattern, false);
-    options.print = cli::ReadPrintOptions(print, false, options.pattern);
+    options.print = cli::ReadPrintOptions(print, false);
     return options;
   }
 
@@ -46,10 +46,9 @@ class PrintCli : public testing::Test {
   fs::path folder_;
 };
 
-std::string UsageMessage(const cli::PrintArguments& print, bool batch,
-                         const cli::PatternArguments& pattern = {}) {
+std::string UsageMessage(const cli::PrintArguments& print, bool batch) {
   try {
-    cli::ReadPrintOptions(print, batch, cli::ReadPatternOptions(pattern, false));
+    cli::ReadPrintOptions(print, batch);
   } catch (const cli::UsageError& e) {
     return e.what();
   }
@@ -60,26 +59,25 @@ TEST(PrintOptionsTest, BadCombinationsAreUsageErrors) {
   struct Case {
     cli::PrintArguments print;
     bool batch;
-    cli::PatternArguments pattern;
     const char* says;
   };
   const Case cases[] = {
-      {{"t.pdf", "A5", std::nullopt}, false, {}, "A4, A3, Letter"},
-      {{"t.pdf", "a4", std::nullopt}, false, {}, "A4, A3, Letter"},
-      {{std::nullopt, "A3", "j.pdf"}, false, {}, "--paper"},
-      {{"t.pdf", std::nullopt, std::nullopt}, true, {}, "--batch"},
-      {{std::nullopt, std::nullopt, "j.pdf"}, true, {}, "--batch"},
-      {{"out/", std::nullopt, std::nullopt}, false, {}, "folder"},
+      {{"t.pdf", "A5", std::nullopt}, false, "A4, A3, Letter"},
+      {{"t.pdf", "a4", std::nullopt}, false, "A4, A3, Letter"},
+      {{std::nullopt, "A3", "j.pdf"}, false, "--paper"},
+      {{"t.pdf", std::nullopt, std::nullopt}, true, "--batch"},
+      {{std::nullopt, std::nullopt, "j.pdf"}, true, "--batch"},
+      {{"out/", std::nullopt, std::nullopt}, false, "folder"},
   };
   for (const Case& c : cases) {
-    const std::string message = UsageMessage(c.print, c.batch, c.pattern);
+    const std::string message = UsageMessage(c.print, c.batch);
     EXPECT_NE(message.find(c.says), std::string::npos) << "'" << message << "'";
   }
   EXPECT_EQ(UsageMessage({"t.pdf", "Letter", "j.pdf"}, false), "");
   const cli::PrintOptions o =
-      cli::ReadPrintOptions({"t.pdf", "A3", std::nullopt}, false, cli::PatternOptions{});
+      cli::ReadPrintOptions({"t.pdf", "A3", std::nullopt}, false);
   EXPECT_EQ(o.paper, exporter::Paper::A3);
-  EXPECT_EQ(cli::ReadPrintOptions({"t.pdf", {}, {}}, false, {}).paper, exporter::Paper::A4);
+  EXPECT_EQ(cli::ReadPrintOptions({"t.pdf", {}, {}}, false).paper, exporter::Paper::A4);
 }
 
 // The case's JSON is the same with and without the files; the template

@@ -167,8 +167,8 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   const cli::EccentricResult razv = cli::RunEccentric(
       development, c.texts, cli::ReadEccentricOptions(eccentricArguments, patternArguments),
       patternOptions, false, folder.Path(), "0",
-      cli::ReadPrintOptions(printArguments, false, patternOptions));
-  ASSERT_TRUE(razv.built) << razv.message;
+      cli::ReadPrintOptions(printArguments, false));
+  ASSERT_TRUE(razv.Built()) << razv.Message();
   ASSERT_TRUE(razv.writeErrors.empty()) << razv.writeErrors.front();
   ASSERT_TRUE(razv.print && razv.print->writeErrors.empty() && !razv.print->refused);
 
