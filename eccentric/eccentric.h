@@ -235,7 +235,6 @@ class Cone {
 
   calc::Extended r1_ = 0, r2_ = 0, k_ = 0, a_ = 0, h_ = 0;
   calc::Extended sign_ = 1;  // +1: seam at phi = 0; -1: seam at phi = pi
-  calc::Extended tolerance_ = 0;
   std::vector<calc::Extended> nodes_;  // psi at t = j * step
   calc::Extended step_ = 0;
   calc::Extended theta_ = 0;
