@@ -6,7 +6,6 @@
 #include "calc/errors.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
-#include "script/atomic_file.h"
 
 namespace cli {
 
@@ -49,7 +48,10 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
   const auto write = [&](exporter::FileFormat format, RunFile kind,
                          const std::filesystem::path& file, std::optional<std::string>& written) {
     try {
-      if (!built) throw script::CannotWrite(file, notBuilt);
+      if (!built) {
+        r.writeErrors.push_back("Карта раскроя не сделана: " + notBuilt);
+        return std::optional<exporter::TilePlan>();
+      }
       exporter::ComposedFile composed = exporter::ComposeCaseFile(
           {format, file, options.paper}, development, texts, request, plan);
       stage.Add(kind, {}, file.string(), std::move(composed.bytes));
@@ -82,7 +84,10 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
   const exporter::PlannedPattern plan = pattern
                                             ? static_cast<const exporter::PlannedPattern&>(*pattern)
                                             : exporter::PlanPattern(development, request);
-  return PrintPlan(development, texts, request, plan, options, "раскрой не выполнен.", stage);
+  PrintResult r =
+      PrintPlan(development, texts, request, plan, options, "раскрой не выполнен.", stage);
+  if (!pattern && plan.status != exporter::PlannedPattern::Status::Built) r.notPlanned = plan.message;
+  return r;
 }
 
 nlohmann::ordered_json TemplateJson(const PrintResult& r) {
@@ -111,6 +116,7 @@ void WritePrintReport(const PrintResult& r, std::ostream& out, std::ostream& err
         << p.skipped << ", всего страниц " << p.pages << '\n';
   }
   if (r.jobSheetWritten) out << "Карта раскроя: " << *r.jobSheetWritten << " (записана)\n";
+  if (r.notPlanned) err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(*r.notPlanned) << '\n';
   if (r.refused) err << "Шаблон не записан: " << calc::ReplaceLineBreaks(*r.refused) << '\n';
   for (const std::string& e : r.writeErrors)
     err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
@@ -118,12 +124,14 @@ void WritePrintReport(const PrintResult& r, std::ostream& out, std::ostream& err
 
 std::vector<std::string> PrintProblems(const PrintResult& r) {
   std::vector<std::string> problems;
+  if (r.notPlanned) problems.push_back(calc::ReplaceLineBreaks(*r.notPlanned, ' '));
   if (r.refused) problems.push_back(calc::ReplaceLineBreaks(*r.refused, ' '));
   for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
   return problems;
 }
 
 int PrintExitStatus(const PrintResult& r) {
+  if (r.notPlanned) return kExitError;
   return r.refused || !r.writeErrors.empty() ? kExitWriteFailed : kExitOk;
 }
 

@@ -48,12 +48,15 @@ struct PrintResult {
   std::optional<std::string> templateWritten;  // the files, as named
   std::optional<std::string> jobSheetWritten;
   std::vector<std::string> writeErrors;  // the writer's messages
+  // Without pattern options: why the pattern the files show was not built
+  // (a drawing beyond the size the writers take); exit status 3.
+  std::optional<std::string> notPlanned;
 };
 
 // Composes the printed files of a planned pattern of either reducer with the
 // case export onto the run's stage. A plan that was not built gives neither
-// file: the template is refused and the job sheet not made, each with
-// `notBuilt` as the reason.
+// file: the template is refused and the job sheet not made ("Карта раскроя
+// не сделана"), each with `notBuilt` as the reason.
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
                       const exporter::PatternRequest& request,
                       const exporter::PlannedPattern& plan, const PrintOptions& options,

@@ -384,11 +384,16 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   // Lengths whose squares leave the extended range, or a height too small
   // for its square, are no reducer to develop.
   calc::CheckFinite((r1_ + a_) * (r1_ + a_) + h_ * h_);
-  // A cone flatter than this has a pattern angle within rounding of a full
-  // turn and generators that turn through it in a nanoradian: no reducer.
-  if (!(h_ > 1.0e-9L * r1_))
+  // A flatter cone turns its generators through most of the pattern angle
+  // within a tiny angle round the ends, near the apex; the quadrature and the
+  // arc fit then take minutes. No reducer is that flat: the limit is a
+  // height of 1/1000 of the difference of the ends' neutral radii.
+  if (!(h_ >= kMinRisePerRun * r1_))
     throw EccentricError(
-        "высота слишком мала по сравнению с диаметрами: развертку построить нельзя");
+        "Высота перехода должна быть не меньше 1/1000 разности радиусов торцов по нейтральному "
+        "слою: не меньше " +
+        calc::display::PointMm(Store(kMinRisePerRun * (r1_ - r2_))) +
+        " мм. Более плоский переход - это кольцо, а не конус.");
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -571,6 +576,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   p.apex = {0.0, Store(frame.dy)};
   p.width = Store(2.0L * halfWidth);
   p.height = Store(whole.top - whole.bottom);
+  pattern::CheckDrawingSize(p.width, p.height);
 
   p.rightSeam = {Place(cone, false, 0.0L, frame), Place(cone, true, 0.0L, frame)};
   p.leftSeam = {Place(cone, false, kTwoPi, frame), Place(cone, true, kTwoPi, frame)};

@@ -43,6 +43,9 @@ using pattern::kMinStations;
 inline constexpr int kMaxBendLines = 360;
 // The edges are written as arcs that stay this close to the exact curve.
 inline constexpr double kEdgeTolerance = 0.01;  // mm
+// The flattest reducer developed: its height is at least this share of the
+// difference of the ends' neutral radii.
+inline constexpr double kMinRisePerRun = 0.001;
 
 // Values that no eccentric pattern can be made of; what() says which value
 // and its allowed range.
@@ -169,7 +172,9 @@ struct Pattern {
 // The exact development for the stored values of a calculation (DnNeitr,
 // DvNeitr, H; Dn for the offset limit; Rk, Rkm, Fi for the check at e = 0).
 // Throws EccentricError for options out of range, an oblique cylinder
-// (equal neutral diameters) or values that are no reducer; calc::FloatError
+// (equal neutral diameters), a reducer flatter than kMinRisePerRun or values
+// that are no reducer; pattern::DrawingTooLarge for a blank beyond
+// pattern::kMaxDrawingSize; calc::FloatError
 // when a stored value leaves the double range.
 Pattern Develop(const calc::Calculation& calculation, const Options& options);
 

@@ -192,6 +192,14 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
       PlanEccentric(development, request, plan);
     else
       PlanConcentric(development, request, plan);
+    // Every drawing stays within the size the writers take, whatever the
+    // gap between its pieces.
+    if (plan.status == PlannedPattern::Status::Built) {
+      const pattern::Rect& e = plan.drawing.extent;
+      pattern::CheckDrawingSize(
+          calc::Store(static_cast<calc::Extended>(e.right) - e.left),
+          calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
+    }
   } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.offsetOutOfRange = true;
@@ -203,7 +211,12 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
     plan.status = PlannedPattern::Status::Failed;
     plan.message = error.what();
   }
-  if (plan.status != PlannedPattern::Status::Built) plan.eccentric.reset();
+  if (plan.status != PlannedPattern::Status::Built) {
+    // Nothing of a pattern that failed is drawn.
+    plan.eccentric.reset();
+    plan.drawing = {};
+    plan.whole = {};
+  }
   return plan;
 }
 

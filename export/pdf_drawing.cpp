@@ -26,25 +26,48 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
   cairo_line_to(cr, place.X(segment.to.x), place.Y(segment.to.y));
 }
 
-void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards) {
+void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards,
+                 const pattern::Rect* window) {
   if (forwards.empty()) return;
   Outline outline;
   for (auto it = forwards.rbegin(); it != forwards.rend(); ++it)
     outline.push_back(pattern::Reversed(*it));
   const pattern::Point start = outline.front().from;
-  for (size_t i = 0; i < outline.size(); ++i) {
+  const size_t n = outline.size();
+  // Within a window, elements that miss it are left out. The path then runs
+  // from the element after one left out, round the whole outline, breaking
+  // only where an element is left out: the corners drawn keep their joins,
+  // and the breaks lie outside the window.
+  size_t first = 0;
+  bool whole = true;
+  if (window) {
+    for (size_t i = 0; i < n && whole; ++i) {
+      if (!ElementCrosses(outline[i], *window)) {
+        first = i + 1;
+        whole = false;
+      }
+    }
+  }
+  bool joined = false;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (first + k) % n;
     const pattern::Element& e = outline[i];
+    if (!whole && !ElementCrosses(e, *window)) {
+      joined = false;
+      continue;
+    }
     if (e.line) {
-      const bool closing =
-          i + 1 == outline.size() && e.to.x == start.x && e.to.y == start.y && i > 0;
+      const bool closing = whole && i + 1 == n && e.to.x == start.x && e.to.y == start.y && i > 0;
       if (closing) break;
-      if (i == 0) cairo_move_to(cr, place.X(e.from.x), place.Y(e.from.y));
+      if (!joined) cairo_move_to(cr, place.X(e.from.x), place.Y(e.from.y));
       cairo_line_to(cr, place.X(e.to.x), place.Y(e.to.y));
+      joined = true;
       continue;
     }
     // In the frame's space (Y up) cairo_arc runs counterclockwise; the path
     // keeps page coordinates after the restore. A gap of rounding size
     // between elements becomes a line of that size.
+    if (!joined) cairo_new_sub_path(cr);
     cairo_save(cr);
     cairo_translate(cr, place.X(e.centre.x), place.Y(e.centre.y));
     cairo_scale(cr, place.factor, -place.factor);
@@ -54,22 +77,34 @@ void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards) {
       cairo_arc(cr, 0, 0, e.radius, e.startAngle, e.endAngle);
     }
     cairo_restore(cr);
+    joined = true;
   }
-  cairo_close_path(cr);
+  if (whole) cairo_close_path(cr);
 }
 
 void DrawPieces(PdfCanvas& pdf, const Placement& place,
-                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth) {
+                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
+                const pattern::Rect* window) {
   cairo_t* cr = pdf.Context();
   const double thin = outlineWidth * 2 / 3;
+  const auto shown = [window](const pattern::Segment& s) {
+    return !window || SegmentCrosses(s, *window);
+  };
+  // One stroke a piece: cairo's PDF output slows down more than in
+  // proportion with the lines of one path.
+  for (const pattern::DrawnPiece& piece : pieces) {
+    if (window && !Overlap(piece.blank, *window)) continue;
+    for (const pattern::BendLine& bend : piece.bendLines)
+      if (shown(bend.line)) SegmentPath(cr, place, bend.line);
+    pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], {4.0, 2.0});
+  }
   for (const pattern::DrawnPiece& piece : pieces)
-    for (const pattern::BendLine& bend : piece.bendLines) SegmentPath(cr, place, bend.line);
-  pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], {4.0, 2.0});
-  for (const pattern::DrawnPiece& piece : pieces) SegmentPath(cr, place, piece.axis);
+    if (shown(piece.axis)) SegmentPath(cr, place, piece.axis);
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], {8.0, 1.5, 1.0, 1.5});
 
   cairo_new_path(cr);
-  for (const pattern::DrawnPiece& piece : pieces) OutlinePath(cr, place, piece.outline);
+  for (const pattern::DrawnPiece& piece : pieces)
+    if (!window || Overlap(piece.blank, *window)) OutlinePath(cr, place, piece.outline, window);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   pdf.Stroke(outlineWidth, 0, 0, 0);
 }

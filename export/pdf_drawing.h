@@ -22,17 +22,22 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
 // elements backwards, from the end of the small edge round to the cut that
 // closes it, each from where the previous one ended; a last straight
 // element that comes back to the first element's start is drawn by closing
-// the path.
-void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline);
+// the path. With a window (a rectangle of the frame), only the elements that
+// cross it, and the path is closed only when they are all there.
+void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline,
+                 const pattern::Rect* window = nullptr);
 
 // Line styles of the pattern on paper.
 inline constexpr double kBendColour[3] = {0.0, 0.0, 0.8};  // blue, dashed
 inline constexpr double kAxisColour[3] = {0.0, 0.5, 0.0};  // green, dash-dot
 
 // The pieces: outlines in black with a line `outlineWidth` mm wide, the bend
-// lines dashed and the axes dash-dot (both thinner).
+// lines dashed and the axes dash-dot (both thinner). With a window (a
+// rectangle of the frame), only what crosses it: a page of a tiled template
+// draws its own part, not the whole pattern clipped.
 void DrawPieces(PdfCanvas& pdf, const Placement& place,
-                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth);
+                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
+                const pattern::Rect* window = nullptr);
 
 // A filled black arrowhead with its tip at the page point (x, y), pointing
 // along (dx, dy).

@@ -23,4 +23,16 @@ struct Placement {
 // Cut lines: the elements of one or more closed outlines of the drawing.
 using Outline = pattern::Outline;
 
+// True when the segment, the element or some element of the cut lines has a
+// point in the closed rectangle.
+bool SegmentCrosses(const pattern::Segment& segment, const pattern::Rect& rect);
+bool ElementCrosses(const pattern::Element& element, const pattern::Rect& rect);
+bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect);
+
+// A rectangle that holds the element (a line, or an arc with the points
+// where it passes a quarter of the turn), a hair larger.
+pattern::Rect Bounds(const pattern::Element& element);
+// The two closed rectangles share a point.
+bool Overlap(const pattern::Rect& a, const pattern::Rect& b);
+
 }  // namespace exporter

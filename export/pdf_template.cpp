@@ -71,108 +71,51 @@ pattern::Rect TileWindow(const TileGrid& grid, int row, int col) {
 
 namespace {
 
-bool Inside(const pattern::Rect& r, Extended x, Extended y) {
-  return x >= r.left && x <= r.right && y >= r.bottom && y <= r.top;
-}
-
-// The angle of a point about the arc's centre lies on the arc.
-bool OnArcAngle(const pattern::Element& arc, Extended angle) {
-  const Extended start = arc.startAngle, end = arc.endAngle;
-  const Extended turn = 2 * calc::kPi;
-  while (angle < start) angle += turn;
-  while (angle >= start + turn) angle -= turn;
-  return angle <= end;
-}
-
-bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
-  if (Inside(r, arc.from.x, arc.from.y) || Inside(r, arc.to.x, arc.to.y)) {
-    return true;
-  }
-  // Otherwise the arc enters the rectangle through one of its sides.
-  const Extended cx = arc.centre.x, cy = arc.centre.y, radius = arc.radius;
-  const auto meets = [&](Extended px, Extended py) {
-    return OnArcAngle(arc, std::atan2(py - cy, px - cx));
-  };
-  for (const Extended x : {static_cast<Extended>(r.left), static_cast<Extended>(r.right)}) {
-    const Extended dx = x - cx;
-    const Extended square = radius * radius - dx * dx;
-    if (square < 0) continue;
-    const Extended dy = std::sqrt(square);
-    for (const Extended y : {cy - dy, cy + dy}) {
-      if (y >= r.bottom && y <= r.top && meets(x, y)) return true;
-    }
-  }
-  for (const Extended y : {static_cast<Extended>(r.bottom), static_cast<Extended>(r.top)}) {
-    const Extended dy = y - cy;
-    const Extended square = radius * radius - dy * dy;
-    if (square < 0) continue;
-    const Extended dx = std::sqrt(square);
-    for (const Extended x : {cx - dx, cx + dx}) {
-      if (x >= r.left && x <= r.right && meets(x, y)) return true;
-    }
-  }
-  return false;
-}
-
-// Liang-Barsky: the part of the segment inside the rectangle is not empty.
-bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
-  const Extended x0 = s.from.x, y0 = s.from.y;
-  const Extended dx = static_cast<Extended>(s.to.x) - x0, dy = static_cast<Extended>(s.to.y) - y0;
-  Extended t0 = 0, t1 = 1;
-  const Extended p[4] = {-dx, dx, -dy, dy};
-  const Extended q[4] = {x0 - r.left, r.right - x0, y0 - r.bottom, r.top - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const Extended t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect) {
-  for (const pattern::Element& e : outline) {
-    if (e.line ? SegmentCrosses({e.from, e.to}, rect) : ArcCrosses(e, rect)) return true;
-  }
-  return false;
-}
-
-namespace {
-
-// Grids of more tiles than this are not looked at tile by tile; the guard
-// then gives a lower bound of the printed tiles.
-constexpr Extended kMaxTilesToCount = 1.0e6L;
-
 struct Candidate {
   TileGrid grid;
   Extended printed = 0;  // exact when counted, else a lower bound
   bool counted = false;
+  std::vector<char> crossed;  // counted: row by row, the tiles the outline crosses
 };
 
-Candidate Count(const Outline& outline, const TileGrid& grid) {
-  Candidate c{grid, 0, false};
-  // The outline reaches every row and every column of the grid (it spans the
-  // blank, and the grid has no row or column outside the blank's margins to
-  // spare), so no fewer tiles than the longer side of the grid are printed.
-  c.printed = std::max(grid.rows, grid.cols);
-  if (grid.rows * grid.cols > kMaxTilesToCount) return c;
+// The tiles of the grid that the cut lines cross, row by row. Each element
+// is tested only against the tiles its bounds reach, so the work grows with
+// the elements and the tiles they pass, not with their product.
+std::vector<char> CrossedTiles(const Outline& outline, const TileGrid& grid) {
   const int rows = static_cast<int>(grid.rows), cols = static_cast<int>(grid.cols);
-  int printed = 0;
-  for (int r = 0; r < rows; ++r) {
-    for (int col = 0; col < cols; ++col) {
-      if (OutlineCrosses(outline, TileWindow(grid, r, col))) ++printed;
+  std::vector<char> crossed(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+  // A window's left and right depend on its column only, its bottom and top
+  // on its row only.
+  std::vector<pattern::Rect> rowWindows, colWindows;
+  for (int r = 0; r < rows; ++r) rowWindows.push_back(TileWindow(grid, r, 0));
+  for (int c = 0; c < cols; ++c) colWindows.push_back(TileWindow(grid, 0, c));
+  for (const pattern::Element& e : outline) {
+    const pattern::Rect b = Bounds(e);
+    for (int r = 0; r < rows; ++r) {
+      const pattern::Rect& row = rowWindows[static_cast<size_t>(r)];
+      if (row.bottom > b.top || row.top < b.bottom) continue;
+      for (int c = 0; c < cols; ++c) {
+        const pattern::Rect& col = colWindows[static_cast<size_t>(c)];
+        if (col.left > b.right || col.right < b.left) continue;
+        char& tile = crossed[static_cast<size_t>(r) * static_cast<size_t>(cols) +
+                             static_cast<size_t>(c)];
+        if (!tile && ElementCrosses(e, TileWindow(grid, r, c))) tile = 1;
+      }
     }
   }
-  c.printed = printed;
+  return crossed;
+}
+
+Candidate Count(const Outline& outline, const TileGrid& grid) {
+  Candidate c{grid, 0, false, {}};
+  // The outline reaches every row and every column of the grid (it spans the
+  // blank, and the grid has no row or column outside the blank's margins to
+  // spare), so no fewer tiles than the longer side of the grid are printed:
+  // a grid longer than the page limit is refused without looking further.
+  c.printed = std::max(grid.rows, grid.cols);
+  if (c.printed > kMaxTilePages) return c;
+  c.crossed = CrossedTiles(outline, grid);
+  c.printed = static_cast<Extended>(std::count(c.crossed.begin(), c.crossed.end(), 1));
   c.counted = true;
   return c;
 }
@@ -205,14 +148,10 @@ TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper pap
   plan.grid = best.grid;
   plan.rows = static_cast<int>(best.grid.rows);
   plan.cols = static_cast<int>(best.grid.cols);
-  plan.pageOfTile.assign(static_cast<size_t>(plan.rows * plan.cols), 0);
+  plan.pageOfTile.assign(best.crossed.size(), 0);
   int page = 1;  // the overview
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.cols; ++c) {
-      if (OutlineCrosses(outline, TileWindow(plan.grid, r, c))) {
-        plan.pageOfTile[static_cast<size_t>(r * plan.cols + c)] = ++page;
-      }
-    }
+  for (size_t i = 0; i < best.crossed.size(); ++i) {
+    if (best.crossed[i]) plan.pageOfTile[i] = ++page;
   }
   plan.tilePages = page - 1;
   plan.skipped = plan.rows * plan.cols - plan.tilePages;
@@ -335,7 +274,7 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
       pdf.Stroke(0.2, 0.45, 0.45, 0.45);
     }
   }
-  content.draw(pdf, place, 0.3);
+  content.draw(pdf, place, 0.3, nullptr);
   const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
   const double numberSize = std::min(6.0, 0.3 * std::min(cellW, cellH));
   for (int r = 0; r < plan.rows; ++r) {
@@ -408,7 +347,9 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
   if (printed(row + 1, col)) {
     for (const double f : {0.25, 0.75}) Cross(pdf, place, win.left + f * w, win.bottom + strip);
   }
-  content.draw(pdf, place, 0.3);
+  // What crosses the window, or passes within a line's width of it.
+  const pattern::Rect seen{win.left - 1, win.bottom - 1, win.right + 1, win.top + 1};
+  content.draw(pdf, place, 0.3, &seen);
   cairo_restore(cr);
 
   // The margins: name and page, neighbours, scale bar.
@@ -482,8 +423,9 @@ TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
     content.blank.right = std::max(content.blank.right, piece.blank.right);
     content.blank.top = std::max(content.blank.top, piece.blank.top);
   }
-  content.draw = [&printed](PdfCanvas& pdf, const Placement& place, double width) {
-    DrawPieces(pdf, place, printed, width);
+  content.draw = [&printed](PdfCanvas& pdf, const Placement& place, double width,
+                            const pattern::Rect* window) {
+    DrawPieces(pdf, place, printed, width, window);
   };
   return MakeTiledTemplate(content, paper);
 }

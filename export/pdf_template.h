@@ -59,10 +59,6 @@ TileGrid MakeTileGrid(const pattern::Rect& blank, Paper paper, PageOrientation o
 // The part of the piece's frame that tile (row, col) shows.
 pattern::Rect TileWindow(const TileGrid& grid, int row, int col);
 
-// True when some element of the cut lines has a point in the closed
-// rectangle.
-bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect);
-
 // The tiles to print.
 struct TilePlan {
   TileGrid grid;
@@ -102,13 +98,14 @@ struct TemplateDocument {
 
 // What a tiled template shows: the case block of its overview, what to cut,
 // the cut lines that decide the printed tiles, the rectangle they lie in,
-// and the drawing of the pattern at a placement with an outline width.
+// and the drawing of the pattern at a placement with an outline width,
+// within a window of the frame when one is given.
 struct TemplateContent {
   std::vector<std::pair<std::string, bool>> caseLines;  // text, heading (bold)
   std::string pieceText;
   Outline outline;
   pattern::Rect blank;
-  std::function<void(PdfCanvas&, const Placement&, double)> draw;
+  std::function<void(PdfCanvas&, const Placement&, double, const pattern::Rect*)> draw;
 };
 // The overview and the printed tiles of that content. Throws
 // TooManyPagesError or PdfError.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/display_format.h"
+
 namespace pattern {
 
 using calc::Extended;
@@ -153,6 +155,16 @@ Extended EdgeLength(const Drawing& drawing, Edge edge) {
     }
   }
   return length;
+}
+
+void CheckDrawingSize(double width, double height) {
+  if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
+  const auto size = [](double mm) {
+    return std::isfinite(mm) ? calc::display::BlankMm(mm) : std::string("бесконечность");
+  };
+  throw DrawingTooLarge("Заготовка " + size(width) + " x " + size(height) +
+                        " мм больше наибольшей, которую строят чертежи: " +
+                        calc::display::BlankMm(kMaxDrawingSize) + " мм (100 м) в каждую сторону.");
 }
 
 }  // namespace pattern

@@ -92,6 +92,22 @@ struct Drawing {
   double LargestBlankHeight() const;
 };
 
+// The largest blank, whole or of all pieces side by side, that the drawings
+// take in either direction: 100 m. Beyond it a double still holds 0.01 mm,
+// but no plate, plotter or PDF is that large, and the eccentric edges would
+// take minutes to fit.
+inline constexpr double kMaxDrawingSize = 100000.0;  // mm
+
+// A drawing larger than kMaxDrawingSize; what() gives its size and the limit.
+class DrawingTooLarge : public PatternError {
+ public:
+  using PatternError::PatternError;
+};
+
+// Throws DrawingTooLarge when width or height (mm) is beyond kMaxDrawingSize
+// or not a number.
+void CheckDrawingSize(double width, double height);
+
 // The concentric pattern as a drawing: two true arcs and two cut lines a
 // piece. The fold angle of its bend lines is that of the regular pyramid
 // the pieces' facets form.

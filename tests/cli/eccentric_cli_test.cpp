@@ -410,21 +410,34 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
 namespace {
 
 // What cannot be made is refused at once, in Russian and in the trade's
-// words, and nothing is written: a pattern whose edges the arcs cannot
-// follow within 0.01 mm, a drawing too large for a PDF.
+// words, and nothing is written: a drawing larger than the writers take
+// (however it got there: a steep cone, a wide gap), a reducer too flat to be
+// a cone.
 TEST_F(EccentricCli, UnmakeableCasesAreRefusedInRussian) {
   struct Unmakeable {
     std::vector<std::string> args;
     int status;
     const char* says;
   };
+  const char* tooLarge = "больше наибольшей, которую строят чертежи: 100000.00 мм (100 м)";
   const Unmakeable cases[] = {
-      {{"--json", "--offset", "100", "--dxf", "e.dxf", "0.5", "200", "400", "1e31"},
+      {{"--json", "--offset", "100", "--dxf", "e.dxf", "0.5", "200", "400", "1e31"}, 3, tooLarge},
+      {{"--offset", "100", "--pieces", "33", "--dxf", "e.dxf", "0.5", "200", "400", "1e300"},
        3,
-       "нельзя передать дугами с точностью 0.01 мм"},
-      {{"--job-sheet", "j.pdf", "0.5", "200", "400", "1e300"},
-       5,
-       "чертеж этой развертки построить нельзя"},
+       tooLarge},
+      {{"--job-sheet", "j.pdf", "0.5", "200", "400", "1e300"}, 3, tooLarge},
+      {{"--pieces", "64", "--gap", "5000", "--dxf", "e.dxf", "0.5", "200", "400", "300"},
+       3,
+       tooLarge},
+      {{"--flat", "--pieces", "64", "--gap", "5000", "--dxf", "e.dxf", "0.5", "200", "400", "300"},
+       3,
+       tooLarge},
+      {{"--json", "--flat", "--dxf", "e.dxf", "1", "100", "4000000", "2"},
+       3,
+       "не меньше 1/1000 разности радиусов торцов по нейтральному слою: не меньше 1999.9500 мм"},
+      {{"--offset", "29721389.5", "--job-sheet", "j.pdf", "--", "1", "100", "59442779", "2"},
+       3,
+       "не меньше 29721.3395 мм"},
   };
   for (const Unmakeable& c : cases) {
     const Finished f = Run(c.args);

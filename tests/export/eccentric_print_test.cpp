@@ -16,6 +16,7 @@
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
+#include "export/pdf_drawing.h"
 #include "export/pdf_template.h"
 #include "pattern/drawing.h"
 
@@ -233,6 +234,97 @@ TEST(EccentricTilesTest, PiecesTileTheRectangleOfAllBlanks) {
     EXPECT_TRUE(printed) << piece.index;
   }
   EXPECT_EQ(doc.pdf, exporter::MakeTemplate(drawing, {}, Paper::A4).pdf);
+}
+
+// The outlines of several pieces as one cairo path: each piece is a
+// sub-path of its own, closed on its own start, with every point within its
+// blank. (A piece whose outline began with an arc once carried on from the
+// previous piece, drawing a line across the gap and closing on the wrong
+// point.)
+TEST(EccentricTilesTest, EachPieceIsASubPathOfItsOwn) {
+  const Built b = Build(kCase, 120, eccentric::Seam::Short, 3, 2);
+  const pattern::Drawing drawing = eccentric::DrawingOf(b.pattern);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  const exporter::Placement place{0, 0, 0, 0, 1};
+  for (const pattern::DrawnPiece& piece : drawing.pieces)
+    exporter::OutlinePath(cr, place, piece.outline);
+  cairo_path_t* path = cairo_copy_path_flat(cr);
+  std::vector<std::vector<pattern::Point>> subPaths;
+  int closed = 0;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    const cairo_path_data_t* d = &path->data[i];
+    if (d->header.type == CAIRO_PATH_MOVE_TO) subPaths.emplace_back();
+    if (d->header.type == CAIRO_PATH_CLOSE_PATH) ++closed;
+    if (d->header.type == CAIRO_PATH_MOVE_TO || d->header.type == CAIRO_PATH_LINE_TO) {
+      ASSERT_FALSE(subPaths.empty());
+      // The page's Y runs down: the frame's y is its negative.
+      subPaths.back().push_back({d[1].point.x, -d[1].point.y});
+    }
+  }
+  cairo_path_destroy(path);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  // cairo follows each CLOSE_PATH with a MOVE_TO to the start: a sub-path
+  // of that one point draws nothing.
+  std::erase_if(subPaths, [](const std::vector<pattern::Point>& p) { return p.size() < 2; });
+  ASSERT_EQ(subPaths.size(), drawing.pieces.size());
+  EXPECT_EQ(closed, static_cast<int>(drawing.pieces.size()));
+  for (size_t k = 0; k < subPaths.size(); ++k) {
+    const pattern::Rect& blank = drawing.pieces[k].blank;
+    for (const pattern::Point& q : subPaths[k])
+      EXPECT_TRUE(AnyInside({q}, blank, 0.01)) << "piece " << k << ": " << q.x << ", " << q.y;
+  }
+}
+
+// A tile page draws only the elements that cross its window, and looks as
+// the whole outline clipped to the window does, to the antialiasing.
+TEST(EccentricTilesTest, EachTileDrawsItsPartAsTheWholeDrawingDoes) {
+  const Built b = Build(kCase, 120, eccentric::Seam::Long, 3, 2);
+  const pattern::Drawing drawing = eccentric::DrawingOf(b.pattern);
+  exporter::Outline outline;
+  for (const pattern::DrawnPiece& piece : drawing.pieces)
+    outline.insert(outline.end(), piece.outline.begin(), piece.outline.end());
+  const exporter::TilePlan plan = exporter::PlanTiles(outline, drawing.extent, Paper::A4);
+  constexpr double kPixelsPerMm = 3;
+  const auto render = [&](const pattern::Rect& w, const pattern::Rect* window) {
+    const int width = static_cast<int>(std::ceil((w.right - w.left) * kPixelsPerMm));
+    const int height = static_cast<int>(std::ceil((w.top - w.bottom) * kPixelsPerMm));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const exporter::Placement place{0, 0, w.left, w.top, kPixelsPerMm};
+    for (const pattern::DrawnPiece& piece : drawing.pieces)
+      exporter::OutlinePath(cr, place, piece.outline, window);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::string pixels(reinterpret_cast<const char*>(data),
+                             static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+                                 static_cast<size_t>(height));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return pixels;
+  };
+  int drawn = 0;
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      if (plan.PageOf(r, c) == 0) continue;
+      const pattern::Rect w = exporter::TileWindow(plan.grid, r, c);
+      const pattern::Rect seen{w.left - 1, w.bottom - 1, w.right + 1, w.top + 1};
+      const std::string part = render(w, &seen), whole = render(w, nullptr);
+      ASSERT_EQ(part.size(), whole.size());
+      // Another set of sub-paths rasterises a few edge pixels a shade
+      // differently; a line left out or added differs by its full coverage.
+      int most = 0;
+      for (size_t i = 0; i < part.size(); ++i)
+        most = std::max(most, std::abs(static_cast<unsigned char>(part[i]) -
+                                       static_cast<unsigned char>(whole[i])));
+      EXPECT_LE(most, 24) << "tile " << r << " " << c;
+      drawn += part.find_first_not_of('\0') != std::string::npos;
+    }
+  }
+  EXPECT_EQ(drawn, plan.tilePages);
 }
 
 // The station table: one row per station from the right seam end to the

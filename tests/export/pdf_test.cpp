@@ -47,7 +47,10 @@ PrintCase Case(const std::string& s, const std::string& dv, const std::string& d
   exporter::PatternRequest request;
   request.options.pieces = pieces;
   request.listed = pieces != 1;
-  return {texts, *development, exporter::PlanPattern(*development, request), request.listed};
+  PrintCase c{texts, *development, exporter::PlanPattern(*development, request), request.listed};
+  if (c.plan.status != exporter::PlannedPattern::Status::Built)
+    throw std::runtime_error("case gives no drawing: " + c.plan.message);
+  return c;
 }
 
 // The concentric model of the same pieces, for sampling its arcs.
@@ -302,8 +305,9 @@ TEST(TemplateGuardTest, RefusesMoreThan250TilePages) {
   }
   EXPECT_EQ(GuardMessage(big, Paper::A3, &pages), "");
 
-  // Beyond counting: a lower bound, said as such.
-  const PrintCase huge = Case("1", "1000000", "2000000", "1000000");
+  // A grid longer than the limit is refused without counting: a lower
+  // bound, said as such. An 88 m blank, within the largest drawing.
+  const PrintCase huge = Case("1", "20000", "40000", "20000");
   const std::string hugeMessage = GuardMessage(huge, Paper::A3, &pages);
   EXPECT_NE(hugeMessage.find("не менее"), std::string::npos) << hugeMessage;
   EXPECT_GT(pages, 250);

@@ -1,0 +1,119 @@
+#include "export/pdf_outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/extended.h"
+
+namespace exporter {
+
+using calc::Extended;
+
+namespace {
+
+bool Inside(const pattern::Rect& r, Extended x, Extended y) {
+  return x >= r.left && x <= r.right && y >= r.bottom && y <= r.top;
+}
+
+// The angle of a point about the arc's centre lies on the arc.
+bool OnArcAngle(const pattern::Element& arc, Extended angle) {
+  const Extended start = arc.startAngle, end = arc.endAngle;
+  const Extended turn = 2 * calc::kPi;
+  while (angle < start) angle += turn;
+  while (angle >= start + turn) angle -= turn;
+  return angle <= end;
+}
+
+bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
+  if (Inside(r, arc.from.x, arc.from.y) || Inside(r, arc.to.x, arc.to.y)) {
+    return true;
+  }
+  // Otherwise the arc enters the rectangle through one of its sides.
+  const Extended cx = arc.centre.x, cy = arc.centre.y, radius = arc.radius;
+  const auto meets = [&](Extended px, Extended py) {
+    return OnArcAngle(arc, std::atan2(py - cy, px - cx));
+  };
+  for (const Extended x : {static_cast<Extended>(r.left), static_cast<Extended>(r.right)}) {
+    const Extended dx = x - cx;
+    const Extended square = radius * radius - dx * dx;
+    if (square < 0) continue;
+    const Extended dy = std::sqrt(square);
+    for (const Extended y : {cy - dy, cy + dy}) {
+      if (y >= r.bottom && y <= r.top && meets(x, y)) return true;
+    }
+  }
+  for (const Extended y : {static_cast<Extended>(r.bottom), static_cast<Extended>(r.top)}) {
+    const Extended dy = y - cy;
+    const Extended square = radius * radius - dy * dy;
+    if (square < 0) continue;
+    const Extended dx = std::sqrt(square);
+    for (const Extended x : {cx - dx, cx + dx}) {
+      if (x >= r.left && x <= r.right && meets(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Liang-Barsky: the part of the segment inside the rectangle is not empty.
+bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
+  const Extended x0 = s.from.x, y0 = s.from.y;
+  const Extended dx = static_cast<Extended>(s.to.x) - x0, dy = static_cast<Extended>(s.to.y) - y0;
+  Extended t0 = 0, t1 = 1;
+  const Extended p[4] = {-dx, dx, -dy, dy};
+  const Extended q[4] = {x0 - r.left, r.right - x0, y0 - r.bottom, r.top - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const Extended t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool ElementCrosses(const pattern::Element& e, const pattern::Rect& rect) {
+  return e.line ? SegmentCrosses({e.from, e.to}, rect) : ArcCrosses(e, rect);
+}
+
+bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect) {
+  for (const pattern::Element& e : outline) {
+    if (ElementCrosses(e, rect)) return true;
+  }
+  return false;
+}
+
+pattern::Rect Bounds(const pattern::Element& e) {
+  pattern::Rect r{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y),
+                  std::max(e.from.x, e.to.x), std::max(e.from.y, e.to.y)};
+  if (e.line) return r;
+  // An arc reaches further than its ends where it passes one of the four
+  // directions from its centre.
+  const double directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (int i = 0; i < 4; ++i) {
+    if (!OnArcAngle(e, static_cast<Extended>(i) * calc::kPiHalf)) continue;
+    const double x = calc::Store(static_cast<Extended>(e.centre.x) + directions[i][0] * e.radius);
+    const double y = calc::Store(static_cast<Extended>(e.centre.y) + directions[i][1] * e.radius);
+    r.left = std::min(r.left, x);
+    r.right = std::max(r.right, x);
+    r.bottom = std::min(r.bottom, y);
+    r.top = std::max(r.top, y);
+  }
+  // A hair wider, so that no rounding of the extreme points leaves out a
+  // rectangle the arc touches; callers test the candidates exactly.
+  constexpr double hair = 1.0e-3;  // mm
+  return {r.left - hair, r.bottom - hair, r.right + hair, r.top + hair};
+}
+
+bool Overlap(const pattern::Rect& a, const pattern::Rect& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+}  // namespace exporter
