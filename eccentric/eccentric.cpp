@@ -467,9 +467,15 @@ Extended Cone::InversePsi(Extended psi) const {
   Extended lo = step_ * static_cast<Extended>(j);
   Extended hi = j + 1 >= kNodes ? kTwoPi : step_ * static_cast<Extended>(j + 1);
   Extended t = lo + (psi - nodes_[j]) / Integrand(lo);
+  // Newton's steps are short: each integrates on from the previous step's
+  // angle instead of from the node, which is most of the cost.
+  Extended known = lo, knownPsi = nodes_[j];
   for (int i = 0; i < 100; ++i) {
     if (!(t > lo && t < hi)) t = (lo + hi) / 2.0L;
-    const Extended f = Psi(t) - psi;
+    const Extended psiT = knownPsi + Integrate(known, t);
+    known = t;
+    knownPsi = psiT;
+    const Extended f = psiT - psi;
     if (f == 0.0L) break;
     if (f > 0.0L)
       hi = t;
@@ -498,6 +504,15 @@ namespace {
 Point Place(const Cone& cone, bool outer, Extended t, const Frame& f) {
   const Cone::Local q = cone.Edge(outer, t, f.centre);
   return StorePoint(q.x + f.dx, q.y + f.dy);
+}
+
+// The generator at t from the inner edge to the outer one, for a pattern
+// angle psi = Psi(t) worked out once: the quadrature is the costly part.
+Segment Generator(const Cone& cone, Extended t, Extended psi, const Frame& f) {
+  const Extended gamma = psi - f.centre, l1 = cone.L1(t);
+  const Extended sine = std::sin(gamma), cosine = std::cos(gamma);
+  const auto at = [&](Extended l) { return StorePoint(-(l * sine) + f.dx, l * cosine + f.dy); };
+  return {at(cone.K() * l1), at(l1)};
 }
 
 // The angles t of the facet boundaries: the seam, the bend lines and the
@@ -598,8 +613,9 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
       s.outer = p.leftSeam.to;
       s.inner = p.leftSeam.from;
     } else {
-      s.outer = Place(cone, true, t, frame);
-      s.inner = Place(cone, false, t, frame);
+      const Segment g = Generator(cone, t, cone.Psi(t), frame);
+      s.outer = g.to;
+      s.inner = g.from;
     }
   }
   for (int i = 0; i < n; ++i) {
@@ -623,9 +639,11 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   std::vector<size_t> lineFacets;  // the facet boundary of each bend line
   for (size_t m = 1; m + 1 < ts.size(); ++m)
     if (m % static_cast<size_t>(lines + 1) != 0) lineFacets.push_back(m);
+  std::vector<Extended> linePsi;  // the pattern angle of each bend line
   for (const size_t m : lineFacets) {
+    linePsi.push_back(cone.Psi(ts[m]));
     BendLine b;
-    b.line = {Place(cone, false, ts[m], frame), Place(cone, true, ts[m], frame)};
+    b.line = Generator(cone, ts[m], linePsi.back(), frame);
     b.aroundDeg = Store(ts[m] * 360.0L / kTwoPi);
     b.foldDeg = Store(Fold(cone, ts[m - 1], ts[m], ts[m + 1]) * calc::kDegreesPerRadian);
     p.bendLines.push_back(b);
@@ -674,7 +692,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
     for (int j = 0; j < lines; ++j, ++nextLine) {
       BendLine b = p.bendLines[nextLine];
       const Extended t = ts[lineFacets[nextLine]];
-      b.line = {Place(cone, false, t, f), Place(cone, true, t, f)};
+      b.line = Generator(cone, t, linePsi[nextLine], f);
       c.bendLines.push_back(b);
     }
     // The label on the middle generator, halfway between the edges.
@@ -717,6 +735,38 @@ std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
     blanks.push_back({Store(pf.width), Store(pf.height)});
   }
   return blanks;
+}
+
+// Whether piece k of n may fit the sheet (w x h, either way round): the box
+// of a few points of its edges lies inside its blank, in the blank's frame,
+// so when even the box fits neither way, the blank does not either. Far
+// cheaper than the blank itself, it lets the fit pass over the splits that
+// cannot work.
+bool MayFit(const Cone& cone, int k, int n, double w, double h) {
+  const Extended theta = cone.Theta();
+  const Extended psi0 = theta * static_cast<Extended>(k) / n;
+  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+  const Extended t0 = k == 0 ? 0.0L : cone.InversePsi(psi0);
+  const Extended t1 = k + 1 == n ? kTwoPi : cone.InversePsi(psi1);
+  const Extended centre = (psi0 + psi1) / 2.0L;
+  constexpr int kSteps = 8;
+  Extended left = 0, right = 0, bottom = 0, top = 0;
+  for (int j = 0; j <= kSteps; ++j) {
+    const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
+    const Extended gamma = cone.Psi(t) - centre, l1 = cone.L1(t);
+    for (const Extended l : {l1, cone.K() * l1}) {
+      const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
+      const bool first = j == 0 && l == l1;
+      left = first ? x : std::min(left, x);
+      right = first ? x : std::max(right, x);
+      bottom = first ? y : std::min(bottom, y);
+      top = first ? y : std::max(top, y);
+    }
+  }
+  // Stored as the blank's sizes are, so that the box never passes a blank
+  // that rounds down onto the sheet.
+  const double bw = Store(right - left), bh = Store(top - bottom);
+  return (bw <= w && bh <= h) || (bh <= w && bw <= h);
 }
 
 }  // namespace
@@ -804,11 +854,13 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
     fit.pieces = kMaxPieces;
     measure(BlanksOf(cone, kMaxPieces));
   } else {
-    for (int n = 1; n <= kMaxPieces; ++n) {
-      fit.pieces = n;
-      if (measure(BlanksOf(cone, n))) {
-        fit.fits = true;
-        break;
+    for (int n = 1; n <= kMaxPieces && !fit.fits; ++n) {
+      bool possible = true;
+      for (int k = 0; k < n && possible; ++k)
+        possible = MayFit(cone, k, n, sheetWidth, sheetHeight);
+      if (possible || n == kMaxPieces) {
+        fit.pieces = n;
+        fit.fits = measure(BlanksOf(cone, n));
       }
     }
   }

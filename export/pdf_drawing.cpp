@@ -87,20 +87,27 @@ void DrawPieces(PdfCanvas& pdf, const Placement& place,
                 const pattern::Rect* window) {
   cairo_t* cr = pdf.Context();
   const double thin = outlineWidth * 2 / 3;
-  const auto shown = [window](const pattern::Segment& s) {
-    return !window || SegmentCrosses(s, *window);
+  const std::vector<double> bendDashes{4.0, 2.0}, axisDashes{8.0, 1.5, 1.0, 1.5};
+  // A dashed line, within a window only the part the window needs.
+  const auto dashed = [&](const pattern::Segment& s, const std::vector<double>& dashes) {
+    if (!window) {
+      SegmentPath(cr, place, s);
+      return;
+    }
+    double period = 0;
+    for (const double d : dashes) period += d;
+    if (const auto part = DashedPart(s, *window, period / place.factor))
+      SegmentPath(cr, place, *part);
   };
   // One stroke a piece: cairo's PDF output slows down more than in
   // proportion with the lines of one path.
   for (const pattern::DrawnPiece& piece : pieces) {
     if (window && !Overlap(piece.blank, *window)) continue;
-    for (const pattern::BendLine& bend : piece.bendLines)
-      if (shown(bend.line)) SegmentPath(cr, place, bend.line);
-    pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], {4.0, 2.0});
+    for (const pattern::BendLine& bend : piece.bendLines) dashed(bend.line, bendDashes);
+    pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], bendDashes);
   }
-  for (const pattern::DrawnPiece& piece : pieces)
-    if (shown(piece.axis)) SegmentPath(cr, place, piece.axis);
-  pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], {8.0, 1.5, 1.0, 1.5});
+  for (const pattern::DrawnPiece& piece : pieces) dashed(piece.axis, axisDashes);
+  pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], axisDashes);
 
   cairo_new_path(cr);
   for (const pattern::DrawnPiece& piece : pieces)

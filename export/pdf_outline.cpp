@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "calc/extended.h"
 
@@ -56,8 +58,10 @@ bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
 
 }  // namespace
 
-// Liang-Barsky: the part of the segment inside the rectangle is not empty.
-bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
+// Liang-Barsky: the part of the segment inside the rectangle, as the range
+// of its parameter (0 at `from`, 1 at `to`); none when it misses.
+std::optional<std::pair<Extended, Extended>> InsidePart(const pattern::Segment& s,
+                                                        const pattern::Rect& r) {
   const Extended x0 = s.from.x, y0 = s.from.y;
   const Extended dx = static_cast<Extended>(s.to.x) - x0, dy = static_cast<Extended>(s.to.y) - y0;
   Extended t0 = 0, t1 = 1;
@@ -65,7 +69,7 @@ bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
   const Extended q[4] = {x0 - r.left, r.right - x0, y0 - r.bottom, r.top - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
-      if (q[i] < 0) return false;
+      if (q[i] < 0) return std::nullopt;
       continue;
     }
     const Extended t = q[i] / p[i];
@@ -74,9 +78,30 @@ bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
     } else {
       t1 = std::min(t1, t);
     }
-    if (t0 > t1) return false;
+    if (t0 > t1) return std::nullopt;
   }
-  return true;
+  return std::make_pair(t0, t1);
+}
+
+bool SegmentCrosses(const pattern::Segment& s, const pattern::Rect& r) {
+  return InsidePart(s, r).has_value();
+}
+
+std::optional<pattern::Segment> DashedPart(const pattern::Segment& s, const pattern::Rect& r,
+                                           double period) {
+  const auto part = InsidePart(s, r);
+  if (!part) return std::nullopt;
+  const Extended x0 = s.from.x, y0 = s.from.y;
+  const Extended dx = static_cast<Extended>(s.to.x) - x0, dy = static_cast<Extended>(s.to.y) - y0;
+  const Extended length = std::hypot(dx, dy);
+  // Start a whole number of periods along, so that the dashes fall where
+  // they fall on the whole line.
+  Extended start = 0;
+  if (length > 0 && period > 0) start = std::floor(part->first * length / period) * period / length;
+  const auto at = [&](Extended t) {
+    return pattern::Point{calc::Store(x0 + t * dx), calc::Store(y0 + t * dy)};
+  };
+  return pattern::Segment{start == 0 ? s.from : at(start), part->second == 1 ? s.to : at(part->second)};
 }
 
 bool ElementCrosses(const pattern::Element& e, const pattern::Rect& rect) {

@@ -3,6 +3,7 @@
 // lines and circular arcs in that frame: what the printed files draw and
 // tile.
 
+#include <optional>
 #include <vector>
 
 #include "pattern/drawing.h"
@@ -28,6 +29,14 @@ using Outline = pattern::Outline;
 bool SegmentCrosses(const pattern::Segment& segment, const pattern::Rect& rect);
 bool ElementCrosses(const pattern::Element& element, const pattern::Rect& rect);
 bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect);
+
+// The part of a dashed segment that a window needs: from a whole number of
+// dash periods (frame mm) after its start, so that its dashes fall where the
+// whole segment's do, to where it leaves the rectangle. None when it misses.
+// Long dashed lines clipped by the page instead make the PDF writer cut
+// every dash of them.
+std::optional<pattern::Segment> DashedPart(const pattern::Segment& segment,
+                                           const pattern::Rect& rect, double period);
 
 // A rectangle that holds the element (a line, or an arc with the points
 // where it passes a quarter of the turn), a hair larger.

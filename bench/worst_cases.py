@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Times kvo-razv on the heaviest inputs its limits allow, one output at a
+time, and prints each run's wall time, peak memory and ratio to a plain case.
+
+    bench/worst_cases.py [KVO_RAZV] [ROUNDS]
+
+Each row is the best of ROUNDS runs (default 3). The inputs sit at the
+limits: 64 pieces, 360 bend lines a piece, 3600 stations, the flattest
+eccentric reducer (height 1/1000 of the radii's difference), offsets of
+10 Dn, drawings near 100 m, templates near 250 pages, sheet fits that search
+every split. A row over 2 s is marked SLOW."""
+import os
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/default/cli/kvo-razv")
+ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+
+ALL = ["--pieces", "64", "--bend-lines", "360"]
+ROWS = [
+    ("plain case, DXF", ["--dxf", "p.dxf", "0.5", "200", "400", "300"]),
+    ("concentric 64 x 360, all files",
+     ALL + ["--scr", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf",
+            "--job-sheet", "j.pdf", "4", "3000", "6000", "2500"]),
+    ("concentric template, 191 pages, 360 bend lines",
+     ["--template", "t.pdf", "--bend-lines", "360", "4", "3000", "6000", "2500"]),
+    ("concentric 96 m blank, template refused",
+     ["--template", "t.pdf", "1", "20000", "48000", "20000"]),
+    ("concentric 96 m blank, DXF", ["--dxf", "p.dxf", "1", "20000", "48000", "20000"]),
+    ("eccentric offset 60, 3600 stations, 64 x 360, JSON + all files",
+     ALL + ["--json", "--scr", "--offset", "60", "--stations", "3600", "--dxf", "p.dxf",
+            "--svg", "p.svg", "--template", "t.pdf", "--job-sheet", "j.pdf",
+            "0.5", "200", "400", "300"]),
+    ("eccentric offset 60, 3600 stations, 64 x 360, job sheet",
+     ALL + ["--offset", "60", "--stations", "3600", "--job-sheet", "j.pdf",
+            "0.5", "200", "400", "300"]),
+    ("eccentric offset 60, 64 x 360, template",
+     ALL + ["--offset", "60", "--template", "t.pdf", "0.5", "200", "400", "300"]),
+    ("eccentric flattest, 50 m, 64 x 360, DXF",
+     ALL + ["--flat", "--dxf", "p.dxf", "0.1", "100", "25000", "12.5"]),
+    ("eccentric flattest, 50 m, stations 3600, JSON",
+     ["--json", "--flat", "--stations", "3600", "0.1", "100", "25000", "12.5"]),
+    ("eccentric flattest, 3 m, 64 x 360, template on A3",
+     ALL + ["--flat", "--paper", "A3", "--template", "t.pdf", "1", "100", "3000", "2"]),
+    ("eccentric offset 10 Dn, flattest, 64 x 360, DXF",
+     ALL + ["--offset", "30000", "--dxf", "p.dxf", "1", "100", "3000", "2"]),
+    ("eccentric offset 10 Dn, steep, 64 x 360, DXF",
+     ALL + ["--offset", "4000", "--dxf", "p.dxf", "0.5", "200", "400", "50000"]),
+    ("eccentric flat, sheet fit refused (12 x 2500)",
+     ["--flat", "--fit-sheet", "12x2500", "10", "1000", "3000", "2500"]),
+    ("eccentric flat, sheet fit at 61 pieces",
+     ["--flat", "--fit-sheet", "170x3300", "10", "1000", "3000", "2500"]),
+    ("eccentric flattest, sheet fit refused",
+     ["--flat", "--fit-sheet", "100x100", "0.1", "100", "25000", "12.5"]),
+]
+
+
+def run(args, folder):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    start = time.perf_counter()
+    done = subprocess.run([PROGRAM, "--osmode", "0"] + args, cwd=folder,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    elapsed = time.perf_counter() - start
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    return elapsed, max(peak, before), done.returncode, done.stderr.decode(errors="replace")
+
+
+def main():
+    folder = tempfile.mkdtemp()
+    try:
+        plain = None
+        print(f"{'input':<62} {'time s':>7} {'x plain':>8} {'MB':>5} exit")
+        worst = 0.0
+        for name, args in ROWS:
+            best, peak, status, err = min(run(args, folder) for _ in range(ROUNDS))
+            plain = plain or best
+            worst = max(worst, best)
+            mark = "  SLOW" if best > 2.0 else ""
+            print(f"{name:<62} {best:7.3f} {best / plain:8.1f} {peak / 1024:5.0f} {status:>4}{mark}")
+            if status not in (0, 1, 3, 5):
+                print("   ", err.strip().splitlines()[-1] if err.strip() else "")
+        print(f"worst {worst:.3f} s; peak memory is the largest of any run so far")
+    finally:
+        shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    main()
