@@ -18,6 +18,7 @@
 #include "eccentric/eccentric.h"
 #include "export/pattern_export.h"
 #include "fuzz_input.h"
+#include "pattern/drawing.h"
 #include "script/eccentric_script.h"
 
 namespace {
@@ -36,15 +37,16 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
     p = eccentric::Develop(c, o);
   } catch (const eccentric::EccentricError&) {
     return;
+  } catch (const pattern::DrawingTooLarge&) {
+    return;
   } catch (const calc::FloatError&) {
     return;
   }
   Check(p.stations.size() == static_cast<size_t>(o.stations) + 1);
   Check(p.bendLines.size() == static_cast<size_t>(o.bendLines));
-  // 0.01 mm holds for any reducer a shop makes; beyond a kilometre the
-  // rounding of a double's coordinates alone is larger, so the allowance
-  // grows with the edge's length there.
-  const double allowed = std::max(eccentric::kEdgeTolerance, 1e-9 * M_PI * c.DnNeitr);
+  // 0.01 mm holds for every pattern made: larger ones are refused.
+  Check(p.width <= pattern::kMaxDrawingSize && p.height <= pattern::kMaxDrawingSize);
+  const double allowed = eccentric::kEdgeTolerance;
   Check(std::fabs(p.checks.closureOuter) < allowed);
   Check(std::fabs(p.checks.closureInner) < allowed);
   Check(p.checks.chainDeviation <= allowed);

@@ -6,7 +6,10 @@
 # fixed_text, settings_reader, batch_line, pattern (the pattern option
 # texts, the pattern model, its sheet fit and the DXF and SVG content), and
 # eccentric (the eccentric reducer's option texts, its exact pattern, and its
-# DXF, SVG and script content).
+# DXF, SVG and script content), and options (a case with any combination of
+# pattern, print and eccentric options: planned within the limits or
+# refused, every file composed or refused). An input that runs longer than
+# 60 s is a finding (libFuzzer's -timeout): no input may take minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +19,10 @@ cmake --preset fuzz
 # Only the fuzz targets and their libraries (kvo-razv itself is not fuzzed).
 cmake --build --preset fuzz -j"$(nproc)" --target fuzz_targets
 
+# Fontconfig keeps what it reads of the fonts for the life of the process
+# (the PDF targets draw text): the same suppressions as the sanitizer tests.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt"
+
 status=0
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
@@ -23,9 +30,9 @@ for target in build/fuzz/fuzz/fuzz_*; do
   seeds="fuzz/corpus/${name#fuzz_}"
   work="$(mktemp -d)"
   echo "== $name for ${seconds}s =="
-  if "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" \
+  if "$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$work/" \
       "$work" "$seeds" >"$work/log" 2>&1; then
-    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/log" || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|slowest_unit_time_sec)' "$work/log" || true
     rm -rf "$work"
   else
     status=1

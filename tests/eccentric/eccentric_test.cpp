@@ -508,6 +508,39 @@ TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
   EXPECT_NO_THROW(eccentric::Develop(g, edge));
 }
 
+// The flattest reducer and the largest drawing are developed within
+// 0.01 mm; just beyond either, the case is refused at once, naming the limit.
+TEST(EccentricLimits, FlattestAndLargestAreDevelopedAndBeyondRefused) {
+  struct Edge {
+    const char* name;
+    double s, dv, dn, inside, beyond;  // heights, mm
+    const char* says;
+  };
+  // The flattest: 1/1000 of (2999 - 99) / 2 = 1.45 mm. The tallest: this
+  // steep cone's blank is 1.24 mm taller than the reducer.
+  const Edge edges[] = {
+      {"flattest", 1, 100, 3000, 1.450001, 1.449999,
+       "не меньше 1/1000 разности радиусов торцов по нейтральному слою: не меньше 1.4500 мм"},
+      {"tallest", 1, 300, 500, 99998, 99999.5,
+       "Заготовка 1567.65 x 100000.74 мм больше наибольшей, которую строят чертежи: 100000.00 мм "
+       "(100 м)"},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.name);
+    eccentric::Options o;
+    o.offset = eccentric::FlatOffset(e.dn, e.dv);
+    const eccentric::Pattern p = eccentric::Develop(Compute(e.s, e.dv, e.dn, e.inside), o);
+    EXPECT_LE(p.checks.chainDeviation, eccentric::kEdgeTolerance);
+    EXPECT_LE(std::max(p.width, p.height), pattern::kMaxDrawingSize);
+    try {
+      eccentric::Develop(Compute(e.s, e.dv, e.dn, e.beyond), o);
+      ADD_FAILURE() << "developed beyond the limit";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find(e.says), std::string::npos) << error.what();
+    }
+  }
+}
+
 TEST(EccentricLimits, RefusesAnObliqueCylinder) {
   calc::Calculation g = Compute(0.5, 200, 400, 300);
   g.DvNeitr = g.DnNeitr;

@@ -1,0 +1,111 @@
+// Any bytes as one kvo-razv case with any combination of its pattern, print
+// and eccentric options: every option text is read or refused with a usage
+// error, and every pattern it plans is built within the limits (a drawing of
+// at most 100 m each way, eccentric edges within 0.01 mm) or refused with a
+// message; every file of a built pattern is composed or refused with a
+// message. The stage is never written: nothing touches the disk.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <variant>
+
+#include "calc/calculate.h"
+#include "calc/errors.h"
+#include "cli/eccentric_options.h"
+#include "cli/pattern_options.h"
+#include "cli/print_options.h"
+#include "eccentric/eccentric.h"
+#include "export/case_export.h"
+#include "fuzz_input.h"
+#include "pattern/drawing.h"
+
+namespace {
+
+// One flag byte (which options are given, --flat, which files), then lines:
+// S, Dv, Dn, H, --pieces, --bend-lines, --gap, --fit-sheet, --offset,
+// --seam, --stations, --paper.
+using Input = kvo_fuzz::Input<1, 12>;
+
+std::optional<std::string> Given(unsigned flags, int bit, const std::string& text) {
+  if (!(flags & (1u << bit))) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Input in = kvo_fuzz::Split<1, 12>(data, size);
+  unsigned flags = 0;
+  std::memcpy(&flags, in.raw, sizeof flags);
+  const calc::FieldTexts texts{in.lines[0], in.lines[1], in.lines[2], in.lines[3]};
+  calc::CalculateResult calculated;
+  try {
+    calculated = calc::Calculate(texts);
+  } catch (const calc::CommandError&) {  // a text that is no number, an overflow
+    return 0;
+  }
+  const auto* development = std::get_if<calc::Development>(&calculated);
+  if (development == nullptr) return 0;
+
+  cli::PatternArguments pa;
+  pa.pieces = Given(flags, 0, in.lines[4]);
+  pa.bendLines = Given(flags, 1, in.lines[5]);
+  pa.gap = Given(flags, 2, in.lines[6]);
+  pa.fitSheet = Given(flags, 3, in.lines[7]);
+  if (flags & (1u << 4)) pa.dxf = "p.dxf";
+  if (flags & (1u << 5)) pa.svg = "p.svg";
+  cli::EccentricArguments ea;
+  ea.offset = Given(flags, 6, in.lines[8]);
+  ea.flat = flags & (1u << 7);
+  ea.seam = Given(flags, 8, in.lines[9]);
+  ea.stations = Given(flags, 9, in.lines[10]);
+  cli::PrintArguments print;
+  print.paper = Given(flags, 10, in.lines[11]);
+  if (flags & (1u << 11)) print.templateFile = "t.pdf";
+  if (flags & (1u << 12)) print.jobSheet = "j.pdf";
+
+  cli::PatternOptions po;
+  cli::EccentricOptions eo;
+  cli::PrintOptions printOptions;
+  try {
+    po = cli::ReadPatternOptions(pa, false);
+    eo = cli::ReadEccentricOptions(ea, pa);
+    printOptions = cli::ReadPrintOptions(print, false);
+  } catch (const cli::UsageError& e) {
+    Check(std::strlen(e.what()) > 0);
+    return 0;
+  }
+  exporter::PatternRequest request = cli::PatternRequestOf(po);
+  if (eo.wanted)
+    request.eccentric =
+        exporter::EccentricRequest{eo.flat, eo.offset, eo.offsetText, eo.seam, eo.stations};
+
+  // Never throws; whatever is not built says why.
+  const exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
+  if (plan.status != exporter::PlannedPattern::Status::Built) {
+    Check(!plan.message.empty());
+    Check(plan.drawing.pieces.empty() && !plan.eccentric);
+    return 0;
+  }
+  const pattern::Rect& e = plan.drawing.extent;
+  Check(!plan.drawing.pieces.empty());
+  Check(e.right - e.left <= pattern::kMaxDrawingSize && e.top - e.bottom <= pattern::kMaxDrawingSize);
+  if (plan.eccentric) Check(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance);
+
+  using exporter::FileFormat;
+  for (const auto& [format, name] : {std::pair{FileFormat::Dxf, "p.dxf"}, {FileFormat::Svg, "p.svg"},
+                                     {FileFormat::Template, "t.pdf"}, {FileFormat::JobSheet, "j.pdf"}}) {
+    try {
+      const exporter::ComposedFile file = exporter::ComposeCaseFile(
+          {format, name, printOptions.paper}, *development, texts, request, plan);
+      Check(!file.bytes.empty());
+      if (format == FileFormat::Template) Check(file.pages && file.pages->tilePages <= 250);
+    } catch (const calc::CommandError& error) {
+      // Only the printed files may be refused: too many pages, a page the
+      // PDF writer cannot make.
+      Check(format == FileFormat::Template || format == FileFormat::JobSheet);
+      Check(!error.BoxText().empty());
+    }
+  }
+  return 0;
+}
