@@ -39,6 +39,7 @@ Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
   exporter::PatternRequest request;
   request.options = pattern.options;
+  request.allowances = pattern.allowances;
   request.sheet = pattern.sheet;
   request.listed = pattern.report;
   request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,

@@ -193,6 +193,15 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
        "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
        "whose blank fits it, blanks per sheet, sheets needed and material\n"
        "used; not with --pieces. Example: --fit-sheet 1250x2500");
+  text("--weld-gap", "MM", a.weldGap,
+       "root gap of a butt weld at the seam and every joint, 0 to 50 (default\n"
+       "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");
+  text("--allowance-large", "MM", a.allowanceLarge,
+       "material beyond the large edge, along the generators, 0 to 1000\n"
+       "(default 0). Example: --allowance-large 20");
+  text("--allowance-small", "MM", a.allowanceSmall,
+       "material beyond the small edge, along the generators, 0 to 1000\n"
+       "(default 0). Example: --allowance-small 20");
 }
 
 // The printed files, read as texts and checked by cli::ReadPrintOptions.

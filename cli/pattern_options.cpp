@@ -30,19 +30,32 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   }
 
   PatternOptions o;
-  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet;
+  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.weldGap || a.allowanceLarge ||
+             a.allowanceSmall;
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
   if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, pattern::ParseGap);
   if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, pattern::ParseSheet);
+  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, pattern::ParseWeldGap);
+  if (a.allowanceLarge)
+    o.allowances.large = ReadOption("--allowance-large", *a.allowanceLarge,
+                                    [](std::string_view t) { return pattern::ParseAllowance(t, "large"); });
+  if (a.allowanceSmall)
+    o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
+                                    [](std::string_view t) { return pattern::ParseAllowance(t, "small"); });
   if (a.dxf) o.dxf = *a.dxf;
   if (a.svg) o.svg = *a.svg;
   return o;
 }
 
 exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
-  return {options.options, options.sheet, options.report};
+  exporter::PatternRequest request;
+  request.options = options.options;
+  request.allowances = options.allowances;
+  request.sheet = options.sheet;
+  request.listed = options.report;
+  return request;
 }
 
 PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
@@ -110,6 +123,9 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
       for (const pattern::BendLine& b : piece.bendLines) folds.push_back(b.foldDeg);
     j["fold_angles_deg"] = std::move(folds);
   }
+  const pattern::Allowances& a = r.allowances;
+  j["allowances"] = Json{{"weld_gap", a.weldGap}, {"lap", 0.0}, {"large", a.large}, {"small", a.small}};
+  j["marks"] = "none";
   return j;
 }
 

@@ -36,6 +36,9 @@ struct PatternArguments {
   std::optional<std::string> bendLines;  // --bend-lines K
   std::optional<std::string> gap;        // --gap MM
   std::optional<std::string> fitSheet;   // --fit-sheet WxH
+  std::optional<std::string> weldGap;         // --weld-gap MM
+  std::optional<std::string> allowanceLarge;  // --allowance-large MM
+  std::optional<std::string> allowanceSmall;  // --allowance-small MM
   std::optional<std::string> dxf;        // --dxf FILE
   std::optional<std::string> svg;        // --svg FILE
 };
@@ -44,6 +47,7 @@ struct PatternOptions {
   bool report = false;                  // one of the four pattern options given
   pattern::Options options;             // pieces (unless fitted), bend lines, gap
   std::optional<pattern::Sheet> sheet;  // --fit-sheet
+  pattern::Allowances allowances;       // --weld-gap, --allowance-large, --allowance-small
   std::optional<std::filesystem::path> dxf;
   std::optional<std::filesystem::path> svg;
 

@@ -320,6 +320,10 @@ struct Extent {
 Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int samples) {
   const auto both = [&](Extended t, auto pick) {
     const Cone::Local o = cone.Edge(true, t, centre);
+    if (cone.HasAllowances()) {
+      const Cone::Local i = cone.Edge(false, t, centre);
+      return std::max(pick(o.x, o.y), pick(i.x, i.y));
+    }
     const Extended k = cone.K();
     return std::max(pick(o.x, o.y), pick(k * o.x, k * o.y));
   };
@@ -434,7 +438,7 @@ Extended Cone::L1(Extended t) const {
 
 Cone::Local Cone::Edge(bool outer, Extended t, Extended centre) const {
   const Extended gamma = Psi(t) - centre;
-  const Extended l = outer ? L1(t) : k_ * L1(t);
+  const Extended l = Length(outer, t);
   return {-(l * std::sin(gamma)), l * std::cos(gamma)};
 }
 
@@ -442,7 +446,7 @@ Cone::Local Cone::Tangent(bool outer, Extended t, Extended centre) const {
   const Extended gamma = Psi(t) - centre;
   const Extended l1 = L1(t);
   const Extended scale = outer ? 1.0L : k_;
-  const Extended l = scale * l1;
+  const Extended l = outer ? l1 + large_ : k_ * l1 - small_;
   const Extended dl = scale * (a_ * sign_ * r1_ * std::sin(t) / l1);
   const Extended dgamma = Integrand(t);
   const Extended sg = std::sin(gamma), cg = std::cos(gamma);
@@ -509,10 +513,10 @@ Point Place(const Cone& cone, bool outer, Extended t, const Frame& f) {
 // The generator at t from the inner edge to the outer one, for a pattern
 // angle psi = Psi(t) worked out once: the quadrature is the costly part.
 Segment Generator(const Cone& cone, Extended t, Extended psi, const Frame& f) {
-  const Extended gamma = psi - f.centre, l1 = cone.L1(t);
+  const Extended gamma = psi - f.centre;
   const Extended sine = std::sin(gamma), cosine = std::cos(gamma);
   const auto at = [&](Extended l) { return StorePoint(-(l * sine) + f.dx, l * cosine + f.dy); };
-  return {at(cone.K() * l1), at(l1)};
+  return {at(cone.Length(false, t)), at(cone.Length(true, t))};
 }
 
 // The angles t of the facet boundaries: the seam, the bend lines and the
@@ -568,9 +572,30 @@ Extended ChainLength(const std::vector<EdgeElement>& chain) {
 
 }  // namespace
 
-Pattern Develop(const calc::Calculation& calculation, const Options& options) {
+namespace {
+
+// The surface as cut: the exact cone with the edge allowances. An allowance
+// of the small edge that reaches the apex leaves no edge to cut.
+Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
+  Cone cut = cone;
+  const Extended shortest = cone.K() * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
+  if (!(static_cast<Extended>(a.small) < shortest))
+    throw EccentricError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
+                         " мм доходит до вершины конуса: от малой кромки до нее по образующей "
+                         "не больше " +
+                         calc::display::ShortMm(Store(shortest)) + " мм.");
+  cut.SetAllowances(a.large, a.small);
+  return cut;
+}
+
+}  // namespace
+
+Pattern Develop(const calc::Calculation& calculation, const Options& options,
+                const pattern::Allowances& allowances) {
   CheckOptions(options);
   const Cone cone(calculation, options.offset, options.seam);
+  const Cone cut = CutCone(cone, allowances);
+  const bool added = cut.HasAllowances();
   const Extended k = cone.K();
   const Extended theta = cone.Theta();
 
@@ -585,7 +610,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   // The whole pattern, symmetric about the generator opposite the seam: the
   // blank's half width is the larger of the two sides, so the apex stays on
   // the Y axis.
-  const Extent whole = ExtentOf(cone, theta / 2.0L, 0.0L, kTwoPi, kNodes);
+  const Extent whole = ExtentOf(cut, theta / 2.0L, 0.0L, kTwoPi, kNodes);
   const Extended halfWidth = std::max(whole.right, -whole.left);
   const Frame frame{theta / 2.0L, 0.0L, -whole.bottom};
   p.apex = {0.0, Store(frame.dy)};
@@ -662,7 +687,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
     if (pieces > 1) {
       // The blank's centre is found with the piece's width: first the
       // frame at 0, then shifted.
-      PieceFrame pf = FramePiece(cone, piece, pieces, 0.0L);
+      PieceFrame pf = FramePiece(cut, piece, pieces, 0.0L);
       if (piece > 0) centreX += previousHalf + static_cast<Extended>(options.gap) + pf.width / 2.0L;
       pf.frame.dx += centreX;
       f = pf.frame;
@@ -674,15 +699,15 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
     previousHalf = width / 2.0L;
     c.blank = {Store(centreX - width / 2.0L), 0.0, Store(centreX + width / 2.0L), Store(height)};
     c.apex = StorePoint(f.dx, f.dy);
-    if (pieces == 1) {
+    if (pieces == 1 && !added) {
       c.rightCut = p.rightSeam;
       c.leftCut = p.leftSeam;
       c.outer = p.outer;
       c.inner = p.inner;
     } else {
-      c.rightCut = {Place(cone, false, t0, f), Place(cone, true, t0, f)};
-      c.leftCut = {Place(cone, false, t1, f), Place(cone, true, t1, f)};
-      ChainFitter o(cone, true, f), i(cone, false, f);
+      c.rightCut = {Place(cut, false, t0, f), Place(cut, true, t0, f)};
+      c.leftCut = {Place(cut, false, t1, f), Place(cut, true, t1, f)};
+      ChainFitter o(cut, true, f), i(cut, false, f);
       c.outer = o.Fit(t0, t1, c.rightCut.to, c.leftCut.to);
       c.inner = i.Fit(t0, t1, c.rightCut.from, c.leftCut.from);
       deviation = std::max({deviation, o.deviation(), i.deviation()});
@@ -692,7 +717,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
     for (int j = 0; j < lines; ++j, ++nextLine) {
       BendLine b = p.bendLines[nextLine];
       const Extended t = ts[lineFacets[nextLine]];
-      b.line = Generator(cone, t, linePsi[nextLine], f);
+      b.line = Generator(cut, t, linePsi[nextLine], f);
       c.bendLines.push_back(b);
     }
     // The label on the middle generator, halfway between the edges.
@@ -706,6 +731,12 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options) {
   p.extent = {p.pieces.front().blank.left, 0.0, p.pieces.back().blank.right, 0.0};
   for (const Piece& c : p.pieces) p.extent.top = std::max(p.extent.top, c.blank.top);
 
+  // With allowances the edges as cut are not the developed ends: the
+  // closure is that of the exact edges, fitted for the whole pattern.
+  if (added) {
+    outerLength = ChainLength(p.outer);
+    innerLength = ChainLength(p.inner);
+  }
   p.checks.chainDeviation = Store(deviation);
   p.checks.closureOuter = Store(outerLength - calc::kPi * calculation.DnNeitr);
   p.checks.closureInner = Store(innerLength - calc::kPi * calculation.DvNeitr);
@@ -753,10 +784,11 @@ bool MayFit(const Cone& cone, int k, int n, double w, double h) {
   Extended left = 0, right = 0, bottom = 0, top = 0;
   for (int j = 0; j <= kSteps; ++j) {
     const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
-    const Extended gamma = cone.Psi(t) - centre, l1 = cone.L1(t);
-    for (const Extended l : {l1, cone.K() * l1}) {
+    const Extended gamma = cone.Psi(t) - centre;
+    for (const bool outer : {true, false}) {
+      const Extended l = cone.Length(outer, t);
       const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
-      const bool first = j == 0 && l == l1;
+      const bool first = j == 0 && outer;
       left = first ? x : std::min(left, x);
       right = first ? x : std::max(right, x);
       bottom = first ? y : std::min(bottom, y);
@@ -808,7 +840,7 @@ pattern::Drawing DrawingOf(const Pattern& p) {
       drawn.outline.push_back(pattern::Reversed(*it));
     drawn.bendLines = piece.bendLines;
     const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
-    drawn.axis = {{x, piece.blank.bottom}, {x, piece.blank.top}};
+    drawn.axis = pattern::AxisOnPart(drawn.outline, x);
     drawn.label = piece.label;
     drawn.labelPosition = piece.labelPosition;
     drawn.labelHeight = piece.labelHeight;
@@ -818,21 +850,21 @@ pattern::Drawing DrawingOf(const Pattern& p) {
 }
 
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
-                                   int pieces) {
+                                   int pieces, const pattern::Allowances& allowances) {
   if (pieces < 1 || pieces > kMaxPieces)
     throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
-  return BlanksOf(Cone(calculation, offset, seam), pieces);
+  return BlanksOf(CutCone(Cone(calculation, offset, seam), allowances), pieces);
 }
 
 SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
-                  double sheetHeight) {
+                  double sheetHeight, const pattern::Allowances& allowances) {
   CheckOptions(options);
   if (!std::isfinite(sheetWidth) || !std::isfinite(sheetHeight) || !(sheetWidth > 0.0) ||
       !(sheetHeight > 0.0))
     throw EccentricError("ширина и высота листа должны быть конечными и больше 0 мм");
   SheetFit fit;
   fit.sheet = {sheetWidth, sheetHeight};
-  const Cone cone(calculation, options.offset, options.seam);
+  const Cone cone = CutCone(Cone(calculation, options.offset, options.seam), allowances);
   const auto measure = [&fit, sheetWidth, sheetHeight](const std::vector<BlankSize>& blanks) {
     double w = 0, h = 0;
     bool all = true;

@@ -176,7 +176,12 @@ struct Pattern {
 // that are no reducer; pattern::DrawingTooLarge for a blank beyond
 // pattern::kMaxDrawingSize; calc::FloatError
 // when a stored value leaves the double range.
-Pattern Develop(const calc::Calculation& calculation, const Options& options);
+// With allowances, the pieces as cut (outlines, blanks, bend lines) carry
+// the edge allowances; the stations, the whole development's seam lines and
+// the checks stay those of the exact development. Throws EccentricError
+// when the small edge's allowance reaches the apex.
+Pattern Develop(const calc::Calculation& calculation, const Options& options,
+                const pattern::Allowances& allowances = {});
 
 // The blanks (width, height) of the N pieces, without drawing them.
 struct BlankSize {
@@ -184,7 +189,7 @@ struct BlankSize {
   double height = 0;
 };
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
-                                   int pieces);
+                                   int pieces, const pattern::Allowances& allowances = {});
 
 // The least number of pieces whose every blank fits the sheet either way
 // round, and the sheets they need: the grid of the pattern module with the
@@ -192,7 +197,7 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
 // utilisation is the development's area over the sheets' area.
 using pattern::SheetFit;
 SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
-                  double sheetHeight);
+                  double sheetHeight, const pattern::Allowances& allowances = {});
 
 // The pattern as the writers draw it: each piece's outline closed on its
 // cuts, its bend lines and marks; the closure of the edges.
@@ -208,6 +213,18 @@ class Cone {
   // Apex-to-large-end length of that generator.
   calc::Extended L1(calc::Extended t) const;
   calc::Extended Theta() const { return theta_; }
+  // Material beyond the edges, mm along the generators: the large edge's
+  // points move out from the apex by `large`, the small edge's in by
+  // `small`. Edge, Tangent and Length then give the edges as cut.
+  void SetAllowances(calc::Extended large, calc::Extended small) {
+    large_ = large;
+    small_ = small;
+  }
+  bool HasAllowances() const { return large_ != 0 || small_ != 0; }
+  // Apex-to-edge length of the generator at t, allowance included.
+  calc::Extended Length(bool outer, calc::Extended t) const {
+    return outer ? L1(t) + large_ : k_ * L1(t) - small_;
+  }
   calc::Extended K() const { return k_; }
   calc::Extended R1() const { return r1_; }
   calc::Extended R2() const { return r2_; }
@@ -239,6 +256,7 @@ class Cone {
   calc::Extended Integrate(calc::Extended from, calc::Extended to) const;
 
   calc::Extended r1_ = 0, r2_ = 0, k_ = 0, a_ = 0, h_ = 0;
+  calc::Extended large_ = 0, small_ = 0;  // allowances, mm
   calc::Extended sign_ = 1;  // +1: seam at phi = 0; -1: seam at phi = pi
   std::vector<calc::Extended> nodes_;  // psi at t = j * step
   calc::Extended step_ = 0;

@@ -29,9 +29,21 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
                     PlannedPattern& plan) {
   const calc::Calculation& v = development.values;
   const pattern::Development values{v.Rk, v.Rkm, v.Fi};
+  // The pieces as cut: the edge allowances lengthen every generator, so the
+  // arcs' radii grow by the large edge's and shrink by the small edge's.
+  const pattern::Allowances& a = request.allowances;
+  pattern::Development cut = values;
+  if (a.large != 0 || a.small != 0) {
+    if (!(a.small < v.Rkm))
+      throw pattern::PatternError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
+                                  " мм не меньше радиуса Rkm = " + calc::display::ShortMm(v.Rkm) +
+                                  " мм: он доходит до вершины конуса.");
+    cut.Rk = calc::Store(static_cast<calc::Extended>(v.Rk) + a.large);
+    cut.Rkm = calc::Store(static_cast<calc::Extended>(v.Rkm) - a.small);
+  }
   pattern::Options options = request.options;
   if (request.sheet) {
-    plan.fit = pattern::FitSheet(values, *request.sheet, options.gap);
+    plan.fit = pattern::FitSheet(cut, *request.sheet, options.gap);
     if (!plan.fit->fits) {
       plan.status = PlannedPattern::Status::NoFit;
       plan.message = plan.fit->message;
@@ -39,7 +51,8 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     }
     options.pieces = plan.fit->pieces;
   }
-  plan.drawing = pattern::DrawingOf(values, pattern::BuildPattern(values, options));
+  plan.drawing = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
+  pattern::ApplyWeldGap(plan.drawing, a.weldGap);
   plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
 }
 
@@ -60,7 +73,8 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   o.pieces = request.options.pieces;
   o.gap = request.options.gap;
   if (request.sheet) {
-    plan.fit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height);
+    plan.fit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height,
+                                   request.allowances);
     if (!plan.fit->fits) {
       plan.status = PlannedPattern::Status::NoFit;
       plan.message = plan.fit->message;
@@ -68,7 +82,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     }
     o.pieces = plan.fit->pieces;
   }
-  plan.eccentric = eccentric::Develop(v, o);
+  plan.eccentric = eccentric::Develop(v, o, request.allowances);
   // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
   // case where the fit cannot keep that is refused, not drawn less exactly.
   if (!(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance))
@@ -89,6 +103,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     return;
   }
   plan.drawing = eccentric::DrawingOf(*plan.eccentric);
+  pattern::ApplyWeldGap(plan.drawing, request.allowances.weldGap);
   eccentric::Options whole = o;
   whole.pieces = 1;
   whole.bendLines = 0;
@@ -118,7 +133,12 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
                            const PlannedPattern& plan, bool listed) {
   JobSheetContent c;
   c.caseLines = CaseBlock(development, texts, plan, listed);
-  c.notes.emplace_back(kNoAllowancesNote, true);
+  if (plan.allowances.Any())
+    c.notes.emplace_back(AllowancesText(plan.allowances) +
+                             ". Таблицы и точки разметки - точная развертка без них.",
+                         true);
+  else
+    c.notes.emplace_back(kNoAllowancesNote, true);
   c.whole = plan.whole;
   if (plan.eccentric) {
     c.title = "Карта раскроя эксцентричного перехода";
@@ -187,6 +207,7 @@ std::string PathForFormat(std::string_view path, FileFormat format) {
 
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
   PlannedPattern plan;
+  plan.allowances = request.allowances;
   try {
     if (request.eccentric)
       PlanEccentric(development, request, plan);
@@ -218,6 +239,26 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
     plan.whole = {};
   }
   return plan;
+}
+
+namespace {
+
+// The weld gap and the allowances given, comma separated.
+std::string AllowanceParts(const pattern::Allowances& a) {
+  std::string parts;
+  const auto add = [&parts](const std::string& part) {
+    parts += (parts.empty() ? "" : ", ") + part;
+  };
+  if (a.weldGap != 0) add("зазор под сварку " + BlankMm(a.weldGap) + " мм");
+  if (a.large != 0) add("большая кромка " + BlankMm(a.large) + " мм");
+  if (a.small != 0) add("малая кромка " + BlankMm(a.small) + " мм");
+  return parts;
+}
+
+}  // namespace
+
+std::string AllowancesText(const pattern::Allowances& a) {
+  return a.Any() ? "Припуски: " + AllowanceParts(a) : "";
 }
 
 std::string SheetSentence(const pattern::SheetFit& f) {
@@ -258,6 +299,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                           : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
   lines.push_back(bend);
   if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
+  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
   if (plan.fit) lines.push_back(SheetSentence(*plan.fit));
   if (d.closure)
     lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
@@ -290,6 +332,7 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
           " x " + BlankMm(d.height);
   if (d.closure)
     line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
+  if (plan.allowances.Any()) line += "  припуски: " + AllowanceParts(plan.allowances);
   return line;
 }
 
@@ -344,6 +387,7 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     lines.emplace_back(blanks + " мм", false);
     lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
     if (plan.fit && plan.fit->fits) lines.emplace_back(SheetSentence(*plan.fit), false);
+    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
   }
   return lines;
 }

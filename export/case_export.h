@@ -53,6 +53,7 @@ struct EccentricRequest {
 // The pattern options of a case.
 struct PatternRequest {
   pattern::Options options;                     // pieces (unless fitted), bend lines, gap
+  pattern::Allowances allowances;               // weld gap and edge allowances of the drawing
   std::optional<pattern::Sheet> sheet;          // find the pieces that fit this sheet instead
   bool listed = false;                          // an option was chosen: the job sheet and the
                                                 // template list the pieces and bend lines
@@ -67,6 +68,7 @@ struct PlannedPattern {
   pattern::Drawing drawing;       // Built: the pieces as cut
   pattern::Drawing whole;         // Built: the whole development as the point tables give it
   std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
+  pattern::Allowances allowances;        // what the drawing adds to the exact development
   // Eccentric: the offset in mm (the flat one worked out) and, when Built,
   // the exact development with its stations, generators and checks.
   double offset = 0;
@@ -87,6 +89,10 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
 // their fold angles, the gap when there are several pieces, the sheet, and
 // the closure of both edges where the edges are not true arcs.
 std::vector<std::string> PatternSummary(const PlannedPattern& plan);
+
+// The weld gap and the edge allowances in one line, empty when there are
+// none, as every output says them.
+std::string AllowancesText(const pattern::Allowances& allowances);
 
 // The blanks fitted to a sheet in one sentence, as every output says it.
 std::string SheetSentence(const pattern::SheetFit& fit);

@@ -157,6 +157,175 @@ Extended EdgeLength(const Drawing& drawing, Edge edge) {
   return length;
 }
 
+namespace {
+
+constexpr Extended kTurn = 2.0L * calc::kPi;
+
+// Where the line through p along d meets the element, as points of the
+// element ordered from its `from` to its `to`.
+std::vector<Point> Meets(const Element& e, Extended px, Extended py, Extended dx, Extended dy) {
+  std::vector<Point> points;
+  if (e.line) {
+    const Extended ax = e.from.x, ay = e.from.y;
+    const Extended ex = static_cast<Extended>(e.to.x) - ax, ey = static_cast<Extended>(e.to.y) - ay;
+    const Extended denominator = dx * ey - dy * ex;
+    if (denominator == 0.0L) return points;  // parallel
+    // p + s d = a + u (b - a): u from the cross product with d.
+    const Extended u = (dx * (py - ay) - dy * (px - ax)) / -denominator;
+    if (u >= 0.0L && u <= 1.0L) points.push_back({Store(ax + u * ex), Store(ay + u * ey)});
+    return points;
+  }
+  const Extended cx = e.centre.x, cy = e.centre.y, r = e.radius;
+  const Extended fx = px - cx, fy = py - cy;
+  const Extended a = dx * dx + dy * dy, b = dx * fx + dy * fy, c = fx * fx + fy * fy - r * r;
+  const Extended discriminant = b * b - a * c;
+  if (discriminant < 0.0L || a == 0.0L) return points;
+  const Extended root = std::sqrt(discriminant);
+  // The angle travelled from `from`, for the order along the element.
+  const Extended from = e.clockwise ? e.endAngle : e.startAngle;
+  std::vector<std::pair<Extended, Point>> found;
+  for (const Extended sign : {-1.0L, 1.0L}) {
+    const Extended s = (-b + sign * root) / a;
+    const Extended x = px + s * dx, y = py + s * dy;
+    Extended angle = std::atan2(y - cy, x - cx);
+    while (angle < e.startAngle) angle += kTurn;
+    while (angle >= e.startAngle + kTurn) angle -= kTurn;
+    if (angle > e.endAngle) continue;
+    const Extended travelled = e.clockwise ? from - angle : angle - from;
+    found.push_back({travelled, {Store(x), Store(y)}});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& l, const auto& r) { return l.first < r.first; });
+  for (const auto& f : found) points.push_back(f.second);
+  return points;
+}
+
+// The angle of p about the arc's centre, within a turn of `near`.
+double AngleNear(const Element& e, Point p, Extended low, Extended high) {
+  Extended angle = std::atan2(static_cast<Extended>(p.y) - e.centre.y,
+                              static_cast<Extended>(p.x) - e.centre.x);
+  while (angle > high) angle -= kTurn;
+  while (angle < low) angle += kTurn;
+  return Store(angle);
+}
+
+// The element from p on (p lies on it).
+Element StartingAt(Element e, Point p) {
+  e.from = p;
+  if (e.line) return e;
+  if (e.clockwise)
+    e.endAngle = AngleNear(e, p, e.startAngle, static_cast<Extended>(e.startAngle) + kTurn);
+  else
+    e.startAngle = AngleNear(e, p, static_cast<Extended>(e.endAngle) - kTurn, e.endAngle);
+  return e;
+}
+
+// The element up to p.
+Element EndingAt(Element e, Point p) {
+  e.to = p;
+  if (e.line) return e;
+  if (e.clockwise)
+    e.startAngle = AngleNear(e, p, static_cast<Extended>(e.endAngle) - kTurn, e.endAngle);
+  else
+    e.endAngle = AngleNear(e, p, e.startAngle, static_cast<Extended>(e.startAngle) + kTurn);
+  return e;
+}
+
+// A line moved to its left (into a counterclockwise outline) by `by`.
+struct Line {
+  Extended px, py, dx, dy;
+};
+Line Inside(const Element& cut, Extended by) {
+  const Extended dx = static_cast<Extended>(cut.to.x) - cut.from.x;
+  const Extended dy = static_cast<Extended>(cut.to.y) - cut.from.y;
+  const Extended length = std::hypot(dx, dy);
+  return {cut.from.x - dy / length * by, cut.from.y + dx / length * by, dx, dy};
+}
+
+// The signed distance of p to the left of the line.
+Extended LeftOf(const Line& l, Point p) {
+  return (l.dx * (static_cast<Extended>(p.y) - l.py) - l.dy * (static_cast<Extended>(p.x) - l.px)) /
+         std::hypot(l.dx, l.dy);
+}
+
+// The chain cut where the line first meets it from its start (`fromStart`)
+// or from its end; empty when the line misses it.
+std::vector<Element> Trimmed(const std::vector<Element>& chain, const Line& l, bool fromStart) {
+  const size_t n = chain.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = fromStart ? k : n - 1 - k;
+    const std::vector<Point> meets = Meets(chain[i], l.px, l.py, l.dx, l.dy);
+    if (meets.empty()) continue;
+    std::vector<Element> result;
+    if (fromStart) {
+      result.push_back(StartingAt(chain[i], meets.front()));
+      result.insert(result.end(), chain.begin() + static_cast<long>(i) + 1, chain.end());
+    } else {
+      result.assign(chain.begin(), chain.begin() + static_cast<long>(i));
+      result.push_back(EndingAt(chain[i], meets.back()));
+    }
+    return result;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ApplyWeldGap(Drawing& drawing, double weldGap) {
+  if (!(weldGap > 0.0)) return;
+  const Extended half = static_cast<Extended>(weldGap) / 2.0L;
+  for (DrawnPiece& piece : drawing.pieces) {
+    // The outline: the right cut, the large edge, the left cut, the small
+    // edge (see DrawnPiece).
+    const Outline& o = piece.outline;
+    std::vector<Element> large, small;
+    std::vector<const Element*> cuts;
+    for (const Element& e : o) {
+      if (e.edge == Edge::Large) large.push_back(e);
+      else if (e.edge == Edge::Small) small.push_back(e);
+      else cuts.push_back(&e);
+    }
+    if (cuts.size() != 2 || large.empty() || small.empty())
+      throw PatternError("контур части не из двух резов и двух кромок");
+    const Line right = Inside(*cuts[0], half), left = Inside(*cuts[1], half);
+    large = Trimmed(Trimmed(large, right, true), left, false);
+    small = Trimmed(Trimmed(small, left, true), right, false);
+    // Each edge must still start inside the other cut: otherwise the gap
+    // leaves no material between the cuts.
+    const bool material = !large.empty() && !small.empty() &&
+                          LeftOf(left, large.front().from) > 0.0L &&
+                          LeftOf(right, large.back().to) > 0.0L &&
+                          LeftOf(right, small.front().from) > 0.0L &&
+                          LeftOf(left, small.back().to) > 0.0L;
+    if (!material)
+      throw PatternError("Зазор под сварку " + calc::display::ShortMm(weldGap) +
+                         " мм не оставляет материала: он шире части " + piece.label + ".");
+    Element rightCut = *cuts[0], leftCut = *cuts[1];
+    rightCut.from = small.back().to;
+    rightCut.to = large.front().from;
+    leftCut.from = large.back().to;
+    leftCut.to = small.front().from;
+    Outline trimmed{rightCut};
+    trimmed.insert(trimmed.end(), large.begin(), large.end());
+    trimmed.push_back(leftCut);
+    trimmed.insert(trimmed.end(), small.begin(), small.end());
+    piece.outline = std::move(trimmed);
+  }
+}
+
+Segment AxisOnPart(const Outline& outline, double x) {
+  Extended low = 0, high = 0;
+  bool any = false;
+  for (const Element& e : outline) {
+    for (const Point& p : Meets(e, x, 0.0L, 0.0L, 1.0L)) {
+      low = any ? std::min(low, static_cast<Extended>(p.y)) : p.y;
+      high = any ? std::max(high, static_cast<Extended>(p.y)) : p.y;
+      any = true;
+    }
+  }
+  return {{x, Store(low)}, {x, Store(high)}};
+}
+
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
   const auto size = [](double mm) {

@@ -62,7 +62,7 @@ struct DrawnPiece {
   // edge to the left, in along the left cut, back along the small edge.
   Outline outline;
   std::vector<BendLine> bendLines;
-  Segment axis;  // centre line of the blank, bottom to top
+  Segment axis;  // the middle generator on the part, small edge to large edge
   std::string label;
   Point labelPosition;  // middle of the label
   double labelHeight = 0;
@@ -112,6 +112,18 @@ void CheckDrawingSize(double width, double height);
 // piece. The fold angle of its bend lines is that of the regular pyramid
 // the pieces' facets form.
 Drawing DrawingOf(const Development& development, const Pattern& pattern);
+
+// The weld gap: every piece's two cuts move into the piece by weldGap / 2,
+// parallel to themselves, and both edges end on them; the exact cut lines
+// pass through the apex, so the rolled part leaves weldGap all along the
+// seam and every joint. Throws PatternError (Russian, with the numbers) when
+// a piece is no wider than the gap. Nothing else of the drawing changes.
+void ApplyWeldGap(Drawing& drawing, double weldGap);
+
+// The axis of a piece whose middle generator is the vertical line at x: from
+// where it meets the small edge to where it meets the large edge, on the
+// part only.
+Segment AxisOnPart(const Outline& outline, double x);
 
 // The length of the elements of an edge over every piece of the drawing.
 calc::Extended EdgeLength(const Drawing& drawing, Edge edge);

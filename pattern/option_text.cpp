@@ -75,10 +75,11 @@ LengthReading ReadLength(std::string_view text, bool zeroAllowed,
   return {value, Refusal::None};
 }
 
-double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed) {
-  const std::string top = calc::FixedText(kMaxLength, 9, 0) + " mm";
+double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed,
+                   double maxLength = kMaxLength) {
+  const std::string top = calc::FixedText(maxLength, 9, 0) + " mm";
   const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
-  const LengthReading reading = ReadLength(text, zeroAllowed);
+  const LengthReading reading = ReadLength(text, zeroAllowed, maxLength);
   if (reading.refusal == Refusal::NotLength)
     throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
                        " must be " + range);
@@ -108,6 +109,20 @@ int ParseBendLines(std::string_view text) {
 }
 
 double ParseGap(std::string_view text) { return ParseLength(text, "the gap", true); }
+
+LengthReading ReadWeldGap(std::string_view text) { return ReadLength(text, true, kMaxWeldGap); }
+
+double ParseWeldGap(std::string_view text) {
+  return ParseLength(text, "the weld gap", true, kMaxWeldGap);
+}
+
+LengthReading ReadAllowance(std::string_view text) {
+  return ReadLength(text, true, kMaxAllowance);
+}
+
+double ParseAllowance(std::string_view text, const char* edge) {
+  return ParseLength(text, std::string("the ") + edge + " edge's allowance", true, kMaxAllowance);
+}
 
 Sheet ParseSheet(std::string_view text) {
   const size_t x = text.find_first_of("xX");

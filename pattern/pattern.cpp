@@ -152,7 +152,10 @@ Pattern BuildPattern(const Development& development, const Options& options) {
     piece.rightEdge = {piece.inner.startPoint, piece.outer.startPoint};
     piece.leftEdge = {piece.inner.endPoint, piece.outer.endPoint};
     piece.blank = {Store(dx - half), 0.0, Store(dx + half), s.height};
-    piece.axis = {{centre.x, 0.0}, {centre.x, s.height}};
+    // The middle generator, on the part only: from the inner arc to the
+    // outer one.
+    piece.axis = {{centre.x, Store(static_cast<Extended>(s.centreY) + rkm)},
+                  {centre.x, Store(static_cast<Extended>(s.centreY) + rk)}};
 
     piece.bendLines.reserve(static_cast<size_t>(options.bendLines));
     for (int j = 1; j <= options.bendLines; ++j) {

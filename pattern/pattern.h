@@ -52,6 +52,21 @@ struct Development {
   double Fi = 0;   // rad, half the sector angle, 0 < Fi <= pi
 };
 
+// What the shop adds to the exact development before cutting, mm: the root
+// gap of a butt weld at every seam and joint (each cut edge moves into its
+// piece by half of it), and material beyond the large and the small edge,
+// measured along the generators. The exact development (stations, marking
+// points, script) does not change with them.
+inline constexpr double kMaxWeldGap = 50.0;
+inline constexpr double kMaxAllowance = 1000.0;
+struct Allowances {
+  double weldGap = 0;  // 0 .. kMaxWeldGap
+  double large = 0;    // 0 .. kMaxAllowance, outward from the large edge
+  double small = 0;    // 0 .. kMaxAllowance, inward from the small edge
+
+  bool Any() const { return weldGap != 0 || large != 0 || small != 0; }
+};
+
 struct Options {
   int pieces = 1;            // kMinPieces .. kMaxPieces
   int bendLines = 0;         // per piece, kMinBendLines .. kMaxBendLines
@@ -96,7 +111,7 @@ struct Piece {
   Segment rightEdge;  // from the inner arc's right end to the outer arc's right end
   Segment leftEdge;   // from the inner arc's left end to the outer arc's left end
   Rect blank;         // the rectangle the piece is cut from
-  Segment axis;       // centre line across the blank, bottom to top
+  Segment axis;       // the middle generator on the part, inner arc to outer arc
   // Radial bend lines from the inner to the outer arc, at the angles
   // j * 2*phi / (K + 1) counterclockwise from the right edge, j = 1 .. K.
   std::vector<Segment> bendLines;
