@@ -2,7 +2,8 @@
 // The parts of a DXF that every drawing of the program shares: dxflib's
 // ASCII writer sending its groups into memory (so the content can go
 // through the atomic writer), the angle and layer helpers, and the tables
-// (line types, the layers CUT, BEND and MARK, the text style).
+// (line types, the layers CUT, BEND and MARK, the text style). Each of them
+// writes R12 (AC1009) or AutoCAD 2000 (AC1015), as the writer is set.
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -20,11 +21,28 @@ namespace exporter::dxf {
 
 using calc::Extended;
 
+// dxflib's name of the release.
+inline DL_Codes::version Release(DxfVersion version) {
+  return version == DxfVersion::R12 ? DL_Codes::AC1009 : DL_Codes::AC1015;
+}
+
+// dxflib keeps the release in two places: in the group writer (handles,
+// subclass markers) and in DL_Dxf (the header's $ACADVER, table records,
+// polylines). DL_Dxf takes it only from out(), which opens a file for a
+// writer of its own: an empty name fails to open, so no file is made, out()
+// returns null (deleted all the same, should it ever return a writer), and
+// only the release is kept.
+inline void SetRelease(DL_Dxf& dxf, DL_Codes::version release) { delete dxf.out("", release); }
+
 class StringWriter : public DL_WriterA {
  public:
   // An empty name makes the base class's file stream fail to open: it never
   // touches the file system, every group goes through the overrides below.
-  StringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+  explicit StringWriter(DL_Codes::version release = DL_Codes::AC1015) : DL_WriterA("", release) {}
+
+  // R12 has no handles, subclass markers, block records or OBJECTS section,
+  // nor the header's units.
+  bool R12() const { return version < DL_VERSION_2000; }
 
   void dxfReal(int gc, double value) const override { Group(gc, Real(value)); }
   void dxfInt(int gc, int value) const override { Group(gc, std::to_string(value)); }
@@ -104,17 +122,20 @@ inline DL_Attributes OnLayer(const char* layer) {
   return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
 }
 
-// The header: the code page of the texts, millimetres, and the drawing's
-// extent (left, bottom, right, top).
-inline void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, double left, double bottom, double right,
+// The header: the code page of the texts, millimetres (from AutoCAD 2000 on;
+// R12 knows neither variable), and the drawing's extent (left, bottom,
+// right, top).
+inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, double left, double bottom, double right,
                         double top) {
   dxf.writeHeader(dw);
   dw.dxfString(9, "$DWGCODEPAGE");
   dw.dxfString(3, kDxfCodePage);
-  dw.dxfString(9, "$INSUNITS");
-  dw.dxfInt(70, 4);  // millimetres
-  dw.dxfString(9, "$MEASUREMENT");
-  dw.dxfInt(70, 1);  // metric
+  if (!dw.R12()) {
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 4);  // millimetres
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1);  // metric
+  }
   dw.dxfString(9, "$EXTMIN");
   dw.dxfReal(10, left);
   dw.dxfReal(20, bottom);
@@ -126,11 +147,14 @@ inline void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, double left, double bottom,
   dw.sectionEnd();
 }
 
-inline void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
+// The tables, and the BLOCKS section: in 2000 the model and paper space
+// blocks with their block records; R12 has neither (its entities are the
+// model space), and dxflib leaves the line types BYBLOCK and BYLAYER out.
+inline void WriteTables(DL_Dxf& dxf, StringWriter& dw) {
   dw.sectionTables();
   dxf.writeVPort(dw);
 
-  dw.tableLinetypes(5);
+  dw.tableLinetypes(dw.R12() ? 3 : 5);
   dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
@@ -158,18 +182,31 @@ inline void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeAppid(dw, "ACAD");
   dw.tableEnd();
   dxf.writeDimStyle(dw, 2.5, 1.25, 0.625, 0.625, 2.5);
-  dxf.writeBlockRecord(dw);
-  dw.tableEnd();
+  if (!dw.R12()) {
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+  }
   dw.sectionEnd();
 
   dw.sectionBlocks();
-  dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-  dxf.writeEndBlock(dw, "*Model_Space");
-  dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-  dxf.writeEndBlock(dw, "*Paper_Space");
-  dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-  dxf.writeEndBlock(dw, "*Paper_Space0");
+  if (!dw.R12()) {
+    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Model_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space");
+    dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, "*Paper_Space0");
+  }
   dw.sectionEnd();
+}
+
+// After the entities: the OBJECTS section that 2000 needs, then the end.
+inline void WriteEnd(DL_Dxf& dxf, StringWriter& dw) {
+  if (!dw.R12()) {
+    dxf.writeObjects(dw);
+    dxf.writeObjectsEnd(dw);
+  }
+  dw.dxfEOF();
 }
 
 }  // namespace exporter::dxf

@@ -24,6 +24,7 @@ using calc::Extended;
 using dxf::Degrees;
 using dxf::OnLayer;
 using dxf::StringWriter;
+using dxf::WriteEnd;
 using dxf::WriteHeader;
 using dxf::WriteTables;
 
@@ -38,6 +39,33 @@ void Arc(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Element& a) {
       OnLayer(kCutLayer));
 }
 
+// The bulge of an outline element as it is passed, from `from` to `to`:
+// the tangent of a quarter of the angle it sweeps, positive when it turns
+// counterclockwise; 0 for a line. From the stored angles, as the ARC
+// entities of the same outline have them.
+double Bulge(const pattern::Element& e) {
+  if (e.line) return 0.0;
+  const Extended sweep = static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle);
+  const Extended bulge = std::tan(sweep / 4.0L);
+  return calc::Store(e.clockwise ? -bulge : bulge);
+}
+
+// A piece's outline as one closed polyline on CUT: a vertex at the start of
+// each element, in the outline's order (counterclockwise), carrying the
+// bulge of the element that leaves it; the last element closes on the first
+// vertex.
+void Polyline(DL_Dxf& dxf, StringWriter& dw, const pattern::Outline& outline) {
+  constexpr int kClosed = 1;
+  dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(outline.size()), 0, 0, kClosed),
+                    OnLayer(kCutLayer));
+  for (const pattern::Element& e : outline)
+    dxf.writeVertex(dw, DL_VertexData(e.from.x, e.from.y, 0.0, Bulge(e)));
+  dxf.writePolylineEnd(dw);
+  // dxflib ends an R12 polyline with a bare SEQEND, which a reader puts on
+  // layer 0; it goes on the polyline's layer, as AutoCAD writes it.
+  if (dw.R12()) dw.dxfString(8, kCutLayer);
+}
+
 // TEXT justifications of dxflib: horizontal 1 centre, 5 fit; vertical 2 middle.
 void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignment, double height,
           int hJustification, int vJustification, const std::string& text) {
@@ -49,9 +77,12 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignme
 
 }  // namespace
 
-std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine) {
+std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine,
+                    const DxfFormat& format) {
+  const DL_Codes::version release = dxf::Release(format.version);
   DL_Dxf dxf;
-  StringWriter dw;
+  dxf::SetRelease(dxf, release);
+  StringWriter dw(release);
 
   WriteHeader(dxf, dw, drawing.extent.left, drawing.extent.bottom, drawing.extent.right,
               drawing.extent.top);
@@ -63,7 +94,12 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   // direction, and CAM programs join the contour by its end points. A cut
   // is written from the small edge to the large one, as the bend lines are:
   // the outline comes back in along the cut that follows the large edge.
+  // Or the whole outline as one polyline, which carries its own order.
   for (const pattern::DrawnPiece& piece : drawing.pieces) {
+    if (format.outline == OutlineStyle::Polyline) {
+      Polyline(dxf, dw, piece.outline);
+      continue;
+    }
     for (const pattern::Element& e : piece.outline)
       if (!e.line) Arc(dxf, dw, e);
     const pattern::Outline& outline = piece.outline;
@@ -86,15 +122,13 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   Text(dxf, dw, place.left, place.right, place.height, 5, 0, caseLine);
   dw.sectionEnd();
 
-  dxf.writeObjects(dw);
-  dxf.writeObjectsEnd(dw);
-  dw.dxfEOF();
+  WriteEnd(dxf, dw);
   return dw.Take();
 }
 
 void WriteDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine) {
-  script::WriteFileAtomically(file, DxfText(drawing, caseLine));
+              const std::string& caseLine, const DxfFormat& format) {
+  script::WriteFileAtomically(file, DxfText(drawing, caseLine, format));
 }
 
 }  // namespace exporter

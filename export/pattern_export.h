@@ -1,6 +1,7 @@
 #pragma once
 // The drawing as files for cutting, whichever reducer it came from: DXF for
-// CAM programs (true arcs and lines, layers CUT, BEND and MARK) and SVG for
+// CAM programs (true arcs and lines, or a closed polyline with bulges per
+// piece; R12 or 2000; layers CUT, BEND and MARK) and SVG for
 // laser cutters and browsers (true arcs, size in mm). The content is made in
 // memory, byte for byte the same for the same input, and written by the
 // atomic writer. `caseLine` (UTF-8) is the MARK text that states the case.
@@ -29,10 +30,26 @@ struct CaseTextPlace {
 };
 CaseTextPlace PlaceCaseText(const pattern::Drawing& drawing);
 
-// AutoCAD 2000 (AC1015) DXF, units mm: each piece's outline on CUT (its
-// ARCs, then its LINEs), bend lines on BEND, axes, piece labels and the case
-// line on MARK.
-std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine);
+// The DXF release a file is written for: R12 (AC1009) for CAM programs that
+// read nothing newer (no units in the header: the case line states mm, no
+// handles, no OBJECTS section), or AutoCAD 2000 (AC1015), the default.
+enum class DxfVersion { R12, R2000 };
+
+// How each piece's cut outline goes on CUT: its ARCs, then its LINEs; or one
+// closed polyline along the outline (LWPOLYLINE in 2000, POLYLINE with
+// VERTEXes and SEQEND in R12) whose bulges reproduce the arcs.
+enum class OutlineStyle { Arcs, Polyline };
+
+struct DxfFormat {
+  DxfVersion version = DxfVersion::R2000;
+  OutlineStyle outline = OutlineStyle::Arcs;
+};
+
+// DXF in the given format, units mm: each piece's outline on CUT, bend lines
+// on BEND, axes, piece labels and the case line on MARK. The default format
+// (AutoCAD 2000, arcs) is the program's own DXF.
+std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine,
+                    const DxfFormat& format = {});
 
 // SVG 1.1 with width and height in mm and a viewBox in mm (Y up in the
 // drawing becomes Y down in the file). Groups "cut" (red hairlines), "bend"
@@ -44,7 +61,7 @@ std::string SvgText(const pattern::Drawing& drawing, const std::string& caseLine
 // script::WriteError naming the file and the reason; an earlier file
 // survives whole.
 void WriteDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine);
+              const std::string& caseLine, const DxfFormat& format = {});
 void WriteSvg(const std::filesystem::path& file, const pattern::Drawing& drawing,
               const std::string& caseLine);
 

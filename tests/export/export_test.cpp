@@ -149,9 +149,15 @@ TEST(ExportFiles, WrittenFilesHoldTheContentAndReplaceAWritableFile) {
   EXPECT_EQ(folder.Entries(), (std::set<std::string>{"p.dxf", "p.svg"}));
 }
 
-std::string FailureOf(void (*write)(const std::filesystem::path&, const pattern::Drawing&,
-                                    const std::string&),
-                      const std::filesystem::path& file) {
+using Write = void (*)(const std::filesystem::path&, const pattern::Drawing&, const std::string&);
+
+// The DXF writer in its default format, as a writer of the same kind as the SVG's.
+void WriteDefaultDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
+                     const std::string& caseLine) {
+  exporter::WriteDxf(file, drawing, caseLine);
+}
+
+std::string FailureOf(Write write, const std::filesystem::path& file) {
   const Case c = kCases[0];
   try {
     write(file, DrawingOf(c), TextsOf(c));
@@ -162,7 +168,7 @@ std::string FailureOf(void (*write)(const std::filesystem::path&, const pattern:
 }
 
 TEST(ExportFiles, AReadOnlyEarlierFileIsKeptAndReported) {
-  for (auto write : {exporter::WriteDxf, exporter::WriteSvg}) {
+  for (Write write : {WriteDefaultDxf, exporter::WriteSvg}) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / "kept.dxf";
     WriteBytes(file, "earlier");
@@ -186,7 +192,7 @@ TEST(ExportFiles, AnUnwritableTargetIsReportedWithItsName) {
   std::filesystem::create_directory(locked);
   ::chmod(locked.c_str(), 0555);
   const int status = script_test::RunAsUnprivilegedChild([&] {
-    const std::string message = FailureOf(exporter::WriteDxf, locked / "p.dxf");
+    const std::string message = FailureOf(WriteDefaultDxf, locked / "p.dxf");
     return message.find("\"" + (locked / "p.dxf").string() + "\"") != std::string::npos &&
                    message.find("нет доступа") != std::string::npos
                ? 0
