@@ -193,6 +193,12 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
        "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
        "whose blank fits it, blanks per sheet, sheets needed and material\n"
        "used; not with --pieces. Example: --fit-sheet 1250x2500");
+  text("--dxf-version", "VER", a.dxfVersion,
+       "R12 (AC1009, for CAM that reads nothing newer; the case text states\n"
+       "the units) or 2000 (default). Example: --dxf-version R12");
+  text("--outline", "STYLE", a.outline,
+       "arcs (default) or polyline: each piece's cut outline in the DXF as one\n"
+       "closed polyline with bulges. Example: --outline polyline");
   text("--weld-gap", "MM", a.weldGap,
        "root gap of a butt weld at the seam and every joint, 0 to 50 (default\n"
        "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");

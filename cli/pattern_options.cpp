@@ -44,6 +44,18 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.allowanceSmall)
     o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
                                     [](std::string_view t) { return pattern::ParseAllowance(t, "small"); });
+  if (a.dxfVersion) {
+    if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")
+      o.dxfFormat.version = exporter::DxfVersion::R12;
+    else if (*a.dxfVersion != "2000")
+      throw UsageError("--dxf-version: '" + *a.dxfVersion + "' is neither R12 nor 2000");
+  }
+  if (a.outline) {
+    if (*a.outline == "polyline")
+      o.dxfFormat.outline = exporter::OutlineStyle::Polyline;
+    else if (*a.outline != "arcs")
+      throw UsageError("--outline: '" + *a.outline + "' is neither arcs nor polyline");
+  }
   if (a.dxf) o.dxf = *a.dxf;
   if (a.svg) o.svg = *a.svg;
   return o;
@@ -80,7 +92,9 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
                          const std::filesystem::path& file, std::optional<std::string>& written) {
     try {
       stage.Add(kind, {}, file.string(),
-                exporter::ComposeCaseFile({format, file}, development, texts, request, plan).bytes);
+                exporter::ComposeCaseFile({format, file, exporter::Paper::A4, options.dxfFormat},
+                                          development, texts, request, plan)
+                    .bytes);
       written = file.string();  // once the stage is written
     } catch (const calc::CommandError& e) {
       errors.push_back(e.BoxText());

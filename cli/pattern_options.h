@@ -39,6 +39,8 @@ struct PatternArguments {
   std::optional<std::string> weldGap;         // --weld-gap MM
   std::optional<std::string> allowanceLarge;  // --allowance-large MM
   std::optional<std::string> allowanceSmall;  // --allowance-small MM
+  std::optional<std::string> dxfVersion;      // --dxf-version R12|2000
+  std::optional<std::string> outline;         // --outline arcs|polyline
   std::optional<std::string> dxf;        // --dxf FILE
   std::optional<std::string> svg;        // --svg FILE
 };
@@ -48,6 +50,7 @@ struct PatternOptions {
   pattern::Options options;             // pieces (unless fitted), bend lines, gap
   std::optional<pattern::Sheet> sheet;  // --fit-sheet
   pattern::Allowances allowances;       // --weld-gap, --allowance-large, --allowance-small
+  exporter::DxfFormat dxfFormat;        // --dxf-version, --outline
   std::optional<std::filesystem::path> dxf;
   std::optional<std::filesystem::path> svg;
 

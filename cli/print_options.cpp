@@ -53,7 +53,7 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
         return std::optional<exporter::TilePlan>();
       }
       exporter::ComposedFile composed = exporter::ComposeCaseFile(
-          {format, file, options.paper}, development, texts, request, plan);
+          {format, file, options.paper, {}}, development, texts, request, plan);
       stage.Add(kind, {}, file.string(), std::move(composed.bytes));
       written = file.string();  // once the stage is written
       return composed.pages;

@@ -398,7 +398,11 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
   ComposedFile composed;
   switch (request.format) {
     case FileFormat::Dxf:
-      composed.bytes = DxfText(plan.drawing, CaseLine(development, texts, plan));
+      // R12 has no units in its header: the case text states them.
+      composed.bytes = DxfText(plan.drawing,
+                               CaseLine(development, texts, plan) +
+                                   (request.dxf.version == DxfVersion::R12 ? "  единицы: мм" : ""),
+                               request.dxf);
       break;
     case FileFormat::Svg:
       composed.bytes = SvgText(plan.drawing, CaseLine(development, texts, plan));

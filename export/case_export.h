@@ -17,6 +17,7 @@
 #include "calc/checks.h"
 #include "eccentric/eccentric.h"
 #include "export/job_sheet.h"
+#include "export/dxf_format.h"
 #include "export/pdf_common.h"
 #include "export/pdf_template.h"
 #include "pattern/drawing.h"
@@ -128,6 +129,7 @@ struct FileRequest {
   FileFormat format = FileFormat::Dxf;
   std::filesystem::path file;
   Paper paper = Paper::A4;  // of the template
+  DxfFormat dxf;            // of a DXF: R12 or 2000, arcs or one polyline a piece
 };
 
 // The bytes of the file of the case (`plan` is Built), and the template's

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "export/dxf_format.h"
 #include "pattern/drawing.h"
 
 namespace exporter {
@@ -29,21 +30,6 @@ struct CaseTextPlace {
   double height = 0;
 };
 CaseTextPlace PlaceCaseText(const pattern::Drawing& drawing);
-
-// The DXF release a file is written for: R12 (AC1009) for CAM programs that
-// read nothing newer (no units in the header: the case line states mm, no
-// handles, no OBJECTS section), or AutoCAD 2000 (AC1015), the default.
-enum class DxfVersion { R12, R2000 };
-
-// How each piece's cut outline goes on CUT: its ARCs, then its LINEs; or one
-// closed polyline along the outline (LWPOLYLINE in 2000, POLYLINE with
-// VERTEXes and SEQEND in R12) whose bulges reproduce the arcs.
-enum class OutlineStyle { Arcs, Polyline };
-
-struct DxfFormat {
-  DxfVersion version = DxfVersion::R2000;
-  OutlineStyle outline = OutlineStyle::Arcs;
-};
 
 // DXF in the given format, units mm: each piece's outline on CUT, bend lines
 // on BEND, axes, piece labels and the case line on MARK. The default format

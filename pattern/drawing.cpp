@@ -168,10 +168,11 @@ std::vector<Point> Meets(const Element& e, Extended px, Extended py, Extended dx
   if (e.line) {
     const Extended ax = e.from.x, ay = e.from.y;
     const Extended ex = static_cast<Extended>(e.to.x) - ax, ey = static_cast<Extended>(e.to.y) - ay;
-    const Extended denominator = dx * ey - dy * ex;
+    // p + s d = a + u (b - a); the cross product of both sides with d
+    // leaves u = ((p - a) x d) / ((b - a) x d).
+    const Extended denominator = ex * dy - ey * dx;
     if (denominator == 0.0L) return points;  // parallel
-    // p + s d = a + u (b - a): u from the cross product with d.
-    const Extended u = (dx * (py - ay) - dy * (px - ax)) / -denominator;
+    const Extended u = ((px - ax) * dy - (py - ay) * dx) / denominator;
     if (u >= 0.0L && u <= 1.0L) points.push_back({Store(ax + u * ex), Store(ay + u * ey)});
     return points;
   }

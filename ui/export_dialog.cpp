@@ -362,7 +362,7 @@ void ExportDialog::accept() {
   }
   try {
     const auto paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
-    exporter::WriteCaseFile({Format(), file, paper}, case_.development, case_.texts, request_,
+    exporter::WriteCaseFile({Format(), file, paper, {}}, case_.development, case_.texts, request_,
                             *plan_);
   } catch (const calc::CommandError& error) {
     messages_.Error(FromUtf8(error.BoxText()));

@@ -191,7 +191,7 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
     const auto file = folder.Path() / ("ours_" + std::string(w.razv));
     const exporter::Paper paper = c.paper ? *exporter::ParsePaper(c.paper) : exporter::Paper::A4;
     const std::optional<exporter::TilePlan> pages =
-        exporter::WriteCaseFile({w.format, file, paper}, development, c.texts, request, plan);
+        exporter::WriteCaseFile({w.format, file, paper, {}}, development, c.texts, request, plan);
     EXPECT_EQ(pages.has_value(), w.format == FileFormat::Template);
     const std::string expected = ReadBytes(folder.Path() / w.razv);
     ASSERT_GT(expected.size(), 1000u);

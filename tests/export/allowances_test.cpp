@@ -1,0 +1,214 @@
+// The weld gap and the edge allowances of the drawing, against models built
+// here: for the concentric reducer the circles about the apex and the lines
+// at half the gap from it; for the eccentric one the exact drawing of the
+// same case, whose edge every point of an edge as cut must lie the
+// allowance beyond along the ray from the apex.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "export/case_export.h"
+#include "pattern/drawing.h"
+
+namespace {
+
+using pattern::Edge;
+using pattern::Element;
+using pattern::Point;
+
+calc::Development Calculated(const calc::FieldTexts& texts) {
+  const calc::CalculateResult result = calc::Calculate(texts);
+  return std::get<calc::Development>(result);
+}
+
+exporter::PlannedPattern Plan(const calc::Development& d, int pieces, pattern::Allowances a,
+                              bool flat = false) {
+  exporter::PatternRequest request;
+  request.options.pieces = pieces;
+  request.allowances = a;
+  if (flat) request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24};
+  return exporter::PlanPattern(d, request);
+}
+
+// Points along an element, its ends included.
+std::vector<Point> Along(const Element& e, int steps) {
+  std::vector<Point> points;
+  for (int i = 0; i <= steps; ++i) {
+    const long double f = static_cast<long double>(i) / steps;
+    if (e.line) {
+      points.push_back({static_cast<double>(e.from.x + f * (e.to.x - e.from.x)),
+                        static_cast<double>(e.from.y + f * (e.to.y - e.from.y))});
+    } else {
+      const long double a = e.startAngle + f * (e.endAngle - e.startAngle);
+      points.push_back({static_cast<double>(e.centre.x + e.radius * std::cos(a)),
+                        static_cast<double>(e.centre.y + e.radius * std::sin(a))});
+    }
+  }
+  return points;
+}
+
+// Distance of p from the infinite line through a segment.
+long double FromLine(Point p, Point a, Point b) {
+  const long double dx = b.x - a.x, dy = b.y - a.y;
+  return std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / std::hypot(dx, dy);
+}
+
+long double Distance(Point p, Point q) { return std::hypot<long double>(p.x - q.x, p.y - q.y); }
+
+void ExpectClosed(const pattern::Outline& o) {
+  for (size_t i = 0; i < o.size(); ++i) {
+    const Point a = o[i].to, b = o[(i + 1) % o.size()].from;
+    EXPECT_LT(Distance(a, b), 1e-9) << "gap after element " << i;
+  }
+}
+
+// Concentric: every edge arc about the piece's apex with Rk + large and
+// Rkm - small; both cuts at half the gap from the apex, parallel to the
+// exact cuts (radial at the piece's half angle); the axis on the part.
+TEST(Allowances, ConcentricArcsAndCutsAboutTheApex) {
+  const calc::Development d = Calculated({"0.5", "200", "400", "300"});
+  const calc::Calculation& v = d.values;
+  struct Case {
+    int pieces;
+    pattern::Allowances a;
+  };
+  for (const Case& c : {Case{1, {0, 20, 10}}, Case{3, {4, 20, 10}}, Case{2, {6, 0, 0}},
+                        Case{5, {1, 1000, 300}}}) {
+    SCOPED_TRACE(std::to_string(c.pieces) + " pieces, gap " + std::to_string(c.a.weldGap));
+    const exporter::PlannedPattern plan = Plan(d, c.pieces, c.a);
+    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    const long double phi = static_cast<long double>(v.Fi) / c.pieces;
+    for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
+      ExpectClosed(piece.outline);
+      Point apex{};
+      for (const Element& e : piece.outline)
+        if (!e.line) apex = e.centre;
+      std::vector<const Element*> cuts;
+      for (const Element& e : piece.outline) {
+        if (e.line) {
+          cuts.push_back(&e);
+          continue;
+        }
+        EXPECT_EQ(e.centre.x, apex.x);
+        EXPECT_EQ(e.centre.y, apex.y);
+        const long double r = e.edge == Edge::Large ? v.Rk + c.a.large : v.Rkm - c.a.small;
+        EXPECT_NEAR(e.radius, r, 1e-9 * r);
+      }
+      ASSERT_EQ(cuts.size(), 2u);
+      for (size_t k = 0; k < 2; ++k) {
+        const Element& cut = *cuts[k];
+        EXPECT_NEAR(FromLine(apex, cut.from, cut.to), c.a.weldGap / 2, 1e-9);
+        // Parallel to the exact cut: the radius at -phi (right) or +phi
+        // (left) from the vertical.
+        const long double angle = k == 0 ? -phi : phi;
+        const long double ux = -std::sin(angle), uy = std::cos(angle);
+        const long double dx = cut.to.x - cut.from.x, dy = cut.to.y - cut.from.y;
+        EXPECT_NEAR((dx * uy - dy * ux) / std::hypot(dx, dy), 0, 1e-12);
+        for (const Point p : {cut.from, cut.to}) {
+          const long double r = Distance(p, apex);
+          const long double large = v.Rk + c.a.large, small = v.Rkm - c.a.small;
+          EXPECT_LT(std::min(std::fabs(r - large), std::fabs(r - small)), 1e-9 * large);
+        }
+      }
+      EXPECT_NEAR(piece.axis.from.y - apex.y, v.Rkm - c.a.small, 1e-9 * v.Rk);
+      EXPECT_NEAR(piece.axis.to.y - apex.y, v.Rk + c.a.large, 1e-9 * v.Rk);
+    }
+  }
+}
+
+// Eccentric, flat on one side: along the ray from the apex through any point
+// of an edge as cut, the exact edge lies the allowance nearer (large) or
+// further (small), within the 0.01 mm of the arcs; the cuts lie half the gap
+// from the apex; the outline stays closed.
+TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
+  const calc::Development d = Calculated({"2", "300", "500", "400"});
+  const pattern::Allowances a{3, 15, 5};
+  for (const int pieces : {1, 2}) {
+    SCOPED_TRACE(std::to_string(pieces) + " pieces");
+    const exporter::PlannedPattern exact = Plan(d, pieces, {}, true);
+    const exporter::PlannedPattern cut = Plan(d, pieces, a, true);
+    ASSERT_EQ(cut.status, exporter::PlannedPattern::Status::Built) << cut.message;
+    ASSERT_TRUE(exact.eccentric && cut.eccentric);
+    for (size_t k = 0; k < cut.drawing.pieces.size(); ++k) {
+      const pattern::DrawnPiece& piece = cut.drawing.pieces[k];
+      const Point apex = cut.eccentric->pieces[k].apex;
+      const Point exactApex = exact.eccentric->pieces[k].apex;
+      ExpectClosed(piece.outline);
+      // The exact edges as (angle about the apex, distance) samples.
+      for (const Edge edge : {Edge::Large, Edge::Small}) {
+        std::vector<std::pair<long double, long double>> polar;
+        for (const Element& e : exact.drawing.pieces[k].outline)
+          if (e.edge == edge)
+            for (const Point p : Along(e, 200))
+              polar.push_back({std::atan2<long double>(p.y - exactApex.y, p.x - exactApex.x),
+                               Distance(p, exactApex)});
+        std::sort(polar.begin(), polar.end());
+        const long double allowance = edge == Edge::Large ? a.large : -a.small;
+        long double worst = 0;
+        int checked = 0;
+        for (const Element& e : piece.outline) {
+          if (e.edge != edge) continue;
+          for (const Point p : Along(e, 8)) {
+            const long double angle = std::atan2<long double>(p.y - apex.y, p.x - apex.x);
+            const auto upper = std::lower_bound(polar.begin(), polar.end(),
+                                                std::pair<long double, long double>{angle, 0});
+            if (upper == polar.begin() || upper == polar.end()) continue;  // beyond the exact cut
+            const auto lower = upper - 1;
+            const long double f = (angle - lower->first) / (upper->first - lower->first);
+            const long double exactDistance = lower->second + f * (upper->second - lower->second);
+            worst = std::max(worst, std::fabs(Distance(p, apex) - exactDistance - allowance));
+            ++checked;
+          }
+        }
+        EXPECT_GT(checked, 20);
+        EXPECT_LT(worst, 0.01) << (edge == Edge::Large ? "large" : "small");
+      }
+      int cuts = 0;
+      for (const Element& e : piece.outline)
+        if (e.edge == Edge::Cut) {
+          EXPECT_NEAR(FromLine(apex, e.from, e.to), a.weldGap / 2, 1e-6);
+          ++cuts;
+        }
+      EXPECT_EQ(cuts, 2);
+      // The axis runs from edge to edge on the part.
+      EXPECT_GT(piece.axis.to.y - piece.axis.from.y, 0);
+    }
+    // The stations and checks are those of the exact development.
+    EXPECT_EQ(cut.eccentric->stations.size(), exact.eccentric->stations.size());
+    for (size_t i = 0; i < cut.eccentric->stations.size(); ++i)
+      EXPECT_EQ(cut.eccentric->stations[i].trueLength, exact.eccentric->stations[i].trueLength);
+    EXPECT_LT(std::fabs(cut.eccentric->checks.closureOuter), 0.01);
+  }
+}
+
+// What leaves no material, or reaches past the apex, is refused naming the
+// numbers.
+TEST(Allowances, RefusedWhenNothingIsLeft) {
+  const calc::Development d = Calculated({"0.5", "200", "400", "300"});
+  struct Bad {
+    int pieces;
+    pattern::Allowances a;
+    bool flat;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {1, {0, 0, 315.44}, false, "Припуск малой кромки 315.44 мм не меньше радиуса Rkm = 315.44 мм"},
+      {64, {50, 0, 0}, false, "Зазор под сварку 50 мм не оставляет материала: он шире части 1/64"},
+      {1, {0, 0, 400}, true, "Припуск малой кромки 400 мм доходит до вершины конуса"},
+      {64, {50, 0, 0}, true, "Зазор под сварку 50 мм не оставляет материала"},
+  };
+  for (const Bad& b : bad) {
+    const exporter::PlannedPattern plan = Plan(d, b.pieces, b.a, b.flat);
+    EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Failed) << b.says;
+    EXPECT_NE(plan.message.find(b.says), std::string::npos) << plan.message;
+    EXPECT_TRUE(plan.drawing.pieces.empty());
+  }
+}
+
+}  // namespace
