@@ -4,6 +4,7 @@
 // at most 100 m each way, eccentric edges within 0.01 mm) or refused with a
 // message; every file of a built pattern is composed or refused with a
 // message. The stage is never written: nothing touches the disk.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,8 +24,9 @@ namespace {
 
 // One flag byte (which options are given, --flat, which files), then lines:
 // S, Dv, Dn, H, --pieces, --bend-lines, --gap, --fit-sheet, --offset,
-// --seam, --stations, --paper.
-using Input = kvo_fuzz::Input<1, 12>;
+// --seam, --stations, --paper, --weld-gap, --allowance-large,
+// --allowance-small, --dxf-version, --outline.
+using Input = kvo_fuzz::Input<1, 17>;
 
 std::optional<std::string> Given(unsigned flags, int bit, const std::string& text) {
   if (!(flags & (1u << bit))) return std::nullopt;
@@ -34,7 +36,7 @@ std::optional<std::string> Given(unsigned flags, int bit, const std::string& tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = kvo_fuzz::Split<1, 12>(data, size);
+  const Input in = kvo_fuzz::Split<1, 17>(data, size);
   unsigned flags = 0;
   std::memcpy(&flags, in.raw, sizeof flags);
   const calc::FieldTexts texts{in.lines[0], in.lines[1], in.lines[2], in.lines[3]};
@@ -52,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pa.bendLines = Given(flags, 1, in.lines[5]);
   pa.gap = Given(flags, 2, in.lines[6]);
   pa.fitSheet = Given(flags, 3, in.lines[7]);
+  pa.weldGap = Given(flags, 13, in.lines[12]);
+  pa.allowanceLarge = Given(flags, 14, in.lines[13]);
+  pa.allowanceSmall = Given(flags, 15, in.lines[14]);
+  pa.dxfVersion = Given(flags, 16, in.lines[15]);
+  pa.outline = Given(flags, 17, in.lines[16]);
   if (flags & (1u << 4)) pa.dxf = "p.dxf";
   if (flags & (1u << 5)) pa.svg = "p.svg";
   cli::EccentricArguments ea;
@@ -82,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Never throws; whatever is not built says why.
   const exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
+  Check(plan.allowances.weldGap == po.allowances.weldGap);
   if (plan.status != exporter::PlannedPattern::Status::Built) {
     Check(!plan.message.empty());
     Check(plan.drawing.pieces.empty() && !plan.eccentric);
@@ -91,13 +99,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!plan.drawing.pieces.empty());
   Check(e.right - e.left <= pattern::kMaxDrawingSize && e.top - e.bottom <= pattern::kMaxDrawingSize);
   if (plan.eccentric) Check(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance);
+  // Every outline stays one closed chain, whatever was cut off or added.
+  for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
+    const pattern::Outline& o = piece.outline;
+    Check(o.size() >= 4);
+    for (size_t i = 0; i < o.size(); ++i) {
+      const pattern::Point a = o[i].to, b = o[(i + 1) % o.size()].from;
+      Check(std::hypot(a.x - b.x, a.y - b.y) <= 1e-6 * (1 + std::fabs(a.x) + std::fabs(a.y)));
+    }
+  }
 
   using exporter::FileFormat;
   for (const auto& [format, name] : {std::pair{FileFormat::Dxf, "p.dxf"}, {FileFormat::Svg, "p.svg"},
                                      {FileFormat::Template, "t.pdf"}, {FileFormat::JobSheet, "j.pdf"}}) {
     try {
       const exporter::ComposedFile file = exporter::ComposeCaseFile(
-          {format, name, printOptions.paper}, *development, texts, request, plan);
+          {format, name, printOptions.paper, po.dxfFormat}, *development, texts, request, plan);
       Check(!file.bytes.empty());
       if (format == FileFormat::Template) Check(file.pages && file.pages->tilePages <= 250);
     } catch (const calc::CommandError& error) {
