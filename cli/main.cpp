@@ -194,6 +194,10 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
        "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
        "whose blank fits it, blanks per sheet, sheets needed and material\n"
        "used; not with --pieces. Example: --fit-sheet 1250x2500");
+  text("--marks", "KIND", a.marks,
+       "match marks where the generators at 90, 180 and 270 degrees from the\n"
+       "seam meet both edges: ticks (10 mm lines on MARK) or notches (3 x 3 mm\n"
+       "V cut into the outline). Example: --marks notches");
   text("--dxf-version", "VER", a.dxfVersion,
        "R12 (AC1009, for CAM that reads nothing newer; the case text states\n"
        "the units) or 2000 (default). Example: --dxf-version R12");

@@ -31,7 +31,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
 
   PatternOptions o;
   o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.weldGap || a.allowanceLarge ||
-             a.allowanceSmall;
+             a.allowanceSmall || a.marks;
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
@@ -44,6 +44,14 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.allowanceSmall)
     o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
                                     [](std::string_view t) { return pattern::ParseAllowance(t, "small"); });
+  if (a.marks) {
+    if (*a.marks == "ticks")
+      o.allowances.marks = pattern::Marks::Ticks;
+    else if (*a.marks == "notches")
+      o.allowances.marks = pattern::Marks::Notches;
+    else
+      throw UsageError("--marks: '" + *a.marks + "' is neither ticks nor notches");
+  }
   if (a.dxfVersion) {
     if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")
       o.dxfFormat.version = exporter::DxfVersion::R12;
@@ -139,7 +147,9 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   }
   const pattern::Allowances& a = r.allowances;
   j["allowances"] = Json{{"weld_gap", a.weldGap}, {"lap", 0.0}, {"large", a.large}, {"small", a.small}};
-  j["marks"] = "none";
+  j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
+               : a.marks == pattern::Marks::Notches ? "notches"
+                                                    : "none";
   return j;
 }
 

@@ -39,6 +39,7 @@ struct PatternArguments {
   std::optional<std::string> weldGap;         // --weld-gap MM
   std::optional<std::string> allowanceLarge;  // --allowance-large MM
   std::optional<std::string> allowanceSmall;  // --allowance-small MM
+  std::optional<std::string> marks;           // --marks ticks|notches
   std::optional<std::string> dxfVersion;      // --dxf-version R12|2000
   std::optional<std::string> outline;         // --outline arcs|polyline
   std::optional<std::string> dxf;        // --dxf FILE

@@ -720,6 +720,13 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
       b.line = Generator(cut, t, linePsi[nextLine], f);
       c.bendLines.push_back(b);
     }
+    // The match marks' generators inside this piece.
+    for (const double turn : pattern::kMarkTurns) {
+      const Extended t = kTwoPi * static_cast<Extended>(turn);
+      // Another piece's, or on a joint (within rounding of the joint's angle).
+      if (!(t > t0 + 1.0e-9L && t < t1 - 1.0e-9L)) continue;
+      c.markGenerators.push_back(Generator(cut, t, cone.Psi(t), f));
+    }
     // The label on the middle generator, halfway between the edges.
     const Extended tm = cone.InversePsi(f.centre);
     const Extended l1 = cone.L1(tm);
@@ -841,6 +848,7 @@ pattern::Drawing DrawingOf(const Pattern& p) {
     drawn.bendLines = piece.bendLines;
     const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
     drawn.axis = pattern::AxisOnPart(drawn.outline, x);
+    drawn.markGenerators = piece.markGenerators;
     drawn.label = piece.label;
     drawn.labelPosition = piece.labelPosition;
     drawn.labelHeight = piece.labelHeight;

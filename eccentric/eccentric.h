@@ -124,6 +124,9 @@ struct Piece {
   std::vector<EdgeElement> outer;
   std::vector<EdgeElement> inner;
   std::vector<BendLine> bendLines;
+  // The generators at 90, 180 and 270 degrees round the axis from the seam
+  // that fall inside this piece, small edge to large edge as cut.
+  std::vector<Segment> markGenerators;
   std::string label;  // "k/N"
   Point labelPosition;
   double labelHeight = 0;

@@ -53,6 +53,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
   }
   plan.drawing = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
   pattern::ApplyWeldGap(plan.drawing, a.weldGap);
+  pattern::ApplyMarks(plan.drawing, a.marks);
   plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
 }
 
@@ -97,13 +98,19 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     concentric.options.pieces = o.pieces;
     PlanConcentric(development, concentric, plan);
     const calc::Extended pi = calc::kPi;
+    // The closure is that of the exact edges: the whole development when the
+    // drawing carries allowances or notches.
+    const pattern::Allowances& a = request.allowances;
+    const pattern::Drawing& exact =
+        a.Any() || a.marks != pattern::Marks::None ? plan.whole : plan.drawing;
     plan.drawing.closure = pattern::Drawing::Closure{
-        calc::Store(pattern::EdgeLength(plan.drawing, pattern::Edge::Large) - pi * v.DnNeitr),
-        calc::Store(pattern::EdgeLength(plan.drawing, pattern::Edge::Small) - pi * v.DvNeitr)};
+        calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
+        calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
     return;
   }
   plan.drawing = eccentric::DrawingOf(*plan.eccentric);
   pattern::ApplyWeldGap(plan.drawing, request.allowances.weldGap);
+  pattern::ApplyMarks(plan.drawing, request.allowances.marks);
   eccentric::Options whole = o;
   whole.pieces = 1;
   whole.bendLines = 0;
@@ -133,7 +140,7 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
                            const PlannedPattern& plan, bool listed) {
   JobSheetContent c;
   c.caseLines = CaseBlock(development, texts, plan, listed);
-  if (plan.allowances.Any())
+  if (!AllowancesText(plan.allowances).empty())
     c.notes.emplace_back(AllowancesText(plan.allowances) +
                              ". Таблицы и точки разметки - точная развертка без них.",
                          true);
@@ -252,13 +259,15 @@ std::string AllowanceParts(const pattern::Allowances& a) {
   if (a.weldGap != 0) add("зазор под сварку " + BlankMm(a.weldGap) + " мм");
   if (a.large != 0) add("большая кромка " + BlankMm(a.large) + " мм");
   if (a.small != 0) add("малая кромка " + BlankMm(a.small) + " мм");
+  if (a.marks == pattern::Marks::Ticks) add("метки рисками");
+  if (a.marks == pattern::Marks::Notches) add("метки надрезами");
   return parts;
 }
 
 }  // namespace
 
 std::string AllowancesText(const pattern::Allowances& a) {
-  return a.Any() ? "Припуски: " + AllowanceParts(a) : "";
+  return a.Any() || a.marks != pattern::Marks::None ? "Припуски: " + AllowanceParts(a) : "";
 }
 
 std::string SheetSentence(const pattern::SheetFit& f) {
@@ -299,7 +308,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                           : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
   lines.push_back(bend);
   if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
-  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
+  if (!AllowancesText(plan.allowances).empty()) lines.push_back(AllowancesText(plan.allowances));
   if (plan.fit) lines.push_back(SheetSentence(*plan.fit));
   if (d.closure)
     lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
@@ -332,7 +341,8 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
           " x " + BlankMm(d.height);
   if (d.closure)
     line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
-  if (plan.allowances.Any()) line += "  припуски: " + AllowanceParts(plan.allowances);
+  if (!AllowancesText(plan.allowances).empty())
+    line += "  припуски: " + AllowanceParts(plan.allowances);
   return line;
 }
 
@@ -387,7 +397,8 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     lines.emplace_back(blanks + " мм", false);
     lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
     if (plan.fit && plan.fit->fits) lines.emplace_back(SheetSentence(*plan.fit), false);
-    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
+    if (!AllowancesText(plan.allowances).empty())
+      lines.emplace_back(AllowancesText(plan.allowances), false);
   }
   return lines;
 }

@@ -108,6 +108,11 @@ void DrawPieces(PdfCanvas& pdf, const Placement& place,
   }
   for (const pattern::DrawnPiece& piece : pieces) dashed(piece.axis, axisDashes);
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], axisDashes);
+  // The match marks' ticks, solid.
+  for (const pattern::DrawnPiece& piece : pieces)
+    for (const pattern::Segment& tick : piece.ticks)
+      if (!window || SegmentCrosses(tick, *window)) SegmentPath(cr, place, tick);
+  pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2]);
 
   cairo_new_path(cr);
   for (const pattern::DrawnPiece& piece : pieces)

@@ -25,8 +25,8 @@ namespace {
 // One flag byte (which options are given, --flat, which files), then lines:
 // S, Dv, Dn, H, --pieces, --bend-lines, --gap, --fit-sheet, --offset,
 // --seam, --stations, --paper, --weld-gap, --allowance-large,
-// --allowance-small, --dxf-version, --outline.
-using Input = kvo_fuzz::Input<1, 17>;
+// --allowance-small, --dxf-version, --outline, --marks.
+using Input = kvo_fuzz::Input<1, 18>;
 
 std::optional<std::string> Given(unsigned flags, int bit, const std::string& text) {
   if (!(flags & (1u << bit))) return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<std::string> Given(unsigned flags, int bit, const std::string& tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = kvo_fuzz::Split<1, 17>(data, size);
+  const Input in = kvo_fuzz::Split<1, 18>(data, size);
   unsigned flags = 0;
   std::memcpy(&flags, in.raw, sizeof flags);
   const calc::FieldTexts texts{in.lines[0], in.lines[1], in.lines[2], in.lines[3]};
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pa.allowanceSmall = Given(flags, 15, in.lines[14]);
   pa.dxfVersion = Given(flags, 16, in.lines[15]);
   pa.outline = Given(flags, 17, in.lines[16]);
+  pa.marks = Given(flags, 18, in.lines[17]);
   if (flags & (1u << 4)) pa.dxf = "p.dxf";
   if (flags & (1u << 5)) pa.svg = "p.svg";
   cli::EccentricArguments ea;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/display_format.h"
 
@@ -132,6 +133,21 @@ Drawing DrawingOf(const Development& development, const Pattern& p) {
       drawn.bendLines.push_back({piece.bendLines[j], Store(around), fold});
     }
     drawn.axis = piece.axis;
+    // The match marks' generators that fall inside this piece: the whole
+    // sweep's quarter points, counted from the seam at piece 0's right cut.
+    for (const double turn : kMarkTurns) {
+      const Extended at = static_cast<Extended>(turn) * static_cast<Extended>(p.pieces);
+      const Extended inPiece = at - static_cast<Extended>(piece.index);
+      // Another piece's, or on a joint (within rounding).
+      if (!(inPiece > 1.0e-9L && inPiece < 1.0L - 1.0e-9L)) continue;
+      const Extended a = static_cast<Extended>(piece.outer.startAngle) +
+                         inPiece * 2.0L * static_cast<Extended>(p.halfAngle);
+      const Extended cx = piece.outer.centre.x, cy = piece.outer.centre.y;
+      const auto on = [&](Extended r) {
+        return Point{Store(cx + r * std::cos(a)), Store(cy + r * std::sin(a))};
+      };
+      drawn.markGenerators.push_back({on(piece.inner.radius), on(piece.outer.radius)});
+    }
     drawn.label = piece.label;
     drawn.labelPosition = piece.labelPosition;
     drawn.labelHeight = piece.labelHeight;
@@ -311,6 +327,138 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     trimmed.push_back(leftCut);
     trimmed.insert(trimmed.end(), small.begin(), small.end());
     piece.outline = std::move(trimmed);
+  }
+}
+
+namespace {
+
+Extended LengthOf(const Element& e) {
+  if (e.line)
+    return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
+                      static_cast<Extended>(e.to.y) - e.from.y);
+  return static_cast<Extended>(e.radius) *
+         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
+}
+
+// The point `along` mm from the element's `from`, in its direction of travel.
+Point PointAt(const Element& e, Extended along) {
+  if (e.line) {
+    const Extended f = along / LengthOf(e);
+    return {Store(e.from.x + f * (static_cast<Extended>(e.to.x) - e.from.x)),
+            Store(e.from.y + f * (static_cast<Extended>(e.to.y) - e.from.y))};
+  }
+  const Extended turned = along / static_cast<Extended>(e.radius);
+  const Extended a = e.clockwise ? static_cast<Extended>(e.endAngle) - turned
+                                 : static_cast<Extended>(e.startAngle) + turned;
+  return {Store(e.centre.x + e.radius * std::cos(a)), Store(e.centre.y + e.radius * std::sin(a))};
+}
+
+// How far along the element the point nearest to p lies, and how far p is
+// from it; none when p is beyond the element's ends.
+struct Nearest {
+  Extended along, off;
+};
+std::optional<Nearest> Along(const Element& e, Point p) {
+  constexpr Extended kEnds = 1.0e-6L;  // mm beyond an end that still counts
+  const Extended px = p.x, py = p.y;
+  if (e.line) {
+    const Extended dx = static_cast<Extended>(e.to.x) - e.from.x;
+    const Extended dy = static_cast<Extended>(e.to.y) - e.from.y;
+    const Extended length = std::hypot(dx, dy);
+    const Extended s = ((px - e.from.x) * dx + (py - e.from.y) * dy) / length;
+    if (s < -kEnds || s > length + kEnds) return std::nullopt;
+    const Extended off = std::fabs((px - e.from.x) * dy - (py - e.from.y) * dx) / length;
+    return Nearest{std::clamp(s, 0.0L, length), off};
+  }
+  const Extended dx = px - e.centre.x, dy = py - e.centre.y;
+  const Extended r = e.radius;
+  Extended angle = std::atan2(dy, dx);
+  while (angle < static_cast<Extended>(e.startAngle) - kEnds / r) angle += kTurn;
+  while (angle >= static_cast<Extended>(e.startAngle) + kTurn) angle -= kTurn;
+  if (angle > static_cast<Extended>(e.endAngle) + kEnds / r) return std::nullopt;
+  const Extended travelled = e.clockwise ? static_cast<Extended>(e.endAngle) - angle
+                                         : angle - static_cast<Extended>(e.startAngle);
+  return Nearest{std::clamp(travelled * r, 0.0L, LengthOf(e)), std::fabs(std::hypot(dx, dy) - r)};
+}
+
+// A V notch in the outline at p on one of its edges: its sides meet the
+// edge half the width before and after p along the edge, its tip lies the
+// depth from p along `into` (a unit vector into the part).
+void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::string& piece) {
+  const auto refuse = [&] {
+    throw PatternError("Надрез метки " + calc::display::ShortMm(kNotchWidth) + " x " +
+                       calc::display::ShortMm(kNotchDepth) + " мм не помещается на кромке части " +
+                       piece + ".");
+  };
+  // The edge element nearest to p: the edges as drawn stay within 0.01 mm
+  // of the exact ones the mark's point lies on.
+  size_t i = 0;
+  std::optional<Extended> at;
+  Extended nearest = 0.01L;
+  for (size_t j = 0; j < o.size(); ++j) {
+    if (o[j].edge == Edge::Cut) continue;
+    const std::optional<Nearest> n = Along(o[j], p);
+    if (n && n->off <= nearest) {
+      nearest = n->off;
+      at = n->along;
+      i = j;
+    }
+  }
+  if (!at) refuse();
+  p = PointAt(o[i], *at);
+  const Extended half = kNotchWidth / 2.0L;
+  // Half the width back and forward along the same edge.
+  size_t before = i, after = i;
+  Extended back = *at - half, forward = *at + half;
+  while (back < 0.0L) {
+    if (before == 0 || o[before - 1].edge != o[i].edge) refuse();
+    --before;
+    back += LengthOf(o[before]);
+  }
+  while (forward > LengthOf(o[after])) {
+    forward -= LengthOf(o[after]);
+    if (after + 1 == o.size() || o[after + 1].edge != o[i].edge) refuse();
+    ++after;
+  }
+  const Point first = PointAt(o[before], back), last = PointAt(o[after], forward);
+  const Point tip{Store(p.x + intoX * kNotchDepth), Store(p.y + intoY * kNotchDepth)};
+  Element in, out;
+  in.edge = out.edge = o[i].edge;
+  in.line = out.line = true;
+  in.from = first;
+  in.to = tip;
+  out.from = tip;
+  out.to = last;
+  Outline notched(o.begin(), o.begin() + static_cast<long>(before));
+  notched.push_back(EndingAt(o[before], first));
+  notched.push_back(in);
+  notched.push_back(out);
+  notched.push_back(StartingAt(o[after], last));
+  notched.insert(notched.end(), o.begin() + static_cast<long>(after) + 1, o.end());
+  o = std::move(notched);
+}
+
+}  // namespace
+
+void ApplyMarks(Drawing& drawing, Marks marks) {
+  if (marks == Marks::None) return;
+  for (DrawnPiece& piece : drawing.pieces) {
+    for (const Segment& g : piece.markGenerators) {
+      // The generator runs from the small edge to the large one: into the
+      // part from the small edge along it, from the large edge against it.
+      const Extended dx = static_cast<Extended>(g.to.x) - g.from.x;
+      const Extended dy = static_cast<Extended>(g.to.y) - g.from.y;
+      const Extended length = std::hypot(dx, dy);
+      const Extended ux = dx / length, uy = dy / length;
+      if (marks == Marks::Ticks) {
+        const Extended t = kTickLength;
+        piece.ticks.push_back({g.from, {Store(g.from.x + ux * t), Store(g.from.y + uy * t)}});
+        piece.ticks.push_back({g.to, {Store(g.to.x - ux * t), Store(g.to.y - uy * t)}});
+      } else {
+        Notch(piece.outline, g.from, ux, uy, piece.label);
+        Notch(piece.outline, g.to, -ux, -uy, piece.label);
+      }
+    }
   }
 }
 

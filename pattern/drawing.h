@@ -63,6 +63,10 @@ struct DrawnPiece {
   Outline outline;
   std::vector<BendLine> bendLines;
   Segment axis;  // the middle generator on the part, small edge to large edge
+  // The generators of the match marks that fall inside this piece (not on
+  // its cuts), from the small edge to the large edge as cut.
+  std::vector<Segment> markGenerators;
+  std::vector<Segment> ticks;  // with Marks::Ticks: each from the edge into the part
   std::string label;
   Point labelPosition;  // middle of the label
   double labelHeight = 0;
@@ -119,6 +123,15 @@ Drawing DrawingOf(const Development& development, const Pattern& pattern);
 // seam and every joint. Throws PatternError (Russian, with the numbers) when
 // a piece is no wider than the gap. Nothing else of the drawing changes.
 void ApplyWeldGap(Drawing& drawing, double weldGap);
+
+// The match marks of every piece at its mark generators: ticks, or V notches
+// cut into the outline (which stays one closed chain). Throws PatternError
+// when a notch would not fit on its edge.
+void ApplyMarks(Drawing& drawing, Marks marks);
+
+// The fractions of the whole turn round the axis, from the seam, where the
+// match marks stand: 90, 180 and 270 degrees.
+inline constexpr double kMarkTurns[3] = {0.25, 0.5, 0.75};
 
 // The axis of a piece whose middle generator is the vertical line at x: from
 // where it meets the small edge to where it meets the large edge, on the

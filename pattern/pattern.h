@@ -59,10 +59,19 @@ struct Development {
 // points, script) does not change with them.
 inline constexpr double kMaxWeldGap = 50.0;
 inline constexpr double kMaxAllowance = 1000.0;
+// Match marks where the generators at 90, 180 and 270 degrees round the
+// axis from the seam meet both edges: a 10 mm tick into the part (drawn on
+// the marks' layer) or a V notch in the outline, 3 mm deep and 3 mm wide.
+enum class Marks { None, Ticks, Notches };
+inline constexpr double kTickLength = 10.0;   // mm
+inline constexpr double kNotchDepth = 3.0;    // mm along the generator
+inline constexpr double kNotchWidth = 3.0;    // mm at the edge
+
 struct Allowances {
   double weldGap = 0;  // 0 .. kMaxWeldGap
   double large = 0;    // 0 .. kMaxAllowance, outward from the large edge
   double small = 0;    // 0 .. kMaxAllowance, inward from the small edge
+  Marks marks = Marks::None;
 
   bool Any() const { return weldGap != 0 || large != 0 || small != 0; }
 };

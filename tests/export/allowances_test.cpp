@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "eccentric/eccentric.h"
 #include "export/case_export.h"
 #include "pattern/drawing.h"
 
@@ -184,6 +185,110 @@ TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
     for (size_t i = 0; i < cut.eccentric->stations.size(); ++i)
       EXPECT_EQ(cut.eccentric->stations[i].trueLength, exact.eccentric->stations[i].trueLength);
     EXPECT_LT(std::fabs(cut.eccentric->checks.closureOuter), 0.01);
+  }
+}
+
+// Match marks: on the concentric reducer at the quarter points of the whole
+// sweep, on the eccentric one on the station generators at 90, 180 and 270
+// degrees; none on a joint. Ticks run 10 mm into the part along the
+// generator from both edges; a notch is a V whose sides meet the edge 3 mm
+// apart and whose tip lies 3 mm into the part on the generator.
+TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
+  struct Case {
+    const char* name;
+    calc::FieldTexts texts;
+    bool flat;
+    int pieces;
+    int marks;  // expected over all pieces
+  };
+  const Case cases[] = {{"concentric", {"0.5", "200", "400", "300"}, false, 1, 3},
+                        {"concentric, 180 on the joint", {"0.5", "200", "400", "300"}, false, 2, 2},
+                        {"concentric, all on joints", {"0.5", "200", "400", "300"}, false, 4, 0},
+                        {"eccentric", {"2", "300", "500", "400"}, true, 1, 3},
+                        {"eccentric, 3 pieces", {"2", "300", "500", "400"}, true, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const calc::Development d = Calculated(c.texts);
+    const exporter::PlannedPattern plain = Plan(d, c.pieces, {}, c.flat);
+    pattern::Allowances ticks, notches;
+    ticks.marks = pattern::Marks::Ticks;
+    notches.marks = pattern::Marks::Notches;
+    const exporter::PlannedPattern ticked = Plan(d, c.pieces, ticks, c.flat);
+    const exporter::PlannedPattern notched = Plan(d, c.pieces, notches, c.flat);
+    ASSERT_EQ(notched.status, exporter::PlannedPattern::Status::Built) << notched.message;
+    // Where the marks belong, computed here.
+    std::vector<pattern::Segment> expected;
+    if (c.flat) {
+      if (c.pieces == 1)
+        for (const size_t i : {6u, 12u, 18u}) {  // 24 stations: 90, 180, 270 degrees
+          const eccentric::Station& s = plain.eccentric->stations[i];
+          expected.push_back({s.inner, s.outer});
+        }
+    } else {
+      const calc::Calculation& v = d.values;
+      for (const pattern::DrawnPiece& piece : plain.drawing.pieces) {
+        const Element& large = piece.outline[1];
+        for (const double turn : {0.25, 0.5, 0.75}) {
+          const long double inPiece = turn * c.pieces - piece.index;
+          if (inPiece <= 1e-9 || inPiece >= 1 - 1e-9) continue;
+          const long double a = large.startAngle + inPiece * 2 * v.Fi / c.pieces;
+          const auto at = [&](long double r) {
+            return Point{static_cast<double>(large.centre.x + r * std::cos(a)),
+                         static_cast<double>(large.centre.y + r * std::sin(a))};
+          };
+          expected.push_back({at(v.Rkm), at(v.Rk)});
+        }
+      }
+    }
+    size_t count = 0;
+    for (size_t k = 0; k < ticked.drawing.pieces.size(); ++k) {
+      const pattern::DrawnPiece& t = ticked.drawing.pieces[k];
+      const pattern::DrawnPiece& n = notched.drawing.pieces[k];
+      ASSERT_EQ(t.ticks.size(), 2 * t.markGenerators.size());
+      count += t.markGenerators.size();
+      ExpectClosed(n.outline);
+      for (size_t m = 0; m < t.markGenerators.size(); ++m) {
+        const pattern::Segment& g = t.markGenerators[m];
+        if (!expected.empty()) {
+          bool found = false;
+          for (const pattern::Segment& e : expected)
+            found = found || (Distance(e.from, g.from) < 1e-6 && Distance(e.to, g.to) < 1e-6);
+          EXPECT_TRUE(found) << g.from.x << "," << g.from.y;
+        }
+        const long double length = Distance(g.from, g.to);
+        const long double ux = (g.to.x - g.from.x) / length, uy = (g.to.y - g.from.y) / length;
+        // Ticks: from each edge point 10 mm along the generator into the part.
+        for (const pattern::Segment& tick : {t.ticks[2 * m], t.ticks[2 * m + 1]}) {
+          EXPECT_NEAR(Distance(tick.from, tick.to), 10, 1e-9);
+          EXPECT_LT(FromLine(tick.to, g.from, g.to), 1e-9);
+          EXPECT_LT(std::min(Distance(tick.from, g.from), Distance(tick.from, g.to)), 1e-12);
+        }
+        // Notches: a tip 3 mm in from each end, with sides meeting the edge
+        // 3 mm apart.
+        for (const bool small : {true, false}) {
+          const Point end = small ? g.from : g.to;
+          const long double sign = small ? 1 : -1;
+          const Point tip{static_cast<double>(end.x + sign * 3 * ux),
+                          static_cast<double>(end.y + sign * 3 * uy)};
+          bool found = false;
+          for (size_t i = 0; i + 1 < n.outline.size(); ++i) {
+            const Element& in = n.outline[i];
+            const Element& out = n.outline[i + 1];
+            if (!in.line || !out.line || Distance(in.to, tip) > 0.011) continue;
+            found = true;
+            // The sides meet the edge half the width either side of the
+            // mark's point (a chord of 1.5 mm of edge: 1.5 mm to 1e-5).
+            EXPECT_NEAR(Distance(in.from, end), 1.5, 0.011);
+            EXPECT_NEAR(Distance(out.to, end), 1.5, 0.011);
+          }
+          EXPECT_TRUE(found) << (small ? "small" : "large") << " edge notch";
+        }
+      }
+    }
+    EXPECT_EQ(count, static_cast<size_t>(c.marks));
+    if (!expected.empty()) {
+      EXPECT_EQ(expected.size(), count);
+    }
   }
 }
 
