@@ -259,29 +259,54 @@ Line Inside(const Element& cut, Extended by) {
   return {cut.from.x - dy / length * by, cut.from.y + dx / length * by, dx, dy};
 }
 
-// The signed distance of p to the left of the line.
-Extended LeftOf(const Line& l, Point p) {
-  return (l.dx * (static_cast<Extended>(p.y) - l.py) - l.dy * (static_cast<Extended>(p.x) - l.px)) /
-         std::hypot(l.dx, l.dy);
+// The length of an element, and how far along it (from `from`) a point of
+// it lies.
+Extended ElementLength(const Element& e) {
+  if (e.line)
+    return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
+                      static_cast<Extended>(e.to.y) - e.from.y);
+  return static_cast<Extended>(e.radius) *
+         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
+}
+Extended DistanceAlong(const Element& e, Point p) {
+  if (e.line)
+    return std::hypot(static_cast<Extended>(p.x) - e.from.x, static_cast<Extended>(p.y) - e.from.y);
+  // The point's angle within the arc's span (an arc may pass more than half
+  // a turn), then the angle travelled from `from`.
+  const Extended start = e.startAngle;
+  const Extended angle = AngleNear(e, p, start, start + kTurn);
+  const Extended travelled = e.clockwise ? static_cast<Extended>(e.endAngle) - angle : angle - start;
+  return static_cast<Extended>(e.radius) * travelled;
 }
 
 // The chain cut where the line first meets it from its start (`fromStart`)
-// or from its end; empty when the line misses it.
+// or from its end, within the half of the chain on that side; empty when
+// the line misses that half. (Beyond the half, a line through a sector of
+// more than 180 degrees meets the far side of the edge too.)
 std::vector<Element> Trimmed(const std::vector<Element>& chain, const Line& l, bool fromStart) {
   const size_t n = chain.size();
-  for (size_t k = 0; k < n; ++k) {
+  Extended total = 0.0L;
+  for (const Element& e : chain) total += ElementLength(e);
+  Extended passed = 0.0L;  // along the chain from the side trimmed, before element i
+  for (size_t k = 0; k < n && passed <= total / 2.0L; ++k) {
     const size_t i = fromStart ? k : n - 1 - k;
+    const Extended length = ElementLength(chain[i]);
     const std::vector<Point> meets = Meets(chain[i], l.px, l.py, l.dx, l.dy);
-    if (meets.empty()) continue;
-    std::vector<Element> result;
-    if (fromStart) {
-      result.push_back(StartingAt(chain[i], meets.front()));
-      result.insert(result.end(), chain.begin() + static_cast<long>(i) + 1, chain.end());
-    } else {
-      result.assign(chain.begin(), chain.begin() + static_cast<long>(i));
-      result.push_back(EndingAt(chain[i], meets.back()));
+    if (!meets.empty()) {
+      const Point at = fromStart ? meets.front() : meets.back();
+      const Extended along = DistanceAlong(chain[i], at);
+      if (passed + (fromStart ? along : length - along) > total / 2.0L) return {};
+      std::vector<Element> result;
+      if (fromStart) {
+        result.push_back(StartingAt(chain[i], at));
+        result.insert(result.end(), chain.begin() + static_cast<long>(i) + 1, chain.end());
+      } else {
+        result.assign(chain.begin(), chain.begin() + static_cast<long>(i));
+        result.push_back(EndingAt(chain[i], at));
+      }
+      return result;
     }
-    return result;
+    passed += length;
   }
   return {};
 }
@@ -307,13 +332,9 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     const Line right = Inside(*cuts[0], half), left = Inside(*cuts[1], half);
     large = Trimmed(Trimmed(large, right, true), left, false);
     small = Trimmed(Trimmed(small, left, true), right, false);
-    // Each edge must still start inside the other cut: otherwise the gap
-    // leaves no material between the cuts.
-    const bool material = !large.empty() && !small.empty() &&
-                          LeftOf(left, large.front().from) > 0.0L &&
-                          LeftOf(right, large.back().to) > 0.0L &&
-                          LeftOf(right, small.front().from) > 0.0L &&
-                          LeftOf(left, small.back().to) > 0.0L;
+    // Each cut must meet each edge within the half of it on its side:
+    // otherwise the gap leaves no material between the cuts.
+    const bool material = !large.empty() && !small.empty();
     if (!material)
       throw PatternError("Зазор под сварку " + calc::display::ShortMm(weldGap) +
                          " мм не оставляет материала: он шире части " + piece.label + ".");

@@ -73,15 +73,22 @@ void ExpectClosed(const pattern::Outline& o) {
 // Rkm - small; both cuts at half the gap from the apex, parallel to the
 // exact cuts (radial at the piece's half angle); the axis on the part.
 TEST(Allowances, ConcentricArcsAndCutsAboutTheApex) {
-  const calc::Development d = Calculated({"0.5", "200", "400", "300"});
-  const calc::Calculation& v = d.values;
   struct Case {
+    calc::FieldTexts texts;
     int pieces;
     pattern::Allowances a;
   };
-  for (const Case& c : {Case{1, {0, 20, 10}}, Case{3, {4, 20, 10}}, Case{2, {6, 0, 0}},
-                        Case{5, {1, 1000, 300}}}) {
-    SCOPED_TRACE(std::to_string(c.pieces) + " pieces, gap " + std::to_string(c.a.weldGap));
+  const calc::FieldTexts under180{"0.5", "200", "400", "300"};
+  // 353 degrees: a line at half the gap from the apex meets each edge on
+  // the far side too.
+  const calc::FieldTexts over180{"1", "100", "1000", "100"};
+  for (const Case& c : {Case{under180, 1, {0, 20, 10}}, Case{under180, 3, {4, 20, 10}},
+                        Case{under180, 2, {6, 0, 0}}, Case{under180, 5, {1, 1000, 300}},
+                        Case{over180, 1, {4, 0, 0}}, Case{over180, 1, {50, 30, 20}}}) {
+    SCOPED_TRACE(c.texts.dn + ": " + std::to_string(c.pieces) + " pieces, gap " +
+                 std::to_string(c.a.weldGap));
+    const calc::Development d = Calculated(c.texts);
+    const calc::Calculation& v = d.values;
     const exporter::PlannedPattern plan = Plan(d, c.pieces, c.a);
     ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
     const long double phi = static_cast<long double>(v.Fi) / c.pieces;
