@@ -463,6 +463,9 @@ void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::strin
 
 void ApplyMarks(Drawing& drawing, Marks marks) {
   if (marks == Marks::None) return;
+  // Each piece carries only the marks inside it: pieces that were equal
+  // differ now, and a template must print every one.
+  if (drawing.pieces.size() > 1) drawing.equalPieces = false;
   for (DrawnPiece& piece : drawing.pieces) {
     for (const Segment& g : piece.markGenerators) {
       // The generator runs from the small edge to the large one: into the

@@ -293,6 +293,10 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
       }
     }
     EXPECT_EQ(count, static_cast<size_t>(c.marks));
+    // Pieces carry only their own marks: a template must print each one.
+    if (c.pieces > 1) {
+      EXPECT_FALSE(ticked.drawing.equalPieces);
+    }
     if (!expected.empty()) {
       EXPECT_EQ(expected.size(), count);
     }
