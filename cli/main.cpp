@@ -75,7 +75,7 @@ constexpr const char* kFooter =
     "  {\"pieces\", \"piece_angle_deg\", \"piece_width\", \"piece_height\",\n"
     "   \"bend_lines\", with --fit-sheet also \"sheet\": {\"width\", \"height\",\n"
     "   \"per_sheet\", \"sheets\", \"utilisation\"}, then \"piece_blanks\": [[w, h],\n"
-    "   ...], \"apex\": [x, y] of piece 1, with bend lines \"fold_angles_deg\",\n"
+    "   ...], \"apex\": [x, y] of piece 1, with bend lines \"fold_angles_deg\" (piece 1),\n"
     "   \"allowances\": {\"weld_gap\", \"lap\", \"large\", \"small\"}, \"marks\"}\n"
     "or, when no split up to 64 pieces fits the sheet, {\"fits\": false,\n"
     "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"

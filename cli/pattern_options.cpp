@@ -140,9 +140,9 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   j["piece_blanks"] = std::move(blanks);
   j["apex"] = Json::array({d.apex.x, d.apex.y});
   if (d.bendLinesPerPiece > 0) {
+    // Piece 1's, in order: the press brake's list for that piece.
     Json folds = Json::array();
-    for (const pattern::DrawnPiece& piece : d.pieces)
-      for (const pattern::BendLine& b : piece.bendLines) folds.push_back(b.foldDeg);
+    for (const pattern::BendLine& b : d.pieces.front().bendLines) folds.push_back(b.foldDeg);
     j["fold_angles_deg"] = std::move(folds);
   }
   const pattern::Allowances& a = r.allowances;

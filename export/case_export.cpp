@@ -173,6 +173,11 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
     return DrawMarkingTable(pdf, v, x, y, width);
   };
+  // The fold at every bend line of piece 1, for the press brake.
+  if (plan.drawing.bendLinesPerPiece > 0)
+    c.furtherPages = [&plan](PdfCanvas& pdf) {
+      DrawBendPages(pdf, plan.drawing.pieces.front().bendLines, "в системе чертежа части 1");
+    };
   return c;
 }
 

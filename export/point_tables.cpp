@@ -210,16 +210,22 @@ void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
                     s.chordOuter, s.chordInner});
   Table(pdf, "Точки разметки по образующим, мм", notes, columns, rows);
 
-  if (p.bendLines.empty()) return;
+  DrawBendPages(pdf, p.bendLines, "в системе таблицы точек");
+}
+
+void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
+                   const std::string& frame) {
+  if (bendLines.empty()) return;
   const std::vector<Column> bendColumns = {
       {"№", 18, 8},   {"угол от шва°", 44, 25}, {"гиб°", 64, 19}, {"малая X", 92, 27},
       {"Y", 120, 27}, {"большая X", 148, 27},   {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
-  for (const BendRow& b : BendTable(p.bendLines))
+  for (const BendRow& b : BendTable(bendLines))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
   Table(pdf, "Линии гиба по образующим",
         {"Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
-         "лист сгибают по линии; концы - на малой и большой кромке, в системе таблицы точек."},
+         "лист сгибают по линии; концы - на малой и большой кромке, " +
+         frame + "."},
         bendColumns, bendRows);
 }
 

@@ -63,4 +63,10 @@ double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& pattern, do
 // further A4 pages of the job sheet.
 void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& pattern);
 
+// The table of bend lines over further A4 pages: each line's angle from the
+// seam, its fold and its ends on both edges (`frame` says in which frame,
+// e.g. "в системе таблицы точек"). Nothing without bend lines.
+void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
+                   const std::string& frame);
+
 }  // namespace exporter
