@@ -610,13 +610,22 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
   // The whole pattern, symmetric about the generator opposite the seam: the
   // blank's half width is the larger of the two sides, so the apex stays on
   // the Y axis.
-  const Extent whole = ExtentOf(cut, theta / 2.0L, 0.0L, kTwoPi, kNodes);
+  // This frame is the exact development's, whatever is added for cutting:
+  // the stations and the script keep their coordinates.
+  const Extent whole = ExtentOf(cone, theta / 2.0L, 0.0L, kTwoPi, kNodes);
   const Extended halfWidth = std::max(whole.right, -whole.left);
   const Frame frame{theta / 2.0L, 0.0L, -whole.bottom};
   p.apex = {0.0, Store(frame.dy)};
   p.width = Store(2.0L * halfWidth);
   p.height = Store(whole.top - whole.bottom);
-  pattern::CheckDrawingSize(p.width, p.height);
+  p.cutWidth = p.width;
+  p.cutHeight = p.height;
+  if (added) {
+    const Extent cutWhole = ExtentOf(cut, theta / 2.0L, 0.0L, kTwoPi, kNodes);
+    p.cutWidth = Store(2.0L * std::max(cutWhole.right, -cutWhole.left));
+    p.cutHeight = Store(cutWhole.top - cutWhole.bottom);
+  }
+  pattern::CheckDrawingSize(p.cutWidth, p.cutHeight);
 
   p.rightSeam = {Place(cone, false, 0.0L, frame), Place(cone, true, 0.0L, frame)};
   p.leftSeam = {Place(cone, false, kTwoPi, frame), Place(cone, true, kTwoPi, frame)};
@@ -684,7 +693,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
     c.label = std::to_string(piece + 1) + "/" + std::to_string(pieces);
     Frame f = frame;
     Extended t0 = 0.0L, t1 = kTwoPi, width = 2.0L * halfWidth, height = p.height;
-    if (pieces > 1) {
+    if (pieces > 1 || added) {
       // The blank's centre is found with the piece's width: first the
       // frame at 0, then shifted.
       PieceFrame pf = FramePiece(cut, piece, pieces, 0.0L);
@@ -815,8 +824,8 @@ pattern::Drawing DrawingOf(const Pattern& p) {
   d.patternAngleDeg = p.patternAngleDeg;
   d.pieceAngleDeg =
       Store(static_cast<Extended>(p.patternAngleDeg) / static_cast<Extended>(p.pieces.size()));
-  d.width = p.width;
-  d.height = p.height;
+  d.width = p.cutWidth;
+  d.height = p.cutHeight;
   d.apex = p.pieces.front().apex;
   d.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
   // With one piece there is nothing to compare; several differ off axis.

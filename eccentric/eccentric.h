@@ -155,6 +155,9 @@ struct Pattern {
   Point apex;                  // on the Y axis
   double width = 0;            // blank, mm: x from -width/2 to width/2
   double height = 0;           //            y from 0 to height
+  // The whole blank with the edge allowances (width and height as above
+  // without them); the pieces as cut lie in frames of their own.
+  double cutWidth = 0, cutHeight = 0;
   double shortestGenerator = 0;
   double longestGenerator = 0;  // true lengths between the ends, mm
   Segment rightSeam;            // inner edge to outer edge, x > 0

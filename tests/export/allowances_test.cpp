@@ -190,8 +190,15 @@ TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
     }
     // The stations and checks are those of the exact development.
     EXPECT_EQ(cut.eccentric->stations.size(), exact.eccentric->stations.size());
-    for (size_t i = 0; i < cut.eccentric->stations.size(); ++i)
-      EXPECT_EQ(cut.eccentric->stations[i].trueLength, exact.eccentric->stations[i].trueLength);
+    for (size_t i = 0; i < cut.eccentric->stations.size(); ++i) {
+      const eccentric::Station& s = cut.eccentric->stations[i];
+      const eccentric::Station& e = exact.eccentric->stations[i];
+      EXPECT_EQ(s.trueLength, e.trueLength);
+      EXPECT_EQ(s.outer.x, e.outer.x);
+      EXPECT_EQ(s.outer.y, e.outer.y);
+      EXPECT_EQ(s.inner.x, e.inner.x);
+      EXPECT_EQ(s.inner.y, e.inner.y);
+    }
     EXPECT_LT(std::fabs(cut.eccentric->checks.closureOuter), 0.01);
   }
 }
