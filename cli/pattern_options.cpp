@@ -44,14 +44,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.allowanceSmall)
     o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
                                     [](std::string_view t) { return pattern::ParseAllowance(t, "small"); });
-  if (a.marks) {
-    if (*a.marks == "ticks")
-      o.allowances.marks = pattern::Marks::Ticks;
-    else if (*a.marks == "notches")
-      o.allowances.marks = pattern::Marks::Notches;
-    else
-      throw UsageError("--marks: '" + *a.marks + "' is neither ticks nor notches");
-  }
+  if (a.marks) o.allowances.marks = ReadOption("--marks", *a.marks, pattern::ParseMarks);
   if (a.dxfVersion) {
     if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")
       o.dxfFormat.version = exporter::DxfVersion::R12;

@@ -143,12 +143,6 @@ EdgeElement Element(Point p, Vec t, Point q) {
   return e;
 }
 
-Extended ElementLength(const EdgeElement& e) {
-  if (e.line) return Distance(e.from, e.to);
-  return static_cast<Extended>(e.radius) *
-         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
-}
-
 Extended DistanceToSegment(Vec x, Point a, Point b) {
   const Vec d{static_cast<Extended>(b.x) - a.x, static_cast<Extended>(b.y) - a.y};
   const Vec v{x.x - a.x, x.y - a.y};
@@ -566,7 +560,7 @@ PieceFrame FramePiece(const Cone& cone, int k, int n, Extended centreX) {
 
 Extended ChainLength(const std::vector<EdgeElement>& chain) {
   Extended length = 0.0L;
-  for (const EdgeElement& e : chain) length += ElementLength(e);
+  for (const EdgeElement& e : chain) length += pattern::ElementLength(e);
   return length;
 }
 

@@ -102,7 +102,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     // drawing carries allowances or notches.
     const pattern::Allowances& a = request.allowances;
     const pattern::Drawing& exact =
-        a.Any() || a.marks != pattern::Marks::None ? plan.whole : plan.drawing;
+        a.Any() ? plan.whole : plan.drawing;
     plan.drawing.closure = pattern::Drawing::Closure{
         calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
         calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
@@ -140,7 +140,7 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
                            const PlannedPattern& plan, bool listed) {
   JobSheetContent c;
   c.caseLines = CaseBlock(development, texts, plan, listed);
-  if (!AllowancesText(plan.allowances).empty())
+  if (plan.allowances.Any())
     c.notes.emplace_back(AllowancesText(plan.allowances) +
                              ". Таблицы и точки разметки - точная развертка без них.",
                          true);
@@ -272,7 +272,7 @@ std::string AllowanceParts(const pattern::Allowances& a) {
 }  // namespace
 
 std::string AllowancesText(const pattern::Allowances& a) {
-  return a.Any() || a.marks != pattern::Marks::None ? "Припуски: " + AllowanceParts(a) : "";
+  return a.Any() ? "Припуски: " + AllowanceParts(a) : "";
 }
 
 std::string SheetSentence(const pattern::SheetFit& f) {
@@ -313,7 +313,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                           : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
   lines.push_back(bend);
   if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
-  if (!AllowancesText(plan.allowances).empty()) lines.push_back(AllowancesText(plan.allowances));
+  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
   if (plan.fit) lines.push_back(SheetSentence(*plan.fit));
   if (d.closure)
     lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
@@ -346,7 +346,7 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
           " x " + BlankMm(d.height);
   if (d.closure)
     line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
-  if (!AllowancesText(plan.allowances).empty())
+  if (plan.allowances.Any())
     line += "  припуски: " + AllowanceParts(plan.allowances);
   return line;
 }
@@ -402,8 +402,7 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     lines.emplace_back(blanks + " мм", false);
     lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
     if (plan.fit && plan.fit->fits) lines.emplace_back(SheetSentence(*plan.fit), false);
-    if (!AllowancesText(plan.allowances).empty())
-      lines.emplace_back(AllowancesText(plan.allowances), false);
+    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
   }
   return lines;
 }

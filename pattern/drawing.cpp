@@ -156,20 +156,19 @@ Drawing DrawingOf(const Development& development, const Pattern& p) {
   return d;
 }
 
+Extended ElementLength(const Element& e) {
+  if (e.line)
+    return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
+                      static_cast<Extended>(e.to.y) - e.from.y);
+  return static_cast<Extended>(e.radius) *
+         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
+}
+
 Extended EdgeLength(const Drawing& drawing, Edge edge) {
   Extended length = 0.0L;
-  for (const DrawnPiece& piece : drawing.pieces) {
-    for (const Element& e : piece.outline) {
-      if (e.edge != edge) continue;
-      if (e.line) {
-        length += std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
-                             static_cast<Extended>(e.to.y) - e.from.y);
-      } else {
-        length += static_cast<Extended>(e.radius) *
-                  (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
-      }
-    }
-  }
+  for (const DrawnPiece& piece : drawing.pieces)
+    for (const Element& e : piece.outline)
+      if (e.edge == edge) length += ElementLength(e);
   return length;
 }
 
@@ -259,24 +258,33 @@ Line Inside(const Element& cut, Extended by) {
   return {cut.from.x - dy / length * by, cut.from.y + dx / length * by, dx, dy};
 }
 
-// The length of an element, and how far along it (from `from`) a point of
-// it lies.
-Extended ElementLength(const Element& e) {
-  if (e.line)
-    return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
-                      static_cast<Extended>(e.to.y) - e.from.y);
-  return static_cast<Extended>(e.radius) *
-         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
-}
-Extended DistanceAlong(const Element& e, Point p) {
-  if (e.line)
-    return std::hypot(static_cast<Extended>(p.x) - e.from.x, static_cast<Extended>(p.y) - e.from.y);
-  // The point's angle within the arc's span (an arc may pass more than half
-  // a turn), then the angle travelled from `from`.
-  const Extended start = e.startAngle;
-  const Extended angle = AngleNear(e, p, start, start + kTurn);
-  const Extended travelled = e.clockwise ? static_cast<Extended>(e.endAngle) - angle : angle - start;
-  return static_cast<Extended>(e.radius) * travelled;
+// How far along the element the point nearest to p lies, and how far p is
+// from it; none when p is beyond the element's ends.
+struct Nearest {
+  Extended along, off;
+};
+std::optional<Nearest> Along(const Element& e, Point p) {
+  constexpr Extended kEnds = 1.0e-6L;  // mm beyond an end that still counts
+  const Extended px = p.x, py = p.y;
+  if (e.line) {
+    const Extended dx = static_cast<Extended>(e.to.x) - e.from.x;
+    const Extended dy = static_cast<Extended>(e.to.y) - e.from.y;
+    const Extended length = std::hypot(dx, dy);
+    const Extended s = ((px - e.from.x) * dx + (py - e.from.y) * dy) / length;
+    if (s < -kEnds || s > length + kEnds) return std::nullopt;
+    const Extended off = std::fabs((px - e.from.x) * dy - (py - e.from.y) * dx) / length;
+    return Nearest{std::clamp(s, 0.0L, length), off};
+  }
+  const Extended dx = px - e.centre.x, dy = py - e.centre.y;
+  const Extended r = e.radius;
+  Extended angle = std::atan2(dy, dx);
+  while (angle < static_cast<Extended>(e.startAngle) - kEnds / r) angle += kTurn;
+  while (angle >= static_cast<Extended>(e.startAngle) + kTurn) angle -= kTurn;
+  if (angle > static_cast<Extended>(e.endAngle) + kEnds / r) return std::nullopt;
+  const Extended travelled = e.clockwise ? static_cast<Extended>(e.endAngle) - angle
+                                         : angle - static_cast<Extended>(e.startAngle);
+  return Nearest{std::clamp(travelled * r, 0.0L, ElementLength(e)),
+                 std::fabs(std::hypot(dx, dy) - r)};
 }
 
 // The chain cut where the line first meets it from its start (`fromStart`)
@@ -292,10 +300,9 @@ std::vector<Element> Trimmed(const std::vector<Element>& chain, const Line& l, b
     const size_t i = fromStart ? k : n - 1 - k;
     const Extended length = ElementLength(chain[i]);
     const std::vector<Point> meets = Meets(chain[i], l.px, l.py, l.dx, l.dy);
-    if (!meets.empty()) {
-      const Point at = fromStart ? meets.front() : meets.back();
-      const Extended along = DistanceAlong(chain[i], at);
-      if (passed + (fromStart ? along : length - along) > total / 2.0L) return {};
+    const Point at = meets.empty() ? Point{} : fromStart ? meets.front() : meets.back();
+    if (const std::optional<Nearest> on = meets.empty() ? std::nullopt : Along(chain[i], at)) {
+      if (passed + (fromStart ? on->along : length - on->along) > total / 2.0L) return {};
       std::vector<Element> result;
       if (fromStart) {
         result.push_back(StartingAt(chain[i], at));
@@ -353,18 +360,10 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
 
 namespace {
 
-Extended LengthOf(const Element& e) {
-  if (e.line)
-    return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,
-                      static_cast<Extended>(e.to.y) - e.from.y);
-  return static_cast<Extended>(e.radius) *
-         (static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle));
-}
-
 // The point `along` mm from the element's `from`, in its direction of travel.
 Point PointAt(const Element& e, Extended along) {
   if (e.line) {
-    const Extended f = along / LengthOf(e);
+    const Extended f = along / ElementLength(e);
     return {Store(e.from.x + f * (static_cast<Extended>(e.to.x) - e.from.x)),
             Store(e.from.y + f * (static_cast<Extended>(e.to.y) - e.from.y))};
   }
@@ -372,34 +371,6 @@ Point PointAt(const Element& e, Extended along) {
   const Extended a = e.clockwise ? static_cast<Extended>(e.endAngle) - turned
                                  : static_cast<Extended>(e.startAngle) + turned;
   return {Store(e.centre.x + e.radius * std::cos(a)), Store(e.centre.y + e.radius * std::sin(a))};
-}
-
-// How far along the element the point nearest to p lies, and how far p is
-// from it; none when p is beyond the element's ends.
-struct Nearest {
-  Extended along, off;
-};
-std::optional<Nearest> Along(const Element& e, Point p) {
-  constexpr Extended kEnds = 1.0e-6L;  // mm beyond an end that still counts
-  const Extended px = p.x, py = p.y;
-  if (e.line) {
-    const Extended dx = static_cast<Extended>(e.to.x) - e.from.x;
-    const Extended dy = static_cast<Extended>(e.to.y) - e.from.y;
-    const Extended length = std::hypot(dx, dy);
-    const Extended s = ((px - e.from.x) * dx + (py - e.from.y) * dy) / length;
-    if (s < -kEnds || s > length + kEnds) return std::nullopt;
-    const Extended off = std::fabs((px - e.from.x) * dy - (py - e.from.y) * dx) / length;
-    return Nearest{std::clamp(s, 0.0L, length), off};
-  }
-  const Extended dx = px - e.centre.x, dy = py - e.centre.y;
-  const Extended r = e.radius;
-  Extended angle = std::atan2(dy, dx);
-  while (angle < static_cast<Extended>(e.startAngle) - kEnds / r) angle += kTurn;
-  while (angle >= static_cast<Extended>(e.startAngle) + kTurn) angle -= kTurn;
-  if (angle > static_cast<Extended>(e.endAngle) + kEnds / r) return std::nullopt;
-  const Extended travelled = e.clockwise ? static_cast<Extended>(e.endAngle) - angle
-                                         : angle - static_cast<Extended>(e.startAngle);
-  return Nearest{std::clamp(travelled * r, 0.0L, LengthOf(e)), std::fabs(std::hypot(dx, dy) - r)};
 }
 
 // A V notch in the outline at p on one of its edges: its sides meet the
@@ -434,10 +405,10 @@ void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::strin
   while (back < 0.0L) {
     if (before == 0 || o[before - 1].edge != o[i].edge) refuse();
     --before;
-    back += LengthOf(o[before]);
+    back += ElementLength(o[before]);
   }
-  while (forward > LengthOf(o[after])) {
-    forward -= LengthOf(o[after]);
+  while (forward > ElementLength(o[after])) {
+    forward -= ElementLength(o[after]);
     if (after + 1 == o.size() || o[after + 1].edge != o[i].edge) refuse();
     ++after;
   }

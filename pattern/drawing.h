@@ -138,6 +138,9 @@ inline constexpr double kMarkTurns[3] = {0.25, 0.5, 0.75};
 // part only.
 Segment AxisOnPart(const Outline& outline, double x);
 
+// The length of one element, mm.
+calc::Extended ElementLength(const Element& element);
+
 // The length of the elements of an edge over every piece of the drawing.
 calc::Extended EdgeLength(const Drawing& drawing, Edge edge);
 

@@ -150,6 +150,12 @@ double ParseOffset(std::string_view text) {
   return reading.value;
 }
 
+Marks ParseMarks(std::string_view text) {
+  if (text == "ticks") return Marks::Ticks;
+  if (text == "notches") return Marks::Notches;
+  throw PatternError(Quoted(text) + " is neither ticks nor notches");
+}
+
 Seam ParseSeam(std::string_view text) {
   if (text == "short") return Seam::Short;
   if (text == "long") return Seam::Long;

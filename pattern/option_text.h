@@ -57,6 +57,9 @@ double ParseWeldGap(std::string_view text);
 LengthReading ReadAllowance(std::string_view text);
 double ParseAllowance(std::string_view text, const char* edge);  // edge: "large", "small"
 
+// "ticks" or "notches".
+Marks ParseMarks(std::string_view text);
+
 // The eccentric reducer's options, read like the ones above.
 // An offset in mm: digits with at most one decimal point, 0 or more (its
 // limit depends on the case: eccentric::CheckOffset).

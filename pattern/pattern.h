@@ -73,7 +73,8 @@ struct Allowances {
   double small = 0;    // 0 .. kMaxAllowance, inward from the small edge
   Marks marks = Marks::None;
 
-  bool Any() const { return weldGap != 0 || large != 0 || small != 0; }
+  // Anything added to the exact development.
+  bool Any() const { return weldGap != 0 || large != 0 || small != 0 || marks != Marks::None; }
 };
 
 struct Options {
