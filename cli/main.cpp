@@ -207,6 +207,10 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
   text("--weld-gap", "MM", a.weldGap,
        "root gap of a butt weld at the seam and every joint, 0 to 50 (default\n"
        "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");
+  text("--lap", "MM", a.lap,
+       "lap strip MM wide, 0 to 100 (default 0), outside the left cut of\n"
+       "every piece, for a lap or lock seam; the cut stays drawn on MARK. Not\n"
+       "with --weld-gap. Example: --lap 15");
   text("--allowance-large", "MM", a.allowanceLarge,
        "material beyond the large edge, along the generators, 0 to 1000\n"
        "(default 0). Example: --allowance-large 20");

@@ -30,7 +30,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   }
 
   PatternOptions o;
-  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.weldGap || a.allowanceLarge ||
+  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.weldGap || a.lap || a.allowanceLarge ||
              a.allowanceSmall || a.marks;
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
@@ -38,6 +38,9 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, pattern::ParseGap);
   if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, pattern::ParseSheet);
   if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, pattern::ParseWeldGap);
+  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, pattern::ParseLap);
+  if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
+    throw UsageError("--lap and --weld-gap are two kinds of seam; give one of them");
   if (a.allowanceLarge)
     o.allowances.large = ReadOption("--allowance-large", *a.allowanceLarge,
                                     [](std::string_view t) { return pattern::ParseAllowance(t, "large"); });
@@ -139,7 +142,7 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
     j["fold_angles_deg"] = std::move(folds);
   }
   const pattern::Allowances& a = r.allowances;
-  j["allowances"] = Json{{"weld_gap", a.weldGap}, {"lap", 0.0}, {"large", a.large}, {"small", a.small}};
+  j["allowances"] = Json{{"weld_gap", a.weldGap}, {"lap", a.lap}, {"large", a.large}, {"small", a.small}};
   j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
                : a.marks == pattern::Marks::Notches ? "notches"
                                                     : "none";

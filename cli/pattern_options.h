@@ -37,6 +37,7 @@ struct PatternArguments {
   std::optional<std::string> gap;        // --gap MM
   std::optional<std::string> fitSheet;   // --fit-sheet WxH
   std::optional<std::string> weldGap;         // --weld-gap MM
+  std::optional<std::string> lap;             // --lap MM
   std::optional<std::string> allowanceLarge;  // --allowance-large MM
   std::optional<std::string> allowanceSmall;  // --allowance-small MM
   std::optional<std::string> marks;           // --marks ticks|notches

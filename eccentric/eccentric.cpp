@@ -835,6 +835,7 @@ pattern::Drawing DrawingOf(const Pattern& p) {
     pattern::DrawnPiece drawn;
     drawn.index = piece.index;
     drawn.blank = piece.blank;
+    drawn.apex = piece.apex;
     EdgeElement cut;
     cut.line = true;
     cut.from = piece.rightCut.from;
@@ -904,6 +905,24 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, 
       if (possible || n == kMaxPieces) {
         fit.pieces = n;
         fit.fits = measure(BlanksOf(cone, n));
+        if (fit.fits && allowances.lap > 0.0) {
+          // The lap strips widen the blanks: the pieces as cut decide.
+          Options split = options;
+          split.pieces = n;
+          split.bendLines = 0;
+          try {
+            pattern::Drawing d = DrawingOf(Develop(calculation, split, allowances));
+            pattern::ApplyLap(d, allowances.lap);
+            std::vector<BlankSize> blanks;
+            for (const pattern::DrawnPiece& piece : d.pieces)
+              blanks.push_back({Store(static_cast<Extended>(piece.blank.right) - piece.blank.left),
+                                Store(static_cast<Extended>(piece.blank.top) - piece.blank.bottom)});
+            fit.fits = measure(blanks);
+          } catch (const pattern::PatternError&) {
+            // Not with this split; a finer one may take the strip.
+            fit.fits = false;
+          }
+        }
       }
     }
   }

@@ -24,6 +24,16 @@ const char* SeamWords(pattern::Seam seam) {
   return seam == pattern::Seam::Short ? "короткой" : "длинной";
 }
 
+// What the shop adds to the drawing as cut: the weld gap or the lap, then
+// the marks, which are cut into the edges as they end up.
+void AddToDrawing(pattern::Drawing& drawing, const pattern::Allowances& a) {
+  if (a.weldGap != 0 && a.lap != 0)
+    throw pattern::PatternError("Зазор под сварку и нахлест - два разных шва: задайте один из них.");
+  pattern::ApplyWeldGap(drawing, a.weldGap);
+  pattern::ApplyLap(drawing, a.lap);
+  pattern::ApplyMarks(drawing, a.marks);
+}
+
 // The concentric drawing of the request's pieces, and its whole development.
 void PlanConcentric(const calc::Development& development, const PatternRequest& request,
                     PlannedPattern& plan) {
@@ -43,7 +53,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
   }
   pattern::Options options = request.options;
   if (request.sheet) {
-    plan.fit = pattern::FitSheet(cut, *request.sheet, options.gap);
+    plan.fit = pattern::FitSheet(cut, *request.sheet, options.gap, a.lap);
     if (!plan.fit->fits) {
       plan.status = PlannedPattern::Status::NoFit;
       plan.message = plan.fit->message;
@@ -52,8 +62,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     options.pieces = plan.fit->pieces;
   }
   plan.drawing = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
-  pattern::ApplyWeldGap(plan.drawing, a.weldGap);
-  pattern::ApplyMarks(plan.drawing, a.marks);
+  AddToDrawing(plan.drawing, a);
   plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
 }
 
@@ -109,8 +118,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     return;
   }
   plan.drawing = eccentric::DrawingOf(*plan.eccentric);
-  pattern::ApplyWeldGap(plan.drawing, request.allowances.weldGap);
-  pattern::ApplyMarks(plan.drawing, request.allowances.marks);
+  AddToDrawing(plan.drawing, request.allowances);
   eccentric::Options whole = o;
   whole.pieces = 1;
   whole.bendLines = 0;
@@ -262,6 +270,7 @@ std::string AllowanceParts(const pattern::Allowances& a) {
     parts += (parts.empty() ? "" : ", ") + part;
   };
   if (a.weldGap != 0) add("зазор под сварку " + BlankMm(a.weldGap) + " мм");
+  if (a.lap != 0) add("нахлест " + BlankMm(a.lap) + " мм");
   if (a.large != 0) add("большая кромка " + BlankMm(a.large) + " мм");
   if (a.small != 0) add("малая кромка " + BlankMm(a.small) + " мм");
   if (a.marks == pattern::Marks::Ticks) add("метки рисками");

@@ -116,7 +116,7 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
       Line(dxf, dw, bend.line.from, bend.line.to, kBendLayer);
   for (const pattern::DrawnPiece& piece : drawing.pieces) {
     Line(dxf, dw, piece.axis.from, piece.axis.to, kMarkLayer);
-    for (const pattern::Segment& tick : piece.ticks) Line(dxf, dw, tick.from, tick.to, kMarkLayer);
+    for (const pattern::Segment& tick : piece.markLines) Line(dxf, dw, tick.from, tick.to, kMarkLayer);
     Text(dxf, dw, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
   }
   const CaseTextPlace place = PlaceCaseText(drawing);

@@ -110,7 +110,7 @@ void DrawPieces(PdfCanvas& pdf, const Placement& place,
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], axisDashes);
   // The match marks' ticks, solid.
   for (const pattern::DrawnPiece& piece : pieces)
-    for (const pattern::Segment& tick : piece.ticks)
+    for (const pattern::Segment& tick : piece.markLines)
       if (!window || SegmentCrosses(tick, *window)) SegmentPath(cr, place, tick);
   pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2]);
 

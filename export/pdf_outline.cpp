@@ -17,15 +17,6 @@ bool Inside(const pattern::Rect& r, Extended x, Extended y) {
   return x >= r.left && x <= r.right && y >= r.bottom && y <= r.top;
 }
 
-// The angle of a point about the arc's centre lies on the arc.
-bool OnArcAngle(const pattern::Element& arc, Extended angle) {
-  const Extended start = arc.startAngle, end = arc.endAngle;
-  const Extended turn = 2 * calc::kPi;
-  while (angle < start) angle += turn;
-  while (angle >= start + turn) angle -= turn;
-  return angle <= end;
-}
-
 bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
   if (Inside(r, arc.from.x, arc.from.y) || Inside(r, arc.to.x, arc.to.y)) {
     return true;
@@ -33,7 +24,7 @@ bool ArcCrosses(const pattern::Element& arc, const pattern::Rect& r) {
   // Otherwise the arc enters the rectangle through one of its sides.
   const Extended cx = arc.centre.x, cy = arc.centre.y, radius = arc.radius;
   const auto meets = [&](Extended px, Extended py) {
-    return OnArcAngle(arc, std::atan2(py - cy, px - cx));
+    return pattern::OnArc(arc, std::atan2(py - cy, px - cx));
   };
   for (const Extended x : {static_cast<Extended>(r.left), static_cast<Extended>(r.right)}) {
     const Extended dx = x - cx;
@@ -116,21 +107,7 @@ bool OutlineCrosses(const Outline& outline, const pattern::Rect& rect) {
 }
 
 pattern::Rect Bounds(const pattern::Element& e) {
-  pattern::Rect r{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y),
-                  std::max(e.from.x, e.to.x), std::max(e.from.y, e.to.y)};
-  if (e.line) return r;
-  // An arc reaches further than its ends where it passes one of the four
-  // directions from its centre.
-  const double directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  for (int i = 0; i < 4; ++i) {
-    if (!OnArcAngle(e, static_cast<Extended>(i) * calc::kPiHalf)) continue;
-    const double x = calc::Store(static_cast<Extended>(e.centre.x) + directions[i][0] * e.radius);
-    const double y = calc::Store(static_cast<Extended>(e.centre.y) + directions[i][1] * e.radius);
-    r.left = std::min(r.left, x);
-    r.right = std::max(r.right, x);
-    r.bottom = std::min(r.bottom, y);
-    r.top = std::max(r.top, y);
-  }
+  const pattern::Rect r = pattern::ElementBounds(e);
   // A hair wider, so that no rounding of the extreme points leaves out a
   // rectangle the arc touches; callers test the candidates exactly.
   constexpr double hair = 1.0e-3;  // mm

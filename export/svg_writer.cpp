@@ -150,7 +150,7 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
                  {"stroke-dasharray", "31.75 6.35 6.35 6.35"}});
   for (const pattern::DrawnPiece& piece : pattern.pieces) {
     xml.Empty("line", LineAttributes(piece.axis, f));
-    for (const pattern::Segment& tick : piece.ticks) xml.Empty("line", LineAttributes(tick, f));
+    for (const pattern::Segment& tick : piece.markLines) xml.Empty("line", LineAttributes(tick, f));
   }
   Attributes caseText = {{"x", f.X(place.left.x)},
                          {"y", f.Y(place.left.y)},

@@ -36,7 +36,7 @@ std::optional<std::string> Given(unsigned flags, int bit, const std::string& tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = kvo_fuzz::Split<1, 18>(data, size);
+  const Input in = kvo_fuzz::Split<1, 19>(data, size);
   unsigned flags = 0;
   std::memcpy(&flags, in.raw, sizeof flags);
   const calc::FieldTexts texts{in.lines[0], in.lines[1], in.lines[2], in.lines[3]};
@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pa.dxfVersion = Given(flags, 16, in.lines[15]);
   pa.outline = Given(flags, 17, in.lines[16]);
   pa.marks = Given(flags, 18, in.lines[17]);
+  pa.lap = Given(flags, 19, in.lines[18]);
   if (flags & (1u << 4)) pa.dxf = "p.dxf";
   if (flags & (1u << 5)) pa.svg = "p.svg";
   cli::EccentricArguments ea;
@@ -91,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Never throws; whatever is not built says why.
   const exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
   Check(plan.allowances.weldGap == po.allowances.weldGap);
+  Check(plan.allowances.lap == po.allowances.lap);
   if (plan.status != exporter::PlannedPattern::Status::Built) {
     Check(!plan.message.empty());
     Check(plan.drawing.pieces.empty() && !plan.eccentric);
@@ -100,10 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!plan.drawing.pieces.empty());
   Check(e.right - e.left <= pattern::kMaxDrawingSize && e.top - e.bottom <= pattern::kMaxDrawingSize);
   if (plan.eccentric) Check(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance);
-  // Every outline stays one closed chain, whatever was cut off or added.
+  // Every outline stays one closed chain, whatever was cut off or added,
+  // and its ends lie in its blank.
   for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
     const pattern::Outline& o = piece.outline;
     Check(o.size() >= 4);
+    const pattern::Rect& b = piece.blank;
+    for (const pattern::Element& element : o) {
+      const pattern::Point p = element.to;
+      const double hair = 1e-6 * (1 + std::fabs(p.x) + std::fabs(p.y));
+      Check(p.x >= b.left - hair && p.x <= b.right + hair && p.y >= b.bottom - hair &&
+            p.y <= b.top + hair);
+    }
     for (size_t i = 0; i < o.size(); ++i) {
       const pattern::Point a = o[i].to, b = o[(i + 1) % o.size()].from;
       Check(std::hypot(a.x - b.x, a.y - b.y) <= 1e-6 * (1 + std::fabs(a.x) + std::fabs(a.y)));

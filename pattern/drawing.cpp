@@ -120,6 +120,7 @@ Drawing DrawingOf(const Development& development, const Pattern& p) {
     DrawnPiece drawn;
     drawn.index = piece.index;
     drawn.blank = piece.blank;
+    drawn.apex = piece.outer.centre;
     drawn.outline = {LineElement(piece.rightEdge.from, piece.rightEdge.to),
                      ArcElement(Edge::Large, piece.outer, false),
                      LineElement(piece.leftEdge.to, piece.leftEdge.from),
@@ -360,6 +361,184 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
 
 namespace {
 
+// The element carried on beyond its `to`, along its line or round its
+// circle, up to where it first meets the line l; none when it does not
+// within half a turn.
+std::optional<Element> ExtendedTo(const Element& e, const Line& l) {
+  Element x = e;
+  if (e.line) {
+    const Extended ax = e.from.x, ay = e.from.y;
+    const Extended ex = static_cast<Extended>(e.to.x) - ax, ey = static_cast<Extended>(e.to.y) - ay;
+    const Extended denominator = ex * l.dy - ey * l.dx;
+    if (denominator == 0.0L) return std::nullopt;
+    const Extended u = ((l.px - ax) * l.dy - (l.py - ay) * l.dx) / denominator;
+    if (!(u >= 1.0L)) return std::nullopt;
+    x.to = {Store(ax + u * ex), Store(ay + u * ey)};
+    return x;
+  }
+  const Extended cx = e.centre.x, cy = e.centre.y, r = e.radius;
+  const Extended fx = l.px - cx, fy = l.py - cy;
+  const Extended a = l.dx * l.dx + l.dy * l.dy, b = l.dx * fx + l.dy * fy,
+                 c = fx * fx + fy * fy - r * r;
+  const Extended discriminant = b * b - a * c;
+  if (discriminant < 0.0L || a == 0.0L) return std::nullopt;
+  const Extended root = std::sqrt(discriminant);
+  std::optional<Extended> travel;  // round the circle from `to`, the way the arc runs
+  Point at;
+  for (const Extended sign : {-1.0L, 1.0L}) {
+    const Extended s = (-b + sign * root) / a;
+    const Extended px = l.px + s * l.dx, py = l.py + s * l.dy;
+    const Extended angle = std::atan2(py - cy, px - cx);
+    Extended t = e.clockwise ? static_cast<Extended>(e.startAngle) - angle
+                             : angle - static_cast<Extended>(e.endAngle);
+    while (t < 0.0L) t += kTurn;
+    while (t >= kTurn) t -= kTurn;
+    if (!travel || t < *travel) {
+      travel = t;
+      at = {Store(px), Store(py)};
+    }
+  }
+  if (!travel || *travel > calc::kPi) return std::nullopt;
+  x.to = at;
+  if (e.clockwise)
+    x.startAngle = Store(static_cast<Extended>(e.startAngle) - *travel);
+  else
+    x.endAngle = Store(static_cast<Extended>(e.endAngle) + *travel);
+  return x;
+}
+
+// The angle from a to b round p, counterclockwise, in [0, 2 pi).
+Extended TurnBetween(Point p, Point a, Point b) {
+  Extended t = std::atan2(static_cast<Extended>(b.y) - p.y, static_cast<Extended>(b.x) - p.x) -
+               std::atan2(static_cast<Extended>(a.y) - p.y, static_cast<Extended>(a.x) - p.x);
+  while (t < 0.0L) t += kTurn;
+  while (t >= kTurn) t -= kTurn;
+  return t;
+}
+
+Point Moved(Point p, Extended dx, Extended dy) { return {Store(p.x + dx), Store(p.y + dy)}; }
+
+void Move(Segment& s, Extended dx, Extended dy) {
+  s.from = Moved(s.from, dx, dy);
+  s.to = Moved(s.to, dx, dy);
+}
+
+// Everything of the piece moved by (dx, dy).
+void Move(DrawnPiece& piece, Extended dx, Extended dy) {
+  piece.blank = {Store(piece.blank.left + dx), Store(piece.blank.bottom + dy),
+                 Store(piece.blank.right + dx), Store(piece.blank.top + dy)};
+  piece.apex = Moved(piece.apex, dx, dy);
+  for (Element& e : piece.outline) {
+    e.from = Moved(e.from, dx, dy);
+    e.to = Moved(e.to, dx, dy);
+    if (!e.line) e.centre = Moved(e.centre, dx, dy);
+  }
+  for (BendLine& bend : piece.bendLines) Move(bend.line, dx, dy);
+  Move(piece.axis, dx, dy);
+  for (Segment& s : piece.markGenerators) Move(s, dx, dy);
+  for (Segment& s : piece.markLines) Move(s, dx, dy);
+  piece.labelPosition = Moved(piece.labelPosition, dx, dy);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+          std::max(a.top, b.top)};
+}
+
+}  // namespace
+
+bool OnArc(const Element& arc, Extended angle) {
+  const Extended start = arc.startAngle, end = arc.endAngle;
+  while (angle < start) angle += kTurn;
+  while (angle >= start + kTurn) angle -= kTurn;
+  return angle <= end;
+}
+
+Rect ElementBounds(const Element& e) {
+  Rect r{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y), std::max(e.from.x, e.to.x),
+         std::max(e.from.y, e.to.y)};
+  if (e.line) return r;
+  // An arc reaches further than its ends where it passes one of the four
+  // directions from its centre.
+  const Extended directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (int i = 0; i < 4; ++i) {
+    if (!OnArc(e, static_cast<Extended>(i) * calc::kPiHalf)) continue;
+    const double x = Store(static_cast<Extended>(e.centre.x) + directions[i][0] * e.radius);
+    const double y = Store(static_cast<Extended>(e.centre.y) + directions[i][1] * e.radius);
+    r = Union(r, {x, y, x, y});
+  }
+  return r;
+}
+
+void ApplyLap(Drawing& drawing, double lap) {
+  if (!(lap > 0.0)) return;
+  const auto refuse = [lap](const DrawnPiece& piece, const std::string& why) {
+    throw PatternError("Нахлест " + calc::display::ShortMm(lap) + " мм не помещается у части " +
+                       piece.label + ": " + why + ".");
+  };
+  Extended shift = 0.0L;
+  for (size_t k = 0; k < drawing.pieces.size(); ++k) {
+    DrawnPiece& piece = drawing.pieces[k];
+    Outline& o = piece.outline;
+    // The outline: the right cut, the large edge, the left cut, the small
+    // edge (see DrawnPiece).
+    size_t left = 1;
+    while (left < o.size() && o[left].edge != Edge::Cut) ++left;
+    if (o.empty() || o[0].edge != Edge::Cut || left < 2 || left + 1 >= o.size())
+      throw PatternError("контур части не из двух резов и двух кромок");
+    const Element cut = o[left];
+    const Line outer = Inside(cut, -static_cast<Extended>(lap));
+    const std::optional<Element> large = ExtendedTo(o[left - 1], outer);
+    const std::optional<Element> small = ExtendedTo(Reversed(o[left + 1]), outer);
+    if (!large) refuse(piece, "большая кромка, продолженная за рез, не доходит до края нахлеста");
+    if (!small)
+      refuse(piece, "малая кромка, продолженная за рез, не доходит до края нахлеста: она ближе " +
+                        calc::display::ShortMm(lap) + " мм к вершине конуса");
+    // The strip must stay clear of the piece's own right cut: the sweep
+    // round the apex from the right cut to the strip's far corners is
+    // under a whole turn.
+    const Extended sweep = TurnBetween(piece.apex, o[0].to, cut.from);
+    const Extended beyond = std::max(TurnBetween(piece.apex, cut.from, large->to),
+                                     TurnBetween(piece.apex, cut.to, small->to));
+    if (sweep == 0.0L || !(sweep + beyond < kTurn) || !(beyond < calc::kPiHalf))
+      refuse(piece, "с ним развертка части заходит сама на себя (больше 360°)");
+    Element strip = LineElement(large->to, small->to);
+    o[left - 1] = *large;
+    o[left] = strip;
+    o[left + 1] = Reversed(*small);
+    piece.markLines.push_back({cut.from, cut.to});
+    Rect blank = piece.blank;
+    for (size_t i = left - 1; i <= left + 1; ++i) blank = Union(blank, ElementBounds(o[i]));
+    // Each piece after the first moves right by its own growth to the left
+    // and that of the pieces between: the gaps between blanks stay. The
+    // first one's growth is taken up by the frame below.
+    const Extended grown = static_cast<Extended>(piece.blank.left) - blank.left;
+    piece.blank = blank;
+    if (k > 0) {
+      shift += grown;
+      Move(piece, shift, 0.0L);
+    }
+  }
+  // The frame: the middle of the bottom edge of the first piece's blank.
+  const Rect& first = drawing.pieces.front().blank;
+  const Extended dx = -(static_cast<Extended>(first.left) + first.right) / 2.0L;
+  const Extended dy = -static_cast<Extended>(first.bottom);
+  Rect extent{};
+  for (size_t k = 0; k < drawing.pieces.size(); ++k) {
+    DrawnPiece& piece = drawing.pieces[k];
+    Move(piece, dx, dy);
+    extent = k == 0 ? piece.blank : Union(extent, piece.blank);
+  }
+  drawing.extent = extent;
+  drawing.apex = drawing.pieces.front().apex;
+  if (drawing.pieces.size() == 1) {
+    drawing.width = Store(static_cast<Extended>(extent.right) - extent.left);
+    drawing.height = Store(static_cast<Extended>(extent.top) - extent.bottom);
+  }
+}
+
+namespace {
+
 // The point `along` mm from the element's `from`, in its direction of travel.
 Point PointAt(const Element& e, Extended along) {
   if (e.line) {
@@ -447,8 +626,8 @@ void ApplyMarks(Drawing& drawing, Marks marks) {
       const Extended ux = dx / length, uy = dy / length;
       if (marks == Marks::Ticks) {
         const Extended t = kTickLength;
-        piece.ticks.push_back({g.from, {Store(g.from.x + ux * t), Store(g.from.y + uy * t)}});
-        piece.ticks.push_back({g.to, {Store(g.to.x - ux * t), Store(g.to.y - uy * t)}});
+        piece.markLines.push_back({g.from, {Store(g.from.x + ux * t), Store(g.from.y + uy * t)}});
+        piece.markLines.push_back({g.to, {Store(g.to.x - ux * t), Store(g.to.y - uy * t)}});
       } else {
         Notch(piece.outline, g.from, ux, uy, piece.label);
         Notch(piece.outline, g.to, -ux, -uy, piece.label);

@@ -58,6 +58,7 @@ struct BendLine {
 struct DrawnPiece {
   int index = 0;  // from 0, left to right
   Rect blank;
+  Point apex;  // where its cuts' generators meet
   // Closed and counterclockwise: out along the right cut, along the large
   // edge to the left, in along the left cut, back along the small edge.
   Outline outline;
@@ -66,7 +67,10 @@ struct DrawnPiece {
   // The generators of the match marks that fall inside this piece (not on
   // its cuts), from the small edge to the large edge as cut.
   std::vector<Segment> markGenerators;
-  std::vector<Segment> ticks;  // with Marks::Ticks: each from the edge into the part
+  // Solid lines on the marks' layer: the match marks' ticks (Marks::Ticks),
+  // each from the edge into the part, and with a lap the seam line the lap
+  // strip runs out from.
+  std::vector<Segment> markLines;
   std::string label;
   Point labelPosition;  // middle of the label
   double labelHeight = 0;
@@ -123,6 +127,26 @@ Drawing DrawingOf(const Development& development, const Pattern& pattern);
 // seam and every joint. Throws PatternError (Russian, with the numbers) when
 // a piece is no wider than the gap. Nothing else of the drawing changes.
 void ApplyWeldGap(Drawing& drawing, double weldGap);
+
+// The lap: a strip `lap` wide outside every piece's left cut (the end of its
+// counterclockwise sweep round the apex), bounded by the piece's two edges
+// continued and closed by a line parallel to the cut at `lap` from it,
+// which puts it `lap` from the apex. The cut becomes a line on the marks'
+// layer. The blanks grow to hold the strips, and the pieces move apart to
+// keep the gap between blanks; the drawing's frame stays the one of its
+// first piece's blank. With one piece the drawing's width and height are
+// its blank's; with several they stay the whole development's, which has
+// no strip of its own. Throws PatternError (Russian, with the numbers) when an edge
+// continued does not reach the strip's line or the strip would reach round
+// onto the piece itself.
+void ApplyLap(Drawing& drawing, double lap);
+
+// The angle (rad from +X) lies on the arc, within a whole turn.
+bool OnArc(const Element& arc, calc::Extended angle);
+
+// The rectangle that holds the element exactly: its ends, and for an arc
+// the points where it passes a quarter of the turn.
+Rect ElementBounds(const Element& element);
 
 // The match marks of every piece at its mark generators: ticks, or V notches
 // cut into the outline (which stays one closed chain). Throws PatternError

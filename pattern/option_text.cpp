@@ -116,6 +116,10 @@ double ParseWeldGap(std::string_view text) {
   return ParseLength(text, "the weld gap", true, kMaxWeldGap);
 }
 
+LengthReading ReadLap(std::string_view text) { return ReadLength(text, true, kMaxLap); }
+
+double ParseLap(std::string_view text) { return ParseLength(text, "the lap", true, kMaxLap); }
+
 LengthReading ReadAllowance(std::string_view text) {
   return ReadLength(text, true, kMaxAllowance);
 }

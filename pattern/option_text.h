@@ -50,10 +50,12 @@ double ParseGap(std::string_view text);
 // greater than 0 and at most kMaxLength, written like the gap.
 Sheet ParseSheet(std::string_view text);
 
-// The weld gap, 0 .. kMaxWeldGap mm, and an edge allowance, 0 ..
-// kMaxAllowance mm, written like the gap.
+// The weld gap, 0 .. kMaxWeldGap mm, the lap, 0 .. kMaxLap mm, and an edge
+// allowance, 0 .. kMaxAllowance mm, written like the gap.
 LengthReading ReadWeldGap(std::string_view text);
 double ParseWeldGap(std::string_view text);
+LengthReading ReadLap(std::string_view text);
+double ParseLap(std::string_view text);
 LengthReading ReadAllowance(std::string_view text);
 double ParseAllowance(std::string_view text, const char* edge);  // edge: "large", "small"
 

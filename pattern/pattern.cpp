@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/extended.h"
 #include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "pattern/drawing.h"
 
 namespace pattern {
 
@@ -192,7 +194,7 @@ Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double 
   return turned.perSheet > asDrawn.perSheet ? turned : asDrawn;
 }
 
-SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap) {
+SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap, double lap) {
   CheckDevelopment(development);
   if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
       !(sheet.height > 0.0))
@@ -202,8 +204,23 @@ SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap
 
   SheetFit fit;
   fit.sheet = sheet;
+  std::optional<PatternError> lapRefused;
   for (int n = kMinPieces; n <= kMaxPieces; ++n) {
-    const BlankSize blank = PieceBlank(development, n);
+    BlankSize blank = PieceBlank(development, n);
+    if (lap > 0.0) {
+      // The piece as cut, with its strip: the lap may not fit a split whose
+      // piece reaches nearly round the apex, yet fit a finer one.
+      try {
+        Drawing d = DrawingOf(development, BuildPattern(development, {n, 0, gap}));
+        ApplyLap(d, lap);
+        blank.width = d.LargestBlankWidth();
+        blank.height = d.LargestBlankHeight();
+        lapRefused.reset();
+      } catch (const PatternError& e) {
+        lapRefused = e;
+        continue;
+      }
+    }
     fit.pieces = n;
     fit.layout = blank.layout;
     fit.pieceWidth = blank.width;
@@ -215,6 +232,7 @@ SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap
       break;
     }
   }
+  if (!fit.fits && lapRefused) throw *lapRefused;
   if (!fit.fits) {
     const double least = Store(static_cast<Extended>(development.Rk) - development.Rkm);
     fit.message = "Лист " + calc::display::ShortMm(sheet.width) + "x" + calc::display::ShortMm(sheet.height) +

@@ -54,10 +54,12 @@ struct Development {
 
 // What the shop adds to the exact development before cutting, mm: the root
 // gap of a butt weld at every seam and joint (each cut edge moves into its
-// piece by half of it), and material beyond the large and the small edge,
+// piece by half of it), or a lap strip outside one cut of every piece for a
+// lap or lock seam, and material beyond the large and the small edge,
 // measured along the generators. The exact development (stations, marking
 // points, script) does not change with them.
 inline constexpr double kMaxWeldGap = 50.0;
+inline constexpr double kMaxLap = 100.0;
 inline constexpr double kMaxAllowance = 1000.0;
 // Match marks where the generators at 90, 180 and 270 degrees round the
 // axis from the seam meet both edges: a 10 mm tick into the part (drawn on
@@ -72,9 +74,12 @@ struct Allowances {
   double large = 0;    // 0 .. kMaxAllowance, outward from the large edge
   double small = 0;    // 0 .. kMaxAllowance, inward from the small edge
   Marks marks = Marks::None;
+  double lap = 0;  // 0 .. kMaxLap; not with a weld gap
 
   // Anything added to the exact development.
-  bool Any() const { return weldGap != 0 || large != 0 || small != 0 || marks != Marks::None; }
+  bool Any() const {
+    return weldGap != 0 || lap != 0 || large != 0 || small != 0 || marks != Marks::None;
+  }
 };
 
 struct Options {
@@ -197,9 +202,11 @@ struct SheetFit {
 };
 
 // Finds the least number of pieces whose blank fits the sheet in either
-// orientation, and the sheets its pieces need. Throws PatternError for a
-// sheet or gap that is not a finite positive (gap: non-negative) size, or
-// values that are no development.
-SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap = kDefaultGap);
+// orientation, and the sheets its pieces need; with a lap (see ApplyLap)
+// the blanks hold their lap strips. Throws PatternError for a sheet or gap
+// that is not a finite positive (gap: non-negative) size, values that are
+// no development, or a lap that fits no number of pieces.
+SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap = kDefaultGap,
+                  double lap = 0);
 
 }  // namespace pattern

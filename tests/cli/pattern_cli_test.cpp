@@ -246,6 +246,12 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
       {{"--batch", "--svg", "p.svg"}, "not with --batch"},
       {With({"--dxf", "p", "--svg", "./p"}), "name the same file"},
       {{"0.5", "200", "400", "300", "--pieces"}, "--pieces"},
+      {With({"--weld-gap", "51"}), "the weld gap must be from 0 to 50 mm"},
+      {With({"--lap", "100.5"}), "--lap: '100.5' is out of range; the lap must be from 0 to 100 mm"},
+      {With({"--lap", "-1"}), "--lap: '-1' is not a length in mm"},
+      {With({"--lap", "10", "--weld-gap", "2"}), "--lap and --weld-gap are two kinds of seam"},
+      {With({"--allowance-large", "1001"}), "from 0 to 1000 mm"},
+      {With({"--marks", "dots"}), "'dots' is neither ticks nor notches"},
   };
   for (const UsageCase& c : cases) {
     const Finished run = Start(c.args);

@@ -259,7 +259,7 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
     for (size_t k = 0; k < ticked.drawing.pieces.size(); ++k) {
       const pattern::DrawnPiece& t = ticked.drawing.pieces[k];
       const pattern::DrawnPiece& n = notched.drawing.pieces[k];
-      ASSERT_EQ(t.ticks.size(), 2 * t.markGenerators.size());
+      ASSERT_EQ(t.markLines.size(), 2 * t.markGenerators.size());
       count += t.markGenerators.size();
       ExpectClosed(n.outline);
       for (size_t m = 0; m < t.markGenerators.size(); ++m) {
@@ -273,7 +273,7 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
         const long double length = Distance(g.from, g.to);
         const long double ux = (g.to.x - g.from.x) / length, uy = (g.to.y - g.from.y) / length;
         // Ticks: from each edge point 10 mm along the generator into the part.
-        for (const pattern::Segment& tick : {t.ticks[2 * m], t.ticks[2 * m + 1]}) {
+        for (const pattern::Segment& tick : {t.markLines[2 * m], t.markLines[2 * m + 1]}) {
           EXPECT_NEAR(Distance(tick.from, tick.to), 10, 1e-9);
           EXPECT_LT(FromLine(tick.to, g.from, g.to), 1e-9);
           EXPECT_LT(std::min(Distance(tick.from, g.from), Distance(tick.from, g.to)), 1e-12);
@@ -373,6 +373,232 @@ TEST(Folds, ConcentricFoldsAreThoseOfTheRegularPyramid) {
       ASSERT_EQ(piece.bendLines.size(), static_cast<size_t>(lines));
       for (const pattern::BendLine& b : piece.bendLines)
         EXPECT_NEAR(b.foldDeg, static_cast<double>(fold), 1e-9) << pieces << " x " << lines;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool Holds(const pattern::Rect& r, Point p) {
+  constexpr double tolerance = 1e-9;
+  return p.x >= r.left - tolerance && p.x <= r.right + tolerance && p.y >= r.bottom - tolerance &&
+         p.y <= r.top + tolerance;
+}
+
+// The blanks hold their outlines, the first one's bottom middle is the
+// origin, and neighbouring blanks lie the gap apart.
+void ExpectLaidOut(const pattern::Drawing& d) {
+  const pattern::Rect& first = d.pieces.front().blank;
+  EXPECT_NEAR(first.left + first.right, 0, 1e-9);
+  EXPECT_NEAR(first.bottom, 0, 1e-9);
+  for (size_t k = 0; k < d.pieces.size(); ++k) {
+    const pattern::DrawnPiece& piece = d.pieces[k];
+    for (const Element& e : piece.outline)
+      for (const Point p : Along(e, 64)) EXPECT_TRUE(Holds(piece.blank, p)) << p.x << "," << p.y;
+    if (k > 0) {
+      EXPECT_NEAR(piece.blank.left - d.pieces[k - 1].blank.right, d.gap, 1e-9);
+    }
+  }
+}
+
+// The strip of the lap: the cut element that follows the large edge.
+const Element& Strip(const pattern::DrawnPiece& piece) {
+  size_t i = 1;
+  while (piece.outline[i].edge != Edge::Cut) ++i;
+  return piece.outline[i];
+}
+
+// The lap on the concentric reducer, against the circles about the apex:
+// the strip's corners lie where a line at the lap from the left cut (and so
+// from the apex) meets the arcs continued, at asin(lap / R) beyond the cut;
+// the blank is the box of the right cut, those corners and the arcs'
+// extreme points, computed here.
+TEST(Lap, ConcentricStripOnTheArcsContinued) {
+  struct Case {
+    calc::FieldTexts texts;
+    int pieces;
+    pattern::Allowances a;
+  };
+  const calc::FieldTexts under180{"0.5", "200", "400", "300"};
+  const calc::FieldTexts over180{"0.5", "390", "400", "3"};  // 309 degrees
+  const auto lap = [](double mm, double large = 0, double small = 0) {
+    pattern::Allowances a;
+    a.lap = mm;
+    a.large = large;
+    a.small = small;
+    return a;
+  };
+  for (const Case& c : {Case{under180, 1, lap(15)}, Case{under180, 3, lap(15, 20, 10)},
+                        Case{under180, 8, lap(100)}, Case{over180, 1, lap(50)},
+                        Case{over180, 2, lap(100, 5, 5)}}) {
+    SCOPED_TRACE(c.texts.dn + "/" + c.texts.dv + ": " + std::to_string(c.pieces) + " pieces, lap " +
+                 std::to_string(c.a.lap));
+    const calc::Development d = Calculated(c.texts);
+    const calc::Calculation& v = d.values;
+    const exporter::PlannedPattern plan = Plan(d, c.pieces, c.a);
+    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    const long double phi = static_cast<long double>(v.Fi) / c.pieces;
+    const long double R = v.Rk + c.a.large, r = v.Rkm - c.a.small;
+    const long double quarter = M_PIl / 2;
+    for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
+      ExpectClosed(piece.outline);
+      const Point apex = piece.outline[1].centre;
+      EXPECT_EQ(apex.x, piece.apex.x);
+      EXPECT_EQ(apex.y, piece.apex.y);
+      const auto at = [&](long double radius, long double angle) {
+        return Point{static_cast<double>(apex.x + radius * std::cos(angle)),
+                     static_cast<double>(apex.y + radius * std::sin(angle))};
+      };
+      const long double left = quarter + phi, right = quarter - phi;
+      const long double endR = left + std::asin(c.a.lap / R), endr = left + std::asin(c.a.lap / r);
+      const Element& strip = Strip(piece);
+      EXPECT_LT(Distance(strip.from, at(R, endR)), 1e-9 * R);
+      EXPECT_LT(Distance(strip.to, at(r, endr)), 1e-9 * R);
+      EXPECT_NEAR(FromLine(apex, strip.from, strip.to), c.a.lap, 1e-9 * R);
+      // The exact cut stays drawn, on the marks' layer.
+      ASSERT_EQ(piece.markLines.size(), 1u);
+      EXPECT_LT(Distance(piece.markLines[0].from, at(R, left)), 1e-9 * R);
+      EXPECT_LT(Distance(piece.markLines[0].to, at(r, left)), 1e-9 * R);
+      // The box, from the model.
+      std::vector<Point> extremes = {at(R, right), at(r, right), at(R, endR), at(r, endr)};
+      for (const auto& [radius, end] : {std::pair{R, endR}, {r, endr}})
+        for (int q = -1; q <= 3; ++q)
+          if (q * quarter >= right && q * quarter <= end) extremes.push_back(at(radius, q * quarter));
+      long double x0 = extremes[0].x, x1 = x0, y0 = extremes[0].y, y1 = y0;
+      for (const Point p : extremes) {
+        x0 = std::min<long double>(x0, p.x);
+        x1 = std::max<long double>(x1, p.x);
+        y0 = std::min<long double>(y0, p.y);
+        y1 = std::max<long double>(y1, p.y);
+      }
+      EXPECT_NEAR(piece.blank.right - piece.blank.left, x1 - x0, 1e-9 * R);
+      EXPECT_NEAR(piece.blank.top - piece.blank.bottom, y1 - y0, 1e-9 * R);
+    }
+    ExpectLaidOut(plan.drawing);
+    if (c.pieces == 1) {
+      const pattern::Rect& b = plan.drawing.pieces.front().blank;
+      EXPECT_EQ(plan.drawing.width, b.right - b.left);
+      EXPECT_EQ(plan.drawing.height, b.top - b.bottom);
+    }
+  }
+}
+
+// The lap on the eccentric reducer: the strip lies the lap from the piece's
+// apex, parallel to the exact cut, which passes through the apex and stays
+// drawn; its ends lie on the edges' last elements continued; the rest of
+// the outline is the one without a lap, moved with its blank.
+TEST(Lap, EccentricStripOnTheEdgesContinued) {
+  const calc::Development d = Calculated({"2", "300", "500", "400"});
+  pattern::Allowances a;
+  a.lap = 20;
+  a.large = 15;
+  for (const int pieces : {1, 3}) {
+    SCOPED_TRACE(std::to_string(pieces) + " pieces");
+    pattern::Allowances without = a;
+    without.lap = 0;
+    const exporter::PlannedPattern plain = Plan(d, pieces, without, true);
+    const exporter::PlannedPattern plan = Plan(d, pieces, a, true);
+    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    ASSERT_EQ(plan.drawing.pieces.size(), static_cast<size_t>(pieces));
+    for (size_t k = 0; k < plan.drawing.pieces.size(); ++k) {
+      const pattern::DrawnPiece& piece = plan.drawing.pieces[k];
+      const pattern::DrawnPiece& before = plain.drawing.pieces[k];
+      ExpectClosed(piece.outline);
+      ASSERT_EQ(piece.outline.size(), before.outline.size());
+      const Element& strip = Strip(piece);
+      EXPECT_NEAR(FromLine(piece.apex, strip.from, strip.to), a.lap, 1e-6);
+      ASSERT_EQ(piece.markLines.size(), 1u);
+      const pattern::Segment& seam = piece.markLines[0];
+      EXPECT_LT(FromLine(piece.apex, seam.from, seam.to), 1e-6);
+      const long double sx = seam.to.x - seam.from.x, sy = seam.to.y - seam.from.y;
+      const long double tx = strip.to.x - strip.from.x, ty = strip.to.y - strip.from.y;
+      EXPECT_NEAR((sx * ty - sy * tx) / std::hypot(sx, sy) / std::hypot(tx, ty), 0, 1e-12);
+      // Outside the piece: the strip lies on the other side of the seam from
+      // the apex's right cut.
+      EXPECT_GT(FromLine(piece.outline[0].to, strip.from, strip.to),
+                FromLine(piece.outline[0].to, seam.from, seam.to));
+      // Its ends on the circles (or lines) of the neighbouring elements.
+      for (const Element* e : {&piece.outline[&strip - piece.outline.data() - 1],
+                               &piece.outline[&strip - piece.outline.data() + 1]}) {
+        const Point end = e == &piece.outline[&strip - piece.outline.data() - 1] ? e->to : e->from;
+        if (e->line)
+          EXPECT_LT(FromLine(end, e->from, e->to), 1e-6);
+        else
+          EXPECT_NEAR(Distance(end, e->centre), e->radius, 1e-9 * e->radius);
+      }
+      // The seam is the cut without the lap; the right cut is unchanged.
+      const Element& cut = before.outline[&strip - piece.outline.data()];
+      EXPECT_NEAR(Distance(seam.from, seam.to), Distance(cut.from, cut.to), 1e-9);
+      EXPECT_NEAR(Distance(piece.outline[0].from, piece.outline[0].to),
+                  Distance(before.outline[0].from, before.outline[0].to), 1e-9);
+      EXPECT_GT(piece.blank.right - piece.blank.left, before.blank.right - before.blank.left);
+    }
+    ExpectLaidOut(plan.drawing);
+  }
+}
+
+// A lap that cannot be drawn is refused naming the numbers, and so is a lap
+// together with a weld gap.
+TEST(Lap, RefusedWhenTheStripCannotBeDrawn) {
+  struct Bad {
+    calc::FieldTexts texts;
+    int pieces;
+    double lap;
+    double weldGap;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {{"0.5", "50", "400", "300"}, 1, 100, 0,
+       "Нахлест 100 мм не помещается у части 1/1: малая кромка, продолженная за рез, не доходит"},
+      {{"1", "100", "1000", "100"}, 1, 15, 0,
+       "Нахлест 15 мм не помещается у части 1/1: с ним развертка части заходит сама на себя"},
+      {{"0.5", "200", "400", "300"}, 1, 15, 2, "Зазор под сварку и нахлест - два разных шва"},
+  };
+  for (const Bad& b : bad) {
+    pattern::Allowances a;
+    a.lap = b.lap;
+    a.weldGap = b.weldGap;
+    const exporter::PlannedPattern plan = Plan(Calculated(b.texts), b.pieces, a);
+    EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Failed) << b.says;
+    EXPECT_NE(plan.message.find(b.says), std::string::npos) << plan.message;
+  }
+  // The 353 degree development takes the strip once it is split.
+  pattern::Allowances a;
+  a.lap = 15;
+  EXPECT_EQ(Plan(Calculated({"1", "100", "1000", "100"}), 2, a).status,
+            exporter::PlannedPattern::Status::Built);
+}
+
+// The sheet fit counts the strips: a sheet that takes the blank without the
+// lap by a hair needs more pieces with it, and every blank chosen fits.
+TEST(Lap, TheSheetFitCountsTheStrips) {
+  struct Case {
+    calc::FieldTexts texts;
+    bool flat;
+  };
+  for (const Case& c : {Case{{"0.5", "200", "400", "300"}, false},
+                        Case{{"2", "300", "500", "400"}, true}}) {
+    const calc::Development d = Calculated(c.texts);
+    exporter::PatternRequest request;
+    if (c.flat) request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24};
+    const exporter::PlannedPattern whole = exporter::PlanPattern(d, request);
+    ASSERT_EQ(whole.status, exporter::PlannedPattern::Status::Built);
+    const pattern::Rect& b = whole.drawing.pieces.front().blank;
+    const pattern::Sheet sheet{b.right - b.left + 1, b.top - b.bottom + 1};
+    request.sheet = sheet;
+    const exporter::PlannedPattern plain = exporter::PlanPattern(d, request);
+    ASSERT_EQ(plain.status, exporter::PlannedPattern::Status::Built);
+    EXPECT_EQ(plain.drawing.pieces.size(), 1u);
+    request.allowances.lap = 15;
+    const exporter::PlannedPattern lapped = exporter::PlanPattern(d, request);
+    ASSERT_EQ(lapped.status, exporter::PlannedPattern::Status::Built) << lapped.message;
+    EXPECT_GT(lapped.drawing.pieces.size(), 1u);
+    for (const pattern::DrawnPiece& piece : lapped.drawing.pieces) {
+      const double w = piece.blank.right - piece.blank.left, h = piece.blank.top - piece.blank.bottom;
+      EXPECT_TRUE((w <= sheet.width && h <= sheet.height) || (h <= sheet.width && w <= sheet.height))
+          << w << " x " << h;
     }
   }
 }
