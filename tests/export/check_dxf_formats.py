@@ -3,7 +3,10 @@
 they are the same drawing.
 
     check_dxf_formats.py PIECES BEND_LINES ON_EDGE ARCS_2000 ARCS_R12
-                         POLYLINE_2000 POLYLINE_R12 WORK
+                         POLYLINE_2000 POLYLINE_R12 WORK [MARK_LINES]
+
+MARK_LINES (default 1) is the number of lines on MARK in each piece: its
+axis, and a lap's seam line.
 
 - every file: the audit finds no errors and repairs nothing; $ACADVER is
   AC1015 or AC1009; the texts' code page is named; the 2000 files state mm;
@@ -267,8 +270,8 @@ def check_same_entities(name, r12, r2000):
             break
 
 
-def check_layers(name, doc, pieces, bend_lines, on_edge):
-    problems, _, _ = dxf_layers.check_layers(doc, pieces, bend_lines, on_edge)
+def check_layers(name, doc, pieces, bend_lines, on_edge, marks_per_piece):
+    problems, _, _ = dxf_layers.check_layers(doc, pieces, bend_lines, on_edge, marks_per_piece)
     for problem in problems:
         fail("%s: %s" % (name, problem))
 
@@ -340,6 +343,7 @@ def main():
     pieces, bend_lines, on_edge = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3])
     paths = dict(zip(("arcs_2000", "arcs_r12", "polyline_2000", "polyline_r12"), sys.argv[4:8]))
     work = sys.argv[8]
+    marks_per_piece = int(sys.argv[9]) if len(sys.argv) > 9 else 1
 
     docs = {}
     for name, path in paths.items():
@@ -352,7 +356,7 @@ def main():
     tol = RELATIVE * size
 
     for name in ("arcs_2000", "arcs_r12"):
-        check_layers(name, docs[name], pieces, bend_lines, on_edge)
+        check_layers(name, docs[name], pieces, bend_lines, on_edge, marks_per_piece)
     segments = 0
     for version in ("2000", "r12"):
         name = "polyline_" + version
@@ -364,7 +368,8 @@ def main():
         check_same_entities(style + "_r12", docs[style + "_r12"], docs[style + "_2000"])
     for name in ("polyline_2000", "polyline_r12"):
         explode_polylines(docs[name])
-        check_layers(name + " (exploded)", docs[name], pieces, bend_lines, on_edge)
+        check_layers(name + " (exploded)", docs[name], pieces, bend_lines, on_edge,
+                     marks_per_piece)
 
     if shutil.which("librecad"):
         compare_renders(*(render_pdf(name, paths[name], work)

@@ -56,6 +56,22 @@ pattern::Drawing EccentricPieces() {
   return Eccentric({"2", "300", "500", "400"}, options);
 }
 
+// The eccentric pieces as a shop cuts them: a lap strip outside each left
+// cut and V notches at the match marks; and with a weld gap instead.
+pattern::Drawing EccentricLappedNotched() {
+  pattern::Drawing d = EccentricPieces();
+  pattern::ApplyLap(d, 15);
+  pattern::ApplyMarks(d, pattern::Marks::Notches);
+  return d;
+}
+
+pattern::Drawing EccentricGappedNotched() {
+  pattern::Drawing d = EccentricPieces();
+  pattern::ApplyWeldGap(d, 6);
+  pattern::ApplyMarks(d, pattern::Marks::Notches);
+  return d;
+}
+
 struct FormatCase {
   const char* name;
   pattern::Drawing (*drawing)();  // made when the test runs, not when it is listed
@@ -65,6 +81,7 @@ struct FormatCase {
   // true arc of a concentric piece; on the exact edge, which the eccentric
   // arcs follow within 0.01 mm.
   double onEdge;
+  int marksPerPiece = 1;  // lines on MARK in each piece: the axis, a lap's seam line
 };
 
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
@@ -94,7 +111,8 @@ TEST_P(DxfFormats, FourVariantsReadBackAsTheSameDrawing) {
       std::string(KVO_SYSTEM_PYTHON) + " " +
       reader_checks::Quote(std::filesystem::path(KVO_EXPORT_CHECKERS) / "check_dxf_formats.py") +
       " " + std::to_string(c.pieces) + " " + std::to_string(c.bendLines) + " " +
-      std::to_string(c.onEdge) + files + " " + reader_checks::Quote(folder.Path()));
+      std::to_string(c.onEdge) + files + " " + reader_checks::Quote(folder.Path()) + " " +
+      std::to_string(c.marksPerPiece));
   EXPECT_EQ(status, 0) << output;
   std::printf("%s", output.c_str());
 }
@@ -104,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{"concentric_three_pieces_four_bends", ConcentricPieces, 3, 4,
                                  1e-6},
                       FormatCase{"concentric_flat_one_piece", ConcentricFlatPiece, 1, 3, 1e-6},
-                      FormatCase{"eccentric_three_pieces_two_bends", EccentricPieces, 3, 2, 0.01}),
+                      FormatCase{"eccentric_three_pieces_two_bends", EccentricPieces, 3, 2, 0.01},
+                      FormatCase{"eccentric_lapped_notched", EccentricLappedNotched, 3, 2, 0.01, 2},
+                      FormatCase{"eccentric_gapped_notched", EccentricGappedNotched, 3, 2, 0.01}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,12 +10,13 @@ checks, whatever the order of the entities in the file:
 - CUT holds only ARC and LINE entities that join end to end (within
   CLOSED, ends as the reader computes them from centre, radius and angles)
   into exactly one closed outline per piece, each made of two cut lines
-  between two edges: four corners, the cut lines single LINEs, the edges
+  between two edges (V notches of match marks within them): four corners, the cut lines single LINEs, the edges
   holding arcs, the inner edge the shorter one;
 - BEND holds exactly pieces x bend lines LINEs, that many in each outline,
   each running from a point of its piece's inner edge to a point of its
   outer edge;
-- MARK holds one LINE (the axis) inside each piece's outline box and
+- MARK holds one LINE (the axis), and any lap seam lines and ticks the
+  caller counts, inside each piece's outline box and
   pieces + 1 TEXTs: the labels "1/N" .. "N/N", once each, and one more (the
   case line, which the callers compare with what they expect).
 
@@ -132,7 +133,13 @@ class Outline:
         # of a degree at a joint of pieces of a very oblique cone), while the
         # arcs within an edge join tangentially up to the fit (thousandths
         # of a degree).
-        turns = sorted(range(n), key=lambda i: turn_deg(contour[i - 1], contour[i]))
+        # The sides of a V notch (3 mm deep, 3 mm wide: 3.35 mm long) turn
+        # as sharply, but lie within an edge.
+        def corner_turn(i):
+            if is_notch_side(contour[i - 1]) or is_notch_side(contour[i]):
+                return 0.0
+            return turn_deg(contour[i - 1], contour[i])
+        turns = sorted(range(n), key=corner_turn)
         corners = sorted(turns[-4:])
         self.runs = []
         for j, c in enumerate(corners):
@@ -151,6 +158,13 @@ class Outline:
     def holds(self, p):
         x0, y0, x1, y1 = self.box
         return x0 <= p[0] <= x1 and y0 <= p[1] <= y1
+
+
+NOTCH_SIDE = 4.0  # mm: a LINE shorter than this is a notch's side, not a cut
+
+
+def is_notch_side(step):
+    return step.entity.dxftype() == "LINE" and step.length < NOTCH_SIDE
 
 
 def arc_extremes(arc):
@@ -183,10 +197,12 @@ def on_run(run, p, tolerance):
     return min(distance_to(s, p) for s in run) <= tolerance
 
 
-def check_layers(doc, pieces, bend_lines, on_edge):
+def check_layers(doc, pieces, bend_lines, on_edge, marks_per_piece=1):
     """Checks the layers of the model space for `pieces` pieces with
     `bend_lines` bend lines each; a bend line's ends may lie `on_edge` mm
     from the outline's edges (the arcs' own distance from the exact edge).
+    Each piece holds `marks_per_piece` lines on MARK: its axis, and the
+    seam line of a lap or the ticks of match marks when there are any.
     Returns the problems (none when all is well), the outlines and the
     worst joint of the outlines, mm."""
     problems = []
@@ -240,15 +256,15 @@ def check_layers(doc, pieces, bend_lines, on_edge):
         problems.append("MARK holds %s besides LINE and TEXT" % strays)
     axes = [e for e in mark if e.dxftype() == "LINE"]
     texts = [e.dxf.text for e in mark if e.dxftype() == "TEXT"]
-    if len(axes) != pieces:
-        problems.append("MARK holds %d lines instead of one axis for each of %d pieces"
-                        % (len(axes), pieces))
+    if len(axes) != pieces * marks_per_piece:
+        problems.append("MARK holds %d lines instead of %d for each of %d pieces"
+                        % (len(axes), marks_per_piece, pieces))
     for i, o in enumerate(outlines, start=1):
         inside = [e for e in axes if o.holds(((e.dxf.start.x + e.dxf.end.x) / 2,
                                               (e.dxf.start.y + e.dxf.end.y) / 2))]
-        if len(inside) != 1:
-            problems.append("CUT outline %d holds %d MARK lines instead of its axis"
-                            % (i, len(inside)))
+        if len(inside) != marks_per_piece:
+            problems.append("CUT outline %d holds %d MARK lines instead of %d"
+                            % (i, len(inside), marks_per_piece))
     if len(texts) != pieces + 1:
         problems.append("MARK holds %d texts instead of %d labels and the case line"
                         % (len(texts), pieces))
