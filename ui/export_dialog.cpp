@@ -48,6 +48,16 @@ QString LengthReason(pattern::Refusal refusal) {
   return QStringLiteral("нужна длина в мм: цифры и одна точка");
 }
 
+// An addition's refused number, after the name of its field.
+QString AdditionReason(const QString& name, pattern::Refusal refusal, double most) {
+  if (refusal == pattern::Refusal::None) return {};
+  if (refusal == pattern::Refusal::OutOfRange)
+    return name + QStringLiteral(": нужно от 0 до %1 мм").arg(FromUtf8(calc::FixedText(most, 9, 0)));
+  return name + QStringLiteral(": нужна длина в мм: цифры и одна точка");
+}
+
+const QString kGapAndLap = QStringLiteral("нахлест: не вместе с зазором под сварку");
+
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // A label beside a number field, wide enough from the start for every reason
@@ -181,6 +191,60 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   paperRow->addStretch(1);
   layout->addLayout(paperRow);
 
+  // What the shop adds before cutting, and the DXF's form
+  auto* additionsBox = new QGroupBox(QStringLiteral("Припуски и метки"), this);
+  auto* additions = new QGridLayout(additionsBox);
+  const auto addNumber = [&](const QString& label, const QString& text, int row, int column) {
+    auto* name = new QLabel(label, additionsBox);
+    QLineEdit* edit = MakeNumberEdit(text, 60, additionsBox);
+    edit->setAccessibleName(label);
+    name->setBuddy(edit);
+    additions->addWidget(name, row, column);
+    additions->addWidget(edit, row, column + 1);
+    additions->addWidget(new QLabel(QStringLiteral("мм"), additionsBox), row, column + 2);
+    return edit;
+  };
+  EditWeldGap = addNumber(QStringLiteral("Зазор под сварку:"), choices.weldGap, 0, 0);
+  EditLap = addNumber(QStringLiteral("Нахлест:"), choices.lap, 0, 3);
+  EditAllowanceLarge =
+      addNumber(QStringLiteral("Припуск большой кромки:"), choices.allowanceLarge, 1, 0);
+  EditAllowanceSmall =
+      addNumber(QStringLiteral("Припуск малой кромки:"), choices.allowanceSmall, 1, 3);
+  additions->setColumnMinimumWidth(2, 30);
+  QStringList additionReasons{kGapAndLap};
+  for (const auto& [name, most] :
+       {std::pair{QStringLiteral("зазор под сварку"), pattern::kMaxWeldGap},
+        {QStringLiteral("нахлест"), pattern::kMaxLap},
+        {QStringLiteral("припуск большой кромки"), pattern::kMaxAllowance},
+        {QStringLiteral("припуск малой кромки"), pattern::kMaxAllowance}})
+    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+      additionReasons << AdditionReason(name, refusal, most);
+  LabelAllowancesReason = MakeReasonLabel(additionsBox, additionReasons);
+  additions->addWidget(LabelAllowancesReason, 2, 0, 1, 6);
+  const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
+                            int span) {
+    auto* name = new QLabel(label, additionsBox);
+    auto* combo = new QComboBox(additionsBox);
+    combo->addItems(items);
+    combo->setAccessibleName(label);
+    name->setBuddy(combo);
+    additions->addWidget(name, row, column);
+    additions->addWidget(combo, row, column + 1, 1, span);
+    return combo;
+  };
+  ComboMarks = addCombo(QStringLiteral("Метки совмещения:"),
+                        {QStringLiteral("нет"), QStringLiteral("риски"), QStringLiteral("надрезы")},
+                        3, 0, 2);
+  ComboMarks->setCurrentIndex(static_cast<int>(choices.marks));
+  ComboDxfVersion = addCombo(QStringLiteral("Версия DXF:"),
+                             {QStringLiteral("2000"), QStringLiteral("R12")}, 3, 3, 2);
+  ComboDxfVersion->setCurrentIndex(choices.dxf.version == exporter::DxfVersion::R12 ? 1 : 0);
+  ComboDxfOutline = addCombo(QStringLiteral("Контур в DXF:"),
+                             {QStringLiteral("дуги и отрезки"), QStringLiteral("одна полилиния")},
+                             4, 3, 2);
+  ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
+  layout->addWidget(additionsBox);
+
   // File
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(new QLabel(QStringLiteral("Файл:"), this));
@@ -206,10 +270,11 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   layout->addLayout(buttons);
 
   FormatButton(choices.format)->setChecked(true);
-  for (QLineEdit* edit : {EditPieces, EditSheetWidth, EditSheetHeight, EditBendLines}) {
+  for (QLineEdit* edit : NumberEdits()) {
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, &ExportDialog::Update);
   }
+  connect(ComboMarks, &QComboBox::currentIndexChanged, this, &ExportDialog::Update);
   connect(formats_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) FormatChosen(static_cast<exporter::FileFormat>(id));
   });
@@ -230,10 +295,23 @@ QRadioButton* ExportDialog::FormatButton(exporter::FileFormat format) const {
   return static_cast<QRadioButton*>(formats_->button(static_cast<int>(format)));
 }
 
+QList<QLineEdit*> ExportDialog::NumberEdits() const {
+  return {EditPieces,  EditSheetWidth,     EditSheetHeight,   EditBendLines,
+          EditWeldGap, EditLap,            EditAllowanceLarge, EditAllowanceSmall};
+}
+
 QLabel* ExportDialog::ReasonOf(QLineEdit* edit) const {
   if (edit == EditPieces) return LabelPiecesReason;
   if (edit == EditBendLines) return LabelBendLinesReason;
-  return LabelSheetReason;
+  if (edit == EditSheetWidth || edit == EditSheetHeight) return LabelSheetReason;
+  return LabelAllowancesReason;
+}
+
+exporter::DxfFormat ExportDialog::ChosenDxf() const {
+  return {ComboDxfVersion->currentIndex() == 1 ? exporter::DxfVersion::R12
+                                               : exporter::DxfVersion::R2000,
+          ComboDxfOutline->currentIndex() == 1 ? exporter::OutlineStyle::Polyline
+                                               : exporter::OutlineStyle::Arcs};
 }
 
 void ExportDialog::FormatChosen(exporter::FileFormat format) {
@@ -251,7 +329,7 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool dialogKey =
         key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
-    for (QLineEdit* edit : {EditPieces, EditSheetWidth, EditSheetHeight, EditBendLines}) {
+    for (QLineEdit* edit : NumberEdits()) {
       if (watched != edit) continue;
       if (dialogKey || KeyEventPasses(*key)) break;
       ReasonOf(edit)->setText(kKeyRefused);
@@ -263,6 +341,8 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ExportDialog::Update() {
   ComboPaper->setEnabled(Format() == exporter::FileFormat::Template);
+  ComboDxfVersion->setEnabled(Format() == exporter::FileFormat::Dxf);
+  ComboDxfOutline->setEnabled(Format() == exporter::FileFormat::Dxf);
   const bool bySheet = PiecesBySheet->isChecked();
   EditPieces->setEnabled(!bySheet);
   EditSheetWidth->setEnabled(bySheet);
@@ -300,11 +380,32 @@ void ExportDialog::Update() {
   request.options.bendLines = bendLines.value;
   valid = valid && bendLines.refusal == pattern::Refusal::None;
 
+  // The additions: the first refused number is named, as for the sheet.
+  QString additionReason;
+  const auto addition = [&](QLineEdit* edit, const QString& name, double most,
+                            pattern::LengthReading (*read)(std::string_view)) {
+    const pattern::LengthReading reading = read(Utf8(edit->text()));
+    if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
+    return reading.value;
+  };
+  pattern::Allowances& a = request.allowances;
+  a.weldGap = addition(EditWeldGap, QStringLiteral("зазор под сварку"), pattern::kMaxWeldGap,
+                       pattern::ReadWeldGap);
+  a.lap = addition(EditLap, QStringLiteral("нахлест"), pattern::kMaxLap, pattern::ReadLap);
+  a.large = addition(EditAllowanceLarge, QStringLiteral("припуск большой кромки"),
+                     pattern::kMaxAllowance, pattern::ReadAllowance);
+  a.small = addition(EditAllowanceSmall, QStringLiteral("припуск малой кромки"),
+                     pattern::kMaxAllowance, pattern::ReadAllowance);
+  a.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
+  if (additionReason.isEmpty() && a.weldGap != 0 && a.lap != 0) additionReason = kGapAndLap;
+  LabelAllowancesReason->setText(additionReason);
+  valid = valid && additionReason.isEmpty();
+
   // The printed files list the pattern once the choices differ from the
   // whole development without bend lines, as kvo-razv's do once a pattern
   // option is given.
   request.listed = bySheet || request.options.pieces != pattern::kMinPieces ||
-                   request.options.bendLines != pattern::kMinBendLines;
+                   request.options.bendLines != pattern::kMinBendLines || a.Any();
 
   plan_.reset();
   if (valid) {
@@ -362,7 +463,7 @@ void ExportDialog::accept() {
   }
   try {
     const auto paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
-    exporter::WriteCaseFile({Format(), file, paper, {}}, case_.development, case_.texts, request_,
+    exporter::WriteCaseFile({Format(), file, paper, ChosenDxf()}, case_.development, case_.texts, request_,
                             *plan_);
   } catch (const calc::CommandError& error) {
     messages_.Error(FromUtf8(error.BoxText()));
@@ -389,6 +490,12 @@ void ExportDialog::Keep() {
   choices_.sheetHeight = EditSheetHeight->text();
   choices_.bendLines = EditBendLines->text();
   choices_.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
+  choices_.weldGap = EditWeldGap->text();
+  choices_.lap = EditLap->text();
+  choices_.allowanceLarge = EditAllowanceLarge->text();
+  choices_.allowanceSmall = EditAllowanceSmall->text();
+  choices_.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
+  choices_.dxf = ChosenDxf();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -16,6 +17,8 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "export/case_export.h"
+#include "export/dxf_format.h"
+#include "pattern/pattern.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -30,6 +33,13 @@ struct ExportChoices {
   QString sheetHeight = QStringLiteral("2500");
   QString bendLines = QStringLiteral("0");
   exporter::Paper paper = exporter::Paper::A4;  // of the template
+  // What the shop adds before cutting, mm as typed, and the DXF's form.
+  QString weldGap = QStringLiteral("0");
+  QString lap = QStringLiteral("0");
+  QString allowanceLarge = QStringLiteral("0");
+  QString allowanceSmall = QStringLiteral("0");
+  pattern::Marks marks = pattern::Marks::None;
+  exporter::DxfFormat dxf;
   QString folder;  // of the last file written; empty: the working folder
 };
 
@@ -76,6 +86,15 @@ class ExportDialog : public QDialog {
   QLineEdit* EditBendLines;
   QLabel* LabelBendLinesReason;
   QComboBox* ComboPaper;  // A4, A3, Letter; for the template only
+  // «Припуски и метки»
+  QLineEdit* EditWeldGap;
+  QLineEdit* EditLap;
+  QLineEdit* EditAllowanceLarge;
+  QLineEdit* EditAllowanceSmall;
+  QLabel* LabelAllowancesReason;
+  QComboBox* ComboMarks;        // нет, риски, надрезы
+  QComboBox* ComboDxfVersion;   // 2000, R12; for the DXF only
+  QComboBox* ComboDxfOutline;   // arcs and lines, or one polyline; for the DXF only
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;
@@ -94,6 +113,8 @@ class ExportDialog : public QDialog {
   void Browse();
   void Keep();
   QLabel* ReasonOf(QLineEdit* edit) const;
+  QList<QLineEdit*> NumberEdits() const;
+  exporter::DxfFormat ChosenDxf() const;
 
   ExportCase case_;
   ExportChoices& choices_;

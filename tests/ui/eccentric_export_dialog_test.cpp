@@ -93,6 +93,28 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "A4"
       << "500x300x400x2_flat.pdf"
       << QStringList{"--flat", "--fit-sheet", "1250x2500", "--bend-lines", "2"};
+  QTest::newRow("offset, 2 pieces, weld gap, allowances, notches, dxf R12 polylines")
+      << small << "80"
+      << "short"
+      << "dxf"
+      << "2"
+      << "3"
+      << "A4"
+      << "400x200x300x0.5_e80.dxf"
+      << QStringList{"--offset",          "80",      "--pieces",        "2",
+                     "--bend-lines",      "3",       "--weld-gap",      "6",
+                     "--allowance-large", "20",      "--allowance-small", "10",
+                     "--marks",           "notches", "--dxf-version",   "R12",
+                     "--outline",         "polyline"};
+  QTest::newRow("flat, lap and ticks, job sheet")
+      << usual << ""
+      << "short"
+      << "job-sheet"
+      << "3"
+      << "0"
+      << "A4"
+      << "500x300x400x2_flat.pdf"
+      << QStringList{"--flat", "--pieces", "3", "--lap", "20", "--marks", "ticks"};
 }
 
 void EccentricExportDialogTest::FilesEqualKvoRazvs() {
@@ -127,6 +149,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   else
     d.EditPieces->setText(pieces);
   d.EditBendLines->setText(bendLines);
+  SetAdditions(d, options);
 
   // The summary is the eccentric pattern's.
   QVERIFY(d.Pattern() && d.Pattern()->eccentric);

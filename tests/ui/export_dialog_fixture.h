@@ -112,6 +112,24 @@ inline int KvoRazv(const QString& folder, const QStringList& arguments) {
   return process.exitCode();
 }
 
+// The dialog's «Припуски и метки» set as kvo-razv's options ask: --weld-gap,
+// --lap, --allowance-large, --allowance-small, --marks, --dxf-version and
+// --outline, each followed by its value; other options are left alone.
+inline void SetAdditions(ExportDialog& d, const QStringList& options) {
+  for (qsizetype i = 0; i + 1 < options.size(); ++i) {
+    const QString& option = options[i];
+    const QString& value = options[i + 1];
+    if (option == "--weld-gap") d.EditWeldGap->setText(value);
+    if (option == "--lap") d.EditLap->setText(value);
+    if (option == "--allowance-large") d.EditAllowanceLarge->setText(value);
+    if (option == "--allowance-small") d.EditAllowanceSmall->setText(value);
+    if (option == "--marks") d.ComboMarks->setCurrentText(value == "ticks" ? Q("риски") : Q("надрезы"));
+    if (option == "--dxf-version") d.ComboDxfVersion->setCurrentText(value);
+    if (option == "--outline" && value == "polyline")
+      d.ComboDxfOutline->setCurrentText(Q("одна полилиния"));
+  }
+}
+
 // Runs `action` on the modal dialog once its loop runs, and closes it if
 // the action left it open, so that a failing test does not hang.
 inline void WhenModal(std::function<void(QWidget*)> action) {

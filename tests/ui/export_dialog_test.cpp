@@ -41,6 +41,7 @@ class ExportDialogTest : public QObject {
   void ResultsOfThePatternModel();
   void RefusedNumbers_data();
   void RefusedNumbers();
+  void AdditionsAreCheckedAndKept();
   void RefusedKeyNamedBesideItsField();
   void FailedWriteKeepsTheDialogOpen_data();
   void FailedWriteKeepsTheDialogOpen();
@@ -265,6 +266,18 @@ void ExportDialogTest::RefusedNumbers_data() {
   QTest::newRow("sheet height with a comma")
       << "height"
       << "2500,5" << Q("высота: нужна длина в мм: цифры и одна точка");
+  QTest::newRow("weld gap beyond 50") << "weld"
+                                      << "50.01" << Q("зазор под сварку: нужно от 0 до 50 мм");
+  QTest::newRow("lap beyond 100") << "lap"
+                                  << "101" << Q("нахлест: нужно от 0 до 100 мм");
+  QTest::newRow("lap empty") << "lap"
+                             << "" << Q("нахлест: нужна длина в мм: цифры и одна точка");
+  QTest::newRow("large edge's allowance beyond 1000")
+      << "large"
+      << "1000.5" << Q("припуск большой кромки: нужно от 0 до 1000 мм");
+  QTest::newRow("small edge's allowance, two points")
+      << "small"
+      << "1.2.3" << Q("припуск малой кромки: нужна длина в мм: цифры и одна точка");
 }
 
 void ExportDialogTest::RefusedNumbers() {
@@ -273,12 +286,18 @@ void ExportDialogTest::RefusedNumbers() {
   QFETCH(QString, reason);
   Dialog t;
   ExportDialog& d = *t.d;
-  QLineEdit* edit = field == "pieces"  ? d.EditPieces
-                    : field == "bend"  ? d.EditBendLines
-                    : field == "width" ? d.EditSheetWidth
-                                       : d.EditSheetHeight;
+  QLineEdit* edit = field == "pieces"   ? d.EditPieces
+                    : field == "bend"   ? d.EditBendLines
+                    : field == "width"  ? d.EditSheetWidth
+                    : field == "height" ? d.EditSheetHeight
+                    : field == "weld"   ? d.EditWeldGap
+                    : field == "lap"    ? d.EditLap
+                    : field == "large"  ? d.EditAllowanceLarge
+                                        : d.EditAllowanceSmall;
+  const bool addition = field == "weld" || field == "lap" || field == "large" || field == "small";
   QLabel* label = field == "pieces" ? d.LabelPiecesReason
                   : field == "bend" ? d.LabelBendLinesReason
+                  : addition        ? d.LabelAllowancesReason
                                     : d.LabelSheetReason;
   if (field == "width" || field == "height") d.PiecesBySheet->click();
   d.layout()->activate();
@@ -298,9 +317,56 @@ void ExportDialogTest::RefusedNumbers() {
   QVERIFY(QDir().entryList(QDir::Files).isEmpty());
 
   // A good number again, and the reason goes.
-  edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : "1000");
+  edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : addition ? "5" : "1000");
   QVERIFY(label->text().isEmpty());
   QVERIFY(d.ButtonOk->isEnabled());
+}
+
+// A weld gap and a lap are two kinds of seam: the pair is refused in red
+// and OK stays off until one is 0. The additions and the DXF's form are
+// kept for the next opening, and the DXF's form is offered for DXF only.
+void ExportDialogTest::AdditionsAreCheckedAndKept() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  QCOMPARE(d.EditWeldGap->accessibleName(), Q("Зазор под сварку:"));
+  QCOMPARE(d.ComboMarks->accessibleName(), Q("Метки совмещения:"));
+  d.EditWeldGap->setText("2");
+  d.EditLap->setText("3");
+  QCOMPARE(d.LabelAllowancesReason->text(), Q("нахлест: не вместе с зазором под сварку"));
+  QVERIFY(!d.ButtonOk->isEnabled());
+  d.EditWeldGap->setText("0");
+  QVERIFY(d.LabelAllowancesReason->text().isEmpty());
+  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(d.Pattern() && d.Pattern()->allowances.lap == 3);
+  QVERIFY(d.LabelResult->text().contains(Q("Припуски: нахлест 3.00 мм")));
+  // A lap that the small edge continued cannot reach: the plan's reason.
+  d.EditLap->setText("100");
+  d.EditPieces->setText("1");
+  d.EditAllowanceSmall->setText("250");
+  QVERIFY(d.LabelResult->text().contains(Q("Нахлест 100 мм не помещается у части 1/1")));
+  QVERIFY(!d.ButtonOk->isEnabled());
+  d.EditAllowanceSmall->setText("10");
+  d.ComboMarks->setCurrentText(Q("надрезы"));
+  d.ComboDxfVersion->setCurrentText("R12");
+  d.ComboDxfOutline->setCurrentText(Q("одна полилиния"));
+  QVERIFY(d.ComboDxfVersion->isEnabled());
+  d.FormatSvg->click();
+  QVERIFY(!d.ComboDxfVersion->isEnabled() && !d.ComboDxfOutline->isEnabled());
+  d.FormatDxf->click();
+  t.Enter();
+  QVERIFY(t.messages.shown.empty());
+  const QByteArray dxf = Contents(d.WrittenFile());
+  QVERIFY(dxf.contains("AC1009"));
+  QVERIFY(dxf.contains("POLYLINE"));
+
+  t.Open();
+  ExportDialog& again = *t.d;
+  QCOMPARE(again.EditWeldGap->text(), QStringLiteral("0"));
+  QCOMPARE(again.EditLap->text(), QStringLiteral("100"));
+  QCOMPARE(again.EditAllowanceSmall->text(), QStringLiteral("10"));
+  QCOMPARE(again.ComboMarks->currentText(), Q("надрезы"));
+  QCOMPARE(again.ComboDxfVersion->currentText(), QStringLiteral("R12"));
+  QCOMPARE(again.ComboDxfOutline->currentText(), Q("одна полилиния"));
 }
 
 void ExportDialogTest::RefusedKeyNamedBesideItsField() {
@@ -567,6 +633,27 @@ void ExportDialogTest::FilesEqualKvoRazvs_data() {
       << ""
       << "0"
       << "A4" << QStringList{"--fit-sheet", "1250x2500"};
+  QTest::newRow("dxf R12 polylines, 2 pieces, weld gap, allowances, notches")
+      << usual << "dxf"
+      << "2"
+      << "0"
+      << "A4"
+      << QStringList{"--pieces",          "2",        "--weld-gap",      "2",
+                     "--allowance-large", "20",       "--allowance-small", "10.5",
+                     "--marks",           "notches",  "--dxf-version",   "R12",
+                     "--outline",         "polyline"};
+  QTest::newRow("svg, lap and ticks") << usual << "svg"
+                                      << "3"
+                                      << "0"
+                                      << "A4"
+                                      << QStringList{"--pieces", "3", "--lap", "15", "--marks",
+                                                     "ticks"};
+  QTest::newRow("job sheet, lap, fitted to a sheet the lap outgrows")
+      << usual << "job-sheet"
+      << ""
+      << "4"
+      << "A4"
+      << QStringList{"--fit-sheet", "1060x500", "--bend-lines", "4", "--lap", "15"};
 }
 
 void ExportDialogTest::FilesEqualKvoRazvs() {
@@ -584,11 +671,17 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
                                                  : d.FormatDxf;
   button->click();
   if (pieces.isEmpty()) {
-    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
+    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500, or as asked
+    const qsizetype sheet = options.indexOf("--fit-sheet");
+    if (sheet >= 0) {
+      d.EditSheetWidth->setText(options[sheet + 1].section('x', 0, 0));
+      d.EditSheetHeight->setText(options[sheet + 1].section('x', 1, 1));
+    }
   } else {
     d.EditPieces->setText(pieces);
   }
   d.EditBendLines->setText(bendLines);
+  SetAdditions(d, options);
   d.ComboPaper->setCurrentText(paper);
   QCOMPARE(d.ComboPaper->currentText(), paper);
   const QString written = d.EditFile->text();
