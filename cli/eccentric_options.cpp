@@ -164,13 +164,7 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
     blanks.push_back(Json::array(
         {Store(static_cast<Extended>(piece.blank.right) - piece.blank.left), piece.blank.top}));
   j["piece_blanks"] = std::move(blanks);
-  if (r.plan.fit) {
-    j["sheet"] = Json{{"width", r.plan.fit->sheet.width},
-                      {"height", r.plan.fit->sheet.height},
-                      {"per_sheet", r.plan.fit->grid.perSheet},
-                      {"sheets", r.plan.fit->sheets},
-                      {"utilisation", r.plan.fit->utilisation}};
-  }
+  if (r.plan.fit) j["sheet"] = SheetJson(*r.plan.fit);
   if (r.scriptName) j["script_name"] = *r.scriptName;
   return j;
 }

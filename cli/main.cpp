@@ -191,9 +191,18 @@ void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
        "mm between neighbouring blanks, in the files and on the sheet, 0 to\n"
        "100000 (default 10). Example: --gap 20");
   text("--fit-sheet", "WxH", a.fitSheet,
-       "sheet WIDTHxHEIGHT in mm: the least number of pieces (up to 64)\n"
-       "whose blank fits it, blanks per sheet, sheets needed and material\n"
-       "used; not with --pieces. Example: --fit-sheet 1250x2500");
+       "sheet WIDTHxHEIGHT in mm: the fewest parts (courses 1 to 16 x pieces\n"
+       "1 to 64) whose blanks all fit it inside the margin, then the fewest\n"
+       "sheets; the blanks are packed in shelves and the DXF and SVG become\n"
+       "the cutting plan; not with --pieces. Example: --fit-sheet 1250x2500");
+  text("--courses", "K", a.courses,
+       "cut the reducer into K courses of equal height, 1 to 16 (default 1),\n"
+       "numbered from the large end, each developed on the one neutral cone\n"
+       "and cut into the pieces; with --fit-sheet only the pieces are\n"
+       "searched. Example: --courses 2");
+  text("--sheet-margin", "MM", a.sheetMargin,
+       "trim kept free at every edge of --fit-sheet's sheet, 0 to 500\n"
+       "(default 10). Example: --sheet-margin 15");
   text("--marks", "KIND", a.marks,
        "match marks where the generators at 90, 180 and 270 degrees from the\n"
        "seam meet both edges: ticks (10 mm lines on MARK) or notches (3 x 3 mm\n"

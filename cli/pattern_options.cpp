@@ -30,13 +30,18 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   }
 
   PatternOptions o;
-  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.weldGap || a.lap || a.allowanceLarge ||
+  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin || a.weldGap || a.lap || a.allowanceLarge ||
              a.allowanceSmall || a.marks;
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
   if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, pattern::ParseGap);
   if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, pattern::ParseSheet);
+  if (a.courses) o.courses = ReadOption("--courses", *a.courses, pattern::ParseCourses);
+  if (a.sheetMargin) {
+    if (!a.fitSheet) throw UsageError("--sheet-margin is the margin of --fit-sheet's sheet; give both");
+    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, pattern::ParseSheetMargin);
+  }
   if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, pattern::ParseWeldGap);
   if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, pattern::ParseLap);
   if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
@@ -70,6 +75,8 @@ exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
   request.options = options.options;
   request.allowances = options.allowances;
   request.sheet = options.sheet;
+  request.sheetMargin = options.sheetMargin;
+  request.courses = options.courses;
   request.listed = options.report;
   return request;
 }
@@ -121,13 +128,7 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   j["piece_width"] = d.LargestBlankWidth();
   j["piece_height"] = d.LargestBlankHeight();
   j["bend_lines"] = d.bendLinesPerPiece;
-  if (r.fit) {
-    j["sheet"] = Json{{"width", r.fit->sheet.width},
-                      {"height", r.fit->sheet.height},
-                      {"per_sheet", r.fit->grid.perSheet},
-                      {"sheets", r.fit->sheets},
-                      {"utilisation", r.fit->utilisation}};
-  }
+  if (r.fit) j["sheet"] = SheetJson(*r.fit);
   Json blanks = Json::array();
   for (const pattern::DrawnPiece& piece : d.pieces)
     blanks.push_back(Json::array(
@@ -146,7 +147,48 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
                : a.marks == pattern::Marks::Notches ? "notches"
                                                     : "none";
+  // Every course, one by default, so that readers find one shape.
+  Json courses = Json::array();
+  for (const exporter::PlannedCourse& c : r.courses) {
+    Json course{{"index", c.index},
+                {"height", c.height},
+                {"neutral_diameters", Json::array({c.neutralLarge, c.neutralSmall})}};
+    if (r.eccentric) course["offset"] = c.offset;
+    course["pattern_angle_deg"] = c.patternAngleDeg;
+    if (!r.eccentric) {
+      course["Rk"] = c.Rk;
+      course["Rkm"] = c.Rkm;
+    }
+    course["blank"] = Json::array({c.blankWidth, c.blankHeight});
+    course["pieces"] = c.pieces;
+    Json pieceBlanks = Json::array();
+    for (const pattern::DrawnPiece& piece : d.pieces)
+      if (piece.course + 1 == c.index)
+        pieceBlanks.push_back(Json::array(
+            {calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left),
+             calc::Store(static_cast<calc::Extended>(piece.blank.top) - piece.blank.bottom)}));
+    course["piece_blanks"] = std::move(pieceBlanks);
+    courses.push_back(std::move(course));
+  }
+  j["courses"] = std::move(courses);
   return j;
+}
+
+nlohmann::ordered_json SheetJson(const pattern::SheetFit& f) {
+  Json placements = Json::array();
+  for (const pattern::Placement& p : f.placements)
+    placements.push_back(Json{{"sheet", p.sheet + 1},
+                              {"course", p.course + 1},
+                              {"piece", p.piece + 1},
+                              {"x", p.x},
+                              {"y", p.y},
+                              {"width", p.width},
+                              {"height", p.height},
+                              {"rotated", p.rotated}});
+  return Json{{"width", f.sheet.width},   {"height", f.sheet.height},
+              {"margin", f.margin},       {"gap", f.gap},
+              {"per_sheet", f.perSheet},  {"sheets", f.sheets},
+              {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
 }
 
 nlohmann::ordered_json PatternJson(const PatternResult& r) { return PlanJson(r); }

@@ -36,6 +36,8 @@ struct PatternArguments {
   std::optional<std::string> bendLines;  // --bend-lines K
   std::optional<std::string> gap;        // --gap MM
   std::optional<std::string> fitSheet;   // --fit-sheet WxH
+  std::optional<std::string> courses;       // --courses K
+  std::optional<std::string> sheetMargin;   // --sheet-margin MM
   std::optional<std::string> weldGap;         // --weld-gap MM
   std::optional<std::string> lap;             // --lap MM
   std::optional<std::string> allowanceLarge;  // --allowance-large MM
@@ -51,6 +53,8 @@ struct PatternOptions {
   bool report = false;                  // one of the four pattern options given
   pattern::Options options;             // pieces (unless fitted), bend lines, gap
   std::optional<pattern::Sheet> sheet;  // --fit-sheet
+  std::optional<int> courses;           // --courses
+  double sheetMargin = pattern::kDefaultSheetMargin;  // --sheet-margin
   pattern::Allowances allowances;       // --weld-gap, --allowance-large, --allowance-small
   exporter::DxfFormat dxfFormat;        // --dxf-version, --outline
   std::optional<std::filesystem::path> dxf;
@@ -101,6 +105,10 @@ nlohmann::ordered_json PatternJson(const PatternResult& result);
 // by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
 // lines, "fold_angles_deg".
 nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& plan);
+
+// A sheet fit in the JSON: the sheet, margin and gap, the sheets, the use of
+// material and every part's placement.
+nlohmann::ordered_json SheetJson(const pattern::SheetFit& fit);
 
 // The "Раскрой" section (when report is set) and the files written; the
 // reason of a sheet that does not fit and write failures go to `err`.

@@ -868,78 +868,98 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
   return BlanksOf(CutCone(Cone(calculation, offset, seam), allowances), pieces);
 }
 
-SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
-                  double sheetHeight, const pattern::Allowances& allowances) {
+calc::Calculation CourseCalculation(const calc::Calculation& c, int course, int courses) {
+  if (courses < 1 || course < 0 || course >= courses)
+    throw EccentricError("курс должен быть от 1 до числа курсов");
+  if (courses == 1) return c;
+  const Extended large = c.DnNeitr, small = c.DvNeitr;
+  const Extended step = (large - small) / static_cast<Extended>(courses);
+  calc::Calculation k = c;
+  k.DnNeitr = course == 0 ? c.DnNeitr : Store(large - step * static_cast<Extended>(course));
+  k.DvNeitr =
+      course + 1 == courses ? c.DvNeitr : Store(large - step * static_cast<Extended>(course + 1));
+  k.H = Store(static_cast<Extended>(c.H) / static_cast<Extended>(courses));
+  return k;
+}
+
+double CourseOffset(double offset, int courses) {
+  return Store(static_cast<Extended>(offset) / static_cast<Extended>(courses));
+}
+
+SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
+                  const pattern::Sheet& sheet, const pattern::Allowances& allowances,
+                  double margin, std::optional<int> courses) {
   CheckOptions(options);
-  if (!std::isfinite(sheetWidth) || !std::isfinite(sheetHeight) || !(sheetWidth > 0.0) ||
-      !(sheetHeight > 0.0))
+  if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
+      !(sheet.height > 0.0))
     throw EccentricError("ширина и высота листа должны быть конечными и больше 0 мм");
+  pattern::CheckSheet(sheet, options.gap, margin);
   SheetFit fit;
-  fit.sheet = {sheetWidth, sheetHeight};
-  const Cone cone = CutCone(Cone(calculation, options.offset, options.seam), allowances);
-  const auto measure = [&fit, sheetWidth, sheetHeight](const std::vector<BlankSize>& blanks) {
-    double w = 0, h = 0;
-    bool all = true;
-    for (const BlankSize& b : blanks) {
-      w = std::max(w, b.width);
-      h = std::max(h, b.height);
-      all = all && ((b.width <= sheetWidth && b.height <= sheetHeight) ||
-                    (b.height <= sheetWidth && b.width <= sheetHeight));
-    }
-    fit.pieceWidth = w;
-    fit.pieceHeight = h;
-    return all;
-  };
-  // Every piece's blank holds its middle generator upright, whole: a sheet
-  // whose longer side is shorter than the shortest generator takes no piece
-  // of any split, and the search is not needed to say so.
-  const Extended shortest = (1.0L - cone.K()) * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
-  if (shortest > std::max(sheetWidth, sheetHeight)) {
-    fit.pieces = kMaxPieces;
-    measure(BlanksOf(cone, kMaxPieces));
-  } else {
-    for (int n = 1; n <= kMaxPieces && !fit.fits; ++n) {
-      bool possible = true;
-      for (int k = 0; k < n && possible; ++k)
-        possible = MayFit(cone, k, n, sheetWidth, sheetHeight);
-      if (possible || n == kMaxPieces) {
-        fit.pieces = n;
-        fit.fits = measure(BlanksOf(cone, n));
-        if (fit.fits && allowances.lap > 0.0) {
-          // The lap strips widen the blanks: the pieces as cut decide.
-          Options split = options;
-          split.pieces = n;
-          split.bendLines = 0;
-          try {
-            pattern::Drawing d = DrawingOf(Develop(calculation, split, allowances));
-            pattern::ApplyLap(d, allowances.lap);
-            std::vector<BlankSize> blanks;
-            for (const pattern::DrawnPiece& piece : d.pieces)
-              blanks.push_back({Store(static_cast<Extended>(piece.blank.right) - piece.blank.left),
-                                Store(static_cast<Extended>(piece.blank.top) - piece.blank.bottom)});
-            fit.fits = measure(blanks);
-          } catch (const pattern::PatternError&) {
-            // Not with this split; a finer one may take the strip.
-            fit.fits = false;
-          }
-        }
-      }
-    }
-  }
-  if (!fit.fits) {
-    fit.message = "Лист " + calc::display::ShortMm(sheetWidth) + "x" + calc::display::ShortMm(sheetHeight) +
-                  " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
-                  " частях наибольшая заготовка части " + calc::display::ShortMm(fit.pieceWidth) + "x" +
-                  calc::display::ShortMm(fit.pieceHeight) +
-                  " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек.";
+  fit.sheet = sheet;
+  fit.margin = margin;
+  fit.gap = options.gap;
+  // Every blank holds its middle generator upright and a chord of its small
+  // edge across: a sheet that takes not even the least of these for the
+  // finest split is refused without developing anything.
+  const Cone exact(calculation, options.offset, options.seam);
+  const Extended shortestL1 = std::min(exact.L1(0.0L), exact.L1(calc::kPi));
+  if (pattern::NoSplitCanFit(exact.K() * shortestL1 - allowances.small, exact.Theta(),
+                             (1.0L - exact.K()) * shortestL1, courses, sheet, margin)) {
+    fit.message = pattern::NoFitMessage(sheet, margin, courses, "заготовка части");
     return fit;
   }
-  fit.grid = pattern::BestGrid(fit.pieceWidth, fit.pieceHeight, fit.sheet, options.gap);
-  // Each blank fits on a sheet by itself, turned or not.
-  fit.grid.perSheet = std::max<long long>(fit.grid.perSheet, 1);
-  fit.sheets = static_cast<int>((fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
-  fit.utilisation = Store(cone.Area() / (static_cast<Extended>(fit.sheets) *
-                                         (static_cast<Extended>(sheetWidth) * sheetHeight)));
+  const double roomWidth = Store(static_cast<Extended>(sheet.width) - 2.0L * margin);
+  const double roomHeight = Store(static_cast<Extended>(sheet.height) - 2.0L * margin);
+  // The courses' cones as cut, made once for each number of courses tried.
+  std::vector<std::vector<Cone>> cones(pattern::kMaxCourses + 1);
+  const auto conesOf = [&](int k) -> const std::vector<Cone>& {
+    std::vector<Cone>& c = cones[static_cast<size_t>(k)];
+    if (c.empty())
+      for (int i = 0; i < k; ++i)
+        c.push_back(CutCone(Cone(CourseCalculation(calculation, i, k),
+                                 CourseOffset(options.offset, k), options.seam),
+                            allowances));
+    return c;
+  };
+  const pattern::SplitBlanks blanks =
+      [&](pattern::Split split) -> std::optional<std::vector<pattern::PartBlank>> {
+    const std::vector<Cone>& c = conesOf(split.courses);
+    for (const Cone& cone : c)
+      for (int k = 0; k < split.pieces; ++k)
+        if (!MayFit(cone, k, split.pieces, roomWidth, roomHeight)) return std::nullopt;
+    std::vector<pattern::PartBlank> b;
+    for (int i = 0; i < split.courses; ++i) {
+      if (allowances.lap > 0.0) {
+        // The lap strips widen the blanks: the pieces as cut decide.
+        Options course = options;
+        course.offset = CourseOffset(options.offset, split.courses);
+        course.pieces = split.pieces;
+        course.bendLines = 0;
+        try {
+          pattern::Drawing d = DrawingOf(
+              Develop(CourseCalculation(calculation, i, split.courses), course, allowances));
+          pattern::ApplyLap(d, allowances.lap);
+          for (const pattern::DrawnPiece& piece : d.pieces)
+            b.push_back({i, piece.index,
+                         Store(static_cast<Extended>(piece.blank.right) - piece.blank.left),
+                         Store(static_cast<Extended>(piece.blank.top) - piece.blank.bottom)});
+        } catch (const pattern::PatternError&) {
+          return std::nullopt;  // not with this split; a finer one may take the strip
+        }
+        continue;
+      }
+      int j = 0;
+      for (const BlankSize& size : BlanksOf(c[static_cast<size_t>(i)], split.pieces))
+        b.push_back({i, j++, size.width, size.height});
+    }
+    return b;
+  };
+  const pattern::CourseFit found = pattern::SearchSplits(courses, sheet, margin, options.gap, blanks);
+  Extended area = 0.0L;
+  if (found.fits)
+    for (const Cone& cone : conesOf(found.split.courses)) area += cone.Area();
+  pattern::TakeSplit(fit, found, area);
+  if (!fit.fits) fit.message = pattern::NoFitMessage(sheet, margin, courses, "заготовка части");
   return fit;
 }
 

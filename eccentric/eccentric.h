@@ -32,6 +32,7 @@
 #include "calc/geometry.h"
 #include "pattern/drawing.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 namespace eccentric {
 
@@ -197,13 +198,28 @@ struct BlankSize {
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
                                    int pieces, const pattern::Allowances& allowances = {});
 
-// The least number of pieces whose every blank fits the sheet either way
-// round, and the sheets they need: the grid of the pattern module with the
-// largest piece blank (pieceWidth x pieceHeight) as its cell; the
-// utilisation is the development's area over the sheets' area.
+// Course `course` (from 0, counted from the large end) of `courses` equal
+// courses: planes parallel to the ends cut the one neutral cone, so the
+// course is the oblique reducer between two neutral circles whose diameters
+// lie on the straight line between the ends', H / courses high, offset
+// offset / courses (CourseOffset). Dn stays the case's, for the offset's
+// range; the first course keeps DnNeitr and the last DvNeitr exactly.
+calc::Calculation CourseCalculation(const calc::Calculation& calculation, int course, int courses);
+double CourseOffset(double offset, int courses);
+
+// The split into courses and pieces with the fewest parts whose every
+// blank (as cut with the allowances and lap strips) fits the sheet inside
+// its margin either way round, and the blanks packed on sheets (see
+// pattern::SearchSplits); with `courses` the pieces only. A sheet that no
+// split can take is refused at once by pattern::NoSplitCanFit, and each
+// split's pieces are first measured by a few points of their edges, so
+// only the splits that may fit are developed. The utilisation is the
+// parts' area over the sheets'.
 using pattern::SheetFit;
-SheetFit FitSheet(const calc::Calculation& calculation, const Options& options, double sheetWidth,
-                  double sheetHeight, const pattern::Allowances& allowances = {});
+SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
+                  const pattern::Sheet& sheet, const pattern::Allowances& allowances = {},
+                  double margin = pattern::kDefaultSheetMargin,
+                  std::optional<int> courses = std::nullopt);
 
 // The pattern as the writers draw it: each piece's outline closed on its
 // cuts, its bend lines and marks; the closure of the edges.

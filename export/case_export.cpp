@@ -34,35 +34,64 @@ void AddToDrawing(pattern::Drawing& drawing, const pattern::Allowances& a) {
   pattern::ApplyMarks(drawing, a.marks);
 }
 
-// The concentric drawing of the request's pieces, and its whole development.
+// What a course is, for the tables and the JSON: its place, height and the
+// neutral diameters of its ends (the same for both kinds).
+PlannedCourse CourseEntry(const calc::Calculation& v, int course, int courses) {
+  const calc::Calculation c = eccentric::CourseCalculation(v, course, courses);
+  PlannedCourse entry;
+  entry.index = course + 1;
+  entry.height = c.H;
+  entry.neutralLarge = c.DnNeitr;
+  entry.neutralSmall = c.DvNeitr;
+  return entry;
+}
+
+// The concentric drawing of the request's courses and pieces, and its whole
+// development.
 void PlanConcentric(const calc::Development& development, const PatternRequest& request,
                     PlannedPattern& plan) {
   const calc::Calculation& v = development.values;
   const pattern::Development values{v.Rk, v.Rkm, v.Fi};
-  // The pieces as cut: the edge allowances lengthen every generator, so the
-  // arcs' radii grow by the large edge's and shrink by the small edge's.
   const pattern::Allowances& a = request.allowances;
-  pattern::Development cut = values;
-  if (a.large != 0 || a.small != 0) {
-    if (!(a.small < v.Rkm))
-      throw pattern::PatternError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
-                                  " мм не меньше радиуса Rkm = " + calc::display::ShortMm(v.Rkm) +
-                                  " мм: он доходит до вершины конуса.");
-    cut.Rk = calc::Store(static_cast<calc::Extended>(v.Rk) + a.large);
-    cut.Rkm = calc::Store(static_cast<calc::Extended>(v.Rkm) - a.small);
-  }
   pattern::Options options = request.options;
+  int courses = request.courses.value_or(1);
   if (request.sheet) {
-    plan.fit = pattern::FitSheet(cut, *request.sheet, options.gap, a.lap);
+    plan.fit = pattern::FitSheet(values, *request.sheet, a, options.gap, request.sheetMargin,
+                                 request.courses);
     if (!plan.fit->fits) {
       plan.status = PlannedPattern::Status::NoFit;
       plan.message = plan.fit->message;
       return;
     }
     options.pieces = plan.fit->pieces;
+    courses = plan.fit->courses;
   }
-  plan.drawing = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
-  AddToDrawing(plan.drawing, a);
+  // The pieces as cut, course by course: the edge allowances lengthen
+  // every generator, so the arcs' radii grow by the large edge's and
+  // shrink by the small edge's.
+  std::vector<pattern::Drawing> drawings;
+  for (int i = 0; i < courses; ++i) {
+    const pattern::Development exact = pattern::CourseOf(values, i, courses);
+    const pattern::Development cut = pattern::AsCut(exact, a);
+    pattern::Drawing d = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
+    AddToDrawing(d, a);
+    PlannedCourse entry = CourseEntry(v, i, courses);
+    entry.patternAngleDeg = d.patternAngleDeg;
+    entry.Rk = exact.Rk;
+    entry.Rkm = exact.Rkm;
+    entry.blankWidth = d.width;
+    entry.blankHeight = d.height;
+    entry.pieces = options.pieces;
+    plan.courses.push_back(entry);
+    drawings.push_back(std::move(d));
+  }
+  plan.drawing = pattern::JoinCourses(std::move(drawings), options.gap);
+  if (courses > 1) {
+    // The case's blank is the whole reducer's, as cut.
+    const pattern::BlankSize whole = pattern::PieceBlank(pattern::AsCut(values, a), 1);
+    plan.drawing.width = whole.width;
+    plan.drawing.height = whole.height;
+  }
   plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
 }
 
@@ -82,43 +111,75 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   o.bendLines = request.options.bendLines;
   o.pieces = request.options.pieces;
   o.gap = request.options.gap;
+  int courses = request.courses.value_or(1);
   if (request.sheet) {
-    plan.fit = eccentric::FitSheet(v, o, request.sheet->width, request.sheet->height,
-                                   request.allowances);
+    plan.fit = eccentric::FitSheet(v, o, *request.sheet, request.allowances, request.sheetMargin,
+                                   request.courses);
     if (!plan.fit->fits) {
       plan.status = PlannedPattern::Status::NoFit;
       plan.message = plan.fit->message;
       return;
     }
     o.pieces = plan.fit->pieces;
+    courses = plan.fit->courses;
   }
-  plan.eccentric = eccentric::Develop(v, o, request.allowances);
   // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
   // case where the fit cannot keep that is refused, not drawn less exactly.
-  if (!(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance))
-    throw eccentric::EccentricError(
-        "Кромки этой развертки нельзя передать дугами с точностью " +
-        calc::display::ShortMm(eccentric::kEdgeTolerance) + " мм (отклонение " +
-        calc::display::PointMm(plan.eccentric->checks.chainDeviation) +
-        " мм): размеры вне пределов, в которых развертка строится точно.");
+  const auto checked = [](eccentric::Pattern p) {
+    if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
+      throw eccentric::EccentricError(
+          "Кромки этой развертки нельзя передать дугами с точностью " +
+          calc::display::ShortMm(eccentric::kEdgeTolerance) + " мм (отклонение " +
+          calc::display::PointMm(p.checks.chainDeviation) +
+          " мм): размеры вне пределов, в которых развертка строится точно.");
+    return p;
+  };
+  // The whole reducer's development: its stations, script and checks.
+  plan.eccentric = checked(eccentric::Develop(v, o, request.allowances));
   if (plan.offset == 0.0) {
     PatternRequest concentric = request;
     concentric.sheet.reset();
     concentric.options.pieces = o.pieces;
+    concentric.courses = courses;
     PlanConcentric(development, concentric, plan);
     const calc::Extended pi = calc::kPi;
     // The closure is that of the exact edges: the whole development when the
-    // drawing carries allowances or notches.
+    // drawing carries allowances, notches or courses.
     const pattern::Allowances& a = request.allowances;
-    const pattern::Drawing& exact =
-        a.Any() ? plan.whole : plan.drawing;
+    const pattern::Drawing& exact = a.Any() || courses > 1 ? plan.whole : plan.drawing;
     plan.drawing.closure = pattern::Drawing::Closure{
         calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
         calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
+    for (PlannedCourse& c : plan.courses) c.offset = 0;
     return;
   }
-  plan.drawing = eccentric::DrawingOf(*plan.eccentric);
-  AddToDrawing(plan.drawing, request.allowances);
+  std::vector<pattern::Drawing> drawings;
+  for (int i = 0; i < courses; ++i) {
+    eccentric::Options course = o;
+    course.offset = eccentric::CourseOffset(o.offset, courses);
+    const eccentric::Pattern p =
+        courses == 1 ? *plan.eccentric
+                     : checked(eccentric::Develop(eccentric::CourseCalculation(v, i, courses),
+                                                  course, request.allowances));
+    pattern::Drawing d = eccentric::DrawingOf(p);
+    AddToDrawing(d, request.allowances);
+    PlannedCourse entry = CourseEntry(v, i, courses);
+    entry.offset = course.offset;
+    entry.patternAngleDeg = p.patternAngleDeg;
+    entry.blankWidth = p.cutWidth;
+    entry.blankHeight = p.cutHeight;
+    entry.pieces = o.pieces;
+    plan.courses.push_back(entry);
+    drawings.push_back(std::move(d));
+  }
+  plan.drawing = pattern::JoinCourses(std::move(drawings), o.gap);
+  if (courses > 1) {
+    // The case's blank and closure are the whole reducer's.
+    const pattern::Drawing whole = eccentric::DrawingOf(*plan.eccentric);
+    plan.drawing.width = whole.width;
+    plan.drawing.height = whole.height;
+    plan.drawing.closure = whole.closure;
+  }
   eccentric::Options whole = o;
   whole.pieces = 1;
   whole.bendLines = 0;
@@ -285,13 +346,28 @@ std::string AllowancesText(const pattern::Allowances& a) {
 }
 
 std::string SheetSentence(const pattern::SheetFit& f) {
-  return "Лист " + BlankMm(f.sheet.width) + " x " + BlankMm(f.sheet.height) +
-         " мм: заготовок на листе " + std::to_string(f.grid.perSheet) + " (" +
-         std::to_string(f.grid.columns) + " x " + std::to_string(f.grid.rows) +
-         (f.grid.orientation == pattern::Orientation::Turned ? ", повернуты на 90°)"
-                                                             : ", без поворота)") +
-         ", листов " + std::to_string(f.sheets) + ", использование " +
-         calc::display::Percent(f.utilisation) + " %";
+  // The per cent sign stays on the number's line: a no-break space.
+  return "Лист " + BlankMm(f.sheet.width) + " x " + BlankMm(f.sheet.height) + " мм, поле " +
+         BlankMm(f.margin) + " мм: листов " + std::to_string(f.sheets) + ", на листе до " +
+         std::to_string(f.perSheet) + ", использование " + calc::display::Percent(f.utilisation) +
+         "\u00a0%";
+}
+
+std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
+  std::vector<std::string> lines;
+  for (int sheet = 0; sheet < f.sheets; ++sheet) {
+    std::string line = "Лист " + std::to_string(sheet + 1) + ":";
+    bool first = true;
+    for (const pattern::Placement& p : f.placements) {
+      if (p.sheet != sheet) continue;
+      line += first ? " " : "; ";
+      first = false;
+      line += pattern::PartName(p.course, p.piece, f.courses, f.pieces) + " в " + BlankMm(p.x) + ", " +
+              BlankMm(p.y) + (p.rotated ? " (повернута)" : "");
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
@@ -303,8 +379,13 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                     (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
                     SeamWords(plan.eccentric->seam) + " образующей");
   const size_t n = d.pieces.size();
-  lines.push_back("Частей: " + std::to_string(n) + ", угол части: " + Angle(d.pieceAngleDeg) +
-                  "°");
+  if (d.courses > 1)
+    lines.push_back("Курсов: " + std::to_string(d.courses) + ", частей в курсе: " +
+                    std::to_string(n / static_cast<size_t>(d.courses)) +
+                    ", угол части: " + Angle(d.pieceAngleDeg) + "°");
+  else
+    lines.push_back("Частей: " + std::to_string(n) + ", угол части: " + Angle(d.pieceAngleDeg) +
+                    "°");
   lines.push_back(std::string(d.equalPieces ? "Заготовка части: " : "Наибольшая заготовка части: ") +
                   BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight()) +
                   " мм");
@@ -323,7 +404,10 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   lines.push_back(bend);
   if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
   if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
-  if (plan.fit) lines.push_back(SheetSentence(*plan.fit));
+  if (plan.fit) {
+    lines.push_back(SheetSentence(*plan.fit));
+    for (const std::string& line : SheetLines(*plan.fit)) lines.push_back(line);
+  }
   if (d.closure)
     lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
                     " мм, малая " + Closure(d.closure->small) + " мм");
@@ -397,20 +481,27 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
   }
   if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
-    std::string blanks = "Частей: " + std::to_string(d.pieces.size()) + ", угол части " +
-                         Angle(d.pieceAngleDeg) + "°, заготовка части";
+    std::string blanks =
+        (d.courses > 1 ? "Курсов: " + std::to_string(d.courses) + ", частей в курсе: " +
+                             std::to_string(d.pieces.size() / static_cast<size_t>(d.courses))
+                       : "Частей: " + std::to_string(d.pieces.size())) +
+        ", угол части " + Angle(d.pieceAngleDeg) + "°, заготовка части";
     if (d.equalPieces) {
       blanks += " " + BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight());
     } else {
-      for (const pattern::DrawnPiece& piece : d.pieces)
-        blanks += (piece.index == 0 ? " " : "; ") +
-                  BlankMm(calc::Store(static_cast<calc::Extended>(piece.blank.right) -
-                                      piece.blank.left)) +
-                  " x " + BlankMm(piece.blank.top);
+      for (size_t i = 0; i < d.pieces.size(); ++i) {
+        const pattern::Rect& b = d.pieces[i].blank;
+        blanks += (i == 0 ? " " : "; ") +
+                  BlankMm(calc::Store(static_cast<calc::Extended>(b.right) - b.left)) + " x " +
+                  BlankMm(calc::Store(static_cast<calc::Extended>(b.top) - b.bottom));
+      }
     }
     lines.emplace_back(blanks + " мм", false);
     lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
-    if (plan.fit && plan.fit->fits) lines.emplace_back(SheetSentence(*plan.fit), false);
+    if (plan.fit && plan.fit->fits) {
+      lines.emplace_back(SheetSentence(*plan.fit), false);
+      for (const std::string& line : SheetLines(*plan.fit)) lines.emplace_back(line, false);
+    }
     if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
   }
   return lines;
@@ -420,16 +511,24 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
                              const calc::FieldTexts& texts, const PatternRequest& patternRequest,
                              const PlannedPattern& plan) {
   ComposedFile composed;
+  // Fitted to a sheet, the files for cutting are the cutting plan: the
+  // sheets side by side and every part where the packing placed it.
+  const std::optional<pattern::Drawing> cuttingPlan =
+      plan.fit && plan.fit->fits
+          ? std::optional(pattern::CuttingPlan(plan.drawing, plan.fit->sheet, plan.fit->sheets,
+                                               pattern::kSheetSpacing, plan.fit->placements))
+          : std::nullopt;
+  const pattern::Drawing& cut = cuttingPlan ? *cuttingPlan : plan.drawing;
   switch (request.format) {
     case FileFormat::Dxf:
       // R12 has no units in its header: the case text states them.
-      composed.bytes = DxfText(plan.drawing,
+      composed.bytes = DxfText(cut,
                                CaseLine(development, texts, plan) +
                                    (request.dxf.version == DxfVersion::R12 ? "  единицы: мм" : ""),
                                request.dxf);
       break;
     case FileFormat::Svg:
-      composed.bytes = SvgText(plan.drawing, CaseLine(development, texts, plan));
+      composed.bytes = SvgText(cut, CaseLine(development, texts, plan));
       break;
     case FileFormat::Template:
     case FileFormat::JobSheet:

@@ -22,6 +22,7 @@
 #include "export/pdf_template.h"
 #include "pattern/drawing.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 #include "script/atomic_file.h"
 
 namespace exporter {
@@ -55,10 +56,25 @@ struct EccentricRequest {
 struct PatternRequest {
   pattern::Options options;                     // pieces (unless fitted), bend lines, gap
   pattern::Allowances allowances;               // weld gap and edge allowances of the drawing
-  std::optional<pattern::Sheet> sheet;          // find the pieces that fit this sheet instead
+  std::optional<pattern::Sheet> sheet;          // find the parts that fit this sheet instead
+  double sheetMargin = pattern::kDefaultSheetMargin;  // kept free at the sheet's edges
+  std::optional<int> courses;  // courses, 1 .. 16; none: 1, or the fit's search
   bool listed = false;                          // an option was chosen: the job sheet and the
                                                 // template list the pieces and bend lines
   std::optional<EccentricRequest> eccentric{};  // develop the eccentric reducer
+};
+
+// A course of the reducer as planned: rings one above the other from the
+// large end; one course when the reducer is not split so.
+struct PlannedCourse {
+  int index = 1;      // from 1, at the large end
+  double height = 0;  // mm
+  double neutralLarge = 0, neutralSmall = 0;  // its ends' neutral diameters, mm
+  double offset = 0;                          // eccentric: its ends' centres apart, mm
+  double patternAngleDeg = 0;
+  double Rk = 0, Rkm = 0;                     // concentric: its exact radii, mm
+  double blankWidth = 0, blankHeight = 0;     // the course as one piece, as cut
+  int pieces = 1;
 };
 
 // The pattern a request gives for a development: one shape for both kinds.
@@ -68,6 +84,7 @@ struct PlannedPattern {
   bool offsetOutOfRange = false;  // Failed: the offset is beyond 10 * Dn of the case
   pattern::Drawing drawing;       // Built: the pieces as cut
   pattern::Drawing whole;         // Built: the whole development as the point tables give it
+  std::vector<PlannedCourse> courses;  // Built: every course, at least one
   std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
   pattern::Allowances allowances;        // what the drawing adds to the exact development
   // Eccentric: the offset in mm (the flat one worked out) and, when Built,
@@ -95,8 +112,11 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan);
 // none, as every output says them.
 std::string AllowancesText(const pattern::Allowances& allowances);
 
-// The blanks fitted to a sheet in one sentence, as every output says it.
+// The blanks fitted to a sheet in one sentence, as every output says it,
+// and a line for each sheet: the parts on it, where their blanks' lower-left
+// corners lie (mm from the sheet's) and which are turned.
 std::string SheetSentence(const pattern::SheetFit& fit);
+std::vector<std::string> SheetLines(const pattern::SheetFit& fit);
 
 // The name a file of the case is suggested under: script::CaseFileName, and
 // for an eccentric case "_e" and the offset text (or "_flat") before the

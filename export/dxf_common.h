@@ -150,7 +150,8 @@ inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, double left, double botto
 // The tables, and the BLOCKS section: in 2000 the model and paper space
 // blocks with their block records; R12 has neither (its entities are the
 // model space), and dxflib leaves the line types BYBLOCK and BYLAYER out.
-inline void WriteTables(DL_Dxf& dxf, StringWriter& dw) {
+// `sheets`: the cutting plan's layer of sheet outlines too.
+inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, bool sheets = false) {
   dw.sectionTables();
   dxf.writeVPort(dw);
 
@@ -162,7 +163,7 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw) {
   dxf.writeLinetype(dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, 50.8, kCenter));
   dw.tableEnd();
 
-  dw.tableLayers(4);
+  dw.tableLayers(sheets ? 5 : 4);
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
   dxf.writeLayer(dw, DL_LayerData(kCutLayer, 0),
                  DL_Attributes("", kCutColour, -3, "CONTINUOUS", 1.0));
@@ -170,6 +171,9 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw) {
                  DL_Attributes("", kBendColour, -3, "DASHED", 1.0));
   dxf.writeLayer(dw, DL_LayerData(kMarkLayer, 0),
                  DL_Attributes("", kMarkColour, -3, "CENTER", 1.0));
+  if (sheets)
+    dxf.writeLayer(dw, DL_LayerData(kSheetLayer, 0),
+                   DL_Attributes("", kSheetColour, -3, "CONTINUOUS", 1.0));
   dw.tableEnd();
 
   dw.tableStyle(1);

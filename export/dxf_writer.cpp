@@ -87,7 +87,7 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   WriteHeader(dxf, dw, drawing.extent.left, drawing.extent.bottom, drawing.extent.right,
               drawing.extent.top);
 
-  WriteTables(dxf, dw);
+  WriteTables(dxf, dw, !drawing.sheets.empty());
 
   dw.sectionEntities();
   // A piece's arcs first, then its lines: the entities of a DXF carry no
@@ -118,6 +118,13 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
     Line(dxf, dw, piece.axis.from, piece.axis.to, kMarkLayer);
     for (const pattern::Segment& tick : piece.markLines) Line(dxf, dw, tick.from, tick.to, kMarkLayer);
     Text(dxf, dw, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
+  }
+  for (const pattern::Rect& sheet : drawing.sheets) {
+    const pattern::Point corners[4] = {{sheet.left, sheet.bottom},
+                                       {sheet.right, sheet.bottom},
+                                       {sheet.right, sheet.top},
+                                       {sheet.left, sheet.top}};
+    for (int i = 0; i < 4; ++i) Line(dxf, dw, corners[i], corners[(i + 1) % 4], kSheetLayer);
   }
   const CaseTextPlace place = PlaceCaseText(drawing);
   Text(dxf, dw, place.left, place.right, place.height, 5, 0, caseLine);

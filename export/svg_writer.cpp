@@ -22,6 +22,7 @@ constexpr Extended kMargin = 10.0L;  // mm around the drawing
 constexpr const char* kCutStroke = "#FF0000";
 constexpr const char* kBendStroke = "#0000FF";
 constexpr const char* kMarkStroke = "#00FF00";
+constexpr const char* kSheetStroke = "#808080";
 // Thin enough for a cutter's import to take the line as a path to follow, and
 // still visible in a browser at full size.
 constexpr const char* kHairline = "0.1";  // mm
@@ -182,11 +183,29 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
       xml.Empty("line", LineAttributes(bend.line, f));
   xml.Close();
 
+  if (!pattern.sheets.empty()) {
+    // The cutting plan's sheets: outlines to place the plates by, not cut.
+    xml.Open("g", {{"id", "sheet"},
+                   {"fill", "none"},
+                   {"stroke", kSheetStroke},
+                   {"stroke-width", kHairline}});
+    for (const pattern::Rect& sheet : pattern.sheets)
+      xml.Empty("rect", {{"x", f.X(sheet.left)},
+                         {"y", f.Y(sheet.top)},
+                         {"width", Length(calc::Store(static_cast<Extended>(sheet.right) - sheet.left))},
+                         {"height", Length(calc::Store(static_cast<Extended>(sheet.top) - sheet.bottom))}});
+    xml.Close();
+  }
+
   xml.Open("g",
            {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", kHairline}});
-  for (const pattern::DrawnPiece& piece : pattern.pieces)
-    xml.Empty("path", {{"id", "piece-" + std::to_string(piece.index + 1)},
-                       {"d", OutlinePath(piece.outline, f)}});
+  for (const pattern::DrawnPiece& piece : pattern.pieces) {
+    // Unique ids: with courses, the course's number too.
+    const std::string id = pattern.courses > 1 ? "piece-" + std::to_string(piece.course + 1) + "-" +
+                                                     std::to_string(piece.index + 1)
+                                               : "piece-" + std::to_string(piece.index + 1);
+    xml.Empty("path", {{"id", id}, {"d", OutlinePath(piece.outline, f)}});
+  }
   xml.Close();
 
   xml.Close();

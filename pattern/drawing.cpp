@@ -539,6 +539,107 @@ void ApplyLap(Drawing& drawing, double lap) {
 
 namespace {
 
+// Everything of the piece turned a quarter counterclockwise about the
+// origin: (x, y) becomes (-y, x).
+Point Turned(Point p) { return {-p.y, p.x}; }
+
+void Turn(Segment& s) {
+  s.from = Turned(s.from);
+  s.to = Turned(s.to);
+}
+
+void Turn(DrawnPiece& piece) {
+  const Rect b = piece.blank;
+  piece.blank = {-b.top, b.left, -b.bottom, b.right};
+  piece.apex = Turned(piece.apex);
+  for (Element& e : piece.outline) {
+    e.from = Turned(e.from);
+    e.to = Turned(e.to);
+    if (e.line) continue;
+    e.centre = Turned(e.centre);
+    e.startAngle = Store(static_cast<Extended>(e.startAngle) + calc::kPiHalf);
+    e.endAngle = Store(static_cast<Extended>(e.endAngle) + calc::kPiHalf);
+  }
+  for (BendLine& bend : piece.bendLines) Turn(bend.line);
+  Turn(piece.axis);
+  for (Segment& s : piece.markGenerators) Turn(s);
+  for (Segment& s : piece.markLines) Turn(s);
+  piece.labelPosition = Turned(piece.labelPosition);
+}
+
+}  // namespace
+
+std::string PartName(int course, int piece, int courses, int pieces) {
+  const std::string part = "часть " + std::to_string(piece + 1) + "/" + std::to_string(pieces);
+  return courses > 1 ? "курс " + std::to_string(course + 1) + ", " + part : part;
+}
+
+Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
+  if (courses.empty()) throw PatternError("no course to draw");
+  Drawing joined = courses.front();
+  joined.pieces.clear();
+  joined.courses = static_cast<int>(courses.size());
+  if (courses.size() > 1) joined.equalPieces = false;
+  Extended right = 0.0L;
+  for (size_t i = 0; i < courses.size(); ++i) {
+    Drawing& course = courses[i];
+    // Each course's frame has its first blank's bottom middle at the
+    // origin; the next course starts the gap to the right of the last.
+    const Extended dx = i == 0 ? 0.0L : right + gap - course.extent.left;
+    const size_t n = course.pieces.size();
+    for (DrawnPiece& piece : course.pieces) {
+      if (i > 0) Move(piece, dx, 0.0L);
+      piece.course = static_cast<int>(i);
+      if (courses.size() > 1) {
+        // The label names the course too; its height shrinks with its
+        // length, as the builders size it to the piece.
+        const std::string label = PartName(static_cast<int>(i), piece.index,
+                                           static_cast<int>(courses.size()), static_cast<int>(n));
+        const Extended before = static_cast<Extended>(piece.label.size()) * 0.7L + 1.0L;
+        const Extended after = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
+        piece.labelHeight = Store(piece.labelHeight * before / after);
+        piece.label = label;
+      }
+      joined.pieces.push_back(std::move(piece));
+    }
+    right = static_cast<Extended>(course.extent.right) + dx;
+  }
+  joined.extent = joined.pieces.front().blank;
+  for (const DrawnPiece& piece : joined.pieces) joined.extent = Union(joined.extent, piece.blank);
+  return joined;
+}
+
+Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, double spacing,
+                    const std::vector<Placement>& placements) {
+  Drawing plan = drawing;
+  plan.pieces.clear();
+  plan.sheets.clear();
+  const Extended step = static_cast<Extended>(sheet.width) + spacing;
+  for (int s = 0; s < sheets; ++s) {
+    const Extended left = step * static_cast<Extended>(s);
+    plan.sheets.push_back({Store(left), 0.0, Store(left + sheet.width), sheet.height});
+  }
+  for (const Placement& p : placements) {
+    const auto found = std::find_if(drawing.pieces.begin(), drawing.pieces.end(),
+                                    [&p](const DrawnPiece& d) {
+                                      return d.course == p.course && d.index == p.piece;
+                                    });
+    if (found == drawing.pieces.end()) continue;
+    DrawnPiece piece = *found;
+    if (p.rotated) Turn(piece);
+    // The blank's lower-left corner onto the placement's on its sheet.
+    const Extended sheetLeft = step * static_cast<Extended>(p.sheet);
+    Move(piece, sheetLeft + p.x - piece.blank.left, static_cast<Extended>(p.y) - piece.blank.bottom);
+    plan.pieces.push_back(std::move(piece));
+  }
+  plan.equalPieces = false;
+  plan.extent = plan.sheets.empty() ? drawing.extent : plan.sheets.front();
+  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+  return plan;
+}
+
+namespace {
+
 // The point `along` mm from the element's `from`, in its direction of travel.
 Point PointAt(const Element& e, Extended along) {
   if (e.line) {

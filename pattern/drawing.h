@@ -15,6 +15,7 @@
 
 #include "calc/extended.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 namespace pattern {
 
@@ -56,7 +57,8 @@ struct BendLine {
 };
 
 struct DrawnPiece {
-  int index = 0;  // from 0, left to right
+  int index = 0;   // from 0, left to right within its course
+  int course = 0;  // from 0, from the large end; 0 when not in courses
   Rect blank;
   Point apex;  // where its cuts' generators meet
   // Closed and counterclockwise: out along the right cut, along the large
@@ -92,8 +94,12 @@ struct Drawing {
   bool equalPieces = true;  // every piece has the same outline
   double gap = kDefaultGap;
   int bendLinesPerPiece = 0;
-  std::vector<DrawnPiece> pieces;
-  Rect extent;  // all blanks together
+  std::vector<DrawnPiece> pieces;  // course by course, each left to right
+  int courses = 1;
+  Rect extent;  // all blanks together, or all sheets in a cutting plan
+  // A cutting plan: the sheets' outlines, side by side, the pieces placed
+  // on them.
+  std::vector<Rect> sheets;
 
   // Width and height of the largest piece blank.
   double LargestBlankWidth() const;
@@ -143,6 +149,23 @@ void ApplyLap(Drawing& drawing, double lap);
 
 // The angle (rad from +X) lies on the arc, within a whole turn.
 bool OnArc(const Element& arc, calc::Extended angle);
+
+// A part of the reducer as the files name it: "часть 2/3", or "курс 1,
+// часть 2/3" when there are several courses (course and piece from 0).
+std::string PartName(int course, int piece, int courses, int pieces);
+
+// The courses' drawings as one: each course's pieces to the right of the
+// last one's, `gap` between blanks, labelled "курс i, часть j/n" when there
+// are several courses. The summary is the first course's; the callers set
+// what belongs to the whole reducer (its blank, its closure).
+Drawing JoinCourses(std::vector<Drawing> courses, double gap);
+
+// The drawing laid out as a cutting plan: each piece moved (and turned a
+// quarter counterclockwise where `rotated`) into its placement, the sheets
+// side by side kSheetSpacing apart from x = 0. `placements` name each piece
+// by course and piece; a piece not named stays out.
+Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, double spacing,
+                    const std::vector<Placement>& placements);
 
 // The rectangle that holds the element exactly: its ends, and for an arc
 // the points where it passes a quarter of the turn.

@@ -110,6 +110,20 @@ int ParseBendLines(std::string_view text) {
 
 double ParseGap(std::string_view text) { return ParseLength(text, "the gap", true); }
 
+CountReading ReadCourses(std::string_view text) { return ReadCount(text, kMinCourses, kMaxCourses); }
+
+int ParseCourses(std::string_view text) {
+  return ParseCount(text, kMinCourses, kMaxCourses, "the number of courses");
+}
+
+LengthReading ReadSheetMargin(std::string_view text) {
+  return ReadLength(text, true, kMaxSheetMargin);
+}
+
+double ParseSheetMargin(std::string_view text) {
+  return ParseLength(text, "the sheet's margin", true, kMaxSheetMargin);
+}
+
 LengthReading ReadWeldGap(std::string_view text) { return ReadLength(text, true, kMaxWeldGap); }
 
 double ParseWeldGap(std::string_view text) {

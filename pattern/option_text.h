@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 namespace pattern {
 
@@ -39,6 +40,12 @@ LengthReading ReadSheetSide(std::string_view text);  // above 0, at most kMaxLen
 
 // A whole number of pieces, kMinPieces .. kMaxPieces: digits only.
 int ParsePieces(std::string_view text);
+// Courses, kMinCourses .. kMaxCourses, and the sheet's margin, 0 ..
+// kMaxSheetMargin mm.
+CountReading ReadCourses(std::string_view text);
+int ParseCourses(std::string_view text);
+LengthReading ReadSheetMargin(std::string_view text);
+double ParseSheetMargin(std::string_view text);
 
 // A whole number of bend lines per piece, kMinBendLines .. kMaxBendLines.
 int ParseBendLines(std::string_view text);

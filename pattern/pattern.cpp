@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "calc/extended.h"
 #include "calc/display_format.h"
 #include "calc/number_text.h"
-#include "pattern/drawing.h"
 
 namespace pattern {
 
@@ -23,13 +21,6 @@ constexpr Extended kP = calc::kPiHalf;
 // (a blank of a micrometre on a sheet of metres) reach it.
 constexpr Extended kMaxGridCount = 1.0e9L;
 
-void CheckDevelopment(const Development& d) {
-  if (!std::isfinite(d.Rk) || !std::isfinite(d.Rkm) || !std::isfinite(d.Fi))
-    throw PatternError("the development's Rk, Rkm and Fi must be finite numbers");
-  if (!(d.Rkm > 0.0) || !(d.Rk > d.Rkm)) throw PatternError("the development needs 0 < Rkm < Rk");
-  if (!(d.Fi > 0.0) || !(static_cast<Extended>(d.Fi) <= calc::kPi))
-    throw PatternError("the development's half angle Fi must lie in (0, pi]");
-}
 
 void CheckOptions(const Options& o) {
   if (o.pieces < kMinPieces || o.pieces > kMaxPieces)
@@ -108,6 +99,14 @@ double LabelHeight(const Development& d, double phiStored, const std::string& la
 }
 
 }  // namespace
+
+void CheckDevelopment(const Development& d) {
+  if (!std::isfinite(d.Rk) || !std::isfinite(d.Rkm) || !std::isfinite(d.Fi))
+    throw PatternError("the development's Rk, Rkm and Fi must be finite numbers");
+  if (!(d.Rkm > 0.0) || !(d.Rk > d.Rkm)) throw PatternError("the development needs 0 < Rkm < Rk");
+  if (!(d.Fi > 0.0) || !(static_cast<Extended>(d.Fi) <= calc::kPi))
+    throw PatternError("the development's half angle Fi must lie in (0, pi]");
+}
 
 BlankSize PieceBlank(const Development& development, int pieces) {
   CheckDevelopment(development);
@@ -194,67 +193,26 @@ Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double 
   return turned.perSheet > asDrawn.perSheet ? turned : asDrawn;
 }
 
-SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap, double lap) {
-  CheckDevelopment(development);
-  if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
-      !(sheet.height > 0.0))
-    throw PatternError("the sheet's width and height must be finite lengths above 0 mm");
-  if (!std::isfinite(gap) || gap < 0.0)
-    throw PatternError("the gap must be a finite length of 0 mm or more");
+Development CourseOf(const Development& d, int course, int courses) {
+  if (courses < 1 || course < 0 || course >= courses)
+    throw PatternError("the course must be 1 to the number of courses");
+  const Extended rk = d.Rk, rkm = d.Rkm, step = (rk - rkm) / static_cast<Extended>(courses);
+  Development c = d;
+  c.Rk = course == 0 ? d.Rk : Store(rk - step * static_cast<Extended>(course));
+  c.Rkm = course + 1 == courses ? d.Rkm : Store(rk - step * static_cast<Extended>(course + 1));
+  return c;
+}
 
-  SheetFit fit;
-  fit.sheet = sheet;
-  std::optional<PatternError> lapRefused;
-  for (int n = kMinPieces; n <= kMaxPieces; ++n) {
-    BlankSize blank = PieceBlank(development, n);
-    if (lap > 0.0) {
-      // The piece as cut, with its strip: the lap may not fit a split whose
-      // piece reaches nearly round the apex, yet fit a finer one.
-      try {
-        Drawing d = DrawingOf(development, BuildPattern(development, {n, 0, gap}));
-        ApplyLap(d, lap);
-        blank.width = d.LargestBlankWidth();
-        blank.height = d.LargestBlankHeight();
-        lapRefused.reset();
-      } catch (const PatternError& e) {
-        lapRefused = e;
-        continue;
-      }
-    }
-    fit.pieces = n;
-    fit.layout = blank.layout;
-    fit.pieceWidth = blank.width;
-    fit.pieceHeight = blank.height;
-    const bool asDrawn = blank.width <= sheet.width && blank.height <= sheet.height;
-    const bool turned = blank.height <= sheet.width && blank.width <= sheet.height;
-    if (asDrawn || turned) {
-      fit.fits = true;
-      break;
-    }
-  }
-  if (!fit.fits && lapRefused) throw *lapRefused;
-  if (!fit.fits) {
-    const double least = Store(static_cast<Extended>(development.Rk) - development.Rkm);
-    fit.message = "Лист " + calc::display::ShortMm(sheet.width) + "x" + calc::display::ShortMm(sheet.height) +
-                  " мм мал для этой развертки: даже при " + std::to_string(kMaxPieces) +
-                  " частях заготовка части " + calc::display::ShortMm(fit.pieceWidth) + "x" +
-                  calc::display::ShortMm(fit.pieceHeight) +
-                  " мм (ширина x высота) не ложится на лист ни вдоль, ни поперек; высота части "
-                  "ни при каком делении не меньше Rk - Rkm = " +
-                  calc::display::ShortMm(least) + " мм.";
-    return fit;
-  }
-
-  fit.grid = BestGrid(fit.pieceWidth, fit.pieceHeight, sheet, gap);
-  if (fit.grid.perSheet < 1) fit.grid.perSheet = 1;  // a blank that fits is one per sheet
-  fit.sheets = static_cast<int>((fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
-  const double phi = HalfAngle(development, fit.pieces);
-  const Extended rk = development.Rk, rkm = development.Rkm;
-  const Extended piecesArea = static_cast<Extended>(fit.pieces) * ((rk * rk - rkm * rkm) * phi);
-  const Extended sheetsArea =
-      static_cast<Extended>(fit.sheets) * (static_cast<Extended>(sheet.width) * sheet.height);
-  fit.utilisation = Store(piecesArea / sheetsArea);
-  return fit;
+Development AsCut(const Development& d, const Allowances& a) {
+  if (a.large == 0 && a.small == 0) return d;
+  if (!(a.small < d.Rkm))
+    throw PatternError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
+                       " мм не меньше радиуса Rkm = " + calc::display::ShortMm(d.Rkm) +
+                       " мм: он доходит до вершины конуса.");
+  Development cut = d;
+  cut.Rk = Store(static_cast<Extended>(d.Rk) + a.large);
+  cut.Rkm = Store(static_cast<Extended>(d.Rkm) - a.small);
+  return cut;
 }
 
 }  // namespace pattern

@@ -164,6 +164,21 @@ struct BlankSize {
 };
 BlankSize PieceBlank(const Development& development, int pieces);
 
+// Throws PatternError unless 0 < Rkm < Rk and 0 < Fi <= pi, all finite.
+void CheckDevelopment(const Development& development);
+
+// Course `course` (from 0, counted from the large end) of `courses` equal
+// courses of the development: planes parallel to the ends cut every
+// generator at the same fractions, so the course keeps the whole angle and
+// its radii lie on the straight line from Rk to Rkm; the first course keeps
+// Rk and the last Rkm exactly, and neighbours share their joint radius.
+Development CourseOf(const Development& development, int course, int courses);
+
+// The development as cut with the edges' allowances: Rk + large and
+// Rkm - small. Throws PatternError (Russian, with the numbers) when the
+// small edge's allowance reaches the apex.
+Development AsCut(const Development& development, const Allowances& allowances);
+
 // A sheet in stock, mm.
 struct Sheet {
   double width = 0;
@@ -186,27 +201,5 @@ struct Grid {
 // The better of the two orientations (more blanks a sheet; AsDrawn on a
 // tie). perSheet is 0 when the blank fits in neither.
 Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double gap);
-
-// Result of fitting a development to a sheet.
-struct SheetFit {
-  bool fits = false;
-  std::string message;  // !fits: why, in Russian, with the numbers
-  Sheet sheet;          // the sheet asked about
-  int pieces = 0;       // the least N <= kMaxPieces whose blank fits the sheet
-  int layout = 1;
-  double pieceWidth = 0;
-  double pieceHeight = 0;
-  Grid grid;               // how the blanks of those N pieces lie on a sheet
-  int sheets = 0;          // sheets needed for the N pieces
-  double utilisation = 0;  // area of the N pieces over the area of those sheets, 0..1
-};
-
-// Finds the least number of pieces whose blank fits the sheet in either
-// orientation, and the sheets its pieces need; with a lap (see ApplyLap)
-// the blanks hold their lap strips. Throws PatternError for a sheet or gap
-// that is not a finite positive (gap: non-negative) size, values that are
-// no development, or a lap that fits no number of pieces.
-SheetFit FitSheet(const Development& development, const Sheet& sheet, double gap = kDefaultGap,
-                  double lap = 0);
 
 }  // namespace pattern

@@ -200,7 +200,7 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
         o.offset = 500;
         return o;
       }(),
-      1250, 2500);
+      {1250, 2500});
   EXPECT_EQ(sheet.at("pieces"), fit.pieces);
   EXPECT_EQ(sheet.at("sheet").at("sheets"), fit.sheets);
   EXPECT_EQ(sheet.at("sheet").at("utilisation").get<double>(), fit.utilisation);

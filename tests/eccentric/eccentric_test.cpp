@@ -392,29 +392,34 @@ TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
     return true;
   };
   for (const auto& [w, h] : {std::pair{1250.0, 2500.0}, {1500.0, 3000.0}, {2000.0, 6000.0}}) {
-    const eccentric::SheetFit fit = eccentric::FitSheet(g, o, w, h);
+    // One course, no margin: the least pieces whose blanks fit.
+    const eccentric::SheetFit fit = eccentric::FitSheet(g, o, {w, h}, {}, 0, 1);
     ASSERT_TRUE(fit.fits) << w << "x" << h;
+    EXPECT_EQ(fit.courses, 1);
     EXPECT_TRUE(fits(fit.pieces, w, h));
     if (fit.pieces > 1) {
       EXPECT_FALSE(fits(fit.pieces - 1, w, h));
     }
-    std::cout << w << "x" << h << ": " << fit.pieces << " pieces, " << fit.grid.perSheet << " a sheet, "
-              << fit.sheets << " sheets, utilisation " << fit.utilisation << '\n';
-    EXPECT_GE(fit.grid.perSheet * fit.sheets, fit.pieces);
-    EXPECT_LT(fit.grid.perSheet * (fit.sheets - 1), fit.pieces);
+    std::cout << w << "x" << h << ": " << fit.pieces << " pieces, " << fit.perSheet
+              << " on a sheet at most, " << fit.sheets << " sheets, utilisation "
+              << fit.utilisation << '\n';
+    ASSERT_EQ(fit.placements.size(), static_cast<size_t>(fit.pieces));
+    EXPECT_GE(fit.perSheet * fit.sheets, fit.pieces);
     EXPECT_GT(fit.utilisation, 0.0);
     EXPECT_LE(fit.utilisation, 1.0);
   }
-  const eccentric::SheetFit none = eccentric::FitSheet(g, o, 100, 100);
+  const eccentric::SheetFit none = eccentric::FitSheet(g, o, {100, 100});
   EXPECT_FALSE(none.fits);
   EXPECT_NE(none.message.find("100x100"), std::string::npos) << none.message;
 }
 
-// A sheet shorter than the shortest generator is refused without trying
-// every split, on the ground that each piece's blank holds its middle
-// generator upright; that ground is checked here for splits of every kind,
-// and the quick refusal must name the 64-piece blank the full search names.
-TEST(EccentricSheet, NoBlankIsLowerThanTheShortestGenerator) {
+// A sheet that takes no split is refused without developing any, on the
+// ground that every part's blank holds its middle generator upright (the
+// shortest generator's share of its course) and a chord of its small edge
+// across (at least 2 r sin(angle / 2) for the smallest apex distance r of
+// that edge and the piece's angle); that ground is checked here for splits
+// of every kind.
+TEST(EccentricSheet, NoBlankIsSmallerThanTheBoundOfTheQuickRefusal) {
   struct Case {
     double s, dv, dn, h, offset;
     Seam seam;
@@ -428,23 +433,34 @@ TEST(EccentricSheet, NoBlankIsLowerThanTheShortestGenerator) {
     eccentric::Options o;
     o.offset = c.offset;
     o.seam = c.seam;
-    const eccentric::Pattern whole = eccentric::Develop(g, o);
-    for (const int n : {1, 2, 3, 7, 64}) {
-      for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, n))
-        EXPECT_GE(b.height, whole.shortestGenerator * (1 - 1e-12))
-            << c.dn << " e " << c.offset << ", " << n << " pieces";
+    const eccentric::Cone cone(g, c.offset, c.seam);
+    const long double l1 = std::min(cone.L1(0), cone.L1(M_PIl));
+    const long double r = cone.K() * l1, generator = (1 - cone.K()) * l1;
+    for (const int courses : {1, 3}) {
+      for (const int n : {1, 2, 3, 7, 64}) {
+        const long double across = 2 * r * std::sin(std::min(cone.Theta() / (2 * n), M_PIl / 2));
+        for (int i = 0; i < courses; ++i) {
+          const calc::Calculation course = eccentric::CourseCalculation(g, i, courses);
+          for (const eccentric::BlankSize& b : eccentric::PieceBlanks(
+                   course, eccentric::CourseOffset(c.offset, courses), o.seam, n)) {
+            SCOPED_TRACE(std::to_string(c.dn) + " e " + std::to_string(c.offset) + ", course " +
+                         std::to_string(i + 1) + "/" + std::to_string(courses) + ", " +
+                         std::to_string(n) + " pieces");
+            EXPECT_GE(b.height, generator / courses * (1 - 1e-12));
+            EXPECT_GE(b.width, across * (1 - 1e-12));
+          }
+        }
+      }
     }
-    const double side = whole.shortestGenerator * 0.99;
-    const eccentric::SheetFit none = eccentric::FitSheet(g, o, side, side / 2);
+    // Just under the finest split's bound: refused, naming the sheet.
+    const double side = static_cast<double>(
+        std::min(generator / pattern::kMaxCourses,
+                 2 * r * std::sin(std::min(cone.Theta() / (2 * pattern::kMaxPieces), M_PIl / 2))) *
+        0.99);
+    const eccentric::SheetFit none = eccentric::FitSheet(g, o, {side, side}, {}, 0);
     EXPECT_FALSE(none.fits);
-    EXPECT_EQ(none.pieces, eccentric::kMaxPieces);
-    double w = 0, h = 0;
-    for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, 64)) {
-      w = std::max(w, b.width);
-      h = std::max(h, b.height);
-    }
-    EXPECT_EQ(none.pieceWidth, w);
-    EXPECT_EQ(none.pieceHeight, h);
+    EXPECT_NE(none.message.find("даже при 16 курсах и 64 частях"), std::string::npos)
+        << none.message;
   }
 }
 

@@ -214,8 +214,7 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   EXPECT_TRUE(has(std::string("Линий гиба на часть: ") + (c.bendLines ? c.bendLines : "0")));
   EXPECT_EQ(has(", гиб "), c.bendLines != nullptr);
   EXPECT_EQ(has("Зазор между заготовками"), p.pieces.size() > 1);
-  EXPECT_EQ(has("заготовок на листе " +
-                (razv.plan.fit ? std::to_string(razv.plan.fit->grid.perSheet) : "")),
+  EXPECT_EQ(has("листов " + (razv.plan.fit ? std::to_string(razv.plan.fit->sheets) : "")),
             c.sheet != nullptr);
   // The closures with their sign, to a tenth of a micrometre.
   const auto closure = [](double mm) {

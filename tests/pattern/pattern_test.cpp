@@ -1,4 +1,5 @@
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -312,7 +313,7 @@ TEST(PatternErrors, OptionsAndValuesOutOfRangeAreRefused) {
       {1000, 500, -1}, {1000, 500, 3.2}, {INFINITY, 500, 1}, {1000, NAN, 1}, {1000, 500, NAN}};
   for (const Development& d : badValues) {
     EXPECT_THROW(BuildPattern(d, {}), pattern::PatternError) << d.Rk << " " << d.Rkm << " " << d.Fi;
-    EXPECT_THROW(pattern::FitSheet(d, {1250, 2500}), pattern::PatternError);
+    EXPECT_THROW(pattern::FitSheet(d, {1250, 2500}, {}), pattern::PatternError);
   }
   // The bounds themselves are allowed.
   EXPECT_NO_THROW(BuildPattern(good, {64, 360, 0}));

@@ -8,6 +8,8 @@
 #include "calc/geometry.h"
 #include "pattern/option_text.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
+#include "sheets_checks.h"
 
 namespace {
 
@@ -35,19 +37,21 @@ long long InARow(double length, double blank, double gap) {
   return count;
 }
 
+// One course, no margin: the least pieces whose blank fits, packed on no
+// more sheets than the grid of equal blanks needs.
 TEST(FitSheet, FindsTheLeastPiecesAndTheSheetsOverRandomCases) {
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> radius(50.0, 4000.0);
   std::uniform_real_distribution<double> ratio(0.05, 0.95);
   std::uniform_real_distribution<double> angle(0.05, 3.1);
   std::uniform_real_distribution<double> side(300.0, 4000.0);
-  int fitting = 0, notFitting = 0, split = 0, grids = 0;
+  int fitting = 0, notFitting = 0, split = 0, several = 0;
   for (int i = 0; i < 400; ++i) {
     const double rk = radius(random);
     const Development d{rk, rk * ratio(random), angle(random)};
     const Sheet sheet{side(random), side(random)};
     for (double gap : {0.0, 10.0}) {
-      const SheetFit fit = FitSheet(d, sheet, gap);
+      const SheetFit fit = FitSheet(d, sheet, {}, gap, 0, 1);
       SCOPED_TRACE("Rk " + std::to_string(d.Rk) + " Rkm " + std::to_string(d.Rkm) + " Fi " +
                    std::to_string(d.Fi) + " sheet " + std::to_string(sheet.width) + "x" +
                    std::to_string(sheet.height) + " gap " + std::to_string(gap));
@@ -67,22 +71,17 @@ TEST(FitSheet, FindsTheLeastPiecesAndTheSheetsOverRandomCases) {
       }
       EXPECT_EQ(fit.pieceWidth, blank.width);
       EXPECT_EQ(fit.pieceHeight, blank.height);
-
-      // The grid: as many blanks as fit in a row and in a column, in the
-      // orientation that holds more.
-      const long long asDrawn =
-          InARow(sheet.width, blank.width, gap) * InARow(sheet.height, blank.height, gap);
-      const long long turned =
-          InARow(sheet.width, blank.height, gap) * InARow(sheet.height, blank.width, gap);
-      EXPECT_EQ(fit.grid.perSheet, std::max(asDrawn, turned));
-      EXPECT_EQ(fit.grid.orientation,
-                turned > asDrawn ? Orientation::Turned : Orientation::AsDrawn);
-      EXPECT_EQ(fit.grid.perSheet, fit.grid.columns * fit.grid.rows);
-      EXPECT_GE(fit.grid.perSheet, 1);
-      if (fit.grid.perSheet > 2) ++grids;
-      // Sheets: enough for N pieces, one fewer is not.
-      EXPECT_GE(fit.sheets * fit.grid.perSheet, fit.pieces);
-      EXPECT_LT((fit.sheets - 1) * fit.grid.perSheet, fit.pieces);
+      // The packing: every blank placed, in its size, apart; no more sheets
+      // than a grid of as many blanks in a row and a column as fit.
+      ASSERT_EQ(fit.placements.size(), static_cast<size_t>(fit.pieces));
+      std::vector<pattern::PartBlank> blanks;
+      for (int j = 0; j < fit.pieces; ++j) blanks.push_back({0, j, blank.width, blank.height});
+      ExpectPacked(blanks, fit.placements, sheet, 0, gap, fit.sheets);
+      const long long grid =
+          std::max(InARow(sheet.width, blank.width, gap) * InARow(sheet.height, blank.height, gap),
+                   InARow(sheet.width, blank.height, gap) * InARow(sheet.height, blank.width, gap));
+      EXPECT_LE(fit.sheets, (fit.pieces + grid - 1) / grid);
+      if (fit.sheets < fit.pieces) ++several;
       const double area = (d.Rk * d.Rk - d.Rkm * d.Rkm) * d.Fi;  // all pieces together
       EXPECT_NEAR(fit.utilisation, area / (fit.sheets * sheet.width * sheet.height), 1e-12);
       EXPECT_GT(fit.utilisation, 0.0);
@@ -93,31 +92,94 @@ TEST(FitSheet, FindsTheLeastPiecesAndTheSheetsOverRandomCases) {
   EXPECT_GT(fitting, 50);
   EXPECT_GT(notFitting, 10);
   EXPECT_GT(split, 50);
-  EXPECT_GT(grids, 50);
+  EXPECT_GT(several, 50);
 }
 
-// A development of 4 m diameter on the usual 1250 x 2500 sheet.
+// Courses: when no single course fits, the fewest parts over courses and
+// pieces; every split with fewer parts has a blank that does not fit, and
+// the courses' radii are those of the one cone.
+TEST(FitSheet, TallDevelopmentsAreCutInCourses) {
+  struct Case {
+    Development d;
+    Sheet sheet;
+    double margin;
+  };
+  const Case cases[] = {{{2692.6, 1000.0, 1.2}, {1250, 2500}, 10},
+                        {{1000, 100, 2.0}, {500, 800}, 0},
+                        {{4000, 3500, 0.4}, {1000, 2000}, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Rk " + std::to_string(c.d.Rk) + " on " + std::to_string(c.sheet.width) + "x" +
+                 std::to_string(c.sheet.height));
+    const SheetFit fit = FitSheet(c.d, c.sheet, {}, 10, c.margin);
+    ASSERT_TRUE(fit.fits) << fit.message;
+    EXPECT_GT(fit.courses, 1);
+    const Sheet room{c.sheet.width - 2 * c.margin, c.sheet.height - 2 * c.margin};
+    const auto all = [&](int courses, int pieces) {
+      for (int i = 0; i < courses; ++i) {
+        const long double step = ((long double)c.d.Rk - c.d.Rkm) / courses;
+        const Development course{static_cast<double>(c.d.Rk - step * i),
+                                 static_cast<double>(c.d.Rk - step * (i + 1)), c.d.Fi};
+        if (!Fits(PieceBlank(course, pieces), room)) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(all(fit.courses, fit.pieces));
+    for (int k = 1; k <= 16; ++k)
+      for (int n = 1; n <= 64 && k * n < fit.courses * fit.pieces; ++n)
+        EXPECT_FALSE(all(k, n)) << k << " courses x " << n;
+    std::vector<pattern::PartBlank> blanks;
+    for (const pattern::Placement& p : fit.placements) {
+      const Development course = pattern::CourseOf(c.d, p.course, fit.courses);
+      const pattern::BlankSize b = PieceBlank(course, fit.pieces);
+      blanks.push_back({p.course, p.piece, b.width, b.height});
+    }
+    ASSERT_EQ(blanks.size(), static_cast<size_t>(fit.courses * fit.pieces));
+    ExpectPacked(blanks, fit.placements, c.sheet, c.margin, 10, fit.sheets);
+  }
+  // Neighbouring courses share their joint radius; the ends are exact.
+  const Development d{1234.5, 234.5, 1.1};
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(pattern::CourseOf(d, 0, k).Rk, d.Rk);
+    EXPECT_EQ(pattern::CourseOf(d, k - 1, k).Rkm, d.Rkm);
+    for (int i = 0; i + 1 < k; ++i) {
+      EXPECT_EQ(pattern::CourseOf(d, i, k).Rkm, pattern::CourseOf(d, i + 1, k).Rk);
+      EXPECT_NEAR(pattern::CourseOf(d, i, k).Rkm, d.Rk - (d.Rk - d.Rkm) * (i + 1) / k, 1e-9);
+      EXPECT_EQ(pattern::CourseOf(d, i, k).Fi, d.Fi);
+    }
+  }
+}
+
+// A development of 4 m diameter on the usual 1250 x 2500 sheet, in one course.
 TEST(FitSheet, FourMetreDevelopmentOnAStandardSheet) {
   calc::Calculation in;
   in.S = 4, in.Dv = 2000, in.Dn = 4000, in.H = 1500;
   const calc::Calculation c = calc::ComputeGeometry(in);
-  const SheetFit fit = FitSheet({c.Rk, c.Rkm, c.Fi}, {1250, 2500});
+  const SheetFit fit = FitSheet({c.Rk, c.Rkm, c.Fi}, {1250, 2500}, {}, 10, 0, 1);
   ASSERT_TRUE(fit.fits) << fit.message;
   EXPECT_GT(fit.pieces, 1);
   EXPECT_LE(fit.pieceWidth, 2500.0);
   EXPECT_LE(fit.pieceHeight, 2500.0);
   EXPECT_FALSE(Fits(PieceBlank({c.Rk, c.Rkm, c.Fi}, fit.pieces - 1), {1250, 2500}));
-  EXPECT_EQ(fit.sheets, (fit.pieces + fit.grid.perSheet - 1) / fit.grid.perSheet);
 }
 
-TEST(FitSheet, ABlankExactlyTheSheetsSizeFitsAndTheGapCountsOnlyBetweenBlanks) {
+TEST(FitSheet, TheMarginIsKeptAndTheGapCountsOnlyBetweenBlanks) {
   const Development d{1000, 500, 0.5};
   const pattern::BlankSize one = PieceBlank(d, 1);
-  const SheetFit exact = FitSheet(d, {one.width, one.height}, 10);
+  const SheetFit exact = FitSheet(d, {one.width, one.height}, {}, 10, 0);
   EXPECT_TRUE(exact.fits);
   EXPECT_EQ(exact.pieces, 1);
-  EXPECT_EQ(exact.grid.perSheet, 1);
+  EXPECT_EQ(exact.courses, 1);
   EXPECT_EQ(exact.sheets, 1);
+  // With a margin of 10 mm the same sheet no longer takes the whole blank.
+  const SheetFit margin = FitSheet(d, {one.width, one.height}, {}, 10, 10);
+  ASSERT_TRUE(margin.fits);
+  EXPECT_GT(margin.courses * margin.pieces, 1);
+  for (const pattern::Placement& p : margin.placements) {
+    EXPECT_GE(p.x, 10.0);
+    EXPECT_GE(p.y, 10.0);
+    EXPECT_LE(p.x + p.width, one.width - 10 + 1e-9);
+    EXPECT_LE(p.y + p.height, one.height - 10 + 1e-9);
+  }
   // Two blanks side by side need exactly one gap between them.
   const pattern::Grid two = pattern::BestGrid(100, 50, {210, 50}, 10);
   EXPECT_EQ(two.columns, 2);
@@ -132,23 +194,31 @@ TEST(FitSheet, ABlankExactlyTheSheetsSizeFitsAndTheGapCountsOnlyBetweenBlanks) {
   EXPECT_EQ(pattern::BestGrid(100, 50, {40, 40}, 10).perSheet, 0);
 }
 
-TEST(FitSheet, NoFitStatesTheSizesThatStandInTheWay) {
-  // Rk - Rkm is 900 mm: no split makes a piece lower than that.
-  const SheetFit fit = FitSheet({1000, 100, 2.0}, {500, 800});
+TEST(FitSheet, NoFitStatesTheSheetAndTheSmallestBlank) {
+  // One course: Rk - Rkm is 900 mm and no split makes a piece lower.
+  const SheetFit fit = FitSheet({1000, 100, 2.0}, {500, 800}, {}, 10, 10, 1);
   ASSERT_FALSE(fit.fits);
-  EXPECT_EQ(fit.pieces, 64);
-  EXPECT_NE(fit.message.find("500x800"), std::string::npos) << fit.message;
-  EXPECT_NE(fit.message.find("900"), std::string::npos) << fit.message;
-  EXPECT_NE(fit.message.find("64"), std::string::npos) << fit.message;
+  EXPECT_NE(fit.message.find("Лист 500x800 мм с полем 10 мм мал"), std::string::npos)
+      << fit.message;
+  EXPECT_NE(fit.message.find("даже при 1 курсе и 64 частях заготовка части"), std::string::npos)
+      << fit.message;
+  EXPECT_NE(fit.message.find("x900"), std::string::npos) << fit.message;
   EXPECT_EQ(fit.sheets, 0);
+  // Not even sixteen courses help on a sheet narrower than the bound.
+  const SheetFit none = FitSheet({1000, 100, 2.0}, {30, 30}, {}, 10, 10);
+  ASSERT_FALSE(none.fits);
+  EXPECT_NE(none.message.find("даже при 16 курсах и 64 частях"), std::string::npos)
+      << none.message;
 }
 
-TEST(FitSheet, BadSheetOrGapIsRefused) {
+TEST(FitSheet, BadSheetGapOrMarginIsRefused) {
   const Development d{1000, 500, 1};
   for (const Sheet& s :
        std::vector<Sheet>{{0, 100}, {100, 0}, {-5, 100}, {NAN, 100}, {100, INFINITY}})
-    EXPECT_THROW(FitSheet(d, s), pattern::PatternError) << s.width << "x" << s.height;
-  EXPECT_THROW(FitSheet(d, {100, 100}, -1), pattern::PatternError);
+    EXPECT_THROW(FitSheet(d, s, {}), pattern::PatternError) << s.width << "x" << s.height;
+  EXPECT_THROW(FitSheet(d, {100, 100}, {}, -1), pattern::PatternError);
+  EXPECT_THROW(FitSheet(d, {100, 100}, {}, 10, -1), pattern::PatternError);
+  EXPECT_THROW(FitSheet(d, {100, 100}, {}, 10, NAN), pattern::PatternError);
 }
 
 struct CountCase {

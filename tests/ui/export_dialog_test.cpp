@@ -192,8 +192,9 @@ void ExportDialogTest::ResultsOfThePatternModel() {
     const QStringList sides = sheet.split(QLatin1Char('x'));
     d.EditSheetWidth->setText(sides[0]);
     d.EditSheetHeight->setText(sides[1]);
-    fit = pattern::FitSheet(development, {sides[0].toDouble(), sides[1].toDouble()});
+    fit = pattern::FitSheet(development, {sides[0].toDouble(), sides[1].toDouble()}, {});
     QCOMPARE(fit->fits, fits);
+    if (fits) QCOMPARE(fit->courses, 1);
     options.pieces = fit->pieces;
   } else {
     d.EditPieces->setText(pieces);
@@ -225,9 +226,9 @@ void ExportDialogTest::ResultsOfThePatternModel() {
       qPrintable(text));
   QVERIFY2(text.contains(Q("Линий гиба на часть: %1").arg(expected.bendLines)), qPrintable(text));
   if (fit) {
-    QVERIFY2(text.contains(Q("заготовок на листе %1 ").arg(fit->grid.perSheet)), qPrintable(text));
+    QVERIFY2(text.contains(Q("на листе до %1,").arg(fit->perSheet)), qPrintable(text));
     QVERIFY2(text.contains(Q("листов %1,").arg(fit->sheets)), qPrintable(text));
-    QVERIFY2(text.contains(Q("использование %1 %")
+    QVERIFY2(text.contains(Q("использование %1\u00a0%")
                                .arg(QString::fromStdString(calc::FixedText(
                                    static_cast<calc::Extended>(fit->utilisation) * 100, 9, 1)))),
              qPrintable(text));
