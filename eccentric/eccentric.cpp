@@ -903,9 +903,10 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
   // finest split is refused without developing anything.
   const Cone exact(calculation, options.offset, options.seam);
   const Extended shortestL1 = std::min(exact.L1(0.0L), exact.L1(calc::kPi));
-  if (pattern::NoSplitCanFit(exact.K() * shortestL1 - allowances.small, exact.Theta(),
-                             (1.0L - exact.K()) * shortestL1, courses, sheet, margin)) {
-    fit.message = pattern::NoFitMessage(sheet, margin, courses, "заготовка части");
+  if (const std::optional<std::string> least =
+          pattern::NoSplitCanFit(exact.K() * shortestL1 - allowances.small, exact.Theta(),
+                                 (1.0L - exact.K()) * shortestL1, courses, sheet, margin)) {
+    fit.message = pattern::NoFitMessage(sheet, margin, courses, *least);
     return fit;
   }
   const double roomWidth = Store(static_cast<Extended>(sheet.width) - 2.0L * margin);

@@ -36,7 +36,7 @@ std::optional<std::string> Given(unsigned flags, int bit, const std::string& tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Input in = kvo_fuzz::Split<1, 19>(data, size);
+  const Input in = kvo_fuzz::Split<1, 21>(data, size);
   unsigned flags = 0;
   std::memcpy(&flags, in.raw, sizeof flags);
   const calc::FieldTexts texts{in.lines[0], in.lines[1], in.lines[2], in.lines[3]};
@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pa.outline = Given(flags, 17, in.lines[16]);
   pa.marks = Given(flags, 18, in.lines[17]);
   pa.lap = Given(flags, 19, in.lines[18]);
+  pa.courses = Given(flags, 20, in.lines[19]);
+  pa.sheetMargin = Given(flags, 21, in.lines[20]);
   if (flags & (1u << 4)) pa.dxf = "p.dxf";
   if (flags & (1u << 5)) pa.svg = "p.svg";
   cli::EccentricArguments ea;

@@ -16,6 +16,7 @@
 #include "pattern/drawing.h"
 #include "pattern/option_text.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 namespace {
 
@@ -59,11 +60,20 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
     // A value beyond the double range, as in the calculation itself.
   }
   try {
-    const pattern::SheetFit fit = pattern::FitSheet(d, sheet, o.gap);
+    const pattern::SheetFit fit = pattern::FitSheet(d, sheet, {}, o.gap);
     if (fit.fits) {
       Check(fit.pieces >= 1 && fit.pieces <= pattern::kMaxPieces);
-      Check(fit.grid.perSheet >= 1 && fit.sheets >= 1);
-      Check(fit.sheets * fit.grid.perSheet >= fit.pieces);
+      Check(fit.courses >= 1 && fit.courses <= pattern::kMaxCourses);
+      Check(fit.perSheet >= 1 && fit.sheets >= 1);
+      Check(fit.sheets * fit.perSheet >= fit.courses * fit.pieces);
+      Check(fit.placements.size() == static_cast<size_t>(fit.courses * fit.pieces));
+      // Every blank on its sheet, inside the margin.
+      for (const pattern::Placement& p : fit.placements) {
+        Check(p.sheet >= 0 && p.sheet < fit.sheets);
+        Check(p.x >= fit.margin - 1e-9 && p.y >= fit.margin - 1e-9);
+        Check(p.x + p.width <= sheet.width - fit.margin + 1e-6 * (1 + sheet.width));
+        Check(p.y + p.height <= sheet.height - fit.margin + 1e-6 * (1 + sheet.height));
+      }
       Check(fit.utilisation >= 0 && fit.utilisation <= 1 + 1e-9);
     } else {
       Check(!fit.message.empty());

@@ -163,8 +163,9 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
   return best;
 }
 
-bool NoSplitCanFit(Extended smallestRadius, Extended sweep, Extended shortestGenerator,
-                   std::optional<int> courses, const Sheet& sheet, double margin) {
+std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep,
+                                         Extended shortestGenerator, std::optional<int> courses,
+                                         const Sheet& sheet, double margin) {
   const Extended narrowest = sweep / (2.0L * kMaxPieces);
   const Extended across =
       2.0L * std::max(smallestRadius, 0.0L) * std::sin(std::min(narrowest, calc::kPiHalf));
@@ -172,7 +173,11 @@ bool NoSplitCanFit(Extended smallestRadius, Extended sweep, Extended shortestGen
   // A hair under the bounds, so that rounding never refuses a blank that fits.
   constexpr Extended kHair = 1.0L - 1.0e-9L;
   const Room room = RoomOf(sheet, margin);
-  return !Within(across * kHair, along * kHair, room) && !Within(along * kHair, across * kHair, room);
+  if (Within(across * kHair, along * kHair, room) || Within(along * kHair, across * kHair, room))
+    return std::nullopt;
+  // Rounded down, as a least size is said.
+  const auto mm = [](Extended v) { return calc::display::ShortMm(Store(std::floor(v * 100.0L) / 100.0L)); };
+  return "заготовка части не меньше " + mm(across) + "x" + mm(along) + " мм (ширина x высота)";
 }
 
 void CheckSheet(const Sheet& sheet, double gap, double margin) {
@@ -228,9 +233,10 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     return AsCut(CourseOf(exact, course, of), allowances);
   };
   const Extended smallest = static_cast<Extended>(exact.Rkm) - allowances.small;
-  if (NoSplitCanFit(smallest, 2.0L * static_cast<Extended>(exact.Fi),
-                    static_cast<Extended>(exact.Rk) - exact.Rkm, courses, sheet, margin)) {
-    fit.message = NoFitMessage(sheet, margin, courses, "ни одна часть");
+  if (const std::optional<std::string> least =
+          NoSplitCanFit(smallest, 2.0L * static_cast<Extended>(exact.Fi),
+                        static_cast<Extended>(exact.Rk) - exact.Rkm, courses, sheet, margin)) {
+    fit.message = NoFitMessage(sheet, margin, courses, *least);
     return fit;
   }
   std::optional<PatternError> lapRefused;

@@ -104,9 +104,12 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
 // along, the shortest generator over the most courses. When the sheet takes
 // even that box in neither orientation, no split fits and no search is
 // needed.
-bool NoSplitCanFit(calc::Extended smallestRadius, calc::Extended sweep,
-                   calc::Extended shortestGenerator, std::optional<int> courses,
-                   const Sheet& sheet, double margin);
+// Returns the words for the refusal ("заготовка части не меньше W x H мм
+// (ширина x высота)") when no split can fit, nothing otherwise.
+std::optional<std::string> NoSplitCanFit(calc::Extended smallestRadius, calc::Extended sweep,
+                                         calc::Extended shortestGenerator,
+                                         std::optional<int> courses, const Sheet& sheet,
+                                         double margin);
 
 // A development fitted to a sheet, for both reducers.
 struct SheetFit {

@@ -205,7 +205,7 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
   EXPECT_EQ(sheet.at("sheet").at("sheets"), fit.sheets);
   EXPECT_EQ(sheet.at("sheet").at("utilisation").get<double>(), fit.utilisation);
 
-  args = {"--json", "--flat", "--fit-sheet", "100x100"};
+  args = {"--json", "--flat", "--fit-sheet", "10x10"};
   args.insert(args.end(), texts.begin(), texts.end());
   const Finished none = Run(args);
   EXPECT_EQ(none.status, 1);
@@ -357,7 +357,7 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
        nullptr,
        "t.pdf"},
       {"no split fits",
-       {"--flat", "--fit-sheet", "100x100", "--template", t, "--job-sheet", j, "2", "300", "500",
+       {"--flat", "--fit-sheet", "10x10", "--template", t, "--job-sheet", j, "2", "300", "500",
         "400"},
        1,
        false,

@@ -141,10 +141,15 @@ TEST_F(PatternCli, ThreePiecesWithEightBendLinesEach) {
   EXPECT_EQ(status, 0) << out;
 }
 
-// A development of 4 m diameter on 1250 x 2500: the least N and the sheets.
+// A development of 4 m diameter on 1250 x 2500 in one course, no margin:
+// the least N and the sheets.
 TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
   const std::vector<std::string> texts = {"4", "3000", "4000", "1500"};
-  const Finished run = Start(With({"--json", "--fit-sheet", "1250x2500"}, texts));
+  const std::vector<std::string> oneCourse = {"--fit-sheet", "1250x2500", "--courses", "1",
+                                              "--sheet-margin", "0"};
+  std::vector<std::string> args = {"--json"};
+  args.insert(args.end(), oneCourse.begin(), oneCourse.end());
+  const Finished run = Start(With(args, texts));
   ASSERT_EQ(run.status, 0) << run.err;
   const Json p = Json::parse(run.out)["pattern"];
   const calc::Development d = DevelopmentOf(texts);
@@ -160,18 +165,20 @@ TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
   EXPECT_EQ(p["sheet"]["height"], 2500.0);
   const long long perSheet = p["sheet"]["per_sheet"];
   const long long sheets = p["sheet"]["sheets"];
-  EXPECT_EQ(sheets, (n + perSheet - 1) / perSheet);
+  EXPECT_GE(sheets * perSheet, n);
+  EXPECT_EQ(p["sheet"]["placements"].size(), static_cast<size_t>(n));
+  EXPECT_EQ(p["courses"].size(), 1u);
   const double area =
       n * (d.values.Rk * d.values.Rk - d.values.Rkm * d.values.Rkm) * (d.values.Fi / n);
   EXPECT_NEAR(p["sheet"]["utilisation"].get<double>(), area / (sheets * 1250.0 * 2500.0), 1e-12);
 
   // The readable report says the same.
-  const Finished readable = Start(With({"--fit-sheet", "1250x2500"}, texts));
+  const Finished readable = Start(With(oneCourse, texts));
   EXPECT_EQ(readable.status, 0);
   EXPECT_NE(readable.out.find("Раскрой:\nЧастей: " + std::to_string(n) + ", угол части: "),
             std::string::npos)
       << readable.out;
-  EXPECT_NE(readable.out.find("листов " + std::to_string(sheets) + ", использование "),
+  EXPECT_NE(readable.out.find("листов " + std::to_string(sheets) + ", на листе до "),
             std::string::npos)
       << readable.out;
 }
@@ -204,7 +211,8 @@ TEST_F(PatternCli, OtherKeysOfTheJsonStayByteForByte) {
 
 TEST_F(PatternCli, ASheetThatNoSplitFitsIsExplained) {
   const std::vector<std::string> texts = {"0.5", "200", "4000", "3000"};
-  const Finished json = Start(With({"--json", "--fit-sheet", "500x800", "--dxf", "p.dxf"}, texts));
+  const Finished json = Start(
+      With({"--json", "--fit-sheet", "500x800", "--courses", "1", "--dxf", "p.dxf"}, texts));
   EXPECT_EQ(json.status, 1);
   const Json p = Json::parse(json.out)["pattern"];
   EXPECT_EQ(p["fits"], false);
@@ -214,11 +222,12 @@ TEST_F(PatternCli, ASheetThatNoSplitFitsIsExplained) {
   EXPECT_NE(json.err.find(message), std::string::npos) << json.err;
   EXPECT_EQ(WorkEntries(), std::set<std::string>{});  // nothing written
 
-  const Finished readable = Start(With({"--fit-sheet", "500x800"}, texts));
+  const Finished readable = Start(With({"--fit-sheet", "500x800", "--courses", "1"}, texts));
   EXPECT_EQ(readable.status, 1);
   EXPECT_NE(readable.err.find("Раскрой не выполнен: " + message), std::string::npos);
   // In a batch the line says so and the run goes on.
-  const Finished batch = Start({"--batch", "--fit-sheet", "500x800"}, "0.5\t200\t4000\t3000\n");
+  const Finished batch =
+      Start({"--batch", "--fit-sheet", "500x800", "--courses", "1"}, "0.5\t200\t4000\t3000\n");
   EXPECT_EQ(batch.status, 0);
   EXPECT_EQ(Json::parse(batch.out)["pattern"]["fits"], false);
 }

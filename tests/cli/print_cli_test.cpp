@@ -144,7 +144,7 @@ TEST_F(PrintCli, RefusedTemplateIsReportedWithStatus5) {
 // status (1) stands, and the template says why it is missing.
 TEST_F(PrintCli, NoTemplateWithoutAPattern) {
   cli::PatternArguments pattern;
-  pattern.fitSheet = "100x100";
+  pattern.fitSheet = "10x10";
   const cli::CaseResult r =
       cli::RunCase({"0.5", "200", "400", "300"},
                    WithFiles({File("t.pdf"), std::nullopt, std::nullopt}, pattern));

@@ -588,6 +588,7 @@ TEST(Lap, TheSheetFitCountsTheStrips) {
     const pattern::Rect& b = whole.drawing.pieces.front().blank;
     const pattern::Sheet sheet{b.right - b.left + 1, b.top - b.bottom + 1};
     request.sheet = sheet;
+    request.sheetMargin = 0;
     const exporter::PlannedPattern plain = exporter::PlanPattern(d, request);
     ASSERT_EQ(plain.status, exporter::PlannedPattern::Status::Built);
     EXPECT_EQ(plain.drawing.pieces.size(), 1u);

@@ -71,10 +71,13 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   EXPECT_EQ(fitted.drawing.bendLinesPerPiece, 3);
   for (const pattern::DrawnPiece& piece : fitted.drawing.pieces)
     EXPECT_EQ(piece.bendLines.size(), 3u);
-  EXPECT_EQ(exporter::PatternSummary(fitted).size(), 5u);  // with the gap and the sheet
+  // With the gap, the sheet and a line for each sheet.
+  EXPECT_EQ(exporter::PatternSummary(fitted).size(), 5u + static_cast<size_t>(fitted.fit->sheets));
 
-  // Lower than the cone's wall: no split helps, and the reason says so.
+  // In one course, lower than the cone's wall: no split helps, and the
+  // reason says so.
   request.sheet = pattern::Sheet{3000, 100};
+  request.courses = 1;
   const PlannedPattern low = exporter::PlanPattern(large, request);
   EXPECT_EQ(low.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(low.fit);
@@ -284,6 +287,7 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   request.eccentric = EccentricRequest{};
   request.eccentric->flat = true;
   request.sheet = pattern::Sheet{350, 350};
+  request.courses = 1;
   const PlannedPattern plan = exporter::PlanPattern(development, request);
   EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(plan.fit);
@@ -292,6 +296,12 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
   EXPECT_FALSE(plan.eccentric);
   EXPECT_TRUE(exporter::PatternSummary(plan).empty());
+  // In courses it fits: each course is lower than the sheet.
+  request.courses.reset();
+  const PlannedPattern courses = exporter::PlanPattern(development, request);
+  ASSERT_EQ(courses.status, PlannedPattern::Status::Built) << courses.message;
+  EXPECT_GT(courses.fit->courses, 1);
+  EXPECT_EQ(courses.drawing.courses, courses.fit->courses);
 }
 
 struct NameCase {

@@ -104,9 +104,10 @@ TEST(FitSheet, TallDevelopmentsAreCutInCourses) {
     Sheet sheet;
     double margin;
   };
-  const Case cases[] = {{{2692.6, 1000.0, 1.2}, {1250, 2500}, 10},
+  // Rk - Rkm is longer than the sheet: no piece of one course stands on it.
+  const Case cases[] = {{{3000, 200, 0.5}, {1250, 2500}, 10},
                         {{1000, 100, 2.0}, {500, 800}, 0},
-                        {{4000, 3500, 0.4}, {1000, 2000}, 10}};
+                        {{4000, 1000, 0.3}, {1000, 2000}, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE("Rk " + std::to_string(c.d.Rk) + " on " + std::to_string(c.sheet.width) + "x" +
                  std::to_string(c.sheet.height));
@@ -200,9 +201,10 @@ TEST(FitSheet, NoFitStatesTheSheetAndTheSmallestBlank) {
   ASSERT_FALSE(fit.fits);
   EXPECT_NE(fit.message.find("Лист 500x800 мм с полем 10 мм мал"), std::string::npos)
       << fit.message;
-  EXPECT_NE(fit.message.find("даже при 1 курсе и 64 частях заготовка части"), std::string::npos)
+  EXPECT_NE(fit.message.find("даже при 1 курсе и 64 частях заготовка части не меньше"),
+            std::string::npos)
       << fit.message;
-  EXPECT_NE(fit.message.find("x900"), std::string::npos) << fit.message;
+  EXPECT_NE(fit.message.find("x900 мм (ширина x высота)"), std::string::npos) << fit.message;
   EXPECT_EQ(fit.sheets, 0);
   // Not even sixteen courses help on a sheet narrower than the bound.
   const SheetFit none = FitSheet({1000, 100, 2.0}, {30, 30}, {}, 10, 10);

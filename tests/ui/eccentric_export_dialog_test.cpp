@@ -163,7 +163,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
         Q("Частей: %1, угол части: ").arg(p.pieces.size()),
         Q("Линий гиба на часть: ") + bendLines, Q("Замыкание кромок (длина − π·D): большая ")})
     QVERIFY2(summary.contains(part), qPrintable(summary + "\n" + part));
-  QCOMPARE(summary.contains(Q("заготовок на листе")), pieces.isEmpty());
+  QCOMPARE(summary.contains(Q("на листе до")), pieces.isEmpty());
   QVERIFY(d.ButtonOk->isEnabled());
 
   t.Enter();
