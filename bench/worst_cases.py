@@ -52,10 +52,18 @@ ROWS = [
      ALL + ["--offset", "4000", "--dxf", "p.dxf", "0.5", "200", "400", "50000"]),
     ("eccentric flat, sheet fit refused (12 x 2500)",
      ["--flat", "--fit-sheet", "12x2500", "10", "1000", "3000", "2500"]),
-    ("eccentric flat, sheet fit at 61 pieces",
+    ("eccentric flat, sheet fit searched and refused (170 x 3300, margin 10)",
      ["--flat", "--fit-sheet", "170x3300", "10", "1000", "3000", "2500"]),
     ("eccentric flattest, sheet fit refused",
      ["--flat", "--fit-sheet", "100x100", "0.1", "100", "25000", "12.5"]),
+    ("eccentric flat, courses and pieces searched (1250 x 2500), cutting plan DXF",
+     ["--flat", "--fit-sheet", "1250x2500", "--dxf", "p.dxf", "10", "1000", "3000", "2500"]),
+    ("eccentric flat, one sheet fit (1500 x 6000)",
+     ["--flat", "--fit-sheet", "1500x6000", "10", "1000", "3000", "2500"]),
+    ("eccentric flat, 16 courses x 64 pieces searched (60 x 60)",
+     ["--flat", "--fit-sheet", "60x60", "10", "1000", "3000", "2500"]),
+    ("concentric, courses and pieces searched (60 x 60), cutting plan DXF",
+     ["--fit-sheet", "60x60", "--dxf", "p.dxf", "10", "1000", "3000", "2500"]),
 ]
 
 

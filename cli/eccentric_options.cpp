@@ -37,11 +37,7 @@ const char* SeamName(eccentric::Seam seam) {
 Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
 
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
-  exporter::PatternRequest request;
-  request.options = pattern.options;
-  request.allowances = pattern.allowances;
-  request.sheet = pattern.sheet;
-  request.listed = pattern.report;
+  exporter::PatternRequest request = PatternRequestOf(pattern);
   request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,
                                                  options.seam, options.stations};
   return request;

@@ -209,6 +209,55 @@ TEST_F(PatternCli, OtherKeysOfTheJsonStayByteForByte) {
   EXPECT_EQ(batchPattern.status, 0);
 }
 
+// "courses" has one shape in every case: one course by default, each with
+// its place, height, neutral diameters, angle, blank and pieces; the
+// concentric radii or the eccentric offset; the placements of a fit name
+// the course and piece of every part, from 1.
+TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
+  struct Case {
+    std::vector<std::string> args;
+    size_t courses;
+    bool eccentric;
+  };
+  const std::vector<std::string> tall = {"10", "1000", "3000", "2500"};
+  for (const Case& c : {Case{With({"--json", "--pieces", "1"}), 1, false},
+                        Case{With({"--json", "--courses", "3", "--pieces", "2"}), 3, false},
+                        Case{With({"--json", "--offset", "50", "--courses", "2"}), 2, true}}) {
+    const Finished run = Start(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json p = Json::parse(run.out)["pattern"];
+    ASSERT_EQ(p["courses"].size(), c.courses);
+    int index = 1;
+    for (const Json& course : p["courses"]) {
+      EXPECT_EQ(course["index"], index++);
+      for (const char* key : {"height", "neutral_diameters", "pattern_angle_deg", "blank", "pieces",
+                              "piece_blanks"})
+        EXPECT_TRUE(course.contains(key)) << key;
+      EXPECT_EQ(course.contains("offset"), c.eccentric);
+      EXPECT_EQ(course.contains("Rk"), !c.eccentric);
+      EXPECT_EQ(course["piece_blanks"].size(), course["pieces"].get<size_t>());
+    }
+  }
+  std::vector<std::string> args = {"--json", "--fit-sheet", "1250x2500"};
+  args.insert(args.end(), tall.begin(), tall.end());
+  const Finished fit = Start(args);
+  ASSERT_EQ(fit.status, 0) << fit.err;
+  const Json sheet = Json::parse(fit.out)["pattern"]["sheet"];
+  EXPECT_EQ(sheet["margin"], 10.0);
+  EXPECT_EQ(sheet["gap"], 10.0);
+  const Json courses = Json::parse(fit.out)["pattern"]["courses"];
+  ASSERT_GT(courses.size(), 1u);  // 2692.6 mm generators on 2500 mm plate
+  EXPECT_EQ(sheet["placements"].size(), courses.size() * courses[0]["pieces"].get<size_t>());
+  for (const Json& p : sheet["placements"]) {
+    EXPECT_GE(p["sheet"].get<int>(), 1);
+    EXPECT_LE(p["sheet"].get<int>(), sheet["sheets"].get<int>());
+    EXPECT_GE(p["course"].get<int>(), 1);
+    EXPECT_GE(p["x"].get<double>(), 10.0);
+    EXPECT_LE(p["x"].get<double>() + p["width"].get<double>(), 1240.0 + 1e-9);
+    EXPECT_LE(p["y"].get<double>() + p["height"].get<double>(), 2490.0 + 1e-9);
+  }
+}
+
 TEST_F(PatternCli, ASheetThatNoSplitFitsIsExplained) {
   const std::vector<std::string> texts = {"0.5", "200", "4000", "3000"};
   const Finished json = Start(
@@ -261,6 +310,11 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
       {With({"--lap", "10", "--weld-gap", "2"}), "--lap and --weld-gap are two kinds of seam"},
       {With({"--allowance-large", "1001"}), "from 0 to 1000 mm"},
       {With({"--marks", "dots"}), "'dots' is neither ticks nor notches"},
+      {With({"--courses", "17"}), "the number of courses must be 1 to 16"},
+      {With({"--courses", "0"}), "the number of courses must be 1 to 16"},
+      {With({"--sheet-margin", "5"}), "--sheet-margin is the margin of --fit-sheet's sheet"},
+      {With({"--fit-sheet", "1250x2500", "--sheet-margin", "501"}),
+       "the sheet's margin must be from 0 to 500 mm"},
   };
   for (const UsageCase& c : cases) {
     const Finished run = Start(c.args);
