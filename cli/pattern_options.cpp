@@ -161,6 +161,7 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
     }
     course["blank"] = Json::array({c.blankWidth, c.blankHeight});
     course["pieces"] = c.pieces;
+    if (c.closure) course["closure_mm"] = Json{{"outer", c.closure->large}, {"inner", c.closure->small}};
     Json pieceBlanks = Json::array();
     for (const pattern::DrawnPiece& piece : d.pieces)
       if (piece.course + 1 == c.index)

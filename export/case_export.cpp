@@ -169,6 +169,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     entry.blankWidth = p.cutWidth;
     entry.blankHeight = p.cutHeight;
     entry.pieces = o.pieces;
+    entry.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
     plan.courses.push_back(entry);
     drawings.push_back(std::move(d));
   }
@@ -411,6 +412,13 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   if (d.closure)
     lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
                     " мм, малая " + Closure(d.closure->small) + " мм");
+  // Each eccentric course closes on its own circles.
+  if (plan.courses.size() > 1)
+    for (const PlannedCourse& c : plan.courses)
+      if (c.closure)
+        lines.push_back("Замыкание курса " + std::to_string(c.index) + ": большая " +
+                        Closure(c.closure->large) + " мм, малая " + Closure(c.closure->small) +
+                        " мм");
   return lines;
 }
 

@@ -75,6 +75,9 @@ struct PlannedCourse {
   double Rk = 0, Rkm = 0;                     // concentric: its exact radii, mm
   double blankWidth = 0, blankHeight = 0;     // the course as one piece, as cut
   int pieces = 1;
+  // Eccentric: the developed edges' lengths less pi times their neutral
+  // diameters, mm.
+  std::optional<pattern::Drawing::Closure> closure;
 };
 
 // The pattern a request gives for a development: one shape for both kinds.

@@ -235,6 +235,7 @@ TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
         EXPECT_TRUE(course.contains(key)) << key;
       EXPECT_EQ(course.contains("offset"), c.eccentric);
       EXPECT_EQ(course.contains("Rk"), !c.eccentric);
+      EXPECT_EQ(course.contains("closure_mm"), c.eccentric);
       EXPECT_EQ(course["piece_blanks"].size(), course["pieces"].get<size_t>());
     }
   }
