@@ -35,14 +35,21 @@ void AddToDrawing(pattern::Drawing& drawing, const pattern::Allowances& a) {
 }
 
 // What a course is, for the tables and the JSON: its place, height and the
-// neutral diameters of its ends (the same for both kinds).
-PlannedCourse CourseEntry(const calc::Calculation& v, int course, int courses) {
+// neutral diameters of its ends (the same for both kinds), and
+// what its drawing gives: the angle, its blank as one piece, its pieces.
+PlannedCourse CourseEntry(const calc::Calculation& v, int course, int courses,
+                          double patternAngleDeg, double blankWidth, double blankHeight,
+                          int pieces) {
   const calc::Calculation c = eccentric::CourseCalculation(v, course, courses);
   PlannedCourse entry;
   entry.index = course + 1;
   entry.height = c.H;
   entry.neutralLarge = c.DnNeitr;
   entry.neutralSmall = c.DvNeitr;
+  entry.patternAngleDeg = patternAngleDeg;
+  entry.blankWidth = blankWidth;
+  entry.blankHeight = blankHeight;
+  entry.pieces = pieces;
   return entry;
 }
 
@@ -75,13 +82,10 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     const pattern::Development cut = pattern::AsCut(exact, a);
     pattern::Drawing d = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
     AddToDrawing(d, a);
-    PlannedCourse entry = CourseEntry(v, i, courses);
-    entry.patternAngleDeg = d.patternAngleDeg;
+    PlannedCourse entry =
+        CourseEntry(v, i, courses, d.patternAngleDeg, d.width, d.height, options.pieces);
     entry.Rk = exact.Rk;
     entry.Rkm = exact.Rkm;
-    entry.blankWidth = d.width;
-    entry.blankHeight = d.height;
-    entry.pieces = options.pieces;
     plan.courses.push_back(entry);
     drawings.push_back(std::move(d));
   }
@@ -163,12 +167,9 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
                                                   course, request.allowances));
     pattern::Drawing d = eccentric::DrawingOf(p);
     AddToDrawing(d, request.allowances);
-    PlannedCourse entry = CourseEntry(v, i, courses);
+    PlannedCourse entry =
+        CourseEntry(v, i, courses, p.patternAngleDeg, p.cutWidth, p.cutHeight, o.pieces);
     entry.offset = course.offset;
-    entry.patternAngleDeg = p.patternAngleDeg;
-    entry.blankWidth = p.cutWidth;
-    entry.blankHeight = p.cutHeight;
-    entry.pieces = o.pieces;
     entry.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
     plan.courses.push_back(entry);
     drawings.push_back(std::move(d));

@@ -26,7 +26,7 @@ namespace {
 // S, Dv, Dn, H, --pieces, --bend-lines, --gap, --fit-sheet, --offset,
 // --seam, --stations, --paper, --weld-gap, --allowance-large,
 // --allowance-small, --dxf-version, --outline, --marks.
-using Input = kvo_fuzz::Input<1, 18>;
+using Input = kvo_fuzz::Input<1, 21>;
 
 std::optional<std::string> Given(unsigned flags, int bit, const std::string& text) {
   if (!(flags & (1u << bit))) return std::nullopt;
