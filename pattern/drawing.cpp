@@ -595,8 +595,14 @@ Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
         // length, as the builders size it to the piece.
         const std::string label = PartName(static_cast<int>(i), piece.index,
                                            static_cast<int>(courses.size()), static_cast<int>(n));
-        const Extended before = static_cast<Extended>(piece.label.size()) * 0.7L + 1.0L;
-        const Extended after = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
+        const auto characters = [](const std::string& text) {
+          // UTF-8: every byte but the continuation bytes starts a character.
+          return static_cast<Extended>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+          }));
+        };
+        const Extended before = characters(piece.label) * 0.7L + 1.0L;
+        const Extended after = characters(label) * 0.7L + 1.0L;
         piece.labelHeight = Store(piece.labelHeight * before / after);
         piece.label = label;
       }
