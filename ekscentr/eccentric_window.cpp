@@ -95,6 +95,8 @@ constexpr QSize kLaidOutSize{1100, 720};
 // The frame a window manager puts round the window, before the window is
 // shown and its real frame known: a title bar and thin borders.
 constexpr QMargins kAssumedFrame{4, 30, 4, 4};
+// How often the window corrects its size and place for its real frame.
+constexpr int kMostRefits = 3;
 // A message as long as a pasted text is shortened in its middle to about
 // this many lines of the narrowest column.
 constexpr int kProblemLines = 8;
@@ -230,10 +232,40 @@ void EccentricWindow::FitToScreen() {
   const QSize room = area.size().shrunkBy(kAssumedFrame);
   const QSize size = kLaidOutSize.boundedTo(room).expandedTo(minimumSizeHint());
   resize(size);
-  // In the middle of the free area; a window manager may place it itself.
+  // The frame in the middle of the free area (a window's position is its
+  // frame's); a window manager may place it itself.
   const QSize outer = size.grownBy(kAssumedFrame);
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2) + kAssumedFrame.left(),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2) + kAssumedFrame.top());
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+bool EccentricWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Once the window manager has framed the window, a frame larger than the
+  // one assumed may push it off the free area: it is made smaller and moved
+  // back, a few times at most (a window manager may keep changing it).
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (isVisible() && refits_ < kMostRefits && screen()) {
+        const QRect area = screen()->availableGeometry();
+        const QRect outer = frameGeometry();
+        const QMargins frame = ui::FrameOf(*this);
+        if (!frame.isNull() && !area.contains(outer)) {
+          ++refits_;
+          const QSize room = area.size().shrunkBy(frame);
+          resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+          const QSize grown = size().grownBy(frame);
+          move(std::clamp(outer.x(), area.x(), std::max(area.x(), area.right() + 1 - grown.width())),
+               std::clamp(outer.y(), area.y(), std::max(area.y(), area.bottom() + 1 - grown.height())));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {

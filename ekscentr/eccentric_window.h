@@ -73,6 +73,7 @@ class EccentricWindow : public QWidget {
   void ShowAbout();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -107,6 +108,7 @@ class EccentricWindow : public QWidget {
   QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
   QString typedOffset_;   // the offset typed before "flat on one side" was ticked
   bool settingOffset_ = false;  // the program writes the offset field
+  int refits_ = 0;              // corrections for the real frame so far
 };
 
 }  // namespace ekscentr
