@@ -373,7 +373,8 @@ void EccentricWindow::Recalculate() {
         return worked;
       },
       [this, asked](Worked worked) { Show(asked, std::move(worked)); });
-  planningShown_.start();
+  // Keys typed quicker than the pattern comes do not put «считаю…» off.
+  if (!planningShown_.isActive() && LabelResults->text() != kPlanning) planningShown_.start();
 }
 
 void EccentricWindow::ShowProblem(const QString& problem) {

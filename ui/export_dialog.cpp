@@ -557,7 +557,8 @@ void ExportDialog::Update() {
         }
       },
       [this](exporter::PlannedPattern plan) { ShowPlan(std::move(plan)); });
-  planningShown_.start();
+  // Keys typed quicker than the pattern comes do not put «считаю…» off.
+  if (!planningShown_.isActive() && LabelResult->text() != kPlanning) planningShown_.start();
   UpdateOk();
 }
 
