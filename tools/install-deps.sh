@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  x11-xserver-utils  # xmodmap: keys for the Cyrillic mnemonics in the end-to-end tests
   fonts-liberation
   clang libclang-rt-14-dev
   libdxflib-dev libcairo2-dev

@@ -16,6 +16,15 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)/xvfb_harness.s
 
 xvfb_start 1024x768
 if [ "${3:-}" = --wm ]; then xvfb_start_wm; fi
+# The Cyrillic letters of the context menu's mnemonics get keys of their own
+# before the program starts: xdotool would otherwise bind each to a spare key
+# for one press and take it back at once, and the program may read the
+# keyboard's map after it was taken back, which loses the letter.
+spare=($(xmodmap -pke | awk 'NF == 3 && $1 == "keycode" && $2 > 200 {print $2}' | head -n 3))
+[ "${#spare[@]}" -eq 3 ] || { echo "no spare key codes for the Cyrillic letters" >&2; exit 1; }
+xmodmap -e "keycode ${spare[0]} = Cyrillic_o Cyrillic_O" \
+        -e "keycode ${spare[1]} = Cyrillic_ka Cyrillic_KA" \
+        -e "keycode ${spare[2]} = Cyrillic_es Cyrillic_ES"
 window_start "$program" "$settings"
 
 fail() {
