@@ -325,7 +325,7 @@ struct FineLayout {
   double scale = 0;                                // its denominator
 };
 
-// The overview's lower part for a grid whose cells are too small for page
+// The overview below its text for a grid whose cells are too small for page
 // numbers of kLeastNumber: the grid with its rows numbered at the left and
 // its columns above (as many as have room), and beside or under it the
 // table of each row's pages and columns, from `top` down to `bottom`. Of
@@ -370,14 +370,14 @@ void DrawFineOverview(PdfCanvas& pdf, const TemplateContent& content, const Tile
     under.boxY = gridTop;
     under.boxH = under.tableTop - 4 - gridTop;
     consider(under);
-    // Beside the grid, the grid taking a part of the width.
-    for (const double part : {0.8, 0.65, 0.5, 0.4, 0.3}) {
+    // Beside the grid, the grid taking a share of the width.
+    for (const double share : {0.8, 0.65, 0.5, 0.4, 0.3}) {
       FineLayout beside;
       beside.grid = true;
       beside.boxX = x + rowBand;
       beside.boxY = gridTop;
       beside.boxH = bottom - gridTop;
-      beside.boxW = part * (width - rowBand);
+      beside.boxW = share * (width - rowBand);
       // The grid drawn at its scale may be narrower than its box: the table
       // takes the rest.
       const double drawn =
