@@ -1,24 +1,68 @@
 #include "ekscentr/eccentric_window.h"
 
+#include <QAbstractTableModel>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
+#include <exception>
+#include <utility>
 
-#include "calc/errors.h"
 #include "calc/display_format.h"
+#include "calc/errors.h"
 #include "calc/number_text.h"
-#include "export/point_tables.h"
+#include "ekscentr/texts.h"
 #include "pattern/option_text.h"
+#include "ui/message_box.h"
 #include "ui/shared_input.h"
 
 namespace ekscentr {
+
+// The station table's rows, shown by a view: a new table is one reset, not
+// a widget item for every cell.
+class StationModel : public QAbstractTableModel {
+ public:
+  explicit StationModel(QObject* parent) : QAbstractTableModel(parent) {
+    for (const std::string& head : exporter::StationHeads())
+      heads_ << QString::fromStdString(head);
+  }
+
+  void SetRows(std::vector<exporter::StationRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(heads_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const exporter::StationRow& r = rows_[static_cast<size_t>(index.row())];
+    const std::string* cells[] = {&r.number, &r.angle,  &r.trueLength, &r.outerX,    &r.outerY,
+                                  &r.innerX, &r.innerY, &r.chordOuter, &r.chordInner};
+    return QString::fromStdString(*cells[index.column()]);
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return heads_.value(section);
+  }
+
+ private:
+  QStringList heads_;
+  std::vector<exporter::StationRow> rows_;
+};
 
 namespace {
 
@@ -29,8 +73,37 @@ QString Signed(double value) { return Q(calc::display::Closure(value)); }
 QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
   auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
   edit->setObjectName(QString::fromLatin1(name));
+  ui::UsePlainContextMenu(edit);
   return edit;
 }
+
+// A label that wraps within the width its column gives it and never asks
+// for more: no text it shows widens the window.
+QLabel* WrappingLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  label->setSizePolicy(policy);
+  return label;
+}
+
+// The size the window was laid out for.
+constexpr QSize kLaidOutSize{1100, 720};
+// The frame a window manager puts round the window, before the window is
+// shown and its real frame known: a title bar and thin borders.
+constexpr QMargins kAssumedFrame{4, 30, 4, 4};
+// How often the window corrects its size and place for its real frame.
+constexpr int kMostRefits = 3;
+// A message as long as a pasted text is shortened in its middle to about
+// this many lines of the narrowest column.
+constexpr int kProblemLines = 8;
+constexpr int kNarrowestColumn = 260;
+
+const QString kPlanning = QStringLiteral("считаю…");
+constexpr int kPlanningShownAfterMs = 150;
 
 }  // namespace
 
@@ -40,7 +113,6 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
     : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("FormEkscentr"));
   setWindowTitle(QStringLiteral("Kvo_EKSCENTR — развертка эксцентричного перехода"));
-  resize(1100, 720);
 
   EditS = Field(this, "EditS", "2");
   EditDv = Field(this, "EditDv", "300");
@@ -58,26 +130,32 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   SpinStations->setRange(eccentric::kMinStations, eccentric::kMaxStations);
   SpinStations->setValue(eccentric::kDefaultStations);
 
+  // Each field is named by its label (the label's buddy) for screen readers.
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Толщина листа S, мм"), EditS);
-  form->addRow(QStringLiteral("Меньший диаметр Dv, мм"), EditDv);
-  form->addRow(QStringLiteral("Больший диаметр Dn, мм"), EditDn);
-  form->addRow(QStringLiteral("Высота H, мм"), EditH);
-  form->addRow(QStringLiteral("Смещение осей e, мм"), EditOffset);
+  const auto row = [&](const QString& label, QWidget* field) {
+    form->addRow(label, field);
+    field->setAccessibleName(label);
+  };
+  row(QStringLiteral("Толщина листа S, мм"), EditS);
+  row(QStringLiteral("Меньший диаметр Dv, мм"), EditDv);
+  row(QStringLiteral("Больший диаметр Dn, мм"), EditDn);
+  row(QStringLiteral("Высота H, мм"), EditH);
+  row(QStringLiteral("Смещение осей e, мм"), EditOffset);
   form->addRow(QString(), CheckFlat);
-  form->addRow(QStringLiteral("Шов"), ComboSeam);
-  form->addRow(QStringLiteral("Точек разметки"), SpinStations);
+  row(QStringLiteral("Шов"), ComboSeam);
+  row(QStringLiteral("Точек разметки"), SpinStations);
 
-  LabelResults = new QLabel(this);
-  LabelResults->setObjectName(QStringLiteral("LabelResults"));
-  LabelResults->setWordWrap(true);
+  LabelResults = WrappingLabel(this, "LabelResults");
   LabelResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  LabelProblem = new QLabel(this);
-  LabelProblem->setObjectName(QStringLiteral("LabelProblem"));
-  LabelProblem->setWordWrap(true);
+  LabelProblem = WrappingLabel(this, "LabelProblem");
   LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
   ButtonExport = new QPushButton(QStringLiteral("&Экспорт…"), this);
   ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
+  ButtonHelp = new QPushButton(QStringLiteral("Справка"), this);
+  ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
+  ButtonHelp->setToolTip(QStringLiteral("Справка (F1)"));
+  ButtonAbout = new QPushButton(QStringLiteral("О программе"), this);
+  ButtonAbout->setObjectName(QStringLiteral("ButtonAbout"));
 
   auto* left = new QVBoxLayout;
   left->addLayout(form);
@@ -87,16 +165,22 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ButtonExport);
   buttons->addStretch(1);
+  buttons->addWidget(ButtonHelp);
+  buttons->addWidget(ButtonAbout);
   left->addLayout(buttons);
 
   PreviewPattern = new ui::DrawingPreview(this);
-  TableStations = new QTableWidget(0, 9, this);
+  stations_ = new StationModel(this);
+  TableStations = new QTableView(this);
   TableStations->setObjectName(QStringLiteral("TableStations"));
-  QStringList heads;
-  for (const std::string& head : exporter::StationHeads()) heads << Q(head);
-  TableStations->setHorizontalHeaderLabels(heads);
+  TableStations->setAccessibleName(QStringLiteral("Таблица точек разметки"));
+  TableStations->setModel(stations_);
   TableStations->verticalHeader()->setVisible(false);
   TableStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableStations->setCornerButtonEnabled(false);
+  // The widths follow the rows in view and a few hundred more: the numbers
+  // of one column are alike, and 3600 rows need not all be measured.
+  TableStations->horizontalHeader()->setResizeContentsPrecision(200);
   TableStations->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TableStations->horizontalHeader()->setStretchLastSection(true);
 
@@ -107,23 +191,81 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   main->addLayout(left, 0);
   main->addLayout(right, 1);
 
+  planningShown_.setSingleShot(true);
+  planningShown_.setInterval(kPlanningShownAfterMs);
+  connect(&planningShown_, &QTimer::timeout, this, [this] {
+    if (planner_.Busy()) LabelResults->setText(kPlanning);
+  });
+
   for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+      if (!settingOffset_) Recalculate();
+    });
   }
-  connect(CheckFlat, &QCheckBox::toggled, this, [this](bool flat) {
-    EditOffset->setEnabled(!flat);
-    Recalculate();
-  });
+  connect(CheckFlat, &QCheckBox::toggled, this, &EccentricWindow::FlatToggled);
   connect(ComboSeam, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
   connect(SpinStations, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
   connect(ButtonExport, &QPushButton::clicked, this, &EccentricWindow::ExportClicked);
+  connect(ButtonHelp, &QPushButton::clicked, this, &EccentricWindow::ShowHelp);
+  connect(ButtonAbout, &QPushButton::clicked, this, &EccentricWindow::ShowAbout);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, &EccentricWindow::ShowHelp);
   // The keyboard goes through the inputs in the order they are shown, then
-  // to the export and the station table.
-  QWidget* order[] = {EditS,     EditDv,    EditDn,       EditH,        EditOffset,
-                      CheckFlat, ComboSeam, SpinStations, ButtonExport, TableStations};
+  // to the buttons and the station table.
+  QWidget* order[] = {EditS,        EditDv,       EditDn,     EditH,       EditOffset,
+                      CheckFlat,    ComboSeam,    SpinStations, ButtonExport, ButtonHelp,
+                      ButtonAbout,  TableStations};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  FitToScreen();
   Recalculate();
+}
+
+void EccentricWindow::FitToScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) {
+    resize(kLaidOutSize);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  const QSize room = area.size().shrunkBy(kAssumedFrame);
+  const QSize size = kLaidOutSize.boundedTo(room).expandedTo(minimumSizeHint());
+  resize(size);
+  // The frame in the middle of the free area (a window's position is its
+  // frame's); a window manager may place it itself.
+  const QSize outer = size.grownBy(kAssumedFrame);
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+bool EccentricWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Once the window manager has framed the window, a frame larger than the
+  // one assumed may push it off the free area: it is made smaller and moved
+  // back, a few times at most (a window manager may keep changing it).
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (isVisible() && refits_ < kMostRefits && screen()) {
+        const QRect area = screen()->availableGeometry();
+        const QRect outer = frameGeometry();
+        const QMargins frame = ui::FrameOf(*this);
+        if (!frame.isNull() && !area.contains(outer)) {
+          ++refits_;
+          const QSize room = area.size().shrunkBy(frame);
+          resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+          const QSize grown = size().grownBy(frame);
+          move(std::clamp(outer.x(), area.x(), std::max(area.x(), area.right() + 1 - grown.width())),
+               std::clamp(outer.y(), area.y(), std::max(area.y(), area.bottom() + 1 - grown.height())));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -153,9 +295,38 @@ std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
   return eccentric;
 }
 
+void EccentricWindow::FlatToggled(bool flat) {
+  // The typed offset goes aside while the field shows the one in use, and
+  // comes back when the box is cleared.
+  const bool wasSetting = settingOffset_;
+  settingOffset_ = true;
+  if (flat)
+    typedOffset_ = EditOffset->text();
+  else
+    EditOffset->setText(typedOffset_);
+  settingOffset_ = wasSetting;
+  EditOffset->setEnabled(!flat);
+  Recalculate();
+}
+
+void EccentricWindow::ShowFlatOffset(const std::optional<calc::Development>& development) {
+  if (!CheckFlat->isChecked()) return;
+  const QString shown =
+      development
+          ? Q(calc::display::ShortMm(
+                eccentric::FlatOffset(development->values.Dn, development->values.Dv)))
+          : QString();
+  const bool wasSetting = settingOffset_;
+  settingOffset_ = true;
+  EditOffset->setText(shown);
+  EditOffset->setCursorPosition(0);
+  settingOffset_ = wasSetting;
+}
+
 void EccentricWindow::Recalculate() {
   case_.reset();
-  plan_.reset();
+  ButtonExport->setEnabled(false);
+  ButtonExport->setToolTip(QString());
   QString problem;
   std::optional<calc::Development> development;
   try {
@@ -167,58 +338,92 @@ void EccentricWindow::Recalculate() {
   } catch (const calc::CommandError& e) {
     problem = Q(e.BoxText());
   }
+  ShowFlatOffset(development);
+  std::optional<exporter::EccentricRequest> eccentric;
   if (development) {
-    if (const std::optional<exporter::EccentricRequest> eccentric = Request()) {
-      // The whole pattern; pieces and bend lines are chosen in the export.
-      exporter::PatternRequest request;
-      request.eccentric = eccentric;
-      exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
-      if (plan.status == exporter::PlannedPattern::Status::Built) {
-        plan_ = std::move(plan);
-        case_ = ui::ExportCase{Texts(), *development, eccentric};
-      } else {
-        problem = Q(calc::ReplaceLineBreaks(plan.message));
-      }
-    } else {
+    eccentric = Request();
+    if (!eccentric)
       problem =
           QStringLiteral("Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
-    }
   }
-
-  LabelProblem->setText(problem);
-  ButtonExport->setEnabled(plan_.has_value());
-  ButtonExport->setToolTip(QString());
-  PreviewPattern->Show(plan_ ? &plan_->drawing : nullptr);
-  TableStations->setRowCount(0);
-  if (!plan_) {
-    LabelResults->clear();
+  if (!problem.isEmpty()) {
+    planner_.Drop();
+    ShowProblem(problem);
     return;
   }
+
+  // The whole pattern and its table, off the user-interface thread; pieces
+  // and bend lines are chosen in the export. The last pattern stays in view
+  // until the new one is there.
+  LabelProblem->clear();
+  const ui::ExportCase asked{Texts(), *development, eccentric};
+  planner_.Start(
+      [development = *development, eccentric] {
+        Worked worked;
+        try {
+          exporter::PatternRequest request;
+          request.eccentric = eccentric;
+          worked.plan = exporter::PlanPattern(development, request);
+          if (worked.plan.status == exporter::PlannedPattern::Status::Built)
+            worked.rows = exporter::StationTable(*worked.plan.eccentric);
+        } catch (const std::exception& error) {
+          worked.plan.status = exporter::PlannedPattern::Status::Failed;
+          worked.plan.message = calc::ErrorBoxText(error.what());
+        }
+        return worked;
+      },
+      [this, asked](Worked worked) { Show(asked, std::move(worked)); });
+  // Keys typed quicker than the pattern comes do not put «считаю…» off.
+  if (!planningShown_.isActive() && LabelResults->text() != kPlanning) planningShown_.start();
+}
+
+void EccentricWindow::ShowProblem(const QString& problem) {
+  planningShown_.stop();
+  plan_.reset();
+  // A message quoting a pasted text is shortened in its middle, and its
+  // long words may break anywhere.
+  LabelProblem->setText(ui::BreakableText(ui::ShortenWideLines(
+      problem, QFontMetricsF(LabelProblem->font()), kNarrowestColumn * kProblemLines)));
+  PreviewPattern->Show(nullptr);
+  stations_->SetRows({});
+  LabelResults->clear();
+}
+
+void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
+  if (worked.plan.status != exporter::PlannedPattern::Status::Built) {
+    ShowProblem(Q(calc::ReplaceLineBreaks(worked.plan.message)));
+    return;
+  }
+  planningShown_.stop();
+  plan_ = std::move(worked.plan);
+  case_ = asked;
+  LabelProblem->clear();
+  ButtonExport->setEnabled(true);
+  PreviewPattern->Show(&plan_->drawing);
+  stations_->SetRows(std::move(worked.rows));
   const eccentric::Pattern& p = *plan_->eccentric;
   LabelResults->setText(
       QStringLiteral("Смещение осей: ") + Mm(plan_->offset) + QStringLiteral(" мм\n") +
-      QStringLiteral("Угол развертки: ") + Q(calc::display::Angle(p.patternAngleDeg)) + QStringLiteral("°\n") +
-      QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") + Mm(p.height) +
-      QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") + Mm(p.shortestGenerator) +
-      QStringLiteral(" до ") + Mm(p.longestGenerator) + QStringLiteral(" мм\n") +
-      QStringLiteral("Замыкание кромок (длина − π·D): большая ") + Signed(p.checks.closureOuter) +
-      QStringLiteral(" мм, малая ") + Signed(p.checks.closureInner) + QStringLiteral(" мм"));
-  const std::vector<exporter::StationRow> rows = exporter::StationTable(p);
-  TableStations->setRowCount(static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const exporter::StationRow& r = rows[static_cast<size_t>(i)];
-    const std::string cells[9] = {r.number, r.angle,  r.trueLength, r.outerX,    r.outerY,
-                                  r.innerX, r.innerY, r.chordOuter, r.chordInner};
-    for (int c = 0; c < 9; ++c) TableStations->setItem(i, c, new QTableWidgetItem(Q(cells[c])));
-  }
+      QStringLiteral("Угол развертки: ") + Q(calc::display::Angle(p.patternAngleDeg)) +
+      QStringLiteral("°\n") + QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") +
+      Mm(p.height) + QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") +
+      Mm(p.shortestGenerator) + QStringLiteral(" до ") + Mm(p.longestGenerator) +
+      QStringLiteral(" мм\n") + QStringLiteral("Замыкание кромок (длина − π·D): большая ") +
+      Signed(p.checks.closureOuter) + QStringLiteral(" мм, малая ") +
+      Signed(p.checks.closureInner) + QStringLiteral(" мм"));
 }
 
 void EccentricWindow::ExportClicked() {
   if (!case_) return;
   ui::ExportDialog dialog(*case_, exportChoices_, messages_, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  dialog.exec();
+  if (dialog.WrittenFile().isEmpty()) return;
   ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
                            QFileInfo(dialog.WrittenFile()).absoluteFilePath());
 }
+
+void EccentricWindow::ShowHelp() { messages_.Info(QString::fromUtf8(kHelpText)); }
+
+void EccentricWindow::ShowAbout() { messages_.Info(QString::fromUtf8(kAboutText)); }
 
 }  // namespace ekscentr

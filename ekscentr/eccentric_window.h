@@ -2,7 +2,8 @@
 // The second program's window: the eccentric reducer. The four dimensions of
 // the first program, the offset (or flat on one side) and the seam; the
 // pattern drawn to scale, its results and the station table, redrawn as the
-// values change; export through the first program's export dialog.
+// values change; export through the first program's export dialog; help and
+// about boxes.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,25 +11,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
+#include "export/point_tables.h"
+#include "ui/background.h"
 #include "ui/drawing_preview.h"
 #include "ui/export_dialog.h"
 #include "ui/messages.h"
 
 namespace ekscentr {
 
+class StationModel;
+
 class EccentricWindow : public QWidget {
   Q_OBJECT
  public:
-  // Failures of the export are shown in message boxes, or through
-  // `messages` when given.
+  // Failures of the export, help and about are shown in message boxes, or
+  // through `messages` when given.
   explicit EccentricWindow(QWidget* parent = nullptr);
   explicit EccentricWindow(ui::Messages& messages, QWidget* parent = nullptr);
 
@@ -37,40 +44,71 @@ class EccentricWindow : public QWidget {
   QLineEdit* EditDv;
   QLineEdit* EditDn;
   QLineEdit* EditH;
-  QLineEdit* EditOffset;
+  QLineEdit* EditOffset;  // with "flat on one side" disabled, showing (Dn - Dv)/2
   QCheckBox* CheckFlat;
   QComboBox* ComboSeam;
   QSpinBox* SpinStations;
   ui::DrawingPreview* PreviewPattern;
   QLabel* LabelResults;
   QLabel* LabelProblem;  // why there is no pattern, empty when there is one
-  QTableWidget* TableStations;
+  QTableView* TableStations;
   QPushButton* ButtonExport;  // opens the export dialog; enabled with a pattern
+  QPushButton* ButtonHelp;    // the help, also F1
+  QPushButton* ButtonAbout;
 
-  // Recomputes everything from the inputs; runs after every change.
+  // Reads the inputs and asks for their pattern, which is worked out off the
+  // user-interface thread and shown once it is there; runs after every
+  // change. Why the inputs give no pattern is shown at once.
   void Recalculate();
+  // The pattern of the latest inputs is still being worked out.
+  bool Busy() const { return planner_.Busy(); }
 
   // The case the export dialog is opened for; nothing while there is no
-  // pattern.
+  // pattern of the latest inputs.
   const std::optional<ui::ExportCase>& Case() const { return case_; }
   // What the export dialog was last left with, kept for the run.
   const ui::ExportChoices& Choices() const { return exportChoices_; }
 
+  void ShowHelp();
+  void ShowAbout();
+
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A pattern worked out off the user-interface thread, with its table.
+  struct Worked {
+    exporter::PlannedPattern plan;
+    std::vector<exporter::StationRow> rows;
+  };
+
   void ExportClicked();
   calc::FieldTexts Texts() const;
   // The offset, seam and stations as typed; nothing while the offset is no
   // number of mm.
   std::optional<exporter::EccentricRequest> Request() const;
+  // The offset field with "flat on one side": the offset in use, or empty
+  // while the dimensions give none.
+  void ShowFlatOffset(const std::optional<calc::Development>& development);
+  void FlatToggled(bool flat);
+  void Show(const ui::ExportCase& asked, Worked worked);
+  void ShowProblem(const QString& problem);
+  // The window's first size: as large as it was laid out for, but within
+  // the screen's free area.
+  void FitToScreen();
 
   ui::BoxMessages boxMessages_;
   ui::Messages& messages_;
   std::optional<ui::ExportCase> case_;            // with a pattern
   std::optional<exporter::PlannedPattern> plan_;  // the whole pattern shown
   ui::ExportChoices exportChoices_;
+  StationModel* stations_;
+  ui::LatestJob<Worked> planner_{this};
+  QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
+  QString typedOffset_;   // the offset typed before "flat on one side" was ticked
+  bool settingOffset_ = false;  // the program writes the offset field
+  int refits_ = 0;              // corrections for the real frame so far
 };
 
 }  // namespace ekscentr

@@ -427,12 +427,15 @@ std::string SuggestedFileName(const calc::FieldTexts& texts,
                               const std::optional<EccentricRequest>& eccentric, FileFormat format) {
   const std::string extension = FileExtension(format);
   std::string name = script::CaseFileName(texts, extension);
+  name.resize(name.size() - extension.size());
   if (eccentric) {
-    name.resize(name.size() - extension.size());
     name += eccentric->flat ? std::string("_flat") : "_e" + eccentric->offsetText;
-    name += extension;
+    if (eccentric->seam == pattern::Seam::Long) name += "_long";
   }
-  return name;
+  // The two PDFs of a case side by side in one folder.
+  if (format == FileFormat::Template) name += "_template";
+  if (format == FileFormat::JobSheet) name += "_job";
+  return name + extension;
 }
 
 std::string CaseLine(const calc::Development& development, const calc::FieldTexts& t,

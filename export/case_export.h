@@ -122,9 +122,10 @@ std::string SheetSentence(const pattern::SheetFit& fit);
 std::vector<std::string> SheetLines(const pattern::SheetFit& fit);
 
 // The name a file of the case is suggested under: script::CaseFileName, and
-// for an eccentric case "_e" and the offset text (or "_flat") before the
-// extension, so it never replaces the concentric file of the same four
-// dimensions.
+// for an eccentric case "_e" and the offset text (or "_flat"), and "_long"
+// with the seam on the longest generator, so it never replaces the
+// concentric file of the same four dimensions; "_template" or "_job" before
+// the extension of the two PDFs, so that both stand side by side.
 std::string SuggestedFileName(const calc::FieldTexts& texts,
                               const std::optional<EccentricRequest>& eccentric, FileFormat format);
 

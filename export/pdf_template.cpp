@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calc/extended.h"
@@ -194,11 +195,259 @@ pattern::Rect GridExtent(const TilePlan& plan) {
   return {first.left, last.bottom, last.right, first.top};
 }
 
+// The least size of a number on the overview (its em, mm): smaller grids
+// number their rows and columns and list their pages in a table instead.
+constexpr double kLeastNumber = 2.5;
+// Rows and columns of the tiles along the grid's edges.
+constexpr double kEdgeNumber = kLeastNumber;
+// A grid drawn smaller than this (mm) beside the table is left out.
+constexpr double kLeastGrid = 30.0;
+
+// "7" or "7–12".
+std::string Range(int first, int last) {
+  return first == last ? std::to_string(first)
+                       : std::to_string(first) + "\u2013" + std::to_string(last);
+}
+
+// One row of the grid with printed tiles: its pages, which follow one
+// another (tiles are printed row by row), and the columns they lie in.
+struct RowOfPages {
+  std::string row, pages, columns;
+};
+
+std::vector<RowOfPages> PagesByRow(const TilePlan& plan) {
+  std::vector<RowOfPages> rows;
+  for (int r = 0; r < plan.rows; ++r) {
+    int first = 0, last = 0;
+    std::string columns;
+    for (int c = 0; c < plan.cols; ++c) {
+      if (plan.PageOf(r, c) == 0) continue;
+      if (first == 0) first = plan.PageOf(r, c);
+      last = plan.PageOf(r, c);
+      // A run of printed columns.
+      if (c > 0 && plan.PageOf(r, c - 1) > 0) continue;
+      int end = c;
+      while (end + 1 < plan.cols && plan.PageOf(r, end + 1) > 0) ++end;
+      columns += (columns.empty() ? "" : ", ") + Range(c + 1, end + 1);
+    }
+    if (first > 0) rows.push_back({std::to_string(r + 1), Range(first, last), columns});
+  }
+  return rows;
+}
+
+// The table of pages by rows, in as many side-by-side groups of columns as
+// the width takes: its size and how it is drawn.
+struct PageTable {
+  double size = kBody;  // text, mm
+  double step = kStep;  // between lines, mm
+  bool columns = true;  // the columns of each row's pages are listed
+  std::vector<double> widths;  // of the row, pages and columns texts
+  int groups = 1;
+  int linesPerGroup = 0;
+  double groupWidth = 0;
+
+  double Height() const { return step * (2 + linesPerGroup); }  // heading, heads, lines
+};
+
+constexpr double kTableGap = 6.0;  // mm between groups and between columns
+
+PageTable LayOutTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, double width,
+                      double size, double step, bool columns) {
+  PageTable t;
+  t.size = size;
+  t.step = step;
+  t.columns = columns;
+  t.widths = {pdf.TextWidth(size, "ряд", true), pdf.TextWidth(size, "страницы", true),
+              columns ? pdf.TextWidth(size, "колонки", true) : 0.0};
+  for (const RowOfPages& r : rows) {
+    t.widths[0] = std::max(t.widths[0], pdf.TextWidth(size, r.row));
+    t.widths[1] = std::max(t.widths[1], pdf.TextWidth(size, r.pages));
+    if (columns) t.widths[2] = std::max(t.widths[2], pdf.TextWidth(size, r.columns));
+  }
+  t.groupWidth = t.widths[0] + kTableGap + t.widths[1] + (columns ? kTableGap + t.widths[2] : 0);
+  t.groups = std::max(1, static_cast<int>((width + kTableGap) / (t.groupWidth + 2 * kTableGap)));
+  t.groups = std::min(t.groups, std::max(1, static_cast<int>(rows.size())));
+  t.linesPerGroup = (static_cast<int>(rows.size()) + t.groups - 1) / t.groups;
+  return t;
+}
+
+void DrawTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, const PageTable& t, double x,
+               double top) {
+  pdf.Text(x, top + t.size, kBody,
+           t.columns ? "Номера страниц по рядам (ряды сверху вниз, колонки слева направо)"
+                     : "Номера страниц по рядам (ряды сверху вниз)",
+           Align::Left, true);
+  for (int group = 0; group < t.groups; ++group) {
+    const double left = x + group * (t.groupWidth + 2 * kTableGap);
+    const double columnsX = left + t.widths[0] + kTableGap + t.widths[1] + kTableGap;
+    double y = top + t.step + t.size;
+    pdf.Text(left + t.widths[0], y, t.size, "ряд", Align::Right, true);
+    pdf.Text(left + t.widths[0] + kTableGap, y, t.size, "страницы", Align::Left, true);
+    if (t.columns) pdf.Text(columnsX, y, t.size, "колонки", Align::Left, true);
+    for (int i = 0; i < t.linesPerGroup; ++i) {
+      const size_t index = static_cast<size_t>(group * t.linesPerGroup + i);
+      if (index >= rows.size()) break;
+      y += t.step;
+      pdf.Text(left + t.widths[0], y, t.size, rows[index].row, Align::Right, true);
+      pdf.Text(left + t.widths[0] + kTableGap, y, t.size, rows[index].pages, Align::Left, true);
+      if (t.columns) pdf.Text(columnsX, y, t.size, rows[index].columns, Align::Left);
+    }
+  }
+}
+
+// The empty tiles shaded, every tile's window, then the outline.
+void DrawGrid(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan,
+              const Placement& place) {
+  cairo_t* cr = pdf.Context();
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      if (plan.PageOf(r, c) != 0) continue;
+      RectPath(cr, place, TileWindow(plan.grid, r, c));
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      cairo_fill(cr);
+    }
+  }
+  for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols; ++c) {
+      RectPath(cr, place, TileWindow(plan.grid, r, c));
+      pdf.Stroke(0.2, 0.45, 0.45, 0.45);
+    }
+  }
+  content.draw(pdf, place, 0.3, nullptr);
+}
+
+// Where the grid and the table of pages go on the overview.
+struct FineLayout {
+  PageTable table;
+  double tableX = 0, tableTop = 0;
+  bool grid = false;  // there is room for the grid
+  double boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the grid's box, numbers outside it
+  double scale = 0;                                // its denominator
+};
+
+// The overview below its text for a grid whose cells are too small for page
+// numbers of kLeastNumber: the grid with its rows numbered at the left and
+// its columns above (as many as have room), and beside or under it the
+// table of each row's pages and columns, from `top` down to `bottom`. Of
+// the places that leave the table whole, the one that draws the grid
+// largest is taken; where the table leaves the grid too little room, the
+// table stands alone; where it does not fit at all, it leaves out the
+// columns, then closes up its lines.
+void DrawFineOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan,
+                      double top, double bottom) {
+  const TileGrid& g = plan.grid;
+  const double x = kTileMargin, width = g.pageWidth - 2 * kTileMargin;
+  const std::vector<RowOfPages> rows = PagesByRow(plan);
+  const pattern::Rect extent = GridExtent(plan);
+  const double regionW = extent.right - extent.left, regionH = extent.top - extent.bottom;
+  const double rowBand = pdf.TextWidth(kEdgeNumber, std::to_string(plan.rows), true) + 2;
+  const double columnBand = kEdgeNumber + 2;
+  const double gridTop = top + 2 + columnBand;
+  constexpr double kBeside = 8.0;  // mm between the grid and a table beside it
+
+  std::optional<FineLayout> chosen;
+  const auto consider = [&](FineLayout layout) {
+    if (layout.table.Height() > bottom - layout.tableTop) return;
+    if (layout.grid) {
+      if (layout.boxW < kLeastGrid || layout.boxH < kLeastGrid) return;
+      layout.scale = LargestStandardScale(regionW, regionH, layout.boxW, layout.boxH);
+    }
+    if (!chosen || (layout.grid && (!chosen->grid || layout.scale < chosen->scale))) chosen = layout;
+  };
+  const struct {
+    double size, step;
+    bool columns;
+  } tables[] = {{kBody, kStep, true}, {kBody, kStep, false}, {kLeastNumber, 3.0, false}};
+  for (const auto& t : tables) {
+    // Under the grid, across the page.
+    FineLayout under;
+    under.table = LayOutTable(pdf, rows, width, t.size, t.step, t.columns);
+    under.tableX = x;
+    under.tableTop = bottom - under.table.Height();
+    under.grid = true;
+    under.boxX = x + rowBand;
+    under.boxW = width - 2 * rowBand;
+    under.boxY = gridTop;
+    under.boxH = under.tableTop - 4 - gridTop;
+    consider(under);
+    // Beside the grid, the grid taking a share of the width.
+    for (const double share : {0.8, 0.65, 0.5, 0.4, 0.3}) {
+      FineLayout beside;
+      beside.grid = true;
+      beside.boxX = x + rowBand;
+      beside.boxY = gridTop;
+      beside.boxH = bottom - gridTop;
+      beside.boxW = share * (width - rowBand);
+      // The grid drawn at its scale may be narrower than its box: the table
+      // takes the rest.
+      const double drawn =
+          beside.boxW < kLeastGrid || beside.boxH < kLeastGrid
+              ? beside.boxW
+              : regionW / LargestStandardScale(regionW, regionH, beside.boxW, beside.boxH);
+      beside.tableX = beside.boxX + drawn + kBeside;
+      beside.boxW = drawn;
+      beside.table = LayOutTable(pdf, rows, x + width - beside.tableX, t.size, t.step, t.columns);
+      // Under the grid's heading, which runs across the page.
+      beside.tableTop = top + 2;
+      consider(beside);
+    }
+    if (chosen) break;
+  }
+  if (!chosen) {
+    // The table alone, from the heading down.
+    for (const auto& t : tables) {
+      FineLayout alone;
+      alone.table = LayOutTable(pdf, rows, width, t.size, t.step, t.columns);
+      alone.tableX = x;
+      alone.tableTop = top - kBody;
+      consider(alone);
+      if (chosen) break;
+    }
+  }
+  if (!chosen) {
+    // Closed up as far as it goes, even where it runs off the page.
+    FineLayout alone;
+    alone.table = LayOutTable(pdf, rows, width, kLeastNumber, 3.0, false);
+    alone.tableX = x;
+    alone.tableTop = top - kBody;
+    chosen = alone;
+  }
+
+  if (chosen->grid) {
+    const double scale = chosen->scale;
+    pdf.Text(kTileMargin, top, kBody,
+             "Раскладка листов, М " + ScaleText(scale) +
+                 " (ряды и колонки пронумерованы по краям, номера страниц - в таблице)",
+             Align::Left, true);
+    const double drawW = regionW / scale;
+    const double originX = chosen->boxX + (chosen->boxW - drawW) / 2;
+    const Placement place{originX, chosen->boxY, extent.left, extent.top, 1.0 / scale};
+    DrawGrid(pdf, content, plan, place);
+
+    // Every k-th row and column is numbered, so that the numbers do not run
+    // into one another.
+    const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
+    const double widest = pdf.TextWidth(kEdgeNumber, std::to_string(plan.cols), true);
+    const int rowEvery = std::max(1, static_cast<int>(std::ceil(1.3 * kEdgeNumber / cellH)));
+    const int columnEvery = std::max(1, static_cast<int>(std::ceil((widest + 1.5) / cellW)));
+    for (int r = 0; r < plan.rows; r += rowEvery) {
+      const pattern::Rect w = TileWindow(g, r, 0);
+      pdf.Text(place.X(w.left) - 1, place.Y((w.top + w.bottom) / 2) + kEdgeNumber / 3,
+               kEdgeNumber, std::to_string(r + 1), Align::Right, true);
+    }
+    for (int c = 0; c < plan.cols; c += columnEvery) {
+      const pattern::Rect w = TileWindow(g, 0, c);
+      pdf.Text(place.X((w.left + w.right) / 2), place.Y(w.top) - 1, kEdgeNumber,
+               std::to_string(c + 1), Align::Centre, true);
+    }
+  }
+  DrawTable(pdf, rows, chosen->table, chosen->tableX, chosen->tableTop);
+}
+
 void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
   pdf.BeginPage(pageW, pageH);
-  cairo_t* cr = pdf.Context();
 
   pdf.FittedText(kTileMargin, 16, 5.0, pageW - 2 * kTileMargin,
                  "Шаблон развертки перехода в натуральную величину (1:1)", Align::Left, true);
@@ -244,7 +493,10 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
       "и склейте скотчем. Соседние листы названы на полях.");
   line("5. Вырежьте по сплошной черной линии. Синий пунктир - линии гиба, штрихпунктир - ось.");
 
-  // The pattern with the tile grid, to scale, below both columns.
+  // The pattern with the tile grid, to scale, below both columns, each tile
+  // with its page number; a grid too fine for numbers of a readable size
+  // has its rows and columns numbered along its edges and its pages listed
+  // in a table under it.
   const double top = std::max(y, squareBottom) + 4;
   const double boxX = kTileMargin, boxW = pageW - 2 * kTileMargin;
   const double boxY = top + 2, boxH = pageH - kTileMargin - boxY;
@@ -252,31 +504,19 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
   const double regionW = extent.right - extent.left, regionH = extent.top - extent.bottom;
   if (boxH < 10) return;  // no room left on a very small page: the text says it all
   const double scale = LargestStandardScale(regionW, regionH, boxW, boxH);
+  const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
+  const double numberSize = std::min(6.0, 0.3 * std::min(cellW, cellH));
+  if (numberSize < kLeastNumber) {
+    DrawFineOverview(pdf, content, plan, top, pageH - kTileMargin);
+    return;
+  }
   pdf.Text(kTileMargin, top, kBody,
            "Раскладка листов, М " + ScaleText(scale) + " (в клетке - номер страницы)", Align::Left,
            true);
   const double drawW = regionW / scale;
   const double originX = boxX + (boxW - drawW) / 2;
   const Placement place{originX, boxY, extent.left, extent.top, 1.0 / scale};
-
-  // Empty tiles shaded first, then every tile's window, then the outline.
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.cols; ++c) {
-      if (plan.PageOf(r, c) != 0) continue;
-      RectPath(cr, place, TileWindow(g, r, c));
-      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-      cairo_fill(cr);
-    }
-  }
-  for (int r = 0; r < plan.rows; ++r) {
-    for (int c = 0; c < plan.cols; ++c) {
-      RectPath(cr, place, TileWindow(g, r, c));
-      pdf.Stroke(0.2, 0.45, 0.45, 0.45);
-    }
-  }
-  content.draw(pdf, place, 0.3, nullptr);
-  const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
-  const double numberSize = std::min(6.0, 0.3 * std::min(cellW, cellH));
+  DrawGrid(pdf, content, plan, place);
   for (int r = 0; r < plan.rows; ++r) {
     for (int c = 0; c < plan.cols; ++c) {
       const pattern::Rect w = TileWindow(g, r, c);

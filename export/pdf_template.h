@@ -1,7 +1,10 @@
 #pragma once
 // A full-size (1:1) printed template of one piece, tiled over office paper:
 // an overview page with the case, the tile grid, instructions and a check
-// square, then the tiles that carry part of the outline.
+// square, then the tiles that carry part of the outline. The overview's
+// numbers are at least 2.5 mm high: a grid too fine for page numbers in its
+// cells numbers its rows and columns along its edges and lists each row's
+// pages and columns in a table.
 //
 // Tiling rule, in the piece's frame (origin in the middle of the blank's
 // bottom edge, X right, Y up; blank W x B):

@@ -8,21 +8,43 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace script {
 
 namespace {
 
+// A folder as a message names it: as given, the working folder's path for
+// none or a relative one.
+std::string FolderText(const std::filesystem::path& folder) {
+  std::error_code failed;
+  const std::filesystem::path shown =
+      std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, failed);
+  return (failed ? folder : shown.lexically_normal()).string();
+}
+
+bool IsFolder(const std::filesystem::path& folder) {
+  struct stat info {};
+  return ::stat(folder.empty() ? "." : folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The reason of a failure in the system's language where the cause is a
-// common one; the platform's own text otherwise.
-std::string Reason(int error) {
+// common one, and otherwise the system's own text with the folder the file
+// was to go into (`folder`, when known).
+std::string Reason(int error, const std::optional<std::filesystem::path>& folder) {
   switch (error) {
     case EACCES:
     case EPERM:
       return "нет доступа";
     case ENOENT:
     case ENOTDIR:
+      // "No such file" for a file about to be made means a missing folder,
+      // unless the folder is there and only refuses new files (/proc).
+      if (folder && IsFolder(*folder))
+        return "в папке \"" + FolderText(*folder) + "\" нельзя создать файл (система: " +
+               std::strerror(error) + ")";
       return "папка не найдена";
     case ENOSPC:
     case EDQUOT:
@@ -40,7 +62,9 @@ std::string Reason(int error) {
     case ELOOP:
       return "слишком много символических ссылок";
     default:
-      return std::strerror(error);
+      if (folder)
+        return "ошибка системы в папке \"" + FolderText(*folder) + "\": " + std::strerror(error);
+      return std::string("ошибка системы: ") + std::strerror(error);
   }
 }
 
@@ -48,7 +72,10 @@ std::string Reason(int error) {
   throw CannotWrite(name, reason);
 }
 
-[[noreturn]] void FailErrno(std::string_view name, int error) { Fail(name, Reason(error)); }
+[[noreturn]] void FailErrno(std::string_view name, int error,
+                            const std::optional<std::filesystem::path>& folder = std::nullopt) {
+  Fail(name, Reason(error, folder));
+}
 
 // The permissions a file created the ordinary way would get (mkstemp gives
 // 0600). The umask can only be read by setting it; the program writes files
@@ -142,18 +169,19 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 // Writes the content into an open file from its start, then syncs it.
-void WriteInPlace(std::string_view name, int fd, std::string_view content, bool sync) {
+void WriteInPlace(std::string_view name, int fd, std::string_view content, bool sync,
+                  const std::filesystem::path& folder) {
   if (!WriteAll(fd, content)) {
     const int error = errno;
     ::close(fd);
-    FailErrno(name, error);
+    FailErrno(name, error, folder);
   }
   if (sync && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
     const int error = errno;
     ::close(fd);
-    FailErrno(name, error);
+    FailErrno(name, error, folder);
   }
-  if (::close(fd) != 0) FailErrno(name, errno);
+  if (::close(fd) != 0) FailErrno(name, errno, folder);
 }
 
 // Into a temporary file next to the target, then renamed over it: a failed
@@ -163,19 +191,19 @@ void Replace(const std::filesystem::path& folder, std::string_view name, std::st
              const std::filesystem::path& target, const struct stat* existing,
              std::string_view content) {
   TemporaryFile temporary((folder / ("." + std::string(name) + ".XXXXXX")).string());
-  if (!temporary.Create()) FailErrno(shown, errno);
+  if (!temporary.Create()) FailErrno(shown, errno, folder);
   const mode_t mode = existing ? existing->st_mode & 07777 : OrdinaryMode();
-  if (::fchmod(temporary.Fd(), mode) != 0) FailErrno(shown, errno);
+  if (::fchmod(temporary.Fd(), mode) != 0) FailErrno(shown, errno, folder);
   if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
     // Only the superuser may give a file away; for others the file becomes
     // theirs, as any editor that saves a copy does.
     if (::fchown(temporary.Fd(), existing->st_uid, existing->st_gid) == 0)
       ::fchmod(temporary.Fd(), mode);  // chown clears set-id bits
   }
-  if (!WriteAll(temporary.Fd(), content)) FailErrno(shown, errno);
-  if (::fsync(temporary.Fd()) != 0) FailErrno(shown, errno);
-  if (!temporary.Close()) FailErrno(shown, errno);
-  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) FailErrno(shown, errno);
+  if (!WriteAll(temporary.Fd(), content)) FailErrno(shown, errno, folder);
+  if (::fsync(temporary.Fd()) != 0) FailErrno(shown, errno, folder);
+  if (!temporary.Close()) FailErrno(shown, errno, folder);
+  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) FailErrno(shown, errno, folder);
   temporary.Keep();
 
   // Make the rename itself durable. Some file systems refuse to sync a
@@ -208,7 +236,7 @@ void WriteTo(const std::filesystem::path& folder, std::string_view name, std::st
   // replaced in its own folder.
   for (int links = 0;; ++links) {
     if (::lstat(target.c_str(), &existing) != 0) {
-      if (errno != ENOENT) FailErrno(shown, errno);
+      if (errno != ENOENT) FailErrno(shown, errno, directory);
       break;
     }
     if (!S_ISLNK(existing.st_mode)) {
@@ -218,7 +246,7 @@ void WriteTo(const std::filesystem::path& folder, std::string_view name, std::st
     if (links == kMaxLinks) FailErrno(shown, ELOOP);
     std::string pointed(static_cast<size_t>(PATH_MAX), '\0');
     const ssize_t length = ::readlink(target.c_str(), pointed.data(), pointed.size());
-    if (length < 0) FailErrno(shown, errno);
+    if (length < 0) FailErrno(shown, errno, directory);
     pointed.resize(static_cast<size_t>(length));
     const std::filesystem::path next(pointed);
     target = next.is_absolute() ? next : target.parent_path() / next;
@@ -232,8 +260,8 @@ void WriteTo(const std::filesystem::path& folder, std::string_view name, std::st
     // over it would take it away, and a full device would then report
     // success without a byte written.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) FailErrno(shown, errno);
-    WriteInPlace(shown, fd, content, false);
+    if (fd < 0) FailErrno(shown, errno, directory);
+    WriteInPlace(shown, fd, content, false, directory);
     return;
   }
   // A file the user has made read-only is kept. The mode bits decide, not
@@ -245,8 +273,8 @@ void WriteTo(const std::filesystem::path& folder, std::string_view name, std::st
     // is complete in memory, so it goes into the file itself, which every
     // name then shows; this one case is not atomic.
     const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) FailErrno(shown, errno);
-    WriteInPlace(shown, fd, content, true);
+    if (fd < 0) FailErrno(shown, errno, directory);
+    WriteInPlace(shown, fd, content, true, directory);
     return;
   }
   Replace(directory, name, shown, target, exists ? &existing : nullptr, content);

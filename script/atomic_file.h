@@ -12,7 +12,9 @@
 namespace script {
 
 // A file that could not be written. The message names the file and the
-// reason, and the error box shows it as it is.
+// reason: a common one in words ("папка не найдена", "нет доступа" ...),
+// otherwise the system's own text with the folder the file was to go into.
+// The error box shows it as it is.
 class WriteError : public calc::CommandError {
  public:
   using calc::CommandError::CommandError;

@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+  qt6-translations-l10n  # qtbase_ru.qm: Qt's menus, save dialog and buttons in Russian
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  x11-xserver-utils  # xmodmap: keys for the Cyrillic mnemonics in the end-to-end tests
   fonts-liberation
   clang libclang-rt-14-dev
   libdxflib-dev libcairo2-dev

@@ -2,7 +2,9 @@
 # Takes pictures of the window in a virtual X server: the input state, the
 # development of layout 1 (the starting texts) and its export dialog, the
 # development of layout 2 (height 100), and the whole screen with the help
-# box and with the error box of a long field text.
+# box and with the error box of a long field text; then of Kvo_EKSCENTR: the
+# whole screen with its window, its help box and its export dialog (after a
+# written file), and the window flat on one side with a long thickness.
 # Usage: tools/screenshots.sh [--screen WIDTHxHEIGHT] [--wm] [OUTDIR]
 #   --screen  size of the virtual screen (default 1024x768)
 #   --wm      with a window manager (openbox), as on a desktop
@@ -26,10 +28,12 @@ done
 outdir=$(realpath -m "$outdir")
 build=$(realpath -m "${KVO_BUILD_DIR:-$root/build/default}")
 program="$build/ui/Kvo_MOLTEVANIR"
+ekscentr="$build/ekscentr/Kvo_EKSCENTR"
 
 "$root/tools/install-deps.sh"
-if [ ! -x "$program" ]; then
-  (cd "$root" && cmake --preset default && cmake --build --preset default --target Kvo_MOLTEVANIR)
+if [ ! -x "$program" ] || [ ! -x "$ekscentr" ]; then
+  (cd "$root" && cmake --preset default &&
+    cmake --build --preset default --target Kvo_MOLTEVANIR Kvo_EKSCENTR)
 fi
 
 mkdir -p "$outdir"
@@ -75,3 +79,35 @@ window_click 129 328                 # calculate: the text is no number
 box_wait >/dev/null
 shot "error-$size.png" root
 close_box
+
+# Kvo_EKSCENTR, in place of the first window.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+box_title='^Kvo_ekscentr$'
+(cd "$work" && exec "$ekscentr") >"$harness_dir/ekscentr.log" 2>&1 &
+harness_pids+=("$!")
+window=$(timeout 30 xdotool search --sync --onlyvisible --class Kvo_EKSCENTR | head -n 1)
+settled frame_geometry "$window" >/dev/null
+sleep 1
+shot "ekscentr-$size.png" root
+xdotool windowfocus --sync "$window" key F1
+box_wait >/dev/null
+shot "ekscentr-help-$size.png" root
+close_box
+# On through the fields (S, Dv, Dn, H, offset) to the export button.
+xdotool windowfocus --sync "$window" key Tab Tab Tab Tab Tab Tab Tab Tab space
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "Экспорт развертки" | head -n 1)
+settled frame_geometry "$dialog" >/dev/null
+xdotool windowfocus --sync "$dialog" key Return
+sleep 1.5
+shot ekscentr-export-dialog.png "$dialog"
+shot "ekscentr-export-$size.png" root
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.5
+# Flat on one side (the offset field shows the offset in use) and a
+# thickness of 270 characters (the message wraps in the left column).
+xdotool windowfocus --sync "$window" key shift+Tab shift+Tab shift+Tab space
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab End BackSpace
+xdotool type --delay 2 "$(printf '1.%.0s' $(seq 1 135))"
+sleep 1
+shot "ekscentr-long-text-$size.png" root

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -19,6 +20,8 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "pattern/option_text.h"
+#include "script/atomic_file.h"
+#include "ui/message_box.h"
 #include "ui/shared_input.h"
 
 namespace ui {
@@ -78,7 +81,44 @@ QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons) {
 QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent) {
   auto* edit = new QLineEdit(text, parent);
   edit->setFixedWidth(width);
+  UsePlainContextMenu(edit);
   return edit;
+}
+
+// The word after "на N": "часть" for 1, 21, 31 ..., "части" for 2 to 4, 22
+// to 24 ..., "частей" otherwise (5 to 20, 25 to 30 ...); "частей" for what is
+// no whole number.
+QString PiecesWord(const QString& typed) {
+  bool whole = false;
+  const qlonglong n = typed.toLongLong(&whole);
+  if (!whole || n < 0) return QStringLiteral("частей");
+  const qlonglong ones = n % 10, tens = n % 100;
+  if (ones == 1 && tens != 11) return QStringLiteral("часть");
+  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("части");
+  return QStringLiteral("частей");
+}
+
+// Lines the result keeps room for: the summary's most (the offset and seam,
+// the pieces, the blank, the bend lines, the gap, the allowances, the sheet
+// over two lines and the closure), so that the dialog keeps its size as the
+// text changes. A longer text scrolls.
+constexpr int kResultLines = 9;
+// Lines of the note under the buttons.
+constexpr int kWrittenLines = 2;
+
+const QString kPlanning = QStringLiteral("считаю…");
+// How long a pattern may take before the result says it is being worked
+// out; a quicker one replaces the result without a flicker in between.
+constexpr int kPlanningShownAfterMs = 150;
+
+// The format's extension, in any case of letters, ends the file's name: it
+// stays as typed. Otherwise another format's gives way to it, and a name
+// without one gets it.
+QString PathWithExtension(const QString& path, exporter::FileFormat format) {
+  const QString extension = QString::fromLatin1(exporter::FileExtension(format));
+  const QString name = QFileInfo(path).fileName();
+  if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive)) return path;
+  return FromUtf8(exporter::PathForFormat(Utf8(path), format));
 }
 
 // The file's name as messages quote it.
@@ -96,20 +136,22 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
       case_(std::move(exportCase)),
       choices_(choices),
       messages_(messages),
-      shownFormat_(choices.format) {
+      shownFormat_(choices.format),
+      planFunction_(exporter::PlanPattern) {
   setObjectName(QStringLiteral("ExportDialog"));
   setWindowTitle(QStringLiteral("Экспорт развертки"));
   setModal(true);
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixels10 + 1);
   setFont(font);
+  const QFontMetrics metrics(font);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Format
+  // Format, in two columns, with the template's paper
   auto* formatBox = new QGroupBox(QStringLiteral("Формат"), this);
-  auto* formatLayout = new QVBoxLayout(formatBox);
+  auto* formatLayout = new QGridLayout(formatBox);
   formats_ = new QButtonGroup(this);
   FormatDxf = new QRadioButton(QStringLiteral("DXF — для резки на станке с ЧПУ"), formatBox);
   FormatSvg =
@@ -121,7 +163,22 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   formats_->addButton(FormatSvg, static_cast<int>(exporter::FileFormat::Svg));
   formats_->addButton(FormatTemplate, static_cast<int>(exporter::FileFormat::Template));
   formats_->addButton(FormatJobSheet, static_cast<int>(exporter::FileFormat::JobSheet));
-  for (QAbstractButton* button : formats_->buttons()) formatLayout->addWidget(button);
+  formatLayout->addWidget(FormatDxf, 0, 0);
+  formatLayout->addWidget(FormatSvg, 1, 0);
+  formatLayout->addWidget(FormatTemplate, 0, 1);
+  formatLayout->addWidget(FormatJobSheet, 1, 1);
+  auto* paperRow = new QHBoxLayout;
+  auto* paperName = new QLabel(QStringLiteral("Бумага для шаблона:"), formatBox);
+  paperRow->addWidget(paperName);
+  ComboPaper = new QComboBox(formatBox);
+  ComboPaper->setAccessibleName(QStringLiteral("Бумага для шаблона"));
+  paperName->setBuddy(ComboPaper);
+  for (exporter::Paper paper : {exporter::Paper::A4, exporter::Paper::A3, exporter::Paper::Letter})
+    ComboPaper->addItem(QString::fromLatin1(exporter::PaperName(paper)), static_cast<int>(paper));
+  ComboPaper->setCurrentIndex(ComboPaper->findData(static_cast<int>(choices.paper)));
+  paperRow->addWidget(ComboPaper);
+  paperRow->addStretch(1);
+  formatLayout->addLayout(paperRow, 2, 1);
   layout->addWidget(formatBox);
 
   // Pieces and bend lines
@@ -130,20 +187,33 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   auto* piecesMode = new QButtonGroup(this);
 
   PiecesByCount = new QRadioButton(QStringLiteral("на"), piecesBox);
+  PiecesByCount->setAccessibleName(QStringLiteral("Разделить на равные части"));
   EditPieces = MakeNumberEdit(choices.pieces, 60, piecesBox);
+  EditPieces->setAccessibleName(QStringLiteral("Число частей"));
+  const QString piecesRange = QStringLiteral("целое число от %1 до %2")
+                                  .arg(pattern::kMinPieces)
+                                  .arg(pattern::kMaxPieces);
+  EditPieces->setToolTip(QStringLiteral("Число частей: ") + piecesRange);
+  EditPieces->setPlaceholderText(
+      QStringLiteral("%1–%2").arg(pattern::kMinPieces).arg(pattern::kMaxPieces));
+  // As wide as its longest word, so that the row keeps its place.
+  LabelPiecesWord = new QLabel(PiecesWord(choices.pieces), piecesBox);
+  LabelPiecesWord->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("частей")));
   LabelPiecesReason = MakeReasonLabel(
       piecesBox,
       {CountReason(pattern::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(EditPieces);
-  countRow->addWidget(new QLabel(QStringLiteral("частей"), piecesBox));
+  countRow->addWidget(LabelPiecesWord);
   countRow->addWidget(LabelPiecesReason, 1);
   grid->addWidget(PiecesByCount, 0, 0);
   grid->addLayout(countRow, 0, 1);
 
   PiecesBySheet = new QRadioButton(QStringLiteral("подобрать по листу"), piecesBox);
   EditSheetWidth = MakeNumberEdit(choices.sheetWidth, 70, piecesBox);
+  EditSheetWidth->setAccessibleName(QStringLiteral("Ширина листа, мм"));
   EditSheetHeight = MakeNumberEdit(choices.sheetHeight, 70, piecesBox);
+  EditSheetHeight->setAccessibleName(QStringLiteral("Высота листа, мм"));
   QStringList sheetReasons;
   for (const QString& side : {QStringLiteral("ширина: "), QStringLiteral("высота: ")})
     for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
@@ -161,35 +231,40 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   piecesMode->addButton(PiecesBySheet);
   (choices.fitToSheet ? PiecesBySheet : PiecesByCount)->setChecked(true);
 
-  LabelResult = new QLabel(piecesBox);
+  // The result in a box of a fixed height: the dialog keeps its size
+  // whatever the text (a text longer than the box scrolls in it).
+  LabelResult = new QLabel;
   LabelResult->setTextFormat(Qt::PlainText);
-  LabelResult->setMinimumWidth(520);
   LabelResult->setWordWrap(true);
-  LabelResult->setFrameShape(QFrame::StyledPanel);
   LabelResult->setMargin(4);
-  grid->addWidget(LabelResult, 2, 0, 1, 2);
+  LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ResultArea = new QScrollArea(piecesBox);
+  ResultArea->setWidget(LabelResult);
+  ResultArea->setWidgetResizable(true);
+  ResultArea->setFrameShape(QFrame::StyledPanel);
+  ResultArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ResultArea->setFocusPolicy(Qt::NoFocus);
+  ResultArea->setMinimumWidth(520);
+  ResultArea->setFixedHeight(kResultLines * metrics.lineSpacing() + 2 * LabelResult->margin() +
+                             2 * ResultArea->frameWidth());
+  grid->addWidget(ResultArea, 2, 0, 1, 2);
 
   EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
+  EditBendLines->setAccessibleName(QStringLiteral("Линий гиба на часть"));
+  EditBendLines->setToolTip(QStringLiteral("Линий гиба на часть: целое число от %1 до %2")
+                                .arg(pattern::kMinBendLines)
+                                .arg(pattern::kMaxBendLines));
   LabelBendLinesReason = MakeReasonLabel(
       piecesBox,
       {CountReason(pattern::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
   auto* bendRow = new QHBoxLayout;
   bendRow->addWidget(EditBendLines);
   bendRow->addWidget(LabelBendLinesReason, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Линий гиба на часть:"), piecesBox), 3, 0);
+  auto* bendName = new QLabel(QStringLiteral("Линий гиба на часть:"), piecesBox);
+  bendName->setBuddy(EditBendLines);
+  grid->addWidget(bendName, 3, 0);
   grid->addLayout(bendRow, 3, 1);
   layout->addWidget(piecesBox);
-
-  // Paper of the template
-  auto* paperRow = new QHBoxLayout;
-  paperRow->addWidget(new QLabel(QStringLiteral("Бумага для шаблона:"), this));
-  ComboPaper = new QComboBox(this);
-  for (exporter::Paper paper : {exporter::Paper::A4, exporter::Paper::A3, exporter::Paper::Letter})
-    ComboPaper->addItem(QString::fromLatin1(exporter::PaperName(paper)), static_cast<int>(paper));
-  ComboPaper->setCurrentIndex(ComboPaper->findData(static_cast<int>(choices.paper)));
-  paperRow->addWidget(ComboPaper);
-  paperRow->addStretch(1);
-  layout->addLayout(paperRow);
 
   // What the shop adds before cutting, and the DXF's form
   auto* additionsBox = new QGroupBox(QStringLiteral("Припуски и метки"), this);
@@ -220,7 +295,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
       additionReasons << AdditionReason(name, refusal, most);
   LabelAllowancesReason = MakeReasonLabel(additionsBox, additionReasons);
-  additions->addWidget(LabelAllowancesReason, 2, 0, 1, 6);
+  additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
   const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
                             int span) {
     auto* name = new QLabel(label, additionsBox);
@@ -241,18 +316,19 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   ComboDxfVersion->setCurrentIndex(choices.dxf.version == exporter::DxfVersion::R12 ? 1 : 0);
   ComboDxfOutline = addCombo(QStringLiteral("Контур в DXF:"),
                              {QStringLiteral("дуги и отрезки"), QStringLiteral("одна полилиния")},
-                             4, 3, 2);
+                             3, 6, 1);
   ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
   layout->addWidget(additionsBox);
 
   // File
   auto* fileRow = new QHBoxLayout;
-  fileRow->addWidget(new QLabel(QStringLiteral("Файл:"), this));
+  auto* fileName = new QLabel(QStringLiteral("Файл:"), this);
+  fileRow->addWidget(fileName);
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
-  EditFile = new QLineEdit(QDir(folder).filePath(FromUtf8(exporter::SuggestedFileName(
-                               case_.texts, case_.eccentric, choices.format))),
-                           this);
+  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format)), this);
   EditFile->setMinimumWidth(420);
+  EditFile->setAccessibleName(QStringLiteral("Файл"));
+  fileName->setBuddy(EditFile);
   ButtonBrowse = new QPushButton(QStringLiteral("Обзор…"), this);
   fileRow->addWidget(EditFile, 1);
   fileRow->addWidget(ButtonBrowse);
@@ -269,6 +345,22 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   buttons->addWidget(ButtonCancel);
   layout->addLayout(buttons);
 
+  // Where the last file went, in room kept for it from the start.
+  LabelWritten = new QLabel(this);
+  LabelWritten->setObjectName(QStringLiteral("LabelWritten"));
+  LabelWritten->setTextFormat(Qt::PlainText);
+  LabelWritten->setWordWrap(true);
+  LabelWritten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelWritten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelWritten->setFixedHeight(kWrittenLines * metrics.lineSpacing());
+  layout->addWidget(LabelWritten);
+
+  planningShown_.setSingleShot(true);
+  planningShown_.setInterval(kPlanningShownAfterMs);
+  connect(&planningShown_, &QTimer::timeout, this, [this] {
+    if (planner_.Busy()) LabelResult->setText(kPlanning);
+  });
+
   FormatButton(choices.format)->setChecked(true);
   for (QLineEdit* edit : NumberEdits()) {
     edit->installEventFilter(this);
@@ -279,12 +371,17 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     if (checked) FormatChosen(static_cast<exporter::FileFormat>(id));
   });
   connect(PiecesByCount, &QRadioButton::toggled, this, &ExportDialog::Update);
-  connect(EditFile, &QLineEdit::textChanged, this, &ExportDialog::Update);
+  connect(EditFile, &QLineEdit::textChanged, this, &ExportDialog::UpdateOk);
   connect(ButtonBrowse, &QPushButton::clicked, this, &ExportDialog::Browse);
   connect(ButtonOk, &QPushButton::clicked, this, &ExportDialog::accept);
   connect(ButtonCancel, &QPushButton::clicked, this, &ExportDialog::reject);
   Update();
   FormatButton(choices.format)->setFocus();
+}
+
+void ExportDialog::SetPlanner(Planner planner) {
+  planFunction_ = std::move(planner);
+  Update();
 }
 
 exporter::FileFormat ExportDialog::Format() const {
@@ -293,6 +390,10 @@ exporter::FileFormat ExportDialog::Format() const {
 
 QRadioButton* ExportDialog::FormatButton(exporter::FileFormat format) const {
   return static_cast<QRadioButton*>(formats_->button(static_cast<int>(format)));
+}
+
+QString ExportDialog::SuggestedName(exporter::FileFormat format) const {
+  return FromUtf8(exporter::SuggestedFileName(case_.texts, case_.eccentric, format));
 }
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
@@ -316,8 +417,16 @@ exporter::DxfFormat ExportDialog::ChosenDxf() const {
 
 void ExportDialog::FormatChosen(exporter::FileFormat format) {
   if (format == shownFormat_) return;
+  // The name the dialog suggested for the format shown gives way to the
+  // one it suggests for the new format, in the same folder; a name of the
+  // user's own keeps its name and takes the format's extension.
+  const QString path = EditFile->text();
+  const QString name = QFileInfo(path).fileName();
+  if (!name.isEmpty() && name == SuggestedName(shownFormat_))
+    EditFile->setText(path.left(path.size() - name.size()) + SuggestedName(format));
+  else
+    EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(path), format)));
   shownFormat_ = format;
-  EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(EditFile->text()), format)));
   Update();
 }
 
@@ -339,6 +448,19 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void ExportDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter is OK wherever the focus is, as QDialog has it, and also while
+  // the pattern of the latest choices is still being worked out and OK is
+  // off: the file is then written as soon as the pattern is there.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (!event->modifiers() ||
+                (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter))) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void ExportDialog::Update() {
   ComboPaper->setEnabled(Format() == exporter::FileFormat::Template);
   ComboDxfVersion->setEnabled(Format() == exporter::FileFormat::Dxf);
@@ -347,6 +469,7 @@ void ExportDialog::Update() {
   EditPieces->setEnabled(!bySheet);
   EditSheetWidth->setEnabled(bySheet);
   EditSheetHeight->setEnabled(bySheet);
+  LabelPiecesWord->setText(PiecesWord(EditPieces->text()));
 
   exporter::PatternRequest request;
   request.eccentric = case_.eccentric;
@@ -407,21 +530,58 @@ void ExportDialog::Update() {
   request.listed = bySheet || request.options.pieces != pattern::kMinPieces ||
                    request.options.bendLines != pattern::kMinBendLines || a.Any();
 
+  // A change takes back an OK that waited for the pattern of the choices
+  // before it.
+  acceptWaiting_ = false;
   plan_.reset();
-  if (valid) {
-    request_ = request;
-    plan_ = exporter::PlanPattern(case_.development, request);
-    if (plan_->status == exporter::PlannedPattern::Status::Built) {
-      QStringList lines;
-      for (const std::string& line : exporter::PatternSummary(*plan_)) lines << FromUtf8(line);
-      LabelResult->setText(lines.join(QLatin1Char('\n')));
-    } else {
-      LabelResult->setText(DisplayText(FromUtf8(plan_->message)));
-    }
-  } else {
+  if (!valid) {
+    request_.reset();
+    planner_.Drop();
+    planningShown_.stop();
     LabelResult->setText(QStringLiteral("Раскрой не рассчитан: исправьте число."));
+    UpdateOk();
+    return;
   }
-  ButtonOk->setEnabled(plan_ && plan_->status == exporter::PlannedPattern::Status::Built &&
+  request_ = request;
+  // Off the user-interface thread with copies of what it reads; the result
+  // label keeps the last pattern for a moment, then says it is counting.
+  planner_.Start(
+      [plan = planFunction_, development = case_.development, request] {
+        try {
+          return plan(development, request);
+        } catch (const std::exception& error) {
+          exporter::PlannedPattern failed;
+          failed.status = exporter::PlannedPattern::Status::Failed;
+          failed.message = calc::ErrorBoxText(error.what());
+          return failed;
+        }
+      },
+      [this](exporter::PlannedPattern plan) { ShowPlan(std::move(plan)); });
+  // Keys typed quicker than the pattern comes do not put «считаю…» off.
+  if (!planningShown_.isActive() && LabelResult->text() != kPlanning) planningShown_.start();
+  UpdateOk();
+}
+
+void ExportDialog::ShowPlan(exporter::PlannedPattern plan) {
+  planningShown_.stop();
+  plan_ = std::move(plan);
+  if (plan_->status == exporter::PlannedPattern::Status::Built) {
+    QStringList lines;
+    for (const std::string& line : exporter::PatternSummary(*plan_)) lines << FromUtf8(line);
+    LabelResult->setText(lines.join(QLatin1Char('\n')));
+  } else {
+    LabelResult->setText(DisplayText(FromUtf8(plan_->message)));
+  }
+  UpdateOk();
+  if (acceptWaiting_) {
+    acceptWaiting_ = false;
+    accept();
+  }
+}
+
+void ExportDialog::UpdateOk() {
+  ButtonOk->setEnabled(!writing_ && plan_ &&
+                       plan_->status == exporter::PlannedPattern::Status::Built &&
                        !EditFile->text().isEmpty());
 }
 
@@ -445,13 +605,23 @@ void ExportDialog::Browse() {
 }
 
 void ExportDialog::accept() {
-  Update();
+  if (writing_ || !request_) return;  // a file is being written, or a number is refused
+  if (planner_.Busy()) {
+    // The file is written with the pattern of these choices, once it is there.
+    acceptWaiting_ = true;
+    return;
+  }
   if (!ButtonOk->isEnabled()) return;
-  const QString path = EditFile->text();
-  const std::filesystem::path file(Utf8(path));
-  if (file.filename().empty()) {
+  QString path = EditFile->text();
+  if (std::filesystem::path(Utf8(path)).filename().empty()) {
     messages_.Error(QStringLiteral("Не указано имя файла: \"") + path + QStringLiteral("\"."));
     return;
+  }
+  // A name typed without the format's extension gets it, in the field too.
+  const QString withExtension = PathWithExtension(path, Format());
+  if (withExtension != path) {
+    path = withExtension;
+    EditFile->setText(path);
   }
   const QFileInfo existing(path);
   // A read-only file is never replaced: the writer refuses it and says so.
@@ -461,41 +631,97 @@ void ExportDialog::accept() {
                             QStringLiteral("\" уже существует.\rЗаменить его?")))
       return;
   }
-  try {
-    const auto paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
-    exporter::WriteCaseFile({Format(), file, paper, ChosenDxf()}, case_.development, case_.texts, request_,
-                            *plan_);
-  } catch (const calc::CommandError& error) {
-    messages_.Error(FromUtf8(error.BoxText()));
-    return;
-  } catch (const std::exception& error) {
-    messages_.Error(FromUtf8(calc::ErrorBoxText(error.what())));
+
+  // The file is made off the user-interface thread from copies of the case
+  // and the pattern, then written here by the atomic writer.
+  const ExportChoices chosen = Chosen();
+  const exporter::FileRequest file{Format(), std::filesystem::path(Utf8(path)), chosen.paper,
+                                   chosen.dxf};
+  writing_ = true;
+  UpdateOk();
+  LabelWritten->setText(QStringLiteral("записываю ") + BreakableText(FileNameOf(path)) +
+                        QStringLiteral("…"));
+  composer_.Start(
+      [file, development = case_.development, texts = case_.texts, request = *request_,
+       plan = *plan_] {
+        Composed composed;
+        try {
+          composed.bytes =
+              exporter::ComposeCaseFile(file, development, texts, request, plan).bytes;
+        } catch (const calc::CommandError& error) {
+          composed.error = error.BoxText();
+        } catch (const std::exception& error) {
+          composed.error = calc::ErrorBoxText(error.what());
+        }
+        return composed;
+      },
+      [this, path, chosen](Composed composed) { Written(path, chosen, std::move(composed)); });
+}
+
+void ExportDialog::Written(const QString& path, const ExportChoices& chosen, Composed composed) {
+  writing_ = false;
+  QString failure;
+  if (!composed.error.empty()) {
+    failure = FromUtf8(composed.error);
+  } else {
+    try {
+      script::WriteFileAtomically(std::filesystem::path(Utf8(path)), composed.bytes);
+    } catch (const calc::CommandError& error) {
+      failure = FromUtf8(error.BoxText());
+    } catch (const std::exception& error) {
+      failure = FromUtf8(calc::ErrorBoxText(error.what()));
+    }
+  }
+  if (failure.isEmpty()) {
+    written_ = path;
+    // The choices this file was written with are kept for the run, and the
+    // folder it went into.
+    choices_ = chosen;
+    choices_.folder = QFileInfo(path).absolutePath();
+    ButtonCancel->setText(QStringLiteral("Закрыть"));
+  }
+  ShowWritten();
+  UpdateOk();
+  if (!failure.isEmpty()) messages_.Error(failure);
+}
+
+void ExportDialog::ShowWritten() {
+  if (written_.isEmpty()) {
+    LabelWritten->clear();
     return;
   }
-  written_ = path;
-  choices_.folder = QFileInfo(path).absolutePath();
-  QDialog::accept();
+  const QString note = QStringLiteral("Записан файл: ") + QFileInfo(written_).absoluteFilePath();
+  LabelWritten->setToolTip(note);
+  // In the lines kept for it: a path longer than they hold loses its middle,
+  // which the tooltip shows.
+  const int width = LabelWritten->width() > 0 ? LabelWritten->width() : ResultArea->width();
+  LabelWritten->setText(BreakableText(ShortenWideLines(
+      note, QFontMetricsF(LabelWritten->font()), 0.9 * width * kWrittenLines)));
 }
 
 void ExportDialog::done(int result) {
-  Keep();
+  // A file being made is written before the dialog closes.
+  if (writing_) return;
+  acceptWaiting_ = false;
   QDialog::done(result);
 }
 
-void ExportDialog::Keep() {
-  choices_.format = Format();
-  choices_.fitToSheet = PiecesBySheet->isChecked();
-  choices_.pieces = EditPieces->text();
-  choices_.sheetWidth = EditSheetWidth->text();
-  choices_.sheetHeight = EditSheetHeight->text();
-  choices_.bendLines = EditBendLines->text();
-  choices_.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
-  choices_.weldGap = EditWeldGap->text();
-  choices_.lap = EditLap->text();
-  choices_.allowanceLarge = EditAllowanceLarge->text();
-  choices_.allowanceSmall = EditAllowanceSmall->text();
-  choices_.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
-  choices_.dxf = ChosenDxf();
+ExportChoices ExportDialog::Chosen() const {
+  ExportChoices chosen = choices_;
+  chosen.format = Format();
+  chosen.fitToSheet = PiecesBySheet->isChecked();
+  chosen.pieces = EditPieces->text();
+  chosen.sheetWidth = EditSheetWidth->text();
+  chosen.sheetHeight = EditSheetHeight->text();
+  chosen.bendLines = EditBendLines->text();
+  chosen.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
+  chosen.weldGap = EditWeldGap->text();
+  chosen.lap = EditLap->text();
+  chosen.allowanceLarge = EditAllowanceLarge->text();
+  chosen.allowanceSmall = EditAllowanceSmall->text();
+  chosen.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
+  chosen.dxf = ChosenDxf();
+  return chosen;
 }
 
 }  // namespace ui

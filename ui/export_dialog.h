@@ -11,7 +11,10 @@
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "calc/calculate.h"
@@ -19,6 +22,7 @@
 #include "export/case_export.h"
 #include "export/dxf_format.h"
 #include "pattern/pattern.h"
+#include "ui/background.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -55,18 +59,33 @@ struct ExportCase {
 class ExportDialog : public QDialog {
   Q_OBJECT
  public:
-  // Opens with `choices` and keeps the user's choices in it when it closes.
-  // Failures are shown through `messages`.
+  // Opens with `choices`. A file written with OK keeps the choices it was
+  // written with in `choices`; Cancel, Esc and closing keep nothing of what
+  // was changed since. Failures are shown through `messages`.
   ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
                QWidget* parent = nullptr);
 
-  // The file written by OK, as the path field named it; empty until then.
+  // The last file written by OK, as the path field named it; empty until then.
   const QString& WrittenFile() const { return written_; }
 
-  // The pattern the choices give now; nothing while a number is refused.
+  // The pattern the choices give now; nothing while a number is refused or
+  // while the pattern of the latest choices is still being worked out.
   const std::optional<exporter::PlannedPattern>& Pattern() const { return plan_; }
 
-  // OK: writes the file. A failure keeps the dialog open.
+  // The pattern of the latest choices or a file is still being worked out
+  // off the user-interface thread.
+  bool Busy() const { return planner_.Busy() || writing_; }
+
+  // What works out the pattern of a request, off the user-interface thread
+  // (exporter::PlanPattern unless replaced). The tests replace it to hold a
+  // pattern back.
+  using Planner = std::function<exporter::PlannedPattern(const calc::Development&,
+                                                         const exporter::PatternRequest&)>;
+  void SetPlanner(Planner planner);
+
+  // OK: writes the file once the pattern of the choices is there; the
+  // dialog stays open and names the file written under its buttons. A
+  // failure is shown in the error box.
   void accept() override;
   void done(int result) override;
 
@@ -77,11 +96,13 @@ class ExportDialog : public QDialog {
   QRadioButton* FormatJobSheet;
   QRadioButton* PiecesByCount;
   QLineEdit* EditPieces;
+  QLabel* LabelPiecesWord;  // "часть", "части" or "частей", as the number asks
   QLabel* LabelPiecesReason;
   QRadioButton* PiecesBySheet;
   QLineEdit* EditSheetWidth;
   QLineEdit* EditSheetHeight;
   QLabel* LabelSheetReason;
+  QScrollArea* ResultArea;  // of a fixed height, holding LabelResult
   QLabel* LabelResult;
   QLineEdit* EditBendLines;
   QLabel* LabelBendLinesReason;
@@ -98,20 +119,38 @@ class ExportDialog : public QDialog {
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;
-  QPushButton* ButtonCancel;
+  QPushButton* ButtonCancel;  // «Отмена», «Закрыть» once a file is written
+  QLabel* LabelWritten;       // under the buttons: where the last file went
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A file made off the user-interface thread: its bytes, or the error
+  // box's text.
+  struct Composed {
+    std::string bytes;
+    std::string error;
+  };
+
   exporter::FileFormat Format() const;
   QRadioButton* FormatButton(exporter::FileFormat format) const;
+  QString SuggestedName(exporter::FileFormat format) const;
   void FormatChosen(exporter::FileFormat format);
-  // Reads the numbers, shows why one is refused, plans the pattern and
-  // shows it; OK is enabled when a file can be written.
+  // Reads the numbers, shows why one is refused and asks for the pattern of
+  // the choices, which ShowPlan shows once it is there.
   void Update();
+  void ShowPlan(exporter::PlannedPattern plan);
+  // OK is enabled when the pattern of the choices is there and can be
+  // written, and no file is being written.
+  void UpdateOk();
   void Browse();
-  void Keep();
+  void Written(const QString& path, const ExportChoices& chosen, Composed composed);
+  // The note under the buttons: where the last file went.
+  void ShowWritten();
+  // The choices as the controls show them.
+  ExportChoices Chosen() const;
   QLabel* ReasonOf(QLineEdit* edit) const;
   QList<QLineEdit*> NumberEdits() const;
   exporter::DxfFormat ChosenDxf() const;
@@ -121,8 +160,14 @@ class ExportDialog : public QDialog {
   Messages& messages_;
   QButtonGroup* formats_;
   exporter::FileFormat shownFormat_;
-  exporter::PatternRequest request_;  // what the numbers ask for, when plan_ is set
-  std::optional<exporter::PlannedPattern> plan_;
+  Planner planFunction_;
+  LatestJob<exporter::PlannedPattern> planner_{this};
+  LatestJob<Composed> composer_{this};
+  QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
+  std::optional<exporter::PatternRequest> request_;  // what the numbers ask for; none when refused
+  std::optional<exporter::PlannedPattern> plan_;     // its pattern, once worked out
+  bool acceptWaiting_ = false;  // OK was pressed before the pattern was there
+  bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;
 };

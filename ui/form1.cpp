@@ -88,6 +88,12 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   EditDn = MakeEdit("EditDn", QRect(220, 148, 65, 24), "400");
   EditH = MakeEdit("EditH", QRect(124, 40, 65, 24), "300");
   EditS = MakeEdit("EditS", QRect(232, 48, 50, 24), "0.5");
+  // The fields stand on the sketch at the dimensions they hold, with no
+  // label of their own: screen readers get what each one is.
+  EditDv->setAccessibleName(QStringLiteral("Меньший диаметр Dv, мм"));
+  EditDn->setAccessibleName(QStringLiteral("Больший диаметр Dn, мм"));
+  EditH->setAccessibleName(QStringLiteral("Высота перехода H, мм"));
+  EditS->setAccessibleName(QStringLiteral("Толщина листа S, мм"));
 
   ButtonRaschetRazv = MakeButton("ButtonRaschetRazv", QRect(4, 312, 250, 33),
                                  QStringLiteral("Рассчитать развертку"));
@@ -110,8 +116,9 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   setTabOrder(EditS, ButtonRaschetRazv);
   setTabOrder(ButtonRaschetRazv, ButtonFileSCR);
   setTabOrder(ButtonFileSCR, ButtonNewRaschet);
-  setTabOrder(ButtonNewRaschet, ButtonAboutProgram);
-  setTabOrder(ButtonAboutProgram, ButtonExport);
+  // The top row from left to right.
+  setTabOrder(ButtonNewRaschet, ButtonExport);
+  setTabOrder(ButtonExport, ButtonAboutProgram);
   EditDv->setFocus();
 
   connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
@@ -158,6 +165,7 @@ QLineEdit* TForm1::MakeEdit(const char* name, QRect place, const char* text) {
   // parser.
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->installEventFilter(this);
+  UsePlainContextMenu(edit);
   return edit;
 }
 
@@ -354,7 +362,8 @@ void TForm1::ButtonAboutProgramClick() {
 void TForm1::ButtonExportClick() {
   Guarded([this] {
     ExportDialog dialog({Texts(), development_}, exportChoices_, messages_, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.exec();
+    if (dialog.WrittenFile().isEmpty()) return;
     ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
                              QFileInfo(dialog.WrittenFile()).absoluteFilePath());
   });

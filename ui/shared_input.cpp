@@ -1,6 +1,10 @@
 #include "ui/shared_input.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
 
 #include "calc/checks.h"
 
@@ -52,6 +56,68 @@ bool KeyEventPasses(const QKeyEvent& event) {
   for (uint character : TypedCharacters(event))
     if (!calc::KeystrokePasses(static_cast<char32_t>(character))) return false;
   return true;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// Shows the field's standard context menu with each item's shortcut (the
+// part after a tab) taken off its text.
+class PlainContextMenu : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::ContextMenu || !edit) return false;
+    QMenu* menu = edit->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+      const QString text = action->text();
+      const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+      if (tab >= 0) action->setText(text.left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+};
+
+// Words up to this many characters keep their place whole.
+constexpr qsizetype kLongestWhole = 20;
+const QChar kZeroWidthSpace(0x200B);
+
+}  // namespace
+
+void UsePlainContextMenu(QLineEdit* edit) { edit->installEventFilter(new PlainContextMenu(edit)); }
+
+QString BreakableText(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  qsizetype wordStart = 0;
+  const auto flush = [&](qsizetype end) {
+    const QString word = text.mid(wordStart, end - wordStart);
+    if (word.size() <= kLongestWhole) {
+      result += word;
+      return;
+    }
+    for (qsizetype i = 0; i < word.size(); ++i) {
+      result += word[i];
+      // Never between the halves of a surrogate pair.
+      if (i + 1 < word.size() && !word[i + 1].isLowSurrogate()) result += kZeroWidthSpace;
+    }
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!text[i].isSpace()) continue;
+    flush(i);
+    result += text[i];
+    wordStart = i + 1;
+  }
+  flush(text.size());
+  return result;
 }
 
 }  // namespace ui

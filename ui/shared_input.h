@@ -4,6 +4,9 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QString>
+
+class QLineEdit;
 
 namespace ui {
 
@@ -23,5 +26,17 @@ bool KeyEventPasses(const QKeyEvent& event);
 
 // The layout's font at a pixel size, bold or not.
 QFont LayoutFont(int pixels, bool bold);
+
+// Gives a filtered field a context menu whose items name no shortcut: the
+// keystroke filter discards Ctrl+A, C, V, X, Y and Z in the field, so the
+// menu must not offer them. The items themselves (undo, cut, copy, paste,
+// delete, select all) work as before, in Qt's language.
+void UsePlainContextMenu(QLineEdit* edit);
+
+// A text whose words longer than a field's worth of characters may break
+// anywhere: a zero-width space between their characters lets a word-wrapping
+// label break them, so that no text typed by the user widens a window.
+// Shorter words and the text's look stay as they are.
+QString BreakableText(const QString& text);
 
 }  // namespace ui

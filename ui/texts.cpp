@@ -11,7 +11,7 @@ const char* const kCreditsText = "Kvo_MOLTEVANIR: разработка и соп
 const char* const kAboutText =
     "Программа Kvo_MOLTEVANIR\r"
     "\"Развертка перехода с круглого сечения на круглое\".\r"
-    "Разработчик: авторы программы Kvo_MOLTEVANIR (kvo-moltevanir@example.org).\r"
+    "Разработчик: авторы программы Kvo_MOLTEVANIR.\r"
     "Программа распространяется свободно: ее можно копировать\r"
     "и передавать другим без ограничений и без оплаты,\r"
     "сохраняя эти сведения о программе.\r"

@@ -3,7 +3,8 @@
 # with the keyboard (letters included, which the fields must drop), checks
 # that the preview shows the red outline, exports the DXF through the export
 # dialog with its suggested name, and compares the file byte for byte with
-# what kvo-razv --flat --dxf writes for the same texts.
+# what kvo-razv --flat --dxf writes for the same texts; the dialog stays
+# open after writing until Esc.
 # Usage: window_end_to_end.sh PROGRAM KVO_RAZV
 set -euo pipefail
 
@@ -76,12 +77,18 @@ if [ ! -f "$work/$name" ]; then
   ls -la "$work"
   exit 1
 fi
+# The dialog stays, naming the file, until Esc.
+sleep 0.5
+xdotool search --onlyvisible --name "Экспорт развертки" >/dev/null 2>&1 ||
+  { echo "the export dialog closed after writing $name" >&2; exit 1; }
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
 for _ in $(seq 1 25); do
   xdotool search --onlyvisible --name "Экспорт развертки" >/dev/null 2>&1 || break
   sleep 0.2
 done
 if xdotool search --onlyvisible --name "Экспорт развертки" >/dev/null 2>&1; then
-  echo "the export dialog stayed open after writing $name" >&2
+  echo "Esc did not close the export dialog" >&2
   exit 1
 fi
 

@@ -1,19 +1,25 @@
 // The eccentric reducer's window: typing a case redraws the pattern, the
-// results and the station table; the fields take what the first program's
-// take; the offset limit; the export dialog opens for the case shown, keeps
-// its choices, and its DXF equals kvo-razv's byte for byte.
+// results and the station table, worked out off the user-interface thread;
+// the fields take what the first program's take; the offset limit and the
+// flat side's offset; the window within the screen whatever the texts; help
+// and about; the names screen readers get; the export dialog opens for the
+// case shown, keeps its choices, and its DXF equals kvo-razv's byte for byte.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <vector>
 
+#include "../ui/accessible_names.h"
 #include "ekscentr/eccentric_window.h"
+#include "ekscentr/texts.h"
+#include "export/point_tables.h"
 #include "recording_messages.h"
 #include "ui/export_dialog.h"
 #include "ui/messages.h"
@@ -44,6 +50,15 @@ class WindowTest : public QObject {
     QTest::keyClicks(edit, text);
   }
 
+  // Waits for the pattern of the inputs as they are.
+  static void Settle(ekscentr::EccentricWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.Busy(), 30000); }
+
+  static int Rows(ekscentr::EccentricWindow& w) { return w.TableStations->model()->rowCount(); }
+
+  static void ClickFlat(ekscentr::EccentricWindow& w) {
+    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
+  }
+
   static void TypeCase(ekscentr::EccentricWindow& w, const char* s, const char* dv, const char* dn,
                        const char* h) {
     Type(w.EditS, QString::fromLatin1(s));
@@ -63,15 +78,29 @@ class WindowTest : public QObject {
     w.show();
     TypeCase(w, "0.5", "200", "400", "300");
     Type(w.EditOffset, QStringLiteral("60"));
+    Settle(w);
     QCOMPARE(w.LabelProblem->text(), QString());
     QVERIFY(w.PreviewPattern->HasPattern());
     QVERIFY(w.ButtonExport->isEnabled());
-    QCOMPARE(w.TableStations->rowCount(), 25);
+    QCOMPARE(Rows(w), 25);
+    const QAbstractItemModel& table = *w.TableStations->model();
+    QCOMPARE(table.columnCount(), 9);
+    QCOMPARE(table.headerData(2, Qt::Horizontal).toString(), QStringLiteral("образующая"));
+    // The first and the last station are the seam's generator, on the two
+    // edges of the pattern (mirrored about its middle); the last has no chords.
+    QCOMPARE(table.index(0, 1).data().toString(), QStringLiteral("0.00"));
+    QCOMPARE(table.index(24, 1).data().toString(), QStringLiteral("360.00"));
+    QCOMPARE(table.index(24, 2).data(), table.index(0, 2).data());
+    QCOMPARE(table.index(24, 3).data().toDouble(), -table.index(0, 3).data().toDouble());
+    QCOMPARE(table.index(24, 4).data(), table.index(0, 4).data());
+    QVERIFY(!table.index(23, 7).data().toString().isEmpty());
+    QVERIFY(table.index(24, 7).data().toString().isEmpty());
     QVERIFY(w.LabelResults->text().contains(QStringLiteral("Угол развертки: ")));
     QVERIFY(w.LabelResults->text().contains(QStringLiteral("Замыкание кромок")));
     // More stations, more rows; a rendered preview has red outline pixels.
     w.SpinStations->setValue(36);
-    QCOMPARE(w.TableStations->rowCount(), 37);
+    Settle(w);
+    QCOMPARE(Rows(w), 37);
     const QImage picture = w.PreviewPattern->grab().toImage();
     int red = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -94,14 +123,16 @@ class WindowTest : public QObject {
     w.show();
     TypeCase(w, "2", "300", "500", "400");
     Type(w.EditOffset, QStringLiteral("5000.1"));
+    Settle(w);
     QVERIFY(w.LabelProblem->text().contains(QStringLiteral("5000.00")));
     QVERIFY(!w.PreviewPattern->HasPattern());
     QVERIFY(!w.ButtonExport->isEnabled());
-    QCOMPARE(w.TableStations->rowCount(), 0);
+    QCOMPARE(Rows(w), 0);
     // The flat side needs no offset text.
-    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
+    ClickFlat(w);
     QVERIFY(w.CheckFlat->isChecked());
     QVERIFY(!w.EditOffset->isEnabled());
+    Settle(w);
     QCOMPARE(w.LabelProblem->text(), QString());
     // A failed check of the first program shows its message.
     Type(w.EditDv, QStringLiteral("3"));
@@ -118,22 +149,27 @@ class WindowTest : public QObject {
     ekscentr::EccentricWindow w(messages);
     w.show();
     TypeCase(w, "2", "300", "500", "400");
-    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
+    ClickFlat(w);
     w.ComboSeam->setCurrentIndex(1);
+    QVERIFY(!w.ButtonExport->isEnabled());  // until the pattern of these inputs is there
+    Settle(w);
     QVERIFY(w.ButtonExport->isEnabled());
     QVERIFY(w.Case() && w.Case()->eccentric && w.Case()->eccentric->flat);
 
-    // First time: the defaults, the name of the flat case; 3 pieces, written.
+    // First time: the defaults, the name of the flat case with the long
+    // seam; 3 pieces, written, then the dialog is closed.
     QString suggested, summary;
     WhenDialog([&](ui::ExportDialog* d) {
       if (!d) return;
       suggested = d->EditFile->text();
       d->EditPieces->setText(QStringLiteral("3"));
+      QTRY_VERIFY(!d->Busy());
       summary = d->LabelResult->text();
       QTest::keyClick(d->EditPieces, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 30000);
     });
     w.ButtonExport->click();
-    const QString name = QStringLiteral("500x300x400x2_flat.dxf");
+    const QString name = QStringLiteral("500x300x400x2_flat_long.dxf");
     QCOMPARE(suggested, dir.filePath(name));
     QVERIFY2(summary.contains(QStringLiteral("Частей: 3")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("шов по длинной образующей")), qPrintable(summary));
@@ -155,9 +191,11 @@ class WindowTest : public QObject {
     // Another offset: the choices are kept, the name follows the case; a
     // change of the values takes the tooltip of the file written away.
     QCOMPARE(w.Choices().pieces, QStringLiteral("3"));
-    QTest::mouseClick(w.CheckFlat, Qt::LeftButton, {}, QPoint(5, w.CheckFlat->height() / 2));
+    ClickFlat(w);
+    w.ComboSeam->setCurrentIndex(0);
     Type(w.EditOffset, QStringLiteral("60.5"));
     QVERIFY(w.ButtonExport->toolTip().isEmpty());
+    Settle(w);
     bool kept = false;
     WhenDialog([&](ui::ExportDialog* d) {
       if (!d) return;
@@ -170,6 +208,131 @@ class WindowTest : public QObject {
     QCOMPARE(suggested, dir.filePath(QStringLiteral("500x300x400x2_e60.5.dxf")));
     QVERIFY(!QFile::exists(suggested));
     QDir::setCurrent(previous);
+  }
+
+  // The pattern is worked out off the user-interface thread: quick changes
+  // leave the window showing the pattern of the last one, never an earlier
+  // one, and export offers that case only.
+  void QuickChangesShowTheLastInputsPattern() {
+    ekscentr::EccentricWindow w;
+    w.show();
+    Settle(w);
+    w.SpinStations->setValue(3600);
+    for (const char* height : {"410", "420", "430", "440"}) {
+      w.EditH->setText(QString::fromLatin1(height));
+      QVERIFY(!w.ButtonExport->isEnabled());
+      QVERIFY(!w.Case());
+    }
+    Settle(w);
+    QVERIFY(w.ButtonExport->isEnabled());
+    QVERIFY(w.Case());
+    QCOMPARE(w.Case()->texts.h, std::string("440"));
+    QCOMPARE(Rows(w), 3601);
+    QVERIFY2(w.LabelResults->text().contains(QStringLiteral("Образующие: от ")),
+             qPrintable(w.LabelResults->text()));
+  }
+
+  // "Flat on one side" shows the offset in use, (Dn - Dv)/2, in the greyed
+  // field, follows the diameters, and gives the typed offset back when it
+  // is cleared.
+  void FlatShowsTheOffsetInUse() {
+    ekscentr::EccentricWindow w;
+    w.show();
+    TypeCase(w, "2", "300", "500", "400");
+    Type(w.EditOffset, QStringLiteral("37.5"));
+    ClickFlat(w);
+    QVERIFY(!w.EditOffset->isEnabled());
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("100"));
+    Settle(w);
+    QVERIFY2(w.LabelResults->text().startsWith(QStringLiteral("Смещение осей: 100.00 мм")),
+             qPrintable(w.LabelResults->text()));
+    Type(w.EditDn, QStringLiteral("501"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("100.5"));
+    // No offset while the dimensions are refused.
+    Type(w.EditDv, QStringLiteral("3"));
+    QCOMPARE(w.EditOffset->text(), QString());
+    Type(w.EditDv, QStringLiteral("300"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("100.5"));
+    ClickFlat(w);
+    QVERIFY(w.EditOffset->isEnabled());
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("37.5"));
+    Settle(w);
+    QVERIFY2(w.LabelResults->text().startsWith(QStringLiteral("Смещение осей: 37.50 мм")),
+             qPrintable(w.LabelResults->text()));
+    QVERIFY(w.Case() && !w.Case()->eccentric->flat && w.Case()->eccentric->offsetText == "37.5");
+  }
+
+  // The window opens within the screen's free area (here the test
+  // platform's screen, smaller than the window was laid out for), and no
+  // text widens it: a 270-character thickness gives a message that wraps
+  // inside the left column.
+  void StaysWithinTheScreen() {
+    ekscentr::EccentricWindow w;
+    const QRect area = w.screen()->availableGeometry();
+    w.show();
+    QVERIFY(w.width() <= area.width() && w.height() <= area.height());
+    QVERIFY(area.contains(w.geometry()));
+    QVERIFY(w.minimumSizeHint().width() <= area.width());
+    Settle(w);
+    const QSize size = w.size();
+    const int column = w.LabelProblem->width();
+    QString thickness;
+    for (int i = 0; i < 135; ++i) thickness += QStringLiteral("1.");
+    w.EditS->setText(thickness);
+    QCOMPARE(w.EditS->text().size(), 270);
+    QVERIFY(!w.LabelProblem->text().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), size);
+    QVERIFY(w.minimumSizeHint().width() <= area.width());
+    QCOMPARE(w.LabelProblem->width(), column);
+    // Its lines fit the label's width and its height holds them.
+    const QFontMetrics metrics(w.LabelProblem->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, column, 100000), Qt::TextWordWrap,
+                                              w.LabelProblem->text());
+    QVERIFY2(needed.width() <= column, qPrintable(QString::number(needed.width())));
+    QVERIFY(w.LabelProblem->heightForWidth(column) >= needed.height());
+    QVERIFY(w.LabelProblem->text().remove(QChar(0x200B)).contains(thickness.left(40)));
+  }
+
+  void HelpAndAbout() {
+    RecordingMessages messages;
+    ekscentr::EccentricWindow w(messages);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.EditDn->setFocus();
+    QTest::keyClick(w.EditDn, Qt::Key_F1);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0], QString::fromUtf8(ekscentr::kHelpText));
+    QCOMPARE(w.EditDn->text(), QStringLiteral("500"));  // F1 types nothing
+    QCOMPARE(w.ButtonHelp->text(), QStringLiteral("Справка"));
+    w.ButtonHelp->click();
+    QCOMPARE(messages.shown.size(), size_t{2});
+    QCOMPARE(messages.shown[1], messages.shown[0]);
+    QCOMPARE(w.ButtonAbout->text(), QStringLiteral("О программе"));
+    w.ButtonAbout->click();
+    QCOMPARE(messages.shown.size(), size_t{3});
+    QCOMPARE(messages.shown[2], QString::fromUtf8(ekscentr::kAboutText));
+    QVERIFY(messages.shown[2].startsWith(QStringLiteral("Программа Kvo_EKSCENTR\r")));
+    QVERIFY(!messages.shown[2].contains(QLatin1Char('@')));
+
+    // The help says what each input and each column is, and how to export.
+    const QString help = messages.shown[0];
+    QStringList said = {QStringLiteral("СМЕЩЕНИЕ ОСЕЙ"), QStringLiteral("ПЛОСКИЙ С ОДНОЙ СТОРОНЫ"),
+                        QStringLiteral("(Dn - Dv)/2"), QStringLiteral("\"По короткой образующей\""),
+                        QStringLiteral("\"по длинной образующей\""), QStringLiteral("(360°)"),
+                        QStringLiteral("ЗАМЫКАНИЕ КРОМОК"), QStringLiteral("ЭКСПОРТ"),
+                        QStringLiteral("\"Экспорт…\""), QStringLiteral("F1")};
+    for (const std::string& head : exporter::StationHeads())
+      if (head != "Y") said << QString::fromStdString(head);
+    for (const QString& words : said) QVERIFY2(help.contains(words), qPrintable(words));
+  }
+
+  void AccessibleNames() {
+    ekscentr::EccentricWindow w;
+    w.show();
+    VerifyAccessibleNames(w);
+    QCOMPARE(AccessibleName(w.EditOffset), QStringLiteral("Смещение осей e, мм"));
+    QCOMPARE(AccessibleName(w.SpinStations), QStringLiteral("Точек разметки"));
   }
 };
 

@@ -313,21 +313,23 @@ struct NameCase {
 
 class SuggestedFileNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(SuggestedFileNameTest, OffsetOrFlatBeforeTheExtension) {
+TEST_P(SuggestedFileNameTest, OffsetSeamAndPdfKindBeforeTheExtension) {
   const NameCase& c = GetParam();
   EXPECT_EQ(exporter::SuggestedFileName(c.texts, c.eccentric, c.format), c.expected);
 }
 
-EccentricRequest Offset(const char* text) {
+EccentricRequest Offset(const char* text, pattern::Seam seam = pattern::Seam::Short) {
   EccentricRequest e;
   e.offset = std::stod(text);
   e.offsetText = text;
+  e.seam = seam;
   return e;
 }
 
-EccentricRequest Flat() {
+EccentricRequest Flat(pattern::Seam seam = pattern::Seam::Short) {
   EccentricRequest e;
   e.flat = true;
+  e.seam = seam;
   return e;
 }
 
@@ -337,14 +339,26 @@ const calc::FieldTexts kLong{"0.123456789012", "300.123456789012", "500.12345678
 INSTANTIATE_TEST_SUITE_P(
     Names, SuggestedFileNameTest,
     testing::Values(NameCase{kUsual, std::nullopt, FileFormat::Dxf, "500x300x400x2.dxf"},
+                    NameCase{kUsual, std::nullopt, FileFormat::Svg, "500x300x400x2.svg"},
+                    // The template and the job sheet of one case side by side.
+                    NameCase{kUsual, std::nullopt, FileFormat::Template,
+                             "500x300x400x2_template.pdf"},
+                    NameCase{kUsual, std::nullopt, FileFormat::JobSheet, "500x300x400x2_job.pdf"},
                     NameCase{kUsual, Offset("100"), FileFormat::Dxf, "500x300x400x2_e100.dxf"},
                     NameCase{kUsual, Offset("100.5"), FileFormat::Svg, "500x300x400x2_e100.5.svg"},
-                    NameCase{kUsual, Flat(), FileFormat::Template, "500x300x400x2_flat.pdf"},
-                    NameCase{kUsual, Flat(), FileFormat::JobSheet, "500x300x400x2_flat.pdf"},
+                    // The seam on the longest generator is another pattern.
+                    NameCase{kUsual, Offset("100", pattern::Seam::Long), FileFormat::Dxf,
+                             "500x300x400x2_e100_long.dxf"},
+                    NameCase{kUsual, Flat(pattern::Seam::Long), FileFormat::JobSheet,
+                             "500x300x400x2_flat_long_job.pdf"},
+                    NameCase{kUsual, Flat(), FileFormat::Template, "500x300x400x2_flat_template.pdf"},
+                    NameCase{kUsual, Flat(), FileFormat::JobSheet, "500x300x400x2_flat_job.pdf"},
                     // Long texts: the concentric name's cut to 50 bytes, then the
-                    // suffix, which is never lost.
+                    // suffixes, which are never lost.
                     NameCase{kLong, std::nullopt, FileFormat::Dxf,
                              "500.123456789012x300.123456789012x400.12345678.dxf"},
+                    NameCase{kLong, std::nullopt, FileFormat::Template,
+                             "500.123456789012x300.123456789012x400.12345678_template.pdf"},
                     NameCase{kLong, Offset("12.5"), FileFormat::Dxf,
                              "500.123456789012x300.123456789012x400.12345678_e12.5.dxf"},
                     NameCase{kLong, Flat(), FileFormat::Svg,

@@ -15,3 +15,10 @@ add_test(NAME eccentric_pdf_files_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_eccentric_pdf.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(eccentric_pdf_files_read_back PROPERTIES TIMEOUT 300)
+
+# The template's overview page read back: numbers at least 2.5 mm tall, and
+# a grid too fine for them lists every tile page in its table of rows.
+add_test(NAME template_overview_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_template_overview.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(template_overview_read_back PROPERTIES TIMEOUT 300)

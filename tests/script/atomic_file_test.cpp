@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,6 +99,35 @@ TEST(WriteFileAtomicallyTest, MissingFolderIsReported) {
   const std::string message = FailureOf(folder.Path() / "no such folder", kName, kContent);
   EXPECT_EQ(message, kMessageStart + "папка не найдена");
   EXPECT_TRUE(folder.Entries().empty());
+  // A file where a folder is expected is no folder either.
+  WriteBytes(folder.Path() / "plain", kOldContent);
+  EXPECT_EQ(FailureOf(folder.Path() / "plain", kName, kContent), kMessageStart + "папка не найдена");
+}
+
+// A folder that is there but takes no new file says "No such file" too; the
+// message names the folder and the system's reason instead of a missing
+// folder.
+TEST(WriteFileAtomicallyTest, FolderThatTakesNoFileIsNamedWithTheSystemsReason) {
+  ASSERT_TRUE(std::filesystem::is_directory("/proc"));
+  EXPECT_EQ(FailureOf("/proc", kName, kContent),
+            kMessageStart + "в папке \"/proc\" нельзя создать файл (система: " +
+                std::strerror(ENOENT) + ")");
+  // A path names the file whole, and the folder in the reason.
+  try {
+    WriteFileAtomically(std::filesystem::path("/proc/sub/../x.dxf"), kContent);
+    ADD_FAILURE() << "wrote into /proc";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось записать файл \"/proc/sub/../x.dxf\":\rпапка не найдена");
+  }
+  try {
+    WriteFileAtomically(std::filesystem::path("/proc/x.dxf"), kContent);
+    ADD_FAILURE() << "wrote into /proc";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Не удалось записать файл \"/proc/x.dxf\":\rв папке "
+                                     "\"/proc\" нельзя создать файл (система: " +
+                                         std::string(std::strerror(ENOENT)) + ")");
+  }
 }
 
 TEST(WriteFileAtomicallyTest, FolderOfTheScriptsNameIsReported) {

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QtTest>
+#include <cstring>
 
 #include "calc/number_text.h"
 #include "eccentric/eccentric.h"
@@ -47,7 +48,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "1"
       << "0"
       << "A4"
-      << "500x300x400x2_e100.svg" << QStringList{"--offset", "100", "--seam", "long"};
+      << "500x300x400x2_e100_long.svg" << QStringList{"--offset", "100", "--seam", "long"};
   QTest::newRow("offset, 3 pieces, 4 bend lines, dxf")
       << small << "60.5"
       << "short"
@@ -64,7 +65,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "1"
       << "0"
       << "A3"
-      << "500x300x400x2_flat.pdf" << QStringList{"--flat", "--paper", "A3"};
+      << "500x300x400x2_flat_template.pdf" << QStringList{"--flat", "--paper", "A3"};
   QTest::newRow("offset, seam long, 2 pieces, template on Letter")
       << small << "80"
       << "long"
@@ -72,7 +73,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "2"
       << "3"
       << "Letter"
-      << "400x200x300x0.5_e80.pdf"
+      << "400x200x300x0.5_e80_long_template.pdf"
       << QStringList{"--offset", "80",      "--seam", "long",         "--pieces",
                      "2",        "--paper", "Letter", "--bend-lines", "3"};
   QTest::newRow("offset, 3 pieces, 4 bend lines, job sheet")
@@ -82,7 +83,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "3"
       << "4"
       << "A4"
-      << "400x200x300x0.5_e60.5.pdf"
+      << "400x200x300x0.5_e60.5_job.pdf"
       << QStringList{"--offset", "60.5", "--pieces", "3", "--bend-lines", "4"};
   QTest::newRow("flat, fitted to 1250 x 2500, 2 bend lines, job sheet")
       << usual << ""
@@ -91,7 +92,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << ""
       << "2"
       << "A4"
-      << "500x300x400x2_flat.pdf"
+      << "500x300x400x2_flat_job.pdf"
       << QStringList{"--flat", "--fit-sheet", "1250x2500", "--bend-lines", "2"};
   QTest::newRow("offset, 2 pieces, weld gap, allowances, notches, dxf R12 polylines")
       << small << "80"
@@ -113,7 +114,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs_data() {
       << "3"
       << "0"
       << "A4"
-      << "500x300x400x2_flat.pdf"
+      << "500x300x400x2_flat_job.pdf"
       << QStringList{"--flat", "--pieces", "3", "--lap", "20", "--marks", "ticks"};
 }
 
@@ -134,8 +135,12 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   eccentric.seam = seam == "long" ? eccentric::Seam::Long : eccentric::Seam::Short;
   Dialog t(texts, eccentric);
   ExportDialog& d = *t.d;
-  // The name of the eccentric case follows the format as the concentric one.
-  QCOMPARE(d.EditFile->text(), t.folder.filePath(QFileInfo(name).completeBaseName() + ".dxf"));
+  // The name of the eccentric case follows the format as the concentric one:
+  // the DXF's is the same without the PDF's kind.
+  QString dxfName = QFileInfo(name).completeBaseName();
+  for (const char* kind : {"_template", "_job"})
+    if (dxfName.endsWith(QLatin1String(kind))) dxfName.chop(qsizetype(std::strlen(kind)));
+  QCOMPARE(d.EditFile->text(), t.folder.filePath(dxfName + ".dxf"));
   QRadioButton* button = format == "svg"         ? d.FormatSvg
                          : format == "template"  ? d.FormatTemplate
                          : format == "job-sheet" ? d.FormatJobSheet
@@ -150,6 +155,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
     d.EditPieces->setText(pieces);
   d.EditBendLines->setText(bendLines);
   SetAdditions(d, options);
+  t.Settle();
 
   // The summary is the eccentric pattern's.
   QVERIFY(d.Pattern() && d.Pattern()->eccentric);

@@ -97,9 +97,17 @@ struct Dialog {
     d = std::make_unique<ExportDialog>(ui::ExportCase{texts, Developed(texts), eccentric}, choices,
                                        messages);
     d->open();
+    Settle();
   }
   QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-  void Enter() { QTest::keyClick(d->EditPieces, Qt::Key_Return); }
+  // Waits until the pattern of the choices is shown and a file asked for
+  // is written, as the user would.
+  void Settle() { QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000); }
+  // Enter, as OK, and what follows it.
+  void Enter() {
+    QTest::keyClick(d->EditPieces, Qt::Key_Return);
+    Settle();
+  }
 };
 
 // kvo-razv run in `folder` with the arguments; its exit status.

@@ -9,11 +9,19 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMutex>
+#include <QScrollBar>
+#include <QSet>
+#include <QThread>
+#include <QWaitCondition>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,10 +30,13 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "export/case_export.h"
+#include "accessible_names.h"
+#include "eccentric/eccentric.h"
 #include "export_dialog_fixture.h"
 #include "pattern/pattern.h"
 #include "ui/form1.h"
 #include "ui/messages.h"
+#include "ui/russian.h"
 
 using ui::ExportDialog;
 
@@ -35,6 +46,7 @@ class ExportDialogTest : public QObject {
   Q_OBJECT
  private slots:
   void Defaults();
+  void QtTextsAreRussian();
   void NameFollowsFormat_data();
   void NameFollowsFormat();
   void ResultsOfThePatternModel_data();
@@ -43,6 +55,13 @@ class ExportDialogTest : public QObject {
   void RefusedNumbers();
   void AdditionsAreCheckedAndKept();
   void RefusedKeyNamedBesideItsField();
+  void PiecesWordFollowsTheNumber_data();
+  void PiecesWordFollowsTheNumber();
+  void ResultKeepsTheDialogsSize();
+  void PatternIsWorkedOutOffTheUserInterfaceThread();
+  void CancelDiscardsWhatOkDidNotWrite_data();
+  void CancelDiscardsWhatOkDidNotWrite();
+  void AccessibleNames();
   void FailedWriteKeepsTheDialogOpen_data();
   void FailedWriteKeepsTheDialogOpen();
   void TemplateOfTooManyPagesKeepsTheDialogOpen();
@@ -80,6 +99,7 @@ void ExportDialogTest::Defaults() {
   d.FormatJobSheet->click();
   QVERIFY(!d.ComboPaper->isEnabled());
   d.FormatDxf->click();
+  t.Settle();
   QVERIFY(d.PiecesByCount->isChecked());
   QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
   QVERIFY(d.EditPieces->isEnabled());
@@ -96,6 +116,8 @@ void ExportDialogTest::Defaults() {
   QVERIFY(!d.ButtonBrowse->autoDefault());
   QVERIFY(!d.ButtonCancel->autoDefault());
   QCOMPARE(d.ButtonBrowse->text(), Q("Обзор…"));
+  QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
+  QVERIFY(d.LabelWritten->text().isEmpty());
   // One whole development.
   QVERIFY(d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built);
   QCOMPARE(d.Pattern()->drawing.pieces.size(), size_t{1});
@@ -107,22 +129,33 @@ void ExportDialogTest::Defaults() {
 void ExportDialogTest::NameFollowsFormat_data() {
   QTest::addColumn<QString>("typed");  // empty: the name the dialog gives
   QTest::addColumn<QString>("svg");    // the name after choosing SVG
-  QTest::addColumn<QString>("pdf");    // a PDF, template or job sheet
+  QTest::addColumn<QString>("temp");   // the template
+  QTest::addColumn<QString>("job");    // the job sheet
   QTest::addColumn<QString>("dxf");    // and after choosing DXF again
   QTest::newRow("prefilled") << ""
                              << "400x200x300x0.5.svg"
-                             << "400x200x300x0.5.pdf"
+                             << "400x200x300x0.5_template.pdf"
+                             << "400x200x300x0.5_job.pdf"
                              << "400x200x300x0.5.dxf";
+  // The dialog's name in a folder of the user's: the folder stays.
+  QTest::newRow("prefilled name in another folder") << "cut/400x200x300x0.5.dxf"
+                                                    << "cut/400x200x300x0.5.svg"
+                                                    << "cut/400x200x300x0.5_template.pdf"
+                                                    << "cut/400x200x300x0.5_job.pdf"
+                                                    << "cut/400x200x300x0.5.dxf";
   QTest::newRow("typed with capitals") << "cut/part.DXF"
                                        << "cut/part.svg"
+                                       << "cut/part.pdf"
                                        << "cut/part.pdf"
                                        << "cut/part.dxf";
   QTest::newRow("typed without extension") << "cut/400x200"
                                            << "cut/400x200.svg"
                                            << "cut/400x200.pdf"
+                                           << "cut/400x200.pdf"
                                            << "cut/400x200.dxf";
   QTest::newRow("other extension kept") << "part.txt"
                                         << "part.txt.svg"
+                                        << "part.txt.pdf"
                                         << "part.txt.pdf"
                                         << "part.txt.dxf";
 }
@@ -130,7 +163,8 @@ void ExportDialogTest::NameFollowsFormat_data() {
 void ExportDialogTest::NameFollowsFormat() {
   QFETCH(QString, typed);
   QFETCH(QString, svg);
-  QFETCH(QString, pdf);
+  QFETCH(QString, temp);
+  QFETCH(QString, job);
   QFETCH(QString, dxf);
   Dialog t;
   ExportDialog& d = *t.d;
@@ -139,11 +173,24 @@ void ExportDialogTest::NameFollowsFormat() {
   d.FormatSvg->click();
   QCOMPARE(d.EditFile->text(), folder + svg);
   d.FormatTemplate->click();
-  QCOMPARE(d.EditFile->text(), folder + pdf);
+  QCOMPARE(d.EditFile->text(), folder + temp);
   d.FormatJobSheet->click();
-  QCOMPARE(d.EditFile->text(), folder + pdf);
+  QCOMPARE(d.EditFile->text(), folder + job);
   d.FormatDxf->click();
   QCOMPARE(d.EditFile->text(), folder + dxf);
+
+  // OK writes a name without the format's extension with it, and says so in
+  // the field; the format's extension in capitals stays as typed.
+  d.FormatSvg->click();
+  d.EditFile->setText(t.Path("part"));
+  t.Enter();
+  QCOMPARE(d.EditFile->text(), t.Path("part.svg"));
+  QCOMPARE(d.WrittenFile(), t.Path("part.svg"));
+  QVERIFY(Contents(t.Path("part.svg")).startsWith("<?xml"));
+  d.EditFile->setText(t.Path("upper.SVG"));
+  t.Enter();
+  QCOMPARE(d.WrittenFile(), t.Path("upper.SVG"));
+  QVERIFY(QFile::exists(t.Path("upper.SVG")));
 }
 
 void ExportDialogTest::ResultsOfThePatternModel_data() {
@@ -200,6 +247,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
     d.EditPieces->setText(pieces);
     options.pieces = pieces.toInt();
   }
+  t.Settle();
 
   QVERIFY(d.Pattern());
   if (!fits) {
@@ -320,6 +368,7 @@ void ExportDialogTest::RefusedNumbers() {
   // A good number again, and the reason goes.
   edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : addition ? "5" : "1000");
   QVERIFY(label->text().isEmpty());
+  t.Settle();
   QVERIFY(d.ButtonOk->isEnabled());
 }
 
@@ -337,6 +386,7 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
   QVERIFY(!d.ButtonOk->isEnabled());
   d.EditWeldGap->setText("0");
   QVERIFY(d.LabelAllowancesReason->text().isEmpty());
+  t.Settle();
   QVERIFY(d.ButtonOk->isEnabled());
   QVERIFY(d.Pattern() && d.Pattern()->allowances.lap == 3);
   QVERIFY(d.LabelResult->text().contains(Q("Припуски: нахлест 3.00 мм")));
@@ -344,6 +394,7 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
   d.EditLap->setText("100");
   d.EditPieces->setText("1");
   d.EditAllowanceSmall->setText("250");
+  t.Settle();
   QVERIFY(d.LabelResult->text().contains(Q("Нахлест 100 мм не помещается у части 1/1")));
   QVERIFY(!d.ButtonOk->isEnabled());
   d.EditAllowanceSmall->setText("10");
@@ -389,6 +440,7 @@ void ExportDialogTest::RefusedKeyNamedBesideItsField() {
   QTest::keyClicks(d.EditSheetHeight, "-3");
   QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("25003"));
   QVERIFY(d.LabelSheetReason->text().isEmpty());
+  t.Settle();
   QVERIFY(d.ButtonOk->isEnabled());
 }
 
@@ -401,6 +453,12 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
       << "kept.dxf" << true << Q("Не удалось записать файл \"%1\":\nфайл защищен от записи");
   QTest::newRow("missing folder") << "no folder/p.dxf" << false
                                   << Q("Не удалось записать файл \"%1\":\nпапка не найдена");
+  // The folder is there but takes no new file: the system's reason, not a
+  // missing folder.
+  QTest::newRow("folder that takes no file")
+      << "/proc/p.dxf" << false
+      << Q("Не удалось записать файл \"%1\":\nв папке \"/proc\" нельзя создать файл (система: ") +
+             QString::fromLocal8Bit(std::strerror(ENOENT)) + QLatin1Char(')');
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
@@ -409,7 +467,7 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   QFETCH(QString, box);
   Dialog t;
   ExportDialog& d = *t.d;
-  const QString path = t.folder.filePath(name);
+  const QString path = QDir(t.folder.path()).filePath(name);
   if (readOnly) {
     Put(path, "earlier");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
@@ -435,13 +493,20 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
            readOnly ? QStringList{QStringLiteral("kept.dxf")} : QStringList{});
 
-  // Another name, and the same choices write it.
+  QVERIFY(d.LabelWritten->text().isEmpty());
+  QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
+
+  // Another name, and the same choices write it; the dialog names it under
+  // its buttons and stays for another file.
   d.EditFile->setText(t.Path("other.dxf"));
   t.Enter();
-  QVERIFY(!d.isVisible());
-  QCOMPARE(d.result(), int(QDialog::Accepted));
+  QVERIFY(d.isVisible());
   QCOMPARE(d.WrittenFile(), t.Path("other.dxf"));
   QVERIFY(Contents(t.Path("other.dxf")).contains("ENTITIES"));
+  QCOMPARE(d.LabelWritten->toolTip(), Q("Записан файл: ") + t.Path("other.dxf"));
+  QVERIFY2(d.LabelWritten->text().remove(QChar(0x200B)) == d.LabelWritten->toolTip(),
+           qPrintable(d.LabelWritten->text()));
+  QCOMPARE(d.ButtonCancel->text(), Q("Закрыть"));
 }
 
 // A template on A4 of more pages than anyone tapes together is refused with
@@ -458,10 +523,11 @@ void ExportDialogTest::TemplateOfTooManyPagesKeepsTheDialogOpen() {
   QVERIFY(d.isVisible());
   QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
 
+  QVERIFY(d.WrittenFile().isEmpty());
+
   d.ComboPaper->setCurrentText(QStringLiteral("A3"));
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 1);
-  QVERIFY(!d.isVisible());
   QVERIFY(Contents(d.WrittenFile()).startsWith("%PDF"));
 }
 
@@ -483,7 +549,7 @@ void ExportDialogTest::ReplacingAsksFirst() {
   t.messages.answer = true;
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 2);
-  QVERIFY(!d.isVisible());
+  QCOMPARE(d.WrittenFile(), path);
   QVERIFY(Contents(path).contains("ENTITIES"));
 }
 
@@ -506,9 +572,8 @@ void ExportDialogTest::EnterIsOkEscapeIsCancel() {
     QWidget* target = widget(*t.d);
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
-    QVERIFY2(!t.d->isVisible(), qPrintable(target->metaObject()->className()));
-    QCOMPARE(t.d->result(), int(QDialog::Accepted));
-    QVERIFY(QFile::exists(t.d->WrittenFile()));
+    t.Settle();
+    QVERIFY2(QFile::exists(t.d->WrittenFile()), qPrintable(target->metaObject()->className()));
     QVERIFY(QFile::remove(t.d->WrittenFile()));
   }
 }
@@ -533,7 +598,7 @@ void ExportDialogTest::BrowseChoosesThePath() {
   QVERIFY(seen);
   QCOMPARE(d.EditFile->text(), t.Path("cut/part.svg"));
   t.Enter();
-  QVERIFY(!d.isVisible());
+  QCOMPARE(d.WrittenFile(), t.Path("cut/part.svg"));
   QVERIFY(Contents(t.Path("cut/part.svg")).startsWith("<?xml"));
 }
 
@@ -698,6 +763,283 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
   QVERIFY(Contents(written) == expected);
 }
 
+void ExportDialogTest::PiecesWordFollowsTheNumber_data() {
+  QTest::addColumn<QString>("pieces");
+  QTest::addColumn<QString>("word");
+  for (const char* one : {"1", "21", "31", "61"}) QTest::newRow(one) << one << Q("часть");
+  for (const char* few : {"2", "3", "4", "22", "34", "64"}) QTest::newRow(few) << few << Q("части");
+  for (const char* many : {"5", "11", "12", "13", "14", "20", "25", "0", "65", "111"})
+    QTest::newRow(many) << many << Q("частей");
+  QTest::newRow("empty") << "" << Q("частей");
+  QTest::newRow("with a point") << "2.5" << Q("частей");
+}
+
+// "на 1 часть", "на 2 части", "на 5 частей": the word after the field
+// follows the number as it is typed; the field says it takes whole numbers.
+void ExportDialogTest::PiecesWordFollowsTheNumber() {
+  QFETCH(QString, pieces);
+  QFETCH(QString, word);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  QCOMPARE(d.PiecesByCount->text(), Q("на"));
+  QCOMPARE(d.LabelPiecesWord->text(), Q("часть"));
+  d.layout()->activate();
+  const QSize size = d.size();
+  d.EditPieces->setText(pieces);
+  QCOMPARE(d.LabelPiecesWord->text(), word);
+  d.layout()->activate();
+  QCOMPARE(d.size(), size);
+  QVERIFY2(d.EditPieces->toolTip().contains(Q("целое число от 1 до 64")),
+           qPrintable(d.EditPieces->toolTip()));
+  QCOMPARE(d.EditPieces->placeholderText(), Q("1–64"));
+}
+
+// The result's box keeps its height whatever it shows, from one line to the
+// most the summary has (an eccentric reducer in many pieces with allowances
+// on a sheet) and a sheet that fits no split: the dialog does not jump, and
+// the longest summary needs no scrolling. The dialog with its frame fits a
+// screen of 1024 x 768.
+void ExportDialogTest::ResultKeepsTheDialogsSize() {
+  exporter::EccentricRequest flat;
+  flat.flat = true;
+  flat.seam = eccentric::Seam::Long;
+  Dialog t({"2", "300", "500", "400"}, flat);
+  ExportDialog& d = *t.d;
+  d.layout()->activate();
+  const QSize size = d.size();
+  QVERIFY2(size.width() <= 1024 - 10 && size.height() <= 768 - 40,
+           qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+  int longest = 0;
+  const auto check = [&](const char* what) {
+    t.Settle();
+    d.layout()->activate();
+    QVERIFY2(d.size() == size, what);
+    longest = std::max(longest, int(d.LabelResult->text().count(QLatin1Char('\n'))) + 1);
+    if (d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built)
+      QVERIFY2(!d.ResultArea->verticalScrollBar()->isVisible() &&
+                   d.LabelResult->heightForWidth(d.ResultArea->viewport()->width()) <=
+                       d.ResultArea->viewport()->height(),
+               qPrintable(d.LabelResult->text()));
+  };
+  check("whole pattern");
+  d.EditPieces->setText("7");
+  d.EditBendLines->setText("12");
+  d.EditWeldGap->setText("2");
+  d.EditAllowanceLarge->setText("20");
+  d.EditAllowanceSmall->setText("10.5");
+  d.ComboMarks->setCurrentIndex(2);
+  check("7 pieces with everything");
+  d.PiecesBySheet->click();
+  d.EditSheetWidth->setText("1000");
+  d.EditSheetHeight->setText("1000");
+  check("fitted to a sheet in pieces");
+  QVERIFY2(d.LabelResult->text().contains(Q("заготовок на листе")), qPrintable(d.LabelResult->text()));
+  QVERIFY2(longest >= 8, qPrintable(d.LabelResult->text()));
+  d.EditSheetWidth->setText("300");
+  d.EditSheetHeight->setText("300");
+  check("no split fits");
+  QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::NoFit);
+  d.EditSheetHeight->setText("0");
+  check("a refused number");
+}
+
+// The pattern is worked out off the user-interface thread. The planner here
+// waits until the test lets it go, so the order is the test's: «считаю…»
+// while it counts, OK off, a result that a newer change has made stale is
+// dropped, a change made while another runs waits and only the newest
+// does, and Enter writes with the pattern of the choices once it is there.
+void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
+  struct Held {
+    QMutex mutex;
+    QWaitCondition released;
+    QList<int> asked;  // the pieces of each request, as the planner got them
+    int letGo = 0;     // how many the test has let go
+    QSet<QThread*> threads;
+  };
+  auto held = std::make_shared<Held>();
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.SetPlanner([held](const calc::Development& development, const exporter::PatternRequest& r) {
+    QMutexLocker lock(&held->mutex);
+    held->threads.insert(QThread::currentThread());
+    held->asked << r.options.pieces;
+    const qsizetype number = held->asked.size();
+    while (held->letGo < number) held->released.wait(&held->mutex);
+    return exporter::PlanPattern(development, r);
+  });
+  const auto letGo = [&] {
+    QMutexLocker lock(&held->mutex);
+    ++held->letGo;
+    held->released.wakeAll();
+  };
+  const auto asked = [&] {
+    QMutexLocker lock(&held->mutex);
+    return held->asked;
+  };
+  QTRY_COMPARE(asked(), QList<int>{1});  // SetPlanner asks again
+  QVERIFY(d.Busy());
+  QTRY_COMPARE(d.LabelResult->text(), Q("считаю…"));
+  QVERIFY(!d.ButtonOk->isEnabled());
+  letGo();
+  QTRY_VERIFY(!d.Busy());
+  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1,")));
+  QVERIFY(d.ButtonOk->isEnabled());
+
+  // 2 starts; 3 and 4 come while it runs: 3 is passed over, and 2 is stale.
+  d.EditPieces->setText("2");
+  QTRY_COMPARE(asked(), (QList<int>{1, 2}));
+  d.EditPieces->setText("3");
+  d.EditPieces->setText("4");
+  QVERIFY(!d.ButtonOk->isEnabled());
+  // Enter now writes with the pattern of 4 pieces once it is there.
+  t.messages.answer = true;
+  QTest::keyClick(d.EditPieces, Qt::Key_Return);
+  letGo();
+  QTRY_COMPARE(asked(), (QList<int>{1, 2, 4}));
+  QTest::qWait(50);
+  QVERIFY(!d.Pattern());
+  QVERIFY(d.WrittenFile().isEmpty());
+  QVERIFY(!d.LabelResult->text().contains(Q("Частей: 2")));
+  letGo();
+  t.Settle();
+  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 4,")));
+  QCOMPARE(asked(), (QList<int>{1, 2, 4}));
+  QVERIFY(!held->threads.contains(QThread::currentThread()));
+  QCOMPARE(d.WrittenFile(), t.Path("400x200x300x0.5.dxf"));
+  QTemporaryDir reference;
+  QCOMPARE(KvoRazv(reference.path(), {"--pieces", "4", "--dxf", "p.dxf", "0.5", "200", "400", "300"}), 0);
+  QVERIFY(Contents(d.WrittenFile()) == Contents(reference.filePath("p.dxf")));
+
+  // A change after Enter takes the waiting OK back: nothing is written.
+  d.EditPieces->setText("5");
+  QTest::keyClick(d.EditPieces, Qt::Key_Return);
+  d.EditPieces->setText("6");
+  letGo();
+  letGo();
+  t.Settle();
+  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 6,")));
+  QCOMPARE(int(t.messages.shown.size()), 0);  // no question about replacing
+  QVERIFY(Contents(d.WrittenFile()) == Contents(reference.filePath("p.dxf")));
+}
+
+void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite_data() {
+  QTest::addColumn<QString>("close");  // how the dialog is left
+  QTest::addColumn<bool>("writeFirst");  // OK writes a file before the changes
+  for (bool writeFirst : {false, true})
+    for (const char* close : {"escape", "cancel button", "window closed"})
+      QTest::addRow("%s%s", close, writeFirst ? " after a file was written" : "")
+          << close << writeFirst;
+}
+
+// Cancel, Esc and closing the window keep nothing that was changed since
+// the dialog opened or since OK last wrote a file; what OK wrote with is
+// kept for the next opening.
+void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
+  QFETCH(QString, close);
+  QFETCH(bool, writeFirst);
+  Dialog t;
+  if (writeFirst) {
+    t.d->FormatSvg->click();
+    t.d->EditPieces->setText("3");
+    t.d->EditLap->setText("15");
+    t.Enter();
+    QVERIFY(QFile::exists(t.Path("400x200x300x0.5.svg")));
+    QCOMPARE(t.d->ButtonCancel->text(), Q("Закрыть"));
+  }
+  const ui::ExportChoices before = t.choices;
+  ExportDialog& d = *t.d;
+  d.FormatJobSheet->click();
+  d.EditPieces->setText("5");
+  d.PiecesBySheet->click();
+  d.EditSheetWidth->setText("2000");
+  d.EditBendLines->setText("7");
+  d.ComboPaper->setCurrentText("A3");
+  d.EditLap->setText("0");
+  d.EditWeldGap->setText("3");
+  d.ComboMarks->setCurrentIndex(1);
+  d.ComboDxfVersion->setCurrentIndex(1);
+  t.Settle();
+  if (close == "escape") QTest::keyClick(&d, Qt::Key_Escape);
+  if (close == "cancel button") d.ButtonCancel->click();
+  if (close == "window closed") d.close();
+  QVERIFY(!d.isVisible());
+  QCOMPARE(t.choices.format, before.format);
+  QCOMPARE(t.choices.fitToSheet, before.fitToSheet);
+  QCOMPARE(t.choices.pieces, before.pieces);
+  QCOMPARE(t.choices.sheetWidth, before.sheetWidth);
+  QCOMPARE(t.choices.bendLines, before.bendLines);
+  QCOMPARE(t.choices.paper, before.paper);
+  QCOMPARE(t.choices.lap, before.lap);
+  QCOMPARE(t.choices.weldGap, before.weldGap);
+  QCOMPARE(t.choices.marks, before.marks);
+  QCOMPARE(t.choices.dxf.version, before.dxf.version);
+  QCOMPARE(t.choices.folder, before.folder);
+
+  t.Open();
+  ExportDialog& again = *t.d;
+  QCOMPARE(again.FormatSvg->isChecked(), writeFirst);
+  QCOMPARE(again.FormatDxf->isChecked(), !writeFirst);
+  QCOMPARE(again.EditPieces->text(), writeFirst ? Q("3") : Q("1"));
+  QCOMPARE(again.EditLap->text(), writeFirst ? Q("15") : Q("0"));
+  QVERIFY(again.PiecesByCount->isChecked());
+  QCOMPARE(again.EditBendLines->text(), Q("0"));
+  QCOMPARE(again.ComboPaper->currentText(), Q("A4"));
+  QCOMPARE(again.EditWeldGap->text(), Q("0"));
+  QCOMPARE(again.ComboMarks->currentIndex(), 0);
+  QCOMPARE(again.ComboDxfVersion->currentIndex(), 0);
+}
+
+void ExportDialogTest::AccessibleNames() {
+  Dialog t;
+  VerifyAccessibleNames(*t.d);
+  // Each number field says what it holds, not the name of its group.
+  QCOMPARE(AccessibleName(t.d->EditPieces), Q("Число частей"));
+  QCOMPARE(AccessibleName(t.d->EditSheetWidth), Q("Ширина листа, мм"));
+  QCOMPARE(AccessibleName(t.d->EditSheetHeight), Q("Высота листа, мм"));
+  QCOMPARE(AccessibleName(t.d->EditBendLines), Q("Линий гиба на часть"));
+  QCOMPARE(AccessibleName(t.d->EditFile), Q("Файл"));
+}
+
+// Qt's own texts in Russian: a field's context menu, without the shortcuts
+// that the number fields discard, and the save dialog.
+void ExportDialogTest::QtTextsAreRussian() {
+  QVERIFY2(ui::InstallQtRussian(*QCoreApplication::instance()),
+           "qtbase_ru.qm of qt6-translations-l10n is not installed");
+  Dialog t;
+  // The items of the menu a right click opens in the field.
+  const auto menuOf = [](QLineEdit* edit) -> QStringList {
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+      for (QWidget* popup : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(popup); menu && menu->isVisible()) {
+          for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->text();
+          menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    if (!QTest::qWaitFor([&items] { return !items.isEmpty(); })) return {};
+    return items;
+  };
+  const QStringList numberMenu = menuOf(t.d->EditPieces);
+  QVERIFY2(numberMenu.contains(Q("&Копировать")) && numberMenu.contains(Q("В&ставить")),
+           qPrintable(numberMenu.join(" | ")));
+  for (const QString& item : numberMenu)
+    QVERIFY2(!item.contains(QLatin1Char('\t')) && !item.contains(Q("Ctrl")), qPrintable(item));
+  // The file's name takes every key: its menu names the shortcuts.
+  QVERIFY(menuOf(t.d->EditFile).join(" ").contains(Q("Ctrl+V")));
+
+  QString cancel;
+  WhenModal([&cancel](QWidget* modal) {
+    if (auto* files = qobject_cast<QFileDialog*>(modal))
+      for (QAbstractButton* button : files->findChildren<QAbstractButton*>())
+        if (button->text() == Q("Отмена")) cancel = button->text();
+  });
+  t.d->ButtonBrowse->click();
+  QCOMPARE(cancel, Q("Отмена"));
+}
+
 // ---------------------------------------------------------------------------
 // The window
 
@@ -731,9 +1073,13 @@ void ExportDialogTest::ButtonInTheWindow() {
   QCOMPARE(button->font(), f.ButtonAboutProgram->font());
   QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
   QVERIFY(button->toolTip().isEmpty());
-  // Tab order 8: after the about button, then round to the first field.
-  QWidget* next = f.ButtonAboutProgram->nextInFocusChain();
+  // The top row from left to right: after new calculation, before the about
+  // button, then round to the first field.
+  QWidget* next = f.ButtonNewRaschet->nextInFocusChain();
   QCOMPARE(next, button);
+  QCOMPARE(button->nextInFocusChain(), f.ButtonAboutProgram);
+  QVERIFY(button->x() < f.ButtonAboutProgram->x());
+  next = f.ButtonAboutProgram;
   while ((next = next->nextInFocusChain())->focusPolicy() == Qt::NoFocus) {
   }
   QCOMPARE(next, f.EditDv);
@@ -765,7 +1111,8 @@ void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
   f.ButtonRaschetRazv->click();
   QVERIFY(f.ButtonExport->isEnabled());
 
-  // First time: the defaults; choose SVG in 3 pieces and write it.
+  // First time: the defaults; choose SVG in 3 pieces and write it, then
+  // close the dialog.
   bool opened = false;
   WhenModal([&](QWidget* modal) {
     auto* d = qobject_cast<ExportDialog*>(modal);
@@ -774,6 +1121,7 @@ void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
     d->FormatSvg->click();
     d->EditPieces->setText("3");
     QTest::keyClick(d->EditPieces, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
   });
   f.ButtonExport->click();
   QVERIFY(opened);
@@ -801,6 +1149,7 @@ void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
   f.ButtonExport->click();
   QVERIFY(kept);
   QCOMPARE(name, w.folder.filePath(QStringLiteral("400x200x100x0.5.svg")));
+  // Esc kept nothing of that opening; no file, no tooltip.
   QVERIFY(!QFile::exists(name));
   QVERIFY(f.ButtonExport->toolTip().isEmpty());
   QCOMPARE(f.Choices().pieces, QStringLiteral("3"));

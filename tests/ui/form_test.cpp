@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
+#include "accessible_names.h"
 
 using ui::TForm1;
 
@@ -195,6 +197,8 @@ class FormTest : public QObject {
 
   void HelpText();
   void AboutText();
+  void AccessibleNames();
+  void ContextMenuNamesNoDiscardedShortcut();
   void ApplicationTitle_data();
   void ApplicationTitle();
   void RealMessageBox_data();
@@ -299,8 +303,8 @@ void FormTest::StartsInTheInputState() {
                                        f.ButtonRaschetRazv,
                                        f.ButtonFileSCR,
                                        f.ButtonNewRaschet,
-                                       f.ButtonAboutProgram,
-                                       f.ButtonExport};
+                                       f.ButtonExport,
+                                       f.ButtonAboutProgram};
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
     QWidget* next = chain[i]->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -1027,11 +1031,59 @@ void FormTest::AboutText() {
   QVERIFY(!Q(ui::kAboutText).contains(QLatin1Char('\n')));
   QCOMPARE(lines[0], Q("Программа Kvo_MOLTEVANIR"));
   QCOMPARE(lines[1], QLatin1Char('"') + Q(ui::kWindowCaption) + QStringLiteral("\"."));
-  QVERIFY(lines[2].startsWith(Q("Разработчик: ")));
-  QVERIFY(lines[2].contains(QRegularExpression(QStringLiteral("\\([^@ ]+@example\\.org\\)\\.$"))));
+  QCOMPARE(lines[2], Q("Разработчик: авторы программы Kvo_MOLTEVANIR."));
+  // No address that nobody reads.
+  QVERIFY(!Q(ui::kAboutText).contains(QLatin1Char('@')));
   QVERIFY(lines[9].endsWith(QLatin1Char('-')));
   QCOMPARE(lines[12], Q("При двойном щелчке (double click) по изображению перехода"));
   QCOMPARE(lines[13], Q("появится окно с описанием работы программы."));
+}
+
+// Every field and button has a name for screen readers, each its own; the
+// fields, which stand on the sketch without a label, say which dimension
+// they hold.
+void FormTest::AccessibleNames() {
+  Window w;
+  VerifyAccessibleNames(w.f());
+  QCOMPARE(AccessibleName(w.f().EditS), Q("Толщина листа S, мм"));
+  QCOMPARE(AccessibleName(w.f().EditDv), Q("Меньший диаметр Dv, мм"));
+  QCOMPARE(AccessibleName(w.f().EditDn), Q("Больший диаметр Dn, мм"));
+  QCOMPARE(AccessibleName(w.f().EditH), Q("Высота перехода H, мм"));
+  QCOMPARE(AccessibleName(w.f().ButtonExport), Q("Экспорт…"));
+}
+
+// The fields discard Ctrl+A, C, V, X, Y and Z, so their context menu names
+// none of them; its items still work: copy and paste through it.
+void FormTest::ContextMenuNamesNoDiscardedShortcut() {
+  Window w;
+  QLineEdit* edit = w.f().EditDn;
+  edit->selectAll();
+  QStringList items;
+  QTimer::singleShot(0, [&items] {
+    for (QWidget* popup : QApplication::topLevelWidgets())
+      if (auto* menu = qobject_cast<QMenu*>(popup); menu && menu->isVisible()) {
+        for (QAction* action : menu->actions()) {
+          if (action->isSeparator()) continue;
+          items << action->text();
+          // The copy item: the selected 400 goes to the clipboard.
+          if (action->text().remove(QLatin1Char('&')).contains(QStringLiteral("Copy")) ||
+              action->text().remove(QLatin1Char('&')).contains(Q("Копировать")))
+            action->trigger();
+        }
+        menu->close();
+      }
+  });
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &event);
+  QTRY_VERIFY(!items.isEmpty());
+  QCOMPARE(items.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
+  for (const QString& item : items) {
+    QVERIFY2(!item.isEmpty(), qPrintable(items.join(" | ")));
+    QVERIFY2(!item.contains(QLatin1Char('\t')) && !item.contains(QStringLiteral("Ctrl")),
+             qPrintable(item));
+  }
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("400"));
 }
 
 void FormTest::ApplicationTitle_data() {

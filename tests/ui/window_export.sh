@@ -2,8 +2,9 @@
 # The export from the window in a virtual X server. The "Экспорт…" button
 # opens nothing in the input state; after calculate, a click on it and Enter
 # in the dialog write the DXF into the working folder, byte for byte what
-# kvo-razv --dxf writes for the same texts; after a new calculation the
-# button opens nothing again.
+# kvo-razv --dxf writes for the same texts; the dialog stays open, naming
+# the file, until Esc; after a new calculation the button opens nothing
+# again.
 # Usage: window_export.sh PROGRAM KVO_RAZV SETTINGS_FILE [--wm]
 set -euo pipefail
 
@@ -47,12 +48,19 @@ if ! window_wait_file "$name"; then
   ls -la "$work" >&2
   exit 1
 fi
+sleep 0.5
+if [ "$(dialog_windows)" != "$dialog" ]; then
+  echo "the dialog closed after writing $name" >&2
+  exit 1
+fi
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
 for _ in $(seq 1 25); do
   [ -z "$(dialog_windows)" ] && break
   sleep 0.2
 done
 if [ -n "$(dialog_windows)" ]; then
-  echo "the dialog stayed open after writing $name" >&2
+  echo "Esc did not close the dialog" >&2
   exit 1
 fi
 

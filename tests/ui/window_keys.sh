@@ -16,6 +16,15 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)/xvfb_harness.s
 
 xvfb_start 1024x768
 if [ "${3:-}" = --wm ]; then xvfb_start_wm; fi
+# The Cyrillic letters of the context menu's mnemonics get keys of their own
+# before the program starts: xdotool would otherwise bind each to a spare key
+# for one press and take it back at once, and the program may read the
+# keyboard's map after it was taken back, which loses the letter.
+spare=($(xmodmap -pke | awk 'NF == 3 && $1 == "keycode" && $2 > 200 {print $2}' | head -n 3))
+[ "${#spare[@]}" -eq 3 ] || { echo "no spare key codes for the Cyrillic letters" >&2; exit 1; }
+xmodmap -e "keycode ${spare[0]} = Cyrillic_o Cyrillic_O" \
+        -e "keycode ${spare[1]} = Cyrillic_ka Cyrillic_KA" \
+        -e "keycode ${spare[2]} = Cyrillic_es Cyrillic_ES"
 window_start "$program" "$settings"
 
 fail() {
@@ -32,7 +41,12 @@ calculate=(129 328)
 new_calculation=(129 440)
 sketch=(200 250)
 shown_windows() { xdotool search --onlyvisible --class Kvo_MOLTEVANIR 2>/dev/null | wc -l; }
-menu() {  # X Y LETTER: the field's context menu, then the item with that mnemonic
+# The context menu's items in Qt's Russian (their mnemonics): &Отменить
+# действие, &Копировать, В&ставить.
+undo_item=Cyrillic_o
+copy_item=Cyrillic_ka
+paste_item=Cyrillic_es
+menu() {  # X Y KEY: the field's context menu, then the item with that mnemonic
   local before
   before=$(shown_windows)
   window_click "$1" "$2" 3
@@ -83,7 +97,7 @@ echo "== shortcuts in a field"
 # The clipboard gets "0.5" from the thickness field's context menu.
 window_click "${edit_s[@]}"
 xdotool key End shift+Home
-menu "${edit_s[@]}" c
+menu "${edit_s[@]}" "$copy_item"
 # In the larger diameter, 400, each shortcut changes nothing.
 window_click "${edit_dn[@]}"
 xdotool key End ctrl+v             # 400, not 4000.5
@@ -92,11 +106,11 @@ xdotool key ctrl+c                 # the clipboard keeps 0.5
 xdotool key End
 xdotool type 5
 xdotool key ctrl+z                 # 4005, not 400
-menu "${edit_dn[@]}" u             # the menu's Undo: 400
+menu "${edit_dn[@]}" "$undo_item"   # the menu's Undo: 400
 xdotool key ctrl+y ctrl+shift+z    # 400, not 4005
 xdotool key ctrl+a
 xdotool type 1                     # 4001, not 1
-menu "${edit_dn[@]}" p             # the menu's Paste of 0.5: 40010.5
+menu "${edit_dn[@]}" "$paste_item"  # the menu's Paste of 0.5: 40010.5
 window_click "${calculate[@]}"
 xdotool key Tab space
 name=40010.5x200x300x0.5.scr
