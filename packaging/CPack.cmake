@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries from dpkg-shlibdeps; the window's texts are laid out for Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# The launcher finds the documents folder with xdg-user-dir, and works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-user-dirs)
+# The launcher finds the documents folder with xdg-user-dir, and works without it;
+# Qt's own texts (context menus, file dialogs) are Russian with Qt's catalogue.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The body; CPack puts the summary above it, indents its lines and turns an
 # empty line into " ." as Debian's control file wants it.
