@@ -15,7 +15,7 @@ std::string ConversionMessage(std::string_view fieldText) {
 }  // namespace
 
 ConversionError::ConversionError(std::string_view fieldText)
-    : CommandError(ConversionMessage(fieldText)) {}
+    : CommandError(ConversionMessage(fieldText)), fieldText_(fieldText) {}
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);

@@ -35,6 +35,11 @@ class CommandError : public std::runtime_error {
 class ConversionError : public CommandError {
  public:
   explicit ConversionError(std::string_view fieldText);
+  // The text that is no number, as typed.
+  const std::string& FieldText() const { return fieldText_; }
+
+ private:
+  std::string fieldText_;
 };
 
 // Overflow, division by zero or invalid operation in the calculation.

@@ -335,6 +335,16 @@ void EccentricWindow::Recalculate() {
       problem = Q(calc::ReplaceLineBreaks(failure->message));
     else
       development = std::get<calc::Development>(std::move(calculated));
+  } catch (const calc::ConversionError& e) {
+    // The first program shows the system's own English words here; this
+    // window names the field in Russian.
+    problem = QStringLiteral("«%1» - не число: размеры вводятся цифрами с одной точкой.")
+                  .arg(Q(e.FieldText()));
+    for (const QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
+      if (edit->text().toStdString() == e.FieldText()) {
+        problem = edit->accessibleName() + QStringLiteral(": ") + problem;
+        break;
+      }
   } catch (const calc::CommandError& e) {
     problem = Q(e.BoxText());
   }

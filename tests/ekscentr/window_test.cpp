@@ -138,6 +138,16 @@ class WindowTest : public QObject {
     Type(w.EditDv, QStringLiteral("3"));
     QVERIFY(!w.LabelProblem->text().isEmpty());
     QVERIFY(!w.PreviewPattern->HasPattern());
+    // A text that is no number is named with its field, in Russian.
+    Type(w.EditDv, QStringLiteral("300"));
+    Type(w.EditS, QStringLiteral("1.2.3"));
+    Settle(w);
+    const QString said = w.LabelProblem->text().remove(QChar(0x200B));
+    QVERIFY2(said.startsWith(w.EditS->accessibleName() +
+                             QStringLiteral(": «1.2.3» - не число: размеры вводятся цифрами")),
+             qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("floating point")));
+    QVERIFY(!w.PreviewPattern->HasPattern());
   }
 
   void ExportDialogWritesKvoRazvsDxfAndKeepsChoices() {
