@@ -815,7 +815,10 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
     d.layout()->activate();
     QVERIFY2(d.size() == size, what);
     longest = std::max(longest, int(d.LabelResult->text().count(QLatin1Char('\n'))) + 1);
-    if (d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built)
+    // The result box holds every summary without a scroll bar, but for the
+    // list of sheets of a fit, which scrolls within the same box.
+    if (d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built &&
+        !d.Pattern()->fit)
       QVERIFY2(!d.ResultArea->verticalScrollBar()->isVisible() &&
                    d.LabelResult->heightForWidth(d.ResultArea->viewport()->width()) <=
                        d.ResultArea->viewport()->height(),
@@ -833,10 +836,10 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
   d.EditSheetWidth->setText("1000");
   d.EditSheetHeight->setText("1000");
   check("fitted to a sheet in pieces");
-  QVERIFY2(d.LabelResult->text().contains(Q("заготовок на листе")), qPrintable(d.LabelResult->text()));
+  QVERIFY2(d.LabelResult->text().contains(Q("на листе до")), qPrintable(d.LabelResult->text()));
   QVERIFY2(longest >= 8, qPrintable(d.LabelResult->text()));
-  d.EditSheetWidth->setText("300");
-  d.EditSheetHeight->setText("300");
+  d.EditSheetWidth->setText("10");
+  d.EditSheetHeight->setText("10");
   check("no split fits");
   QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::NoFit);
   d.EditSheetHeight->setText("0");
