@@ -6,6 +6,7 @@
 // a newer job has made stale is dropped.
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QtConcurrent/QtConcurrent>
 #include <functional>
@@ -56,15 +57,22 @@ class LatestJob {
     Waiting next = std::move(*waiting_);
     waiting_.reset();
     running_ = true;
-    QtConcurrent::run(std::move(next.job))
-        .then(context_, [this, number = next.number, done = std::move(next.done)](Result result) {
-          running_ = false;
-          if (number == asked_) {
-            delivered_ = number;
-            done(std::move(result));
-          }
-          if (waiting_) RunWaiting();
-        });
+    // The result comes back through a watcher owned by the context: when the
+    // context goes first, the watcher goes with it and nothing is delivered,
+    // while the job runs out on its own copies. (A continuation bound to the
+    // context would find it gone and assert.)
+    auto* watcher = new QFutureWatcher<Result>(context_);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context_,
+                     [this, watcher, number = next.number, done = std::move(next.done)]() mutable {
+                       watcher->deleteLater();
+                       running_ = false;
+                       if (number == asked_) {
+                         delivered_ = number;
+                         done(watcher->result());
+                       }
+                       if (waiting_) RunWaiting();
+                     });
+    watcher->setFuture(QtConcurrent::run(std::move(next.job)));
   }
 
   QObject* context_;

@@ -37,7 +37,7 @@ def template(args):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "t.pdf")
         subprocess.run([KVO_RAZV, "--osmode", "0", "--template", path] + args, check=True,
-                       stdout=subprocess.DEVNULL, env={"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
+                       stdout=subprocess.DEVNULL, env={**os.environ, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"})
         bbox = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-raw", "-bbox", path, "-"], check=True,
                               capture_output=True, text=True).stdout
         # In the order drawn (-raw), so the table's words follow its heading.
