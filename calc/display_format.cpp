@@ -21,4 +21,10 @@ std::string Percent(double fraction) {
   return FixedText(static_cast<Extended>(fraction) * 100.0L, 9, 1);
 }
 
+size_t CodePoints(const std::string& utf8) {
+  size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 }  // namespace calc::display

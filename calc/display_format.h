@@ -22,5 +22,7 @@ std::string Angle(double degrees);
 std::string Closure(double mm);
 // A fraction as a percentage with 1 decimal ("83.5").
 std::string Percent(double fraction);
+// The characters of a UTF-8 text, as a reader counts them for its width.
+size_t CodePoints(const std::string& utf8);
 
 }  // namespace calc::display

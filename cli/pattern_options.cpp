@@ -131,9 +131,7 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   if (r.fit) j["sheet"] = SheetJson(*r.fit);
   Json blanks = Json::array();
   for (const pattern::DrawnPiece& piece : d.pieces)
-    blanks.push_back(Json::array(
-        {calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left),
-         calc::Store(static_cast<calc::Extended>(piece.blank.top) - piece.blank.bottom)}));
+    blanks.push_back(Json::array({pattern::Width(piece.blank), pattern::Height(piece.blank)}));
   j["piece_blanks"] = std::move(blanks);
   j["apex"] = Json::array({d.apex.x, d.apex.y});
   if (d.bendLinesPerPiece > 0) {
@@ -165,9 +163,8 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
     Json pieceBlanks = Json::array();
     for (const pattern::DrawnPiece& piece : d.pieces)
       if (piece.course + 1 == c.index)
-        pieceBlanks.push_back(Json::array(
-            {calc::Store(static_cast<calc::Extended>(piece.blank.right) - piece.blank.left),
-             calc::Store(static_cast<calc::Extended>(piece.blank.top) - piece.blank.bottom)}));
+        pieceBlanks.push_back(
+            Json::array({pattern::Width(piece.blank), pattern::Height(piece.blank)}));
     course["piece_blanks"] = std::move(pieceBlanks);
     courses.push_back(std::move(course));
   }

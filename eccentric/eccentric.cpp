@@ -734,8 +734,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
     const Extended tm = cone.InversePsi(f.centre);
     const Extended l1 = cone.L1(tm);
     c.labelPosition = StorePoint(f.dx, f.dy + (1.0L + k) * l1 / 2.0L);
-    const Extended chars = static_cast<Extended>(c.label.size()) * 0.7L + 1.0L;
-    c.labelHeight = Store(std::min((1.0L - k) * l1 / 6.0L, width / 2.0L / chars));
+    c.labelHeight = Store(std::min((1.0L - k) * l1 / 6.0L, width / 2.0L / pattern::LabelSpan(c.label)));
     p.pieces.push_back(std::move(c));
   }
   p.extent = {p.pieces.front().blank.left, 0.0, p.pieces.back().blank.right, 0.0};
@@ -937,13 +936,10 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
         course.pieces = split.pieces;
         course.bendLines = 0;
         try {
-          pattern::Drawing d = DrawingOf(
-              Develop(CourseCalculation(calculation, i, split.courses), course, allowances));
-          pattern::ApplyLap(d, allowances.lap);
-          for (const pattern::DrawnPiece& piece : d.pieces)
-            b.push_back({i, piece.index,
-                         Store(static_cast<Extended>(piece.blank.right) - piece.blank.left),
-                         Store(static_cast<Extended>(piece.blank.top) - piece.blank.bottom)});
+          const std::vector<pattern::PartBlank> lapped = pattern::LappedBlanks(
+              DrawingOf(Develop(CourseCalculation(calculation, i, split.courses), course, allowances)),
+              allowances.lap, i);
+          b.insert(b.end(), lapped.begin(), lapped.end());
         } catch (const pattern::PatternError&) {
           return std::nullopt;  // not with this split; a finer one may take the strip
         }

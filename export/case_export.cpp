@@ -503,9 +503,8 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     } else {
       for (size_t i = 0; i < d.pieces.size(); ++i) {
         const pattern::Rect& b = d.pieces[i].blank;
-        blanks += (i == 0 ? " " : "; ") +
-                  BlankMm(calc::Store(static_cast<calc::Extended>(b.right) - b.left)) + " x " +
-                  BlankMm(calc::Store(static_cast<calc::Extended>(b.top) - b.bottom));
+        blanks += (i == 0 ? " " : "; ") + BlankMm(pattern::Width(b)) + " x " +
+                  BlankMm(pattern::Height(b));
       }
     }
     lines.emplace_back(blanks + " мм", false);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "calc/extended.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
@@ -31,12 +32,6 @@ constexpr const char* kHairline = "0.1";  // mm
 constexpr Extended kCharWidth = 0.6L;
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
-
-size_t CodePoints(const std::string& utf8) {
-  size_t count = 0;
-  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
 
 // Elements with attributes and text, indented by depth; attribute values and
 // text are escaped.
@@ -124,7 +119,7 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
   const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
   // Wide enough for the blanks and for the case line at its natural width
   // (many renderers ignore textLength, and a narrow pattern has a long line).
-  const Extended lineWidth = kCharWidth * static_cast<Extended>(CodePoints(caseLine)) * height;
+  const Extended lineWidth = kCharWidth * static_cast<Extended>(calc::display::CodePoints(caseLine)) * height;
   const Extended right = std::max(static_cast<Extended>(pattern.extent.right),
                                   static_cast<Extended>(place.left.x) + lineWidth) +
                          kMargin;

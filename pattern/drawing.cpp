@@ -177,6 +177,34 @@ namespace {
 
 constexpr Extended kTurn = 2.0L * calc::kPi;
 
+// Where the line through p along d crosses the line through a along e: the
+// multiple u of e from a; none when they are parallel. (p + s d = a + u e;
+// the cross product of both sides with d leaves u = ((p - a) x d) / (e x d).)
+std::optional<Extended> Crossing(Extended ax, Extended ay, Extended ex, Extended ey, Extended px,
+                                 Extended py, Extended dx, Extended dy) {
+  const Extended denominator = ex * dy - ey * dx;
+  if (denominator == 0.0L) return std::nullopt;
+  return ((px - ax) * dy - (py - ay) * dx) / denominator;
+}
+
+// Where the line through p along d meets the circle about c of radius r:
+// none, or two points (equal where it touches).
+std::vector<std::pair<Extended, Extended>> OnCircle(Extended cx, Extended cy, Extended r,
+                                                    Extended px, Extended py, Extended dx,
+                                                    Extended dy) {
+  const Extended fx = px - cx, fy = py - cy;
+  const Extended a = dx * dx + dy * dy, b = dx * fx + dy * fy, c = fx * fx + fy * fy - r * r;
+  const Extended discriminant = b * b - a * c;
+  if (discriminant < 0.0L || a == 0.0L) return {};
+  const Extended root = std::sqrt(discriminant);
+  std::vector<std::pair<Extended, Extended>> points;
+  for (const Extended sign : {-1.0L, 1.0L}) {
+    const Extended s = (-b + sign * root) / a;
+    points.push_back({px + s * dx, py + s * dy});
+  }
+  return points;
+}
+
 // Where the line through p along d meets the element, as points of the
 // element ordered from its `from` to its `to`.
 std::vector<Point> Meets(const Element& e, Extended px, Extended py, Extended dx, Extended dy) {
@@ -186,24 +214,15 @@ std::vector<Point> Meets(const Element& e, Extended px, Extended py, Extended dx
     const Extended ex = static_cast<Extended>(e.to.x) - ax, ey = static_cast<Extended>(e.to.y) - ay;
     // p + s d = a + u (b - a); the cross product of both sides with d
     // leaves u = ((p - a) x d) / ((b - a) x d).
-    const Extended denominator = ex * dy - ey * dx;
-    if (denominator == 0.0L) return points;  // parallel
-    const Extended u = ((px - ax) * dy - (py - ay) * dx) / denominator;
-    if (u >= 0.0L && u <= 1.0L) points.push_back({Store(ax + u * ex), Store(ay + u * ey)});
+    const std::optional<Extended> u = Crossing(ax, ay, ex, ey, px, py, dx, dy);
+    if (u && *u >= 0.0L && *u <= 1.0L) points.push_back({Store(ax + *u * ex), Store(ay + *u * ey)});
     return points;
   }
-  const Extended cx = e.centre.x, cy = e.centre.y, r = e.radius;
-  const Extended fx = px - cx, fy = py - cy;
-  const Extended a = dx * dx + dy * dy, b = dx * fx + dy * fy, c = fx * fx + fy * fy - r * r;
-  const Extended discriminant = b * b - a * c;
-  if (discriminant < 0.0L || a == 0.0L) return points;
-  const Extended root = std::sqrt(discriminant);
+  const Extended cx = e.centre.x, cy = e.centre.y;
   // The angle travelled from `from`, for the order along the element.
   const Extended from = e.clockwise ? e.endAngle : e.startAngle;
   std::vector<std::pair<Extended, Point>> found;
-  for (const Extended sign : {-1.0L, 1.0L}) {
-    const Extended s = (-b + sign * root) / a;
-    const Extended x = px + s * dx, y = py + s * dy;
+  for (const auto& [x, y] : OnCircle(cx, cy, e.radius, px, py, dx, dy)) {
     Extended angle = std::atan2(y - cy, x - cx);
     while (angle < e.startAngle) angle += kTurn;
     while (angle >= e.startAngle + kTurn) angle -= kTurn;
@@ -369,25 +388,15 @@ std::optional<Element> ExtendedTo(const Element& e, const Line& l) {
   if (e.line) {
     const Extended ax = e.from.x, ay = e.from.y;
     const Extended ex = static_cast<Extended>(e.to.x) - ax, ey = static_cast<Extended>(e.to.y) - ay;
-    const Extended denominator = ex * l.dy - ey * l.dx;
-    if (denominator == 0.0L) return std::nullopt;
-    const Extended u = ((l.px - ax) * l.dy - (l.py - ay) * l.dx) / denominator;
-    if (!(u >= 1.0L)) return std::nullopt;
-    x.to = {Store(ax + u * ex), Store(ay + u * ey)};
+    const std::optional<Extended> u = Crossing(ax, ay, ex, ey, l.px, l.py, l.dx, l.dy);
+    if (!u || !(*u >= 1.0L)) return std::nullopt;
+    x.to = {Store(ax + *u * ex), Store(ay + *u * ey)};
     return x;
   }
-  const Extended cx = e.centre.x, cy = e.centre.y, r = e.radius;
-  const Extended fx = l.px - cx, fy = l.py - cy;
-  const Extended a = l.dx * l.dx + l.dy * l.dy, b = l.dx * fx + l.dy * fy,
-                 c = fx * fx + fy * fy - r * r;
-  const Extended discriminant = b * b - a * c;
-  if (discriminant < 0.0L || a == 0.0L) return std::nullopt;
-  const Extended root = std::sqrt(discriminant);
+  const Extended cx = e.centre.x, cy = e.centre.y;
   std::optional<Extended> travel;  // round the circle from `to`, the way the arc runs
   Point at;
-  for (const Extended sign : {-1.0L, 1.0L}) {
-    const Extended s = (-b + sign * root) / a;
-    const Extended px = l.px + s * l.dx, py = l.py + s * l.dy;
+  for (const auto& [px, py] : OnCircle(cx, cy, e.radius, l.px, l.py, l.dx, l.dy)) {
     const Extended angle = std::atan2(py - cy, px - cx);
     Extended t = e.clockwise ? static_cast<Extended>(e.startAngle) - angle
                              : angle - static_cast<Extended>(e.endAngle);
@@ -416,28 +425,44 @@ Extended TurnBetween(Point p, Point a, Point b) {
   return t;
 }
 
-Point Moved(Point p, Extended dx, Extended dy) { return {Store(p.x + dx), Store(p.y + dy)}; }
-
-void Move(Segment& s, Extended dx, Extended dy) {
-  s.from = Moved(s.from, dx, dy);
-  s.to = Moved(s.to, dx, dy);
+// Everything of the piece carried by `map` (a move or a quarter turn), arcs
+// turned by `turn` rad; its blank is the box of its mapped corners.
+template <typename Map>
+void MapPiece(DrawnPiece& piece, Map map, Extended turn) {
+  const Point a = map(Point{piece.blank.left, piece.blank.bottom});
+  const Point b = map(Point{piece.blank.right, piece.blank.top});
+  piece.blank = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  piece.apex = map(piece.apex);
+  for (Element& e : piece.outline) {
+    e.from = map(e.from);
+    e.to = map(e.to);
+    if (e.line) continue;
+    e.centre = map(e.centre);
+    if (turn != 0.0L) {
+      e.startAngle = Store(static_cast<Extended>(e.startAngle) + turn);
+      e.endAngle = Store(static_cast<Extended>(e.endAngle) + turn);
+    }
+  }
+  const auto segment = [&map](Segment& s) {
+    s.from = map(s.from);
+    s.to = map(s.to);
+  };
+  for (BendLine& bend : piece.bendLines) segment(bend.line);
+  segment(piece.axis);
+  for (Segment& s : piece.markGenerators) segment(s);
+  for (Segment& s : piece.markLines) segment(s);
+  piece.labelPosition = map(piece.labelPosition);
 }
 
 // Everything of the piece moved by (dx, dy).
 void Move(DrawnPiece& piece, Extended dx, Extended dy) {
-  piece.blank = {Store(piece.blank.left + dx), Store(piece.blank.bottom + dy),
-                 Store(piece.blank.right + dx), Store(piece.blank.top + dy)};
-  piece.apex = Moved(piece.apex, dx, dy);
-  for (Element& e : piece.outline) {
-    e.from = Moved(e.from, dx, dy);
-    e.to = Moved(e.to, dx, dy);
-    if (!e.line) e.centre = Moved(e.centre, dx, dy);
-  }
-  for (BendLine& bend : piece.bendLines) Move(bend.line, dx, dy);
-  Move(piece.axis, dx, dy);
-  for (Segment& s : piece.markGenerators) Move(s, dx, dy);
-  for (Segment& s : piece.markLines) Move(s, dx, dy);
-  piece.labelPosition = Moved(piece.labelPosition, dx, dy);
+  MapPiece(piece, [dx, dy](Point p) { return Point{Store(p.x + dx), Store(p.y + dy)}; }, 0.0L);
+}
+
+// Everything of the piece turned a quarter counterclockwise about the
+// origin: (x, y) becomes (-y, x).
+void Turn(DrawnPiece& piece) {
+  MapPiece(piece, [](Point p) { return Point{-p.y, p.x}; }, calc::kPiHalf);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -537,38 +562,6 @@ void ApplyLap(Drawing& drawing, double lap) {
   }
 }
 
-namespace {
-
-// Everything of the piece turned a quarter counterclockwise about the
-// origin: (x, y) becomes (-y, x).
-Point Turned(Point p) { return {-p.y, p.x}; }
-
-void Turn(Segment& s) {
-  s.from = Turned(s.from);
-  s.to = Turned(s.to);
-}
-
-void Turn(DrawnPiece& piece) {
-  const Rect b = piece.blank;
-  piece.blank = {-b.top, b.left, -b.bottom, b.right};
-  piece.apex = Turned(piece.apex);
-  for (Element& e : piece.outline) {
-    e.from = Turned(e.from);
-    e.to = Turned(e.to);
-    if (e.line) continue;
-    e.centre = Turned(e.centre);
-    e.startAngle = Store(static_cast<Extended>(e.startAngle) + calc::kPiHalf);
-    e.endAngle = Store(static_cast<Extended>(e.endAngle) + calc::kPiHalf);
-  }
-  for (BendLine& bend : piece.bendLines) Turn(bend.line);
-  Turn(piece.axis);
-  for (Segment& s : piece.markGenerators) Turn(s);
-  for (Segment& s : piece.markLines) Turn(s);
-  piece.labelPosition = Turned(piece.labelPosition);
-}
-
-}  // namespace
-
 std::string PartName(int course, int piece, int courses, int pieces) {
   const std::string part = "часть " + std::to_string(piece + 1) + "/" + std::to_string(pieces);
   return courses > 1 ? "курс " + std::to_string(course + 1) + ", " + part : part;
@@ -595,15 +588,8 @@ Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
         // length, as the builders size it to the piece.
         const std::string label = PartName(static_cast<int>(i), piece.index,
                                            static_cast<int>(courses.size()), static_cast<int>(n));
-        const auto characters = [](const std::string& text) {
-          // UTF-8: every byte but the continuation bytes starts a character.
-          return static_cast<Extended>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-          }));
-        };
-        const Extended before = characters(piece.label) * 0.7L + 1.0L;
-        const Extended after = characters(label) * 0.7L + 1.0L;
-        piece.labelHeight = Store(piece.labelHeight * before / after);
+        piece.labelHeight =
+            Store(piece.labelHeight * LabelSpan(piece.label) / LabelSpan(label));
         piece.label = label;
       }
       joined.pieces.push_back(std::move(piece));

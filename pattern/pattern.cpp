@@ -93,12 +93,18 @@ Point OnCircle(Extended cx, Extended cy, Extended r, Extended angle) {
 double LabelHeight(const Development& d, double phiStored, const std::string& label) {
   const Extended rk = d.Rk, rkm = d.Rkm, phi = phiStored;
   const Extended across = (rk + rkm) * std::sin(std::min(phi, kP));
-  // A character is about 0.7 of the height wide; keep a character's room free.
-  const Extended chars = static_cast<Extended>(label.size()) * 0.7L + 1.0L;
-  return Store(std::min((rk - rkm) / 6.0L, across / chars));
+  return Store(std::min((rk - rkm) / 6.0L, across / LabelSpan(label)));
 }
 
 }  // namespace
+
+Extended LabelSpan(const std::string& label) {
+  return static_cast<Extended>(calc::display::CodePoints(label)) * 0.7L + 1.0L;
+}
+
+double Width(const Rect& r) { return Store(static_cast<Extended>(r.right) - r.left); }
+
+double Height(const Rect& r) { return Store(static_cast<Extended>(r.top) - r.bottom); }
 
 void CheckDevelopment(const Development& d) {
   if (!std::isfinite(d.Rk) || !std::isfinite(d.Rkm) || !std::isfinite(d.Fi))

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/extended.h"
+
 namespace pattern {
 
 inline constexpr int kMinPieces = 1;
@@ -163,6 +165,15 @@ struct BlankSize {
   double height = 0;
 };
 BlankSize PieceBlank(const Development& development, int pieces);
+
+// How wide a piece's label is, in text heights, with a character's room to
+// spare: a character is about 0.7 of the height wide. The builders size the
+// label's height to the piece by it.
+calc::Extended LabelSpan(const std::string& label);
+
+// The width and height of a rectangle, as a blank's size is stored.
+double Width(const Rect& rect);
+double Height(const Rect& rect);
 
 // Throws PatternError unless 0 < Rkm < Rk and 0 < Fi <= pi, all finite.
 void CheckDevelopment(const Development& development);

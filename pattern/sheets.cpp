@@ -190,6 +190,14 @@ void CheckSheet(const Sheet& sheet, double gap, double margin) {
     throw PatternError("the sheet's margin must be a finite length of 0 mm or more");
 }
 
+std::vector<PartBlank> LappedBlanks(Drawing drawing, double lap, int course) {
+  ApplyLap(drawing, lap);
+  std::vector<PartBlank> blanks;
+  for (const DrawnPiece& piece : drawing.pieces)
+    blanks.push_back({course, piece.index, Width(piece.blank), Height(piece.blank)});
+  return blanks;
+}
+
 void TakeSplit(SheetFit& fit, const CourseFit& found, Extended area) {
   fit.fits = found.fits;
   fit.courses = found.split.courses;
@@ -244,21 +252,21 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     std::vector<PartBlank> b;
     for (int i = 0; i < split.courses; ++i) {
       const Development course = cutCourse(i, split.courses);
-      BlankSize size = PieceBlank(course, split.pieces);
+      const BlankSize size = PieceBlank(course, split.pieces);
+      if (i == 0) fit.layout = size.layout;
       if (allowances.lap > 0.0) {
-        // The piece as cut, with its strip: the lap may not fit a split
+        // The pieces as cut, with their strips: the lap may not fit a split
         // whose piece reaches nearly round the apex, yet fit a finer one.
         try {
-          Drawing d = DrawingOf(course, BuildPattern(course, {split.pieces, 0, gap}));
-          ApplyLap(d, allowances.lap);
-          size.width = d.LargestBlankWidth();
-          size.height = d.LargestBlankHeight();
+          const std::vector<PartBlank> lapped = LappedBlanks(
+              DrawingOf(course, BuildPattern(course, {split.pieces, 0, gap})), allowances.lap, i);
+          b.insert(b.end(), lapped.begin(), lapped.end());
         } catch (const PatternError& e) {
           lapRefused = e;
           return std::nullopt;
         }
+        continue;
       }
-      if (i == 0) fit.layout = size.layout;
       for (int j = 0; j < split.pieces; ++j) b.push_back({i, j, size.width, size.height});
     }
     return b;

@@ -14,6 +14,8 @@
 
 namespace pattern {
 
+struct Drawing;
+
 // Courses: rings one above the other, each rolled from its own plate.
 inline constexpr int kMinCourses = 1;
 inline constexpr int kMaxCourses = 16;
@@ -128,6 +130,11 @@ struct SheetFit {
   double utilisation = 0;  // the parts' area over the sheets', 0..1
   std::vector<Placement> placements;  // every part, in course and piece order
 };
+
+// The blanks of the drawing's pieces with the lap's strips (see ApplyLap),
+// as parts of course `course`. Throws PatternError when the strips do not
+// fit the pieces.
+std::vector<PartBlank> LappedBlanks(Drawing drawing, double lap, int course);
 
 // The search's outcome as a fit: the split, the largest blank, the
 // packing. `area` gives the parts' area as cut for the utilisation.

@@ -81,8 +81,11 @@ TEST(Courses, ConcentricCoursesLieOnTheOneCone) {
           EXPECT_EQ(piece.label, "курс " + std::to_string(i + 1) + ", часть " +
                                      std::to_string(piece.index + 1) + "/2");
         }
-        for (const pattern::Element& e : piece.outline)
-          if (!e.line) EXPECT_NEAR(e.radius, e.edge == pattern::Edge::Large ? c.Rk : c.Rkm, 1e-9);
+        for (const pattern::Element& e : piece.outline) {
+          if (!e.line) {
+            EXPECT_NEAR(e.radius, e.edge == pattern::Edge::Large ? c.Rk : c.Rkm, 1e-9);
+          }
+        }
       }
       EXPECT_NEAR(EdgeLength(plan.drawing, i, pattern::Edge::Large), M_PIl * large, 1e-6);
       EXPECT_NEAR(EdgeLength(plan.drawing, i, pattern::Edge::Small), M_PIl * small, 1e-6);
