@@ -25,32 +25,36 @@ bool KeystrokePasses(char32_t character) {
   return character == 8 || character == '.' || (character >= '0' && character <= '9');
 }
 
-std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored) {
-  stored.S = Store(ParseNumber(text));
+std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored,
+                                    Units units) {
+  stored.S = Store(ToMm(ParseNumber(text), units));
   return FailIf(stored.S < kMinThickness, Field::Thickness, kThicknessMessage);
 }
 
-std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored) {
-  stored.Dv = Store(ParseNumber(text));
+std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored,
+                                    Units units) {
+  stored.Dv = Store(ToMm(ParseNumber(text), units));
   return FailIf(2.2L * stored.S > stored.Dv, Field::SmallerDiameter, kSmallerDiameterMessage);
 }
 
-std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored) {
-  stored.Dn = Store(ParseNumber(text));
+std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored,
+                                    Units units) {
+  stored.Dn = Store(ToMm(ParseNumber(text), units));
   return FailIf(2.0L * stored.S > static_cast<Extended>(stored.Dn) - stored.Dv,
                 Field::LargerDiameter, kLargerDiameterMessage);
 }
 
-std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored) {
-  stored.H = Store(ParseNumber(text));
+std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored,
+                                    Units units) {
+  stored.H = Store(ToMm(ParseNumber(text), units));
   return FailIf(2.0L * stored.S > stored.H, Field::Height, kHeightMessage);
 }
 
 std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored) {
-  if (auto failure = ObrabS(texts.s, stored)) return failure;
-  if (auto failure = ObrabDv(texts.dv, stored)) return failure;
-  if (auto failure = ObrabDn(texts.dn, stored)) return failure;
-  return ObrabH(texts.h, stored);
+  if (auto failure = ObrabS(texts.s, stored, texts.units)) return failure;
+  if (auto failure = ObrabDv(texts.dv, stored, texts.units)) return failure;
+  if (auto failure = ObrabDn(texts.dn, stored, texts.units)) return failure;
+  return ObrabH(texts.h, stored, texts.units);
 }
 
 bool IsCreditsSum(const Calculation& stored) {

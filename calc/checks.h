@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/geometry.h"
+#include "calc/units.h"
 
 namespace calc {
 
@@ -19,6 +20,7 @@ struct FieldTexts {
   std::string dv = "200";
   std::string dn = "400";
   std::string h = "300";
+  Units units = Units::Mm;  // what the four texts are typed in
 };
 
 // A check that did not pass: the message to show and the field to focus.
@@ -41,10 +43,14 @@ bool KeystrokePasses(char32_t character);
 // test, so a failing value stays stored) and tests it against the values
 // stored by the checks before it. Throws ConversionError or FloatError
 // (nothing stored for that field).
-std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored);
-std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored);
-std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored);
-std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored);
+std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored,
+                                    Units units = Units::Mm);
+std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored,
+                                    Units units = Units::Mm);
+std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored,
+                                    Units units = Units::Mm);
+std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored,
+                                    Units units = Units::Mm);
 
 // The four checks in their order; stops at the first failure.
 std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored);

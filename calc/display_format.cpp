@@ -1,24 +1,83 @@
 #include "calc/display_format.h"
 
+#include <atomic>
+#include <cmath>
+
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
+
+namespace calc {
+
+std::optional<Units> UnitsNamed(std::string_view name) {
+  if (name == "mm") return Units::Mm;
+  if (name == "in") return Units::In;
+  return std::nullopt;
+}
+
+const char* UnitsName(Units units) { return units == Units::In ? "in" : "mm"; }
+
+}  // namespace calc
 
 namespace calc::display {
 
-std::string BlankMm(double mm) { return FixedText(mm, 12, 2); }
-std::string ShortMm(double mm) {
-  std::string text = BlankMm(mm);
+namespace {
+
+std::atomic<Units> g_units{Units::Mm};
+
+bool Inches() { return g_units.load() == Units::In; }
+
+// The value in the display units and the decimals it is written with.
+Extended Shown(double mm) { return FromMm(mm, g_units.load()); }
+
+}  // namespace
+
+void SetUnits(Units units) { g_units.store(units); }
+Units CurrentUnits() { return g_units.load(); }
+
+std::string BlankLength(double mm) { return FixedText(Shown(mm), 12, Inches() ? 3 : 2); }
+std::string ShortLength(double mm) {
+  std::string text = BlankLength(mm);
   if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
   return text;
 }
-std::string PointMm(double mm) { return FixedText(mm, 12, 4); }
+std::string PointLength(double mm) { return FixedText(Shown(mm), 12, 4); }
 std::string Angle(double degrees) { return FixedText(degrees, 12, 2); }
-std::string Closure(double mm) { return SignedFixedText(mm, 12, 4); }
+std::string Closure(double mm) { return SignedFixedText(Shown(mm), 12, 4); }
 std::string Percent(double fraction) {
   return FixedText(static_cast<Extended>(fraction) * 100.0L, 9, 1);
+}
+
+std::string Unit() { return Inches() ? text::Tr("calc", "дюйм") : text::Tr("calc", "мм"); }
+
+std::string BlankWithUnit(double mm) { return BlankLength(mm) + " " + Unit(); }
+
+std::string ShopLength(double mm) {
+  if (!Inches()) return BlankLength(mm);
+  return BlankLength(mm) + " (" + Sixteenths(mm) + ")";
+}
+
+std::string Sixteenths(double mm) {
+  const Extended inches = static_cast<Extended>(mm) / kMmPerInch;
+  if (!std::isfinite(inches) || std::fabs(inches) > 1e15L) return FixedText(inches, 12, 3);
+  // Nearest sixteenth, half away from zero.
+  const long long total = std::llround(std::fabs(inches) * 16.0L);
+  const long long whole = total / 16;
+  long long numerator = total % 16, denominator = 16;
+  while (numerator != 0 && numerator % 2 == 0) {
+    numerator /= 2;
+    denominator /= 2;
+  }
+  std::string text = total != 0 && inches < 0 ? "-" : "";
+  if (whole != 0 || numerator == 0) text += std::to_string(whole);
+  if (numerator != 0) {
+    if (whole != 0) text += " ";
+    text += std::to_string(numerator) + "/" + std::to_string(denominator);
+  }
+  return text;
 }
 
 size_t CodePoints(const std::string& utf8) {

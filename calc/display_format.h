@@ -1,27 +1,49 @@
 #pragma once
-// How many decimals each kind of quantity gets wherever the programs show
-// it: the windows, the export dialog, kvo-razv's report and every file. The
-// window's specified result labels keep their own formats (dimensions.h).
+// How each kind of quantity is written wherever the programs show it: the
+// windows, the export dialog, kvo-razv's report and every file. Lengths come
+// in mm and are written in the display units (SetUnits): mm, or inches with
+// one more decimal. The window's specified result labels keep their own
+// formats (dimensions.h).
 
 #include <string>
 
+#include "calc/units.h"
+
 namespace calc::display {
 
-// A length on the blank, a sheet, a gap, an offset: mm with 2 decimals.
-std::string BlankMm(double mm);
+// The units every length below is written in; mm unless a front end chose
+// inches. Safe to read from any thread.
+void SetUnits(Units units);
+Units CurrentUnits();
+
+// A length on the blank, a sheet, a gap, an offset: 2 decimals in mm, 3 in
+// inches.
+std::string BlankLength(double mm);
 // The same with trailing zeros dropped ("1250", "1417.5"), as a message
 // quotes a size.
-std::string ShortMm(double mm);
-// A coordinate or length of a marking table: mm with 4 decimals, as the
-// drawing script writes its points.
-std::string PointMm(double mm);
+std::string ShortLength(double mm);
+// A coordinate or length of a marking table: 4 decimals, as the drawing
+// script writes its points in mm; 4 in inches too (0.0001 in is finer than
+// any marking tool).
+std::string PointLength(double mm);
 // An angle in degrees with 2 decimals.
 std::string Angle(double degrees);
-// A closure error or another small signed length: mm with 4 decimals and
-// its sign.
+// A closure error or another small signed length: 4 decimals and its sign.
 std::string Closure(double mm);
 // A fraction as a percentage with 1 decimal ("83.5").
 std::string Percent(double fraction);
+
+// The unit's short name in the user's language: "мм" or "дюйм" ("mm", "in").
+std::string Unit();
+// A length as BlankLength gives it, then the unit: "12.50 мм", "0.492 in".
+std::string BlankWithUnit(double mm);
+// A length for the shop floor's tape: in mm as BlankLength; in inches also
+// the nearest sixteenth, "40.813 (40 13/16)".
+std::string ShopLength(double mm);
+// The nearest 1/16 inch of a length in mm, in lowest terms: "40 13/16",
+// "3/8", "12", "-1 1/2".
+std::string Sixteenths(double mm);
+
 // The characters of a UTF-8 text, as a reader counts them for its width.
 size_t CodePoints(const std::string& utf8);
 

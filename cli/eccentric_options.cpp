@@ -25,9 +25,9 @@ using calc::Store;
 
 // Millimetres and degrees for a person: 2 decimals; points of the station
 // table with the script's 4.
-std::string Number(double value) { return calc::display::BlankMm(value); }
+std::string Number(double value) { return calc::display::BlankLength(value); }
 std::string Degrees(double value) { return calc::display::Angle(value); }
-std::string Fine(double value) { return calc::display::PointMm(value); }
+std::string Fine(double value) { return calc::display::PointLength(value); }
 std::string Signed(double value) { return calc::display::Closure(value); }
 
 const char* SeamName(eccentric::Seam seam) {

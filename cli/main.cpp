@@ -14,6 +14,7 @@
 // folder, read by the window's rules. See --help for the exit statuses.
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "calc/errors.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
+#include "i18n/language.h"
 #include "script/settings.h"
 
 namespace {
@@ -306,6 +308,10 @@ int main(int argc, char** argv) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
   }
+
+  // Qt's translation needs an application object; it reads no arguments.
+  QCoreApplication qt(argc, argv);
+  i18n::Install(qt, i18n::ChooseLanguage());
 
   std::size_t given = 0;
   for (auto* option : positionals) given += option->count();

@@ -390,7 +390,7 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
     throw EccentricError(
         "Высота перехода должна быть не меньше 1/1000 разности радиусов торцов по нейтральному "
         "слою: не меньше " +
-        calc::display::PointMm(Store(kMinRisePerRun * (r1_ - r2_))) +
+        calc::display::PointLength(Store(kMinRisePerRun * (r1_ - r2_))) +
         " мм. Более плоский переход - это кольцо, а не конус.");
 
   step_ = kTwoPi / kNodes;
@@ -574,10 +574,10 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
   Cone cut = cone;
   const Extended shortest = cone.K() * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
   if (!(static_cast<Extended>(a.small) < shortest))
-    throw EccentricError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
+    throw EccentricError("Припуск малой кромки " + calc::display::ShortLength(a.small) +
                          " мм доходит до вершины конуса: от малой кромки до нее по образующей "
                          "не больше " +
-                         calc::display::ShortMm(Store(shortest)) + " мм.");
+                         calc::display::ShortLength(Store(shortest)) + " мм.");
   cut.SetAllowances(a.large, a.small);
   return cut;
 }

@@ -67,7 +67,7 @@ class StationModel : public QAbstractTableModel {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString Mm(double value) { return Q(calc::display::BlankMm(value)); }
+QString Mm(double value) { return Q(calc::display::BlankLength(value)); }
 QString Signed(double value) { return Q(calc::display::Closure(value)); }
 
 QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
@@ -313,7 +313,7 @@ void EccentricWindow::ShowFlatOffset(const std::optional<calc::Development>& dev
   if (!CheckFlat->isChecked()) return;
   const QString shown =
       development
-          ? Q(calc::display::ShortMm(
+          ? Q(calc::display::ShortLength(
                 eccentric::FlatOffset(development->values.Dn, development->values.Dv)))
           : QString();
   const bool wasSetting = settingOffset_;

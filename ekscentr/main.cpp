@@ -4,11 +4,11 @@
 #include <QApplication>
 
 #include "ekscentr/eccentric_window.h"
-#include "ui/russian.h"
+#include "i18n/language.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  ui::InstallQtRussian(application);
+  i18n::Install(application, i18n::ChooseLanguage());
   ekscentr::EccentricWindow window;
   window.show();
   return application.exec();

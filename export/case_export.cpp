@@ -16,9 +16,9 @@ namespace exporter {
 namespace {
 
 using calc::display::Angle;
-using calc::display::BlankMm;
+using calc::display::BlankLength;
 using calc::display::Closure;
-using calc::display::PointMm;
+using calc::display::PointLength;
 
 const char* SeamWords(pattern::Seam seam) {
   return seam == pattern::Seam::Short ? "короткой" : "длинной";
@@ -133,8 +133,8 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
       throw eccentric::EccentricError(
           "Кромки этой развертки нельзя передать дугами с точностью " +
-          calc::display::ShortMm(eccentric::kEdgeTolerance) + " мм (отклонение " +
-          calc::display::PointMm(p.checks.chainDeviation) +
+          calc::display::ShortLength(eccentric::kEdgeTolerance) + " мм (отклонение " +
+          calc::display::PointLength(p.checks.chainDeviation) +
           " мм): размеры вне пределов, в которых развертка строится точно.");
     return p;
   };
@@ -221,8 +221,8 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   if (plan.eccentric) {
     c.title = "Карта раскроя эксцентричного перехода";
     c.heading = "Карта раскроя: эксцентричный переход";
-    c.widthText = BlankMm(plan.whole.width) + " мм";
-    c.heightText = BlankMm(plan.whole.height) + " мм";
+    c.widthText = BlankLength(plan.whole.width) + " мм";
+    c.heightText = BlankLength(plan.whole.height) + " мм";
     c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
       return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
     };
@@ -332,10 +332,10 @@ std::string AllowanceParts(const pattern::Allowances& a) {
   const auto add = [&parts](const std::string& part) {
     parts += (parts.empty() ? "" : ", ") + part;
   };
-  if (a.weldGap != 0) add("зазор под сварку " + BlankMm(a.weldGap) + " мм");
-  if (a.lap != 0) add("нахлест " + BlankMm(a.lap) + " мм");
-  if (a.large != 0) add("большая кромка " + BlankMm(a.large) + " мм");
-  if (a.small != 0) add("малая кромка " + BlankMm(a.small) + " мм");
+  if (a.weldGap != 0) add("зазор под сварку " + BlankLength(a.weldGap) + " мм");
+  if (a.lap != 0) add("нахлест " + BlankLength(a.lap) + " мм");
+  if (a.large != 0) add("большая кромка " + BlankLength(a.large) + " мм");
+  if (a.small != 0) add("малая кромка " + BlankLength(a.small) + " мм");
   if (a.marks == pattern::Marks::Ticks) add("метки рисками");
   if (a.marks == pattern::Marks::Notches) add("метки надрезами");
   return parts;
@@ -349,8 +349,8 @@ std::string AllowancesText(const pattern::Allowances& a) {
 
 std::string SheetSentence(const pattern::SheetFit& f) {
   // The per cent sign stays on the number's line: a no-break space.
-  return "Лист " + BlankMm(f.sheet.width) + " x " + BlankMm(f.sheet.height) + " мм, поле " +
-         BlankMm(f.margin) + " мм: листов " + std::to_string(f.sheets) + ", на листе до " +
+  return "Лист " + BlankLength(f.sheet.width) + " x " + BlankLength(f.sheet.height) + " мм, поле " +
+         BlankLength(f.margin) + " мм: листов " + std::to_string(f.sheets) + ", на листе до " +
          std::to_string(f.perSheet) + ", использование " + calc::display::Percent(f.utilisation) +
          "\u00a0%";
 }
@@ -364,8 +364,8 @@ std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
       if (p.sheet != sheet) continue;
       line += first ? " " : "; ";
       first = false;
-      line += pattern::PartName(p.course, p.piece, f.courses, f.pieces) + " в " + BlankMm(p.x) + ", " +
-              BlankMm(p.y) + (p.rotated ? " (повернута)" : "");
+      line += pattern::PartName(p.course, p.piece, f.courses, f.pieces) + " в " + BlankLength(p.x) + ", " +
+              BlankLength(p.y) + (p.rotated ? " (повернута)" : "");
     }
     lines.push_back(line);
   }
@@ -377,7 +377,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   if (plan.status != PlannedPattern::Status::Built) return lines;
   const pattern::Drawing& d = plan.drawing;
   if (plan.eccentric)
-    lines.push_back("Смещение осей: " + BlankMm(plan.offset) + " мм" +
+    lines.push_back("Смещение осей: " + BlankLength(plan.offset) + " мм" +
                     (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
                     SeamWords(plan.eccentric->seam) + " образующей");
   const size_t n = d.pieces.size();
@@ -389,7 +389,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
     lines.push_back("Частей: " + std::to_string(n) + ", угол части: " + Angle(d.pieceAngleDeg) +
                     "°");
   lines.push_back(std::string(d.equalPieces ? "Заготовка части: " : "Наибольшая заготовка части: ") +
-                  BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight()) +
+                  BlankLength(d.LargestBlankWidth()) + " x " + BlankLength(d.LargestBlankHeight()) +
                   " мм");
   std::string bend = "Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece);
   double least = 0, most = 0;
@@ -404,7 +404,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
     bend += least == most ? ", гиб " + Angle(least) + "°"
                           : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
   lines.push_back(bend);
-  if (n > 1) lines.push_back("Зазор между заготовками: " + BlankMm(d.gap) + " мм");
+  if (n > 1) lines.push_back("Зазор между заготовками: " + BlankLength(d.gap) + " мм");
   if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
   if (plan.fit) {
     lines.push_back(SheetSentence(*plan.fit));
@@ -443,12 +443,12 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
   const pattern::Drawing& d = plan.drawing;
   std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
   if (plan.eccentric)
-    line += "  смещение " + BlankMm(plan.offset) + " (шов по " + SeamWords(plan.eccentric->seam) +
+    line += "  смещение " + BlankLength(plan.offset) + " (шов по " + SeamWords(plan.eccentric->seam) +
             " образующей)";
   else
     line += "  Rk " + development.texts.rk + "  Rkm " + development.texts.rkm;
-  line += "  угол развертки " + Angle(d.patternAngleDeg) + "°  заготовка " + BlankMm(d.width) +
-          " x " + BlankMm(d.height);
+  line += "  угол развертки " + Angle(d.patternAngleDeg) + "°  заготовка " + BlankLength(d.width) +
+          " x " + BlankLength(d.height);
   if (d.closure)
     line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
   if (plan.allowances.Any())
@@ -466,13 +466,13 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
   if (plan.eccentric) {
     lines.emplace_back("Эксцентричный переход", true);
     lines.emplace_back(
-        plan.flat ? "Смещение осей: плоский с одной стороны (e = " + BlankMm(plan.offset) + " мм)"
-                  : "Смещение осей e = " + BlankMm(plan.offset) + " мм",
+        plan.flat ? "Смещение осей: плоский с одной стороны (e = " + BlankLength(plan.offset) + " мм)"
+                  : "Смещение осей e = " + BlankLength(plan.offset) + " мм",
         false);
     lines.emplace_back(std::string("Шов по ") + SeamWords(plan.eccentric->seam) + " образующей",
                        false);
     lines.emplace_back("Угол развертки: " + Angle(d.patternAngleDeg) + "°", false);
-    lines.emplace_back("Заготовка: " + BlankMm(d.width) + " x " + BlankMm(d.height) + " мм", false);
+    lines.emplace_back("Заготовка: " + BlankLength(d.width) + " x " + BlankLength(d.height) + " мм", false);
     if (d.closure) {
       lines.emplace_back("Замыкание кромок (длина кромки - пи*D нейтрального слоя):", false);
       lines.emplace_back("большая " + Closure(d.closure->large) + " мм, малая " +
@@ -499,12 +499,12 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
                        : "Частей: " + std::to_string(d.pieces.size())) +
         ", угол части " + Angle(d.pieceAngleDeg) + "°, заготовка части";
     if (d.equalPieces) {
-      blanks += " " + BlankMm(d.LargestBlankWidth()) + " x " + BlankMm(d.LargestBlankHeight());
+      blanks += " " + BlankLength(d.LargestBlankWidth()) + " x " + BlankLength(d.LargestBlankHeight());
     } else {
       for (size_t i = 0; i < d.pieces.size(); ++i) {
         const pattern::Rect& b = d.pieces[i].blank;
-        blanks += (i == 0 ? " " : "; ") + BlankMm(pattern::Width(b)) + " x " +
-                  BlankMm(pattern::Height(b));
+        blanks += (i == 0 ? " " : "; ") + BlankLength(pattern::Width(b)) + " x " +
+                  BlankLength(pattern::Height(b));
       }
     }
     lines.emplace_back(blanks + " мм", false);

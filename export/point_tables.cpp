@@ -37,7 +37,7 @@ constexpr double kStep = kBodyStep;
 constexpr double kTable = 2.7;
 constexpr double kRow = 3.1;
 
-std::string Mm(Extended value) { return calc::display::BlankMm(Store(value)); }
+std::string Mm(Extended value) { return calc::display::BlankLength(Store(value)); }
 
 }  // namespace
 
@@ -101,11 +101,11 @@ std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
     const eccentric::Station& s = pattern.stations[i];
     const bool last = i + 1 == count;
     using calc::display::Angle;
-    using calc::display::PointMm;
-    rows.push_back({std::to_string(i), Angle(s.angleDeg), PointMm(s.trueLength),
-                    PointMm(s.outer.x), PointMm(s.outer.y), PointMm(s.inner.x),
-                    PointMm(s.inner.y), last ? "" : PointMm(s.chordOuter),
-                    last ? "" : PointMm(s.chordInner)});
+    using calc::display::PointLength;
+    rows.push_back({std::to_string(i), Angle(s.angleDeg), PointLength(s.trueLength),
+                    PointLength(s.outer.x), PointLength(s.outer.y), PointLength(s.inner.x),
+                    PointLength(s.inner.y), last ? "" : PointLength(s.chordOuter),
+                    last ? "" : PointLength(s.chordInner)});
   }
   return rows;
 }
@@ -113,12 +113,12 @@ std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
 std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines) {
   std::vector<BendRow> rows;
   using calc::display::Angle;
-  using calc::display::PointMm;
+  using calc::display::PointLength;
   for (size_t j = 0; j < bendLines.size(); ++j) {
     const pattern::BendLine& b = bendLines[j];
     rows.push_back({std::to_string(j + 1), Angle(b.aroundDeg), Angle(b.foldDeg),
-                    PointMm(b.line.from.x), PointMm(b.line.from.y), PointMm(b.line.to.x),
-                    PointMm(b.line.to.y)});
+                    PointLength(b.line.from.x), PointLength(b.line.from.y), PointLength(b.line.to.x),
+                    PointLength(b.line.to.y)});
   }
   return rows;
 }
@@ -170,8 +170,8 @@ void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::stri
 
 double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x, double y,
                            double width) {
-  using calc::display::BlankMm;
-  using calc::display::PointMm;
+  using calc::display::BlankLength;
+  using calc::display::PointLength;
   const auto line = [&](const std::string& text, bool bold) {
     for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) {
       pdf.FittedText(x, y, kBody, width, part, Align::Left, bold);
@@ -179,11 +179,11 @@ double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x
     }
   };
   line("Проверки", true);
-  line("Разница длин швов: " + PointMm(p.checks.seamDifference) + " мм", false);
-  line("Дуги кромок не дальше " + PointMm(p.checks.chainDeviation) + " мм от точной кромки",
+  line("Разница длин швов: " + PointLength(p.checks.seamDifference) + " мм", false);
+  line("Дуги кромок не дальше " + PointLength(p.checks.chainDeviation) + " мм от точной кромки",
        false);
-  line("Образующие между торцами: от " + BlankMm(p.shortestGenerator) + " до " +
-           BlankMm(p.longestGenerator) + " мм",
+  line("Образующие между торцами: от " + BlankLength(p.shortestGenerator) + " до " +
+           BlankLength(p.longestGenerator) + " мм",
        false);
   line("Точки разметки по образующим и линии гиба - в таблицах на следующих страницах.", false);
   return y;

@@ -363,7 +363,7 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     // otherwise the gap leaves no material between the cuts.
     const bool material = !large.empty() && !small.empty();
     if (!material)
-      throw PatternError("Зазор под сварку " + calc::display::ShortMm(weldGap) +
+      throw PatternError("Зазор под сварку " + calc::display::ShortLength(weldGap) +
                          " мм не оставляет материала: он шире части " + piece.label + ".");
     Element rightCut = *cuts[0], leftCut = *cuts[1];
     rightCut.from = small.back().to;
@@ -498,7 +498,7 @@ Rect ElementBounds(const Element& e) {
 void ApplyLap(Drawing& drawing, double lap) {
   if (!(lap > 0.0)) return;
   const auto refuse = [lap](const DrawnPiece& piece, const std::string& why) {
-    throw PatternError("Нахлест " + calc::display::ShortMm(lap) + " мм не помещается у части " +
+    throw PatternError("Нахлест " + calc::display::ShortLength(lap) + " мм не помещается у части " +
                        piece.label + ": " + why + ".");
   };
   Extended shift = 0.0L;
@@ -518,7 +518,7 @@ void ApplyLap(Drawing& drawing, double lap) {
     if (!large) refuse(piece, "большая кромка, продолженная за рез, не доходит до края нахлеста");
     if (!small)
       refuse(piece, "малая кромка, продолженная за рез, не доходит до края нахлеста: она ближе " +
-                        calc::display::ShortMm(lap) + " мм к вершине конуса");
+                        calc::display::ShortLength(lap) + " мм к вершине конуса");
     // The strip must stay clear of the piece's own right cut: the sweep
     // round the apex from the right cut to the strip's far corners is
     // under a whole turn.
@@ -650,8 +650,8 @@ Point PointAt(const Element& e, Extended along) {
 // depth from p along `into` (a unit vector into the part).
 void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::string& piece) {
   const auto refuse = [&] {
-    throw PatternError("Надрез метки " + calc::display::ShortMm(kNotchWidth) + " x " +
-                       calc::display::ShortMm(kNotchDepth) + " мм не помещается на кромке части " +
+    throw PatternError("Надрез метки " + calc::display::ShortLength(kNotchWidth) + " x " +
+                       calc::display::ShortLength(kNotchDepth) + " мм не помещается на кромке части " +
                        piece + ".");
   };
   // The edge element nearest to p: the edges as drawn stay within 0.01 mm
@@ -745,11 +745,11 @@ Segment AxisOnPart(const Outline& outline, double x) {
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
   const auto size = [](double mm) {
-    return std::isfinite(mm) ? calc::display::BlankMm(mm) : std::string("бесконечность");
+    return std::isfinite(mm) ? calc::display::BlankLength(mm) : std::string("бесконечность");
   };
   throw DrawingTooLarge("Заготовка " + size(width) + " x " + size(height) +
                         " мм больше наибольшей, которую строят чертежи: " +
-                        calc::display::BlankMm(kMaxDrawingSize) + " мм (100 м) в каждую сторону.");
+                        calc::display::BlankLength(kMaxDrawingSize) + " мм (100 м) в каждую сторону.");
 }
 
 }  // namespace pattern

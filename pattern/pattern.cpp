@@ -212,8 +212,8 @@ Development CourseOf(const Development& d, int course, int courses) {
 Development AsCut(const Development& d, const Allowances& a) {
   if (a.large == 0 && a.small == 0) return d;
   if (!(a.small < d.Rkm))
-    throw PatternError("Припуск малой кромки " + calc::display::ShortMm(a.small) +
-                       " мм не меньше радиуса Rkm = " + calc::display::ShortMm(d.Rkm) +
+    throw PatternError("Припуск малой кромки " + calc::display::ShortLength(a.small) +
+                       " мм не меньше радиуса Rkm = " + calc::display::ShortLength(d.Rkm) +
                        " мм: он доходит до вершины конуса.");
   Development cut = d;
   cut.Rk = Store(static_cast<Extended>(d.Rk) + a.large);

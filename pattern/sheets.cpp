@@ -176,7 +176,7 @@ std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep
   if (Within(across * kHair, along * kHair, room) || Within(along * kHair, across * kHair, room))
     return std::nullopt;
   // Rounded down, as a least size is said.
-  const auto mm = [](Extended v) { return calc::display::ShortMm(Store(std::floor(v * 100.0L) / 100.0L)); };
+  const auto mm = [](Extended v) { return calc::display::ShortLength(Store(std::floor(v * 100.0L) / 100.0L)); };
   return "заготовка части не меньше " + mm(across) + "x" + mm(along) + " мм (ширина x высота)";
 }
 
@@ -217,14 +217,14 @@ void TakeSplit(SheetFit& fit, const CourseFit& found, Extended area) {
 
 std::string NoFitMessage(const Sheet& sheet, double margin, std::optional<int> courses,
                          const std::string& smallest) {
-  using calc::display::ShortMm;
+  using calc::display::ShortLength;
   const std::string split = courses ? std::to_string(*courses) + " " +
                                           (*courses == 1 ? "курсе" : "курсах") + " и " +
                                           std::to_string(kMaxPieces) + " частях"
                                     : std::to_string(kMaxCourses) + " курсах и " +
                                           std::to_string(kMaxPieces) + " частях";
-  return "Лист " + ShortMm(sheet.width) + "x" + ShortMm(sheet.height) + " мм с полем " +
-         ShortMm(margin) + " мм мал для этой развертки: даже при " + split + " " + smallest +
+  return "Лист " + ShortLength(sheet.width) + "x" + ShortLength(sheet.height) + " мм с полем " +
+         ShortLength(margin) + " мм мал для этой развертки: даже при " + split + " " + smallest +
          " не ложится на лист ни вдоль, ни поперек.";
 }
 
@@ -289,8 +289,8 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     fit.pieceWidth = last.width;
     fit.pieceHeight = last.height;
     fit.message = NoFitMessage(sheet, margin, courses,
-                               "заготовка части " + calc::display::ShortMm(last.width) + "x" +
-                                   calc::display::ShortMm(last.height) + " мм (ширина x высота)");
+                               "заготовка части " + calc::display::ShortLength(last.width) + "x" +
+                                   calc::display::ShortLength(last.height) + " мм (ширина x высота)");
   }
   return fit;
 }

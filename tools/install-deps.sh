@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  qt6-translations-l10n  # qtbase_ru.qm: Qt's menus, save dialog and buttons in Russian
+  qt6-translations-l10n  # qtbase_ru.qm, qtbase_en.qm: Qt's menus, save dialog and buttons
+  qt6-l10n-tools qt6-tools-dev  # lrelease builds the catalogues (and its CMake commands); lupdate collects the texts
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool x11-utils imagemagick openbox

@@ -28,7 +28,7 @@ QList<QPointF> Points(const pattern::Element& e) {
   return points;
 }
 
-QString Mm(double value) { return QString::fromStdString(calc::display::BlankMm(value)); }
+QString Mm(double value) { return QString::fromStdString(calc::display::BlankLength(value)); }
 
 }  // namespace
 

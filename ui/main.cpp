@@ -4,11 +4,11 @@
 
 #include "ui/form1.h"
 #include "ui/messages.h"
-#include "ui/russian.h"
+#include "i18n/language.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  ui::InstallQtRussian(application);
+  i18n::Install(application, i18n::ChooseLanguage());
   // Ties the window to its menu entry where the desktop asks for it (Wayland).
   QGuiApplication::setDesktopFileName(QStringLiteral(KVO_APP_ID));
   ui::BoxMessages messages;

@@ -36,7 +36,7 @@
 #include "pattern/pattern.h"
 #include "ui/form1.h"
 #include "ui/messages.h"
-#include "ui/russian.h"
+#include "i18n/language.h"
 
 using ui::ExportDialog;
 
@@ -1006,7 +1006,7 @@ void ExportDialogTest::AccessibleNames() {
 // Qt's own texts in Russian: a field's context menu, without the shortcuts
 // that the number fields discard, and the save dialog.
 void ExportDialogTest::QtTextsAreRussian() {
-  QVERIFY2(ui::InstallQtRussian(*QCoreApplication::instance()),
+  QVERIFY2(i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian),
            "qtbase_ru.qm of qt6-translations-l10n is not installed");
   Dialog t;
   // The items of the menu a right click opens in the field.
