@@ -57,7 +57,7 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   }
   o.flat = a.flat;
   if (a.offset) {
-    o.offset = ReadOption("--offset", *a.offset, pattern::ParseOffset);
+    o.offset = ReadOption("--offset", *a.offset, [](std::string_view t) { return pattern::ParseOffset(t); });
     o.offsetText = *a.offset;
   }
   if (a.seam) o.seam = ReadOption("--seam", *a.seam, pattern::ParseSeam);

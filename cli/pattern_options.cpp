@@ -35,15 +35,15 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
-  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, pattern::ParseGap);
-  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, pattern::ParseSheet);
+  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, [](std::string_view t) { return pattern::ParseGap(t); });
+  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, [](std::string_view t) { return pattern::ParseSheet(t); });
   if (a.courses) o.courses = ReadOption("--courses", *a.courses, pattern::ParseCourses);
   if (a.sheetMargin) {
     if (!a.fitSheet) throw UsageError("--sheet-margin is the margin of --fit-sheet's sheet; give both");
-    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, pattern::ParseSheetMargin);
+    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, [](std::string_view t) { return pattern::ParseSheetMargin(t); });
   }
-  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, pattern::ParseWeldGap);
-  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, pattern::ParseLap);
+  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, [](std::string_view t) { return pattern::ParseWeldGap(t); });
+  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, [](std::string_view t) { return pattern::ParseLap(t); });
   if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
     throw UsageError("--lap and --weld-gap are two kinds of seam; give one of them");
   if (a.allowanceLarge)

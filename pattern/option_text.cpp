@@ -1,5 +1,6 @@
 #include "pattern/option_text.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -62,12 +63,12 @@ bool IsPlainNumber(std::string_view text) {
   return digits > 0 && points <= 1;
 }
 
-LengthReading ReadLength(std::string_view text, bool zeroAllowed,
+LengthReading ReadLength(std::string_view text, calc::Units units, bool zeroAllowed,
                          double maxLength = kMaxLength) {
   if (!IsPlainNumber(text)) return {0, Refusal::NotLength};
   double value = 0;
   try {
-    value = calc::Store(calc::ParseNumber(text));
+    value = calc::Store(calc::ToMm(calc::ParseNumber(text), units));
   } catch (const calc::CommandError&) {
     value = std::numeric_limits<double>::infinity();  // out of range below
   }
@@ -75,14 +76,25 @@ LengthReading ReadLength(std::string_view text, bool zeroAllowed,
   return {value, Refusal::None};
 }
 
-double ParseLength(std::string_view text, const std::string& what, bool zeroAllowed,
-                   double maxLength = kMaxLength) {
-  const std::string top = calc::FixedText(maxLength, 9, 0) + " mm";
+// The largest length in the units it is typed in: whole mm, or inches to
+// 3 decimals (rounded down, so that the limit named is one accepted).
+std::string Limit(double mm, calc::Units units) {
+  if (units == calc::Units::Mm) return calc::FixedText(mm, 9, 0) + " mm";
+  const calc::Extended thousandths = std::floor(calc::FromMm(mm, units) * 1000.0L);
+  std::string text = calc::FixedText(thousandths / 1000.0L, 12, 3);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text + " in";
+}
+
+double ParseLength(std::string_view text, calc::Units units, const std::string& what,
+                   bool zeroAllowed, double maxLength = kMaxLength) {
+  const std::string top = Limit(maxLength, units);
   const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
-  const LengthReading reading = ReadLength(text, zeroAllowed, maxLength);
+  const LengthReading reading = ReadLength(text, units, zeroAllowed, maxLength);
   if (reading.refusal == Refusal::NotLength)
-    throw PatternError(Quoted(text) + " is not a length in mm (digits and one point); " + what +
-                       " must be " + range);
+    throw PatternError(Quoted(text) + " is not a length in " + calc::UnitsName(units) +
+                       " (digits and one point); " + what + " must be " + range);
   if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
   return reading.value;
@@ -96,9 +108,13 @@ CountReading ReadBendLines(std::string_view text) {
   return ReadCount(text, kMinBendLines, kMaxBendLines);
 }
 
-LengthReading ReadGap(std::string_view text) { return ReadLength(text, true); }
+LengthReading ReadGap(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, true);
+}
 
-LengthReading ReadSheetSide(std::string_view text) { return ReadLength(text, false); }
+LengthReading ReadSheetSide(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, false);
+}
 
 int ParsePieces(std::string_view text) {
   return ParseCount(text, kMinPieces, kMaxPieces, "the number of pieces");
@@ -108,7 +124,9 @@ int ParseBendLines(std::string_view text) {
   return ParseCount(text, kMinBendLines, kMaxBendLines, "the number of bend lines");
 }
 
-double ParseGap(std::string_view text) { return ParseLength(text, "the gap", true); }
+double ParseGap(std::string_view text, calc::Units units) {
+  return ParseLength(text, units, "the gap", true);
+}
 
 CountReading ReadCourses(std::string_view text) { return ReadCount(text, kMinCourses, kMaxCourses); }
 
@@ -116,53 +134,62 @@ int ParseCourses(std::string_view text) {
   return ParseCount(text, kMinCourses, kMaxCourses, "the number of courses");
 }
 
-LengthReading ReadSheetMargin(std::string_view text) {
-  return ReadLength(text, true, kMaxSheetMargin);
+LengthReading ReadSheetMargin(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, true, kMaxSheetMargin);
 }
 
-double ParseSheetMargin(std::string_view text) {
-  return ParseLength(text, "the sheet's margin", true, kMaxSheetMargin);
+double ParseSheetMargin(std::string_view text, calc::Units units) {
+  return ParseLength(text, units, "the sheet's margin", true, kMaxSheetMargin);
 }
 
-LengthReading ReadWeldGap(std::string_view text) { return ReadLength(text, true, kMaxWeldGap); }
-
-double ParseWeldGap(std::string_view text) {
-  return ParseLength(text, "the weld gap", true, kMaxWeldGap);
+LengthReading ReadWeldGap(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, true, kMaxWeldGap);
 }
 
-LengthReading ReadLap(std::string_view text) { return ReadLength(text, true, kMaxLap); }
-
-double ParseLap(std::string_view text) { return ParseLength(text, "the lap", true, kMaxLap); }
-
-LengthReading ReadAllowance(std::string_view text) {
-  return ReadLength(text, true, kMaxAllowance);
+double ParseWeldGap(std::string_view text, calc::Units units) {
+  return ParseLength(text, units, "the weld gap", true, kMaxWeldGap);
 }
 
-double ParseAllowance(std::string_view text, const char* edge) {
-  return ParseLength(text, std::string("the ") + edge + " edge's allowance", true, kMaxAllowance);
+LengthReading ReadLap(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, true, kMaxLap);
 }
 
-Sheet ParseSheet(std::string_view text) {
+double ParseLap(std::string_view text, calc::Units units) {
+  return ParseLength(text, units, "the lap", true, kMaxLap);
+}
+
+LengthReading ReadAllowance(std::string_view text, calc::Units units) {
+  return ReadLength(text, units, true, kMaxAllowance);
+}
+
+double ParseAllowance(std::string_view text, const char* edge, calc::Units units) {
+  return ParseLength(text, units, std::string("the ") + edge + " edge's allowance", true,
+                     kMaxAllowance);
+}
+
+Sheet ParseSheet(std::string_view text, calc::Units units) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos || text.find_first_of("xX", x + 1) != std::string_view::npos)
     throw PatternError(Quoted(text) +
-                       " is not a sheet size; write WIDTHxHEIGHT in mm, e.g. "
-                       "1250x2500");
-  return {ParseLength(text.substr(0, x), "the sheet's width", false),
-          ParseLength(text.substr(x + 1), "the sheet's height", false)};
+                       " is not a sheet size; write WIDTHxHEIGHT in " + calc::UnitsName(units) +
+                       (units == calc::Units::Mm ? ", e.g. 1250x2500" : ", e.g. 48x96"));
+  return {ParseLength(text.substr(0, x), units, "the sheet's width", false),
+          ParseLength(text.substr(x + 1), units, "the sheet's height", false)};
 }
 
-LengthReading ReadOffset(std::string_view text) {
+LengthReading ReadOffset(std::string_view text, calc::Units units) {
   // The case's own limit is checked when the pattern is built; here only
   // the double range bounds it.
-  return ReadLength(text, true, std::numeric_limits<double>::max());
+  return ReadLength(text, units, true, std::numeric_limits<double>::max());
 }
 
-double ParseOffset(std::string_view text) {
-  const std::string range = "the offset must be from 0 to 10 * DN mm (digits and one point)";
-  const LengthReading reading = ReadOffset(text);
+double ParseOffset(std::string_view text, calc::Units units) {
+  const std::string unit = calc::UnitsName(units);
+  const std::string range =
+      "the offset must be from 0 to 10 * DN " + unit + " (digits and one point)";
+  const LengthReading reading = ReadOffset(text, units);
   if (reading.refusal == Refusal::NotLength)
-    throw PatternError(Quoted(text) + " is not a number of mm; " + range);
+    throw PatternError(Quoted(text) + " is not a number of " + unit + "; " + range);
   if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + range);
   return reading.value;

@@ -2,10 +2,13 @@
 // Strict readers of the pattern options as typed on a command line or into
 // the window's export dialog. The Parse functions throw PatternError whose
 // message names the allowed range; the Read functions return why a text was
-// refused, for a front end that words the reason itself.
+// refused, for a front end that words the reason itself. A length is typed in
+// `units` (mm unless told) and returned in mm; its range is checked in mm
+// and named in the units it was typed in.
 
 #include <string_view>
 
+#include "calc/units.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 
@@ -35,8 +38,8 @@ struct LengthReading {
 
 CountReading ReadPieces(std::string_view text);      // kMinPieces .. kMaxPieces
 CountReading ReadBendLines(std::string_view text);   // kMinBendLines .. kMaxBendLines
-LengthReading ReadGap(std::string_view text);        // 0 .. kMaxLength
-LengthReading ReadSheetSide(std::string_view text);  // above 0, at most kMaxLength
+LengthReading ReadGap(std::string_view text, calc::Units units = calc::Units::Mm);        // 0 .. kMaxLength
+LengthReading ReadSheetSide(std::string_view text, calc::Units units = calc::Units::Mm);  // above 0, at most kMaxLength
 
 // A whole number of pieces, kMinPieces .. kMaxPieces: digits only.
 int ParsePieces(std::string_view text);
@@ -44,27 +47,28 @@ int ParsePieces(std::string_view text);
 // kMaxSheetMargin mm.
 CountReading ReadCourses(std::string_view text);
 int ParseCourses(std::string_view text);
-LengthReading ReadSheetMargin(std::string_view text);
-double ParseSheetMargin(std::string_view text);
+LengthReading ReadSheetMargin(std::string_view text, calc::Units units = calc::Units::Mm);
+double ParseSheetMargin(std::string_view text, calc::Units units = calc::Units::Mm);
 
 // A whole number of bend lines per piece, kMinBendLines .. kMaxBendLines.
 int ParseBendLines(std::string_view text);
 
 // A gap in mm, 0 .. kMaxLength: digits with at most one decimal point.
-double ParseGap(std::string_view text);
+double ParseGap(std::string_view text, calc::Units units = calc::Units::Mm);
 
 // A sheet "WxH" in mm (e.g. "1250x2500"; "X" is taken too), each side
 // greater than 0 and at most kMaxLength, written like the gap.
-Sheet ParseSheet(std::string_view text);
+Sheet ParseSheet(std::string_view text, calc::Units units = calc::Units::Mm);
 
 // The weld gap, 0 .. kMaxWeldGap mm, the lap, 0 .. kMaxLap mm, and an edge
 // allowance, 0 .. kMaxAllowance mm, written like the gap.
-LengthReading ReadWeldGap(std::string_view text);
-double ParseWeldGap(std::string_view text);
-LengthReading ReadLap(std::string_view text);
-double ParseLap(std::string_view text);
-LengthReading ReadAllowance(std::string_view text);
-double ParseAllowance(std::string_view text, const char* edge);  // edge: "large", "small"
+LengthReading ReadWeldGap(std::string_view text, calc::Units units = calc::Units::Mm);
+double ParseWeldGap(std::string_view text, calc::Units units = calc::Units::Mm);
+LengthReading ReadLap(std::string_view text, calc::Units units = calc::Units::Mm);
+double ParseLap(std::string_view text, calc::Units units = calc::Units::Mm);
+LengthReading ReadAllowance(std::string_view text, calc::Units units = calc::Units::Mm);
+// edge: "large", "small"
+double ParseAllowance(std::string_view text, const char* edge, calc::Units units = calc::Units::Mm);
 
 // "ticks" or "notches".
 Marks ParseMarks(std::string_view text);
@@ -72,8 +76,8 @@ Marks ParseMarks(std::string_view text);
 // The eccentric reducer's options, read like the ones above.
 // An offset in mm: digits with at most one decimal point, 0 or more (its
 // limit depends on the case: eccentric::CheckOffset).
-LengthReading ReadOffset(std::string_view text);
-double ParseOffset(std::string_view text);
+LengthReading ReadOffset(std::string_view text, calc::Units units = calc::Units::Mm);
+double ParseOffset(std::string_view text, calc::Units units = calc::Units::Mm);
 // "short" or "long".
 Seam ParseSeam(std::string_view text);
 // A whole number of steps of the station table, kMinStations .. kMaxStations.

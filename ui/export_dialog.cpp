@@ -506,8 +506,8 @@ void ExportDialog::Update() {
   // The additions: the first refused number is named, as for the sheet.
   QString additionReason;
   const auto addition = [&](QLineEdit* edit, const QString& name, double most,
-                            pattern::LengthReading (*read)(std::string_view)) {
-    const pattern::LengthReading reading = read(Utf8(edit->text()));
+                            pattern::LengthReading (*read)(std::string_view, calc::Units)) {
+    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::Units::Mm);
     if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
     return reading.value;
   };

@@ -266,12 +266,12 @@ TEST(OptionText, MessagesNameTheRange) {
   EXPECT_NE(messageOf(pattern::ParsePieces, "65").find("1 to 64"), std::string::npos);
   EXPECT_NE(messageOf(pattern::ParsePieces, "abc").find("1 to 64"), std::string::npos);
   EXPECT_NE(messageOf(pattern::ParseBendLines, "400").find("0 to 360"), std::string::npos);
-  EXPECT_NE(messageOf(pattern::ParseGap, "-1").find("from 0 to 100000 mm"), std::string::npos);
-  EXPECT_NE(messageOf(pattern::ParseSheet, "0x100").find("above 0 and at most 100000 mm"),
+  EXPECT_NE(messageOf([](const char* t) { return pattern::ParseGap(t); }, "-1").find("from 0 to 100000 mm"), std::string::npos);
+  EXPECT_NE(messageOf([](const char* t) { return pattern::ParseSheet(t); }, "0x100").find("above 0 and at most 100000 mm"),
             std::string::npos);
-  EXPECT_NE(messageOf(pattern::ParseSheet, "1250").find("WIDTHxHEIGHT"), std::string::npos);
-  EXPECT_NE(messageOf(pattern::ParseSheet, "axb").find("the sheet's width"), std::string::npos);
-  EXPECT_NE(messageOf(pattern::ParseSheet, "1250x").find("the sheet's height"), std::string::npos);
+  EXPECT_NE(messageOf([](const char* t) { return pattern::ParseSheet(t); }, "1250").find("WIDTHxHEIGHT"), std::string::npos);
+  EXPECT_NE(messageOf([](const char* t) { return pattern::ParseSheet(t); }, "axb").find("the sheet's width"), std::string::npos);
+  EXPECT_NE(messageOf([](const char* t) { return pattern::ParseSheet(t); }, "1250x").find("the sheet's height"), std::string::npos);
 }
 
 TEST(OptionText, LengthsAndSheets) {
