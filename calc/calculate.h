@@ -16,13 +16,14 @@ struct Development {
   bool credits = false;  // the four values add up to the credits sum
 };
 
-// Geometry and texts for checked inputs. Throws FloatError.
-Development Develop(const Calculation& checkedInputs);
+// Geometry and texts for checked inputs (in mm), the texts' lengths in
+// `units`. Throws FloatError.
+Development Develop(const Calculation& checkedInputs, Units units = Units::Mm);
 
 // Either the first check that failed, or the whole development.
 using CalculateResult = std::variant<CheckFailure, Development>;
 
-// Runs the checks on the texts, the credits test, then the geometry and the
+// Runs the checks on the texts (typed in texts.units), the credits test, then the geometry and the
 // texts. Throws ConversionError (a text is no number) or FloatError; then
 // nothing was computed.
 CalculateResult Calculate(const FieldTexts& texts);

@@ -49,7 +49,10 @@ std::string MakeReferenceText(const ReferenceValues& v, int decimals) {
          block("Развертка: ", v.developmentArea, v.developmentMass);
 }
 
-DimensionTexts MakeDimensionTexts(const Calculation& c) {
+DimensionTexts MakeDimensionTexts(const Calculation& c, Units units) {
+  const auto length = [units](double mm) {
+    return units == Units::In ? Number(FromMm(mm, units), 3) : Number(mm, 2);
+  };
   DimensionTexts t;
   t.layout = LayoutType(c.Fi);
   const Extended rk = c.Rk;
@@ -66,12 +69,12 @@ DimensionTexts MakeDimensionTexts(const Calculation& c) {
     b2 = Store(rk - std::sin(kPiHalf - fi) * rk);
   }
   t.angle = MakeAngleTexts(angle);
-  t.b1 = Number(b1, 2);
-  t.b2 = Number(b2, 2);
+  t.b1 = length(b1);
+  t.b2 = length(b2);
   t.reference = MakeReferenceText(MakeReferenceValues(c.S, b1, b2, c.Rk, c.Rkm, c.Fi),
                                   t.layout == Layout::Under180 ? 3 : 2);
-  t.rk = Number(c.Rk, 2);
-  t.rkm = Number(c.Rkm, 2);
+  t.rk = length(c.Rk);
+  t.rkm = length(c.Rkm);
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/geometry.h"
+#include "calc/units.h"
 
 namespace calc {
 
@@ -39,8 +40,9 @@ struct DimensionTexts {
   std::string reference;  // areas and masses of blank and development
 };
 
-// Texts of a computed calculation. Throws FloatError when a stored value
-// leaves the double range.
-DimensionTexts MakeDimensionTexts(const Calculation& c);
+// Texts of a computed calculation: the radii and the blank in mm with 2
+// decimals, or in inches with 3. Throws FloatError when a stored value leaves
+// the double range.
+DimensionTexts MakeDimensionTexts(const Calculation& c, Units units = Units::Mm);
 
 }  // namespace calc
