@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+// Marks a text kept in a constant for translation where it is used:
+// `Tr("calc", kSomeMessage)` then finds it under the same context.
+#define KVO_TR_NOOP(context, source) source
+
 namespace calc::text {
 
 // The translation of `source` in `context` as UTF-8, or an empty string
