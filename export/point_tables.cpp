@@ -81,7 +81,7 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
     double by = y;
     pdf.Text(bx, by, kTable, title, Align::Left, true);
     by += kRow;
-    pdf.Text(bx + 5, by, kTable, "№", Align::Right, true);
+    pdf.Text(bx + 5, by, kTable, Tr("exporter", "№"), Align::Right, true);
     pdf.Text(bx + 25, by, kTable, "X", Align::Right, true);
     pdf.Text(bx + 44, by, kTable, "Y", Align::Right, true);
     by += kRow;
@@ -120,7 +120,7 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
 }
 
 std::vector<std::string> StationHeads() {
-  return {"№",
+  return {Tr("exporter", "№"),
           Tr("exporter", "угол°"),
           Tr("exporter", "образующая"),
           Tr("exporter", "большая X"),
@@ -262,7 +262,7 @@ void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLin
                    const std::string& frame) {
   if (bendLines.empty()) return;
   const std::vector<Column> bendColumns = {
-      {"№", 18, 8},
+      {Tr("exporter", "№"), 18, 8},
       {Tr("exporter", "угол от шва°"), 44, 25},
       {Tr("exporter", "гиб°"), 64, 19},
       {Tr("exporter", "малая X"), 92, 27},

@@ -613,6 +613,10 @@
         <source>Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который лист сгибают по линии; концы - на малой и большой кромке, %1.</source>
         <translation>From seam: where the line&apos;s generator meets the large end; bend: the angle the sheet is bent through on the line; ends on the small and the large edge, %1.</translation>
     </message>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>pattern</name>
