@@ -7,6 +7,7 @@
 
 #include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "pattern/pattern.h"
 
 namespace eccentric {
@@ -337,14 +338,19 @@ int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
 
 void CheckOptions(const Options& o) {
   if (o.pieces < 1 || o.pieces > kMaxPieces)
-    throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
+    throw EccentricError(calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
+                                         {std::to_string(kMaxPieces)}));
   if (!std::isfinite(o.gap) || o.gap < 0.0)
-    throw EccentricError("зазор между заготовками должен быть конечной длиной от 0 мм");
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "зазор между заготовками должен быть конечной длиной от 0 %1"),
+        {calc::display::Unit()}));
   if (o.stations < kMinStations || o.stations > kMaxStations)
-    throw EccentricError("число шагов таблицы разметки должно быть от " +
-                         std::to_string(kMinStations) + " до " + std::to_string(kMaxStations));
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "число шагов таблицы разметки должно быть от %1 до %2"),
+        {std::to_string(kMinStations), std::to_string(kMaxStations)}));
   if (o.bendLines < 0 || o.bendLines > kMaxBendLines)
-    throw EccentricError("число линий гиба должно быть от 0 до " + std::to_string(kMaxBendLines));
+    throw EccentricError(calc::text::Arg(calc::text::Tr("eccentric", "число линий гиба должно быть от 0 до %1"),
+                                         {std::to_string(kMaxBendLines)}));
 }
 
 }  // namespace
@@ -352,8 +358,12 @@ void CheckOptions(const Options& o) {
 void CheckOffset(double dn, double offset) {
   const Extended limit = kMaxOffsetPerDn * static_cast<Extended>(dn);
   if (!std::isfinite(offset) || offset < 0.0 || static_cast<Extended>(offset) > limit)
-    throw OffsetOutOfRange("Смещение осей должно быть от 0 до 10·Dn = " +
-                           calc::FixedText(Store(limit), 18, 2) + " мм.");
+    throw OffsetOutOfRange(calc::text::Arg(
+        calc::text::Tr("eccentric", "Смещение осей должно быть от 0 до 10·Dn = %1 %2."),
+        {calc::display::CurrentUnits() == calc::Units::In
+             ? calc::display::BlankLength(Store(limit))
+             : calc::FixedText(Store(limit), 18, 2),
+         calc::display::Unit()}));
 }
 
 double FlatOffset(double dn, double dv) {
@@ -365,12 +375,16 @@ double FlatOffset(double dn, double dv) {
 Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   if (!std::isfinite(c.DnNeitr) || !std::isfinite(c.DvNeitr) || !std::isfinite(c.H) ||
       !std::isfinite(c.Dn) || !(c.DvNeitr > 0.0) || !(c.H > 0.0))
-    throw EccentricError("диаметры и высота перехода должны быть конечными и больше 0 мм");
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "диаметры и высота перехода должны быть конечными и больше 0 %1"),
+        {calc::display::Unit()}));
   if (c.DnNeitr == c.DvNeitr)
-    throw EccentricError(
+    throw EccentricError(calc::text::Tr(
+        "eccentric",
         "при равных диаметрах нейтрального слоя получается наклонный цилиндр, а не конус: "
-        "диаметры торцов должны различаться");
-  if (!(c.DnNeitr > c.DvNeitr)) throw EccentricError("больший диаметр должен быть больше меньшего");
+        "диаметры торцов должны различаться"));
+  if (!(c.DnNeitr > c.DvNeitr))
+    throw EccentricError(calc::text::Tr("eccentric", "больший диаметр должен быть больше меньшего"));
   CheckOffset(c.Dn, offset);
 
   r1_ = static_cast<Extended>(c.DnNeitr) / 2.0L;
@@ -387,11 +401,12 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   // arc fit then take minutes. No reducer is that flat: the limit is a
   // height of 1/1000 of the difference of the ends' neutral radii.
   if (!(h_ >= kMinRisePerRun * r1_))
-    throw EccentricError(
-        "Высота перехода должна быть не меньше 1/1000 разности радиусов торцов по нейтральному "
-        "слою: не меньше " +
-        calc::display::PointLength(Store(kMinRisePerRun * (r1_ - r2_))) +
-        " мм. Более плоский переход - это кольцо, а не конус.");
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric",
+                       "Высота перехода должна быть не меньше 1/1000 разности радиусов торцов по "
+                       "нейтральному слою: не меньше %1 %2. Более плоский переход - это кольцо, а "
+                       "не конус."),
+        {calc::display::PointLength(Store(kMinRisePerRun * (r1_ - r2_))), calc::display::Unit()}));
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -402,7 +417,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   theta_ = calc::CheckFinite(nodes_[kNodes]);
   // A cone so steep that its pattern angle is lost in a double is no reducer.
   if (!(Store(theta_) > 0.0))
-    throw EccentricError("конус слишком крутой: угол развертки меньше точности чисел");
+    throw EccentricError(
+        calc::text::Tr("eccentric", "конус слишком крутой: угол развертки меньше точности чисел"));
 }
 
 Extended Cone::Integrand(Extended t) const {
@@ -574,10 +590,12 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
   Cone cut = cone;
   const Extended shortest = cone.K() * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
   if (!(static_cast<Extended>(a.small) < shortest))
-    throw EccentricError("Припуск малой кромки " + calc::display::ShortLength(a.small) +
-                         " мм доходит до вершины конуса: от малой кромки до нее по образующей "
-                         "не больше " +
-                         calc::display::ShortLength(Store(shortest)) + " мм.");
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric",
+                       "Припуск малой кромки %1 %3 доходит до вершины конуса: от малой кромки до "
+                       "нее по образующей не больше %2 %3."),
+        {calc::display::ShortLength(a.small), calc::display::ShortLength(Store(shortest)),
+         calc::display::Unit()}));
   cut.SetAllowances(a.large, a.small);
   return cut;
 }
@@ -863,13 +881,14 @@ pattern::Drawing DrawingOf(const Pattern& p) {
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
                                    int pieces, const pattern::Allowances& allowances) {
   if (pieces < 1 || pieces > kMaxPieces)
-    throw EccentricError("число частей должно быть от 1 до " + std::to_string(kMaxPieces));
+    throw EccentricError(calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
+                                         {std::to_string(kMaxPieces)}));
   return BlanksOf(CutCone(Cone(calculation, offset, seam), allowances), pieces);
 }
 
 calc::Calculation CourseCalculation(const calc::Calculation& c, int course, int courses) {
   if (courses < 1 || course < 0 || course >= courses)
-    throw EccentricError("курс должен быть от 1 до числа курсов");
+    throw EccentricError(calc::text::Tr("eccentric", "курс должен быть от 1 до числа курсов"));
   if (courses == 1) return c;
   const Extended large = c.DnNeitr, small = c.DvNeitr;
   const Extended step = (large - small) / static_cast<Extended>(courses);
@@ -891,7 +910,9 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
   CheckOptions(options);
   if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
       !(sheet.height > 0.0))
-    throw EccentricError("ширина и высота листа должны быть конечными и больше 0 мм");
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "ширина и высота листа должны быть конечными и больше 0 %1"),
+        {calc::display::Unit()}));
   pattern::CheckSheet(sheet, options.gap, margin);
   SheetFit fit;
   fit.sheet = sheet;
@@ -956,7 +977,8 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
   if (found.fits)
     for (const Cone& cone : conesOf(found.split.courses)) area += cone.Area();
   pattern::TakeSplit(fit, found, area);
-  if (!fit.fits) fit.message = pattern::NoFitMessage(sheet, margin, courses, "заготовка части");
+  if (!fit.fits) fit.message = pattern::NoFitMessage(sheet, margin, courses,
+                                                     calc::text::Tr("eccentric", "заготовка части"));
   return fit;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/text.h"
 #include "export/job_sheet.h"
 #include "export/pattern_export.h"
 #include "export/point_tables.h"
@@ -18,17 +19,22 @@ namespace {
 using calc::display::Angle;
 using calc::display::BlankLength;
 using calc::display::Closure;
+using calc::display::BlankWithUnit;
 using calc::display::PointLength;
+using calc::display::ShopLength;
+using calc::text::Arg;
+using calc::text::Tr;
 
-const char* SeamWords(pattern::Seam seam) {
-  return seam == pattern::Seam::Short ? "короткой" : "длинной";
-}
+// A count as a text, for Arg.
+std::string N(size_t n) { return std::to_string(n); }
+std::string N(int n) { return std::to_string(n); }
 
 // What the shop adds to the drawing as cut: the weld gap or the lap, then
 // the marks, which are cut into the edges as they end up.
 void AddToDrawing(pattern::Drawing& drawing, const pattern::Allowances& a) {
   if (a.weldGap != 0 && a.lap != 0)
-    throw pattern::PatternError("Зазор под сварку и нахлест - два разных шва: задайте один из них.");
+    throw pattern::PatternError(
+        Tr("exporter", "Зазор под сварку и нахлест - два разных шва: задайте один из них."));
   pattern::ApplyWeldGap(drawing, a.weldGap);
   pattern::ApplyLap(drawing, a.lap);
   pattern::ApplyMarks(drawing, a.marks);
@@ -132,10 +138,11 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   const auto checked = [](eccentric::Pattern p) {
     if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
       throw eccentric::EccentricError(
-          "Кромки этой развертки нельзя передать дугами с точностью " +
-          calc::display::ShortLength(eccentric::kEdgeTolerance) + " мм (отклонение " +
-          calc::display::PointLength(p.checks.chainDeviation) +
-          " мм): размеры вне пределов, в которых развертка строится точно.");
+          Arg(Tr("exporter",
+                 "Кромки этой развертки нельзя передать дугами с точностью %1 %3 (отклонение "
+                 "%2 %3): размеры вне пределов, в которых развертка строится точно."),
+              {calc::display::ShortLength(eccentric::kEdgeTolerance),
+               calc::display::PointLength(p.checks.chainDeviation), calc::display::Unit()}));
     return p;
   };
   // The whole reducer's development: its stations, script and checks.
@@ -188,9 +195,20 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole));
 }
 
+// A dimension's text as the development gives it (in the units of the
+// display), and in inches also its nearest sixteenth for the shop's tape.
+std::string ShopText(const std::string& text, double mm) {
+  if (calc::display::CurrentUnits() != calc::Units::In) return text;
+  return text + " (" + calc::display::Sixteenths(mm) + ")";
+}
+
+// The four inputs as typed, in the units they were typed in.
 std::vector<std::string> InputLines(const calc::FieldTexts& in) {
-  return {"Толщина материала S = " + in.s + " мм", "Меньший диаметр Dv = " + in.dv + " мм",
-          "Больший диаметр Dn = " + in.dn + " мм", "Высота перехода H = " + in.h + " мм"};
+  const std::string unit = calc::display::Unit();
+  return {Arg(Tr("exporter", "Толщина материала S = %1 %2"), {in.s, unit}),
+          Arg(Tr("exporter", "Меньший диаметр Dv = %1 %2"), {in.dv, unit}),
+          Arg(Tr("exporter", "Больший диаметр Dn = %1 %2"), {in.dn, unit}),
+          Arg(Tr("exporter", "Высота перехода H = %1 %2"), {in.h, unit})};
 }
 
 std::vector<std::string> SplitAtCr(const std::string& text) {
@@ -212,17 +230,17 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   JobSheetContent c;
   c.caseLines = CaseBlock(development, texts, plan, listed);
   if (plan.allowances.Any())
-    c.notes.emplace_back(AllowancesText(plan.allowances) +
-                             ". Таблицы и точки разметки - точная развертка без них.",
+    c.notes.emplace_back(Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
+                             {AllowancesText(plan.allowances)}),
                          true);
   else
-    c.notes.emplace_back(kNoAllowancesNote, true);
+    c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
   c.whole = plan.whole;
   if (plan.eccentric) {
-    c.title = "Карта раскроя эксцентричного перехода";
-    c.heading = "Карта раскроя: эксцентричный переход";
-    c.widthText = BlankLength(plan.whole.width) + " мм";
-    c.heightText = BlankLength(plan.whole.height) + " мм";
+    c.title = Tr("exporter", "Карта раскроя эксцентричного перехода");
+    c.heading = Tr("exporter", "Карта раскроя: эксцентричный переход");
+    c.widthText = ShopLength(plan.whole.width) + " " + calc::display::Unit();
+    c.heightText = ShopLength(plan.whole.height) + " " + calc::display::Unit();
     c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
       return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
     };
@@ -231,23 +249,24 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   }
   const calc::Calculation& v = development.values;
   const calc::DimensionTexts& t = development.texts;
-  c.title = "Карта раскроя перехода";
-  c.heading = "Карта раскроя: переход с круглого сечения на круглое";
-  c.notes.emplace_back(
-      "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
-      "крайними точками: для разметки циркулем или рулеткой.",
-      false);
-  c.widthText = "B1 = " + t.b1;
-  c.heightText = "B2 = " + t.b2;
+  c.title = Tr("exporter", "Карта раскроя перехода");
+  c.heading = Tr("exporter", "Карта раскроя: переход с круглого сечения на круглое");
+  c.notes.emplace_back(Tr("exporter",
+                          "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
+                          "крайними точками: для разметки циркулем или рулеткой."),
+                       false);
+  c.widthText = "B1 = " + ShopText(t.b1, plan.whole.width);
+  c.heightText = "B2 = " + ShopText(t.b2, plan.whole.height);
   c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
-                         t.rk, t.rkm, t.angle.text};
+                         ShopText(t.rk, v.Rk), ShopText(t.rkm, v.Rkm), t.angle.text};
   c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
     return DrawMarkingTable(pdf, v, x, y, width);
   };
   // The fold at every bend line of piece 1, for the press brake.
   if (plan.drawing.bendLinesPerPiece > 0)
     c.furtherPages = [&plan](PdfCanvas& pdf) {
-      DrawBendPages(pdf, plan.drawing.pieces.front().bendLines, "в системе чертежа части 1");
+      DrawBendPages(pdf, plan.drawing.pieces.front().bendLines,
+                    Tr("exporter", "в системе чертежа части 1"));
     };
   return c;
 }
@@ -332,40 +351,43 @@ std::string AllowanceParts(const pattern::Allowances& a) {
   const auto add = [&parts](const std::string& part) {
     parts += (parts.empty() ? "" : ", ") + part;
   };
-  if (a.weldGap != 0) add("зазор под сварку " + BlankLength(a.weldGap) + " мм");
-  if (a.lap != 0) add("нахлест " + BlankLength(a.lap) + " мм");
-  if (a.large != 0) add("большая кромка " + BlankLength(a.large) + " мм");
-  if (a.small != 0) add("малая кромка " + BlankLength(a.small) + " мм");
-  if (a.marks == pattern::Marks::Ticks) add("метки рисками");
-  if (a.marks == pattern::Marks::Notches) add("метки надрезами");
+  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {BlankWithUnit(a.weldGap)}));
+  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {BlankWithUnit(a.lap)}));
+  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {BlankWithUnit(a.large)}));
+  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {BlankWithUnit(a.small)}));
+  if (a.marks == pattern::Marks::Ticks) add(Tr("exporter", "метки рисками"));
+  if (a.marks == pattern::Marks::Notches) add(Tr("exporter", "метки надрезами"));
   return parts;
 }
 
 }  // namespace
 
 std::string AllowancesText(const pattern::Allowances& a) {
-  return a.Any() ? "Припуски: " + AllowanceParts(a) : "";
+  return a.Any() ? Arg(Tr("exporter", "Припуски: %1"), {AllowanceParts(a)}) : "";
 }
 
 std::string SheetSentence(const pattern::SheetFit& f) {
   // The per cent sign stays on the number's line: a no-break space.
-  return "Лист " + BlankLength(f.sheet.width) + " x " + BlankLength(f.sheet.height) + " мм, поле " +
-         BlankLength(f.margin) + " мм: листов " + std::to_string(f.sheets) + ", на листе до " +
-         std::to_string(f.perSheet) + ", использование " + calc::display::Percent(f.utilisation) +
-         "\u00a0%";
+  return Arg(Tr("exporter",
+                "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7\u00a0%"),
+             {BlankLength(f.sheet.width), BlankLength(f.sheet.height), calc::display::Unit(),
+              BlankLength(f.margin), N(f.sheets), N(f.perSheet),
+              calc::display::Percent(f.utilisation)});
 }
 
 std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
   std::vector<std::string> lines;
   for (int sheet = 0; sheet < f.sheets; ++sheet) {
-    std::string line = "Лист " + std::to_string(sheet + 1) + ":";
+    std::string line = Arg(Tr("exporter", "Лист %1:"), {N(sheet + 1)});
     bool first = true;
     for (const pattern::Placement& p : f.placements) {
       if (p.sheet != sheet) continue;
       line += first ? " " : "; ";
       first = false;
-      line += pattern::PartName(p.course, p.piece, f.courses, f.pieces) + " в " + BlankLength(p.x) + ", " +
-              BlankLength(p.y) + (p.rotated ? " (повернута)" : "");
+      const std::string part = pattern::PartName(p.course, p.piece, f.courses, f.pieces);
+      line += p.rotated ? Arg(Tr("exporter", "%1 в %2, %3 (повернута)"),
+                              {part, BlankLength(p.x), BlankLength(p.y)})
+                        : Arg(Tr("exporter", "%1 в %2, %3"), {part, BlankLength(p.x), BlankLength(p.y)});
     }
     lines.push_back(line);
   }
@@ -376,22 +398,30 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   std::vector<std::string> lines;
   if (plan.status != PlannedPattern::Status::Built) return lines;
   const pattern::Drawing& d = plan.drawing;
-  if (plan.eccentric)
-    lines.push_back("Смещение осей: " + BlankLength(plan.offset) + " мм" +
-                    (plan.flat ? " (плоский с одной стороны)" : "") + ", шов по " +
-                    SeamWords(plan.eccentric->seam) + " образующей");
+  if (plan.eccentric) {
+    const bool shortSeam = plan.eccentric->seam == pattern::Seam::Short;
+    const std::string offset = BlankWithUnit(plan.offset);
+    if (plan.flat)
+      lines.push_back(
+          shortSeam ? Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"), {offset})
+                    : Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по длинной образующей"), {offset}));
+    else
+      lines.push_back(shortSeam ? Arg(Tr("exporter", "Смещение осей: %1, шов по короткой образующей"), {offset})
+                                : Arg(Tr("exporter", "Смещение осей: %1, шов по длинной образующей"), {offset}));
+  }
   const size_t n = d.pieces.size();
   if (d.courses > 1)
-    lines.push_back("Курсов: " + std::to_string(d.courses) + ", частей в курсе: " +
-                    std::to_string(n / static_cast<size_t>(d.courses)) +
-                    ", угол части: " + Angle(d.pieceAngleDeg) + "°");
+    lines.push_back(Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части: %3°"),
+                        {N(d.courses), N(n / static_cast<size_t>(d.courses)), Angle(d.pieceAngleDeg)}));
   else
-    lines.push_back("Частей: " + std::to_string(n) + ", угол части: " + Angle(d.pieceAngleDeg) +
-                    "°");
-  lines.push_back(std::string(d.equalPieces ? "Заготовка части: " : "Наибольшая заготовка части: ") +
-                  BlankLength(d.LargestBlankWidth()) + " x " + BlankLength(d.LargestBlankHeight()) +
-                  " мм");
-  std::string bend = "Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece);
+    lines.push_back(Arg(Tr("exporter", "Частей: %1, угол части: %2°"), {N(n), Angle(d.pieceAngleDeg)}));
+  const std::string blankWidth = BlankLength(d.LargestBlankWidth());
+  const std::string blankHeight = BlankLength(d.LargestBlankHeight());
+  lines.push_back(d.equalPieces ? Arg(Tr("exporter", "Заготовка части: %1 x %2 %3"),
+                                      {blankWidth, blankHeight, calc::display::Unit()})
+                                : Arg(Tr("exporter", "Наибольшая заготовка части: %1 x %2 %3"),
+                                      {blankWidth, blankHeight, calc::display::Unit()}));
+  std::string bend = Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)});
   double least = 0, most = 0;
   bool any = false;
   for (const pattern::DrawnPiece& piece : d.pieces)
@@ -401,25 +431,27 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
       any = true;
     }
   if (any)
-    bend += least == most ? ", гиб " + Angle(least) + "°"
-                          : ", гиб от " + Angle(least) + "° до " + Angle(most) + "°";
+    bend = least == most ? Arg(Tr("exporter", "Линий гиба на часть: %1, гиб %2°"),
+                               {N(d.bendLinesPerPiece), Angle(least)})
+                         : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
+                               {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
   lines.push_back(bend);
-  if (n > 1) lines.push_back("Зазор между заготовками: " + BlankLength(d.gap) + " мм");
+  if (n > 1) lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {BlankWithUnit(d.gap)}));
   if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
   if (plan.fit) {
     lines.push_back(SheetSentence(*plan.fit));
     for (const std::string& line : SheetLines(*plan.fit)) lines.push_back(line);
   }
   if (d.closure)
-    lines.push_back("Замыкание кромок (длина − π·D): большая " + Closure(d.closure->large) +
-                    " мм, малая " + Closure(d.closure->small) + " мм");
+    lines.push_back(Arg(Tr("exporter", "Замыкание кромок (длина − π·D): большая %1 %3, малая %2 %3"),
+                        {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()}));
   // Each eccentric course closes on its own circles.
   if (plan.courses.size() > 1)
     for (const PlannedCourse& c : plan.courses)
       if (c.closure)
-        lines.push_back("Замыкание курса " + std::to_string(c.index) + ": большая " +
-                        Closure(c.closure->large) + " мм, малая " + Closure(c.closure->small) +
-                        " мм");
+        lines.push_back(Arg(Tr("exporter", "Замыкание курса %1: большая %2 %4, малая %3 %4"),
+                            {N(c.index), Closure(c.closure->large), Closure(c.closure->small),
+                             calc::display::Unit()}));
   return lines;
 }
 
@@ -432,6 +464,9 @@ std::string SuggestedFileName(const calc::FieldTexts& texts,
     name += eccentric->flat ? std::string("_flat") : "_e" + eccentric->offsetText;
     if (eccentric->seam == pattern::Seam::Long) name += "_long";
   }
+  // A case typed in inches never replaces the file of the same four numbers
+  // in mm.
+  if (texts.units == calc::Units::In) name += "_in";
   // The two PDFs of a case side by side in one folder.
   if (format == FileFormat::Template) name += "_template";
   if (format == FileFormat::JobSheet) name += "_job";
@@ -443,16 +478,20 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
   const pattern::Drawing& d = plan.drawing;
   std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
   if (plan.eccentric)
-    line += "  смещение " + BlankLength(plan.offset) + " (шов по " + SeamWords(plan.eccentric->seam) +
-            " образующей)";
+    line += "  " + (plan.eccentric->seam == pattern::Seam::Short
+                        ? Arg(Tr("exporter", "смещение %1 (шов по короткой образующей)"),
+                              {BlankLength(plan.offset)})
+                        : Arg(Tr("exporter", "смещение %1 (шов по длинной образующей)"),
+                              {BlankLength(plan.offset)}));
   else
     line += "  Rk " + development.texts.rk + "  Rkm " + development.texts.rkm;
-  line += "  угол развертки " + Angle(d.patternAngleDeg) + "°  заготовка " + BlankLength(d.width) +
-          " x " + BlankLength(d.height);
+  line += "  " + Arg(Tr("exporter", "угол развертки %1°  заготовка %2 x %3"),
+                     {Angle(d.patternAngleDeg), BlankLength(d.width), BlankLength(d.height)});
   if (d.closure)
-    line += "  замыкание " + Closure(d.closure->large) + " / " + Closure(d.closure->small) + " мм";
+    line += "  " + Arg(Tr("exporter", "замыкание %1 / %2 %3"),
+                       {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()});
   if (plan.allowances.Any())
-    line += "  припуски: " + AllowanceParts(plan.allowances);
+    line += "  " + Arg(Tr("exporter", "припуски: %1"), {AllowanceParts(plan.allowances)});
   return line;
 }
 
@@ -460,55 +499,70 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
                                                     const calc::FieldTexts& texts,
                                                     const PlannedPattern& plan, bool listed) {
   std::vector<std::pair<std::string, bool>> lines;
-  lines.emplace_back("Исходные данные", true);
+  // Every length here is one the shop measures: in inches with its nearest
+  // sixteenth too.
+  const std::string unit = calc::display::Unit();
+  lines.emplace_back(Tr("exporter", "Исходные данные"), true);
   for (const std::string& text : InputLines(texts)) lines.emplace_back(text, false);
   const pattern::Drawing& d = plan.drawing;
   if (plan.eccentric) {
-    lines.emplace_back("Эксцентричный переход", true);
+    lines.emplace_back(Tr("exporter", "Эксцентричный переход"), true);
     lines.emplace_back(
-        plan.flat ? "Смещение осей: плоский с одной стороны (e = " + BlankLength(plan.offset) + " мм)"
-                  : "Смещение осей e = " + BlankLength(plan.offset) + " мм",
+        plan.flat ? Arg(Tr("exporter", "Смещение осей: плоский с одной стороны (e = %1 %2)"),
+                        {ShopLength(plan.offset), unit})
+                  : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {ShopLength(plan.offset), unit}),
         false);
-    lines.emplace_back(std::string("Шов по ") + SeamWords(plan.eccentric->seam) + " образующей",
+    lines.emplace_back(plan.eccentric->seam == pattern::Seam::Short
+                           ? Tr("exporter", "Шов по короткой образующей")
+                           : Tr("exporter", "Шов по длинной образующей"),
                        false);
-    lines.emplace_back("Угол развертки: " + Angle(d.patternAngleDeg) + "°", false);
-    lines.emplace_back("Заготовка: " + BlankLength(d.width) + " x " + BlankLength(d.height) + " мм", false);
+    lines.emplace_back(Arg(Tr("exporter", "Угол развертки: %1°"), {Angle(d.patternAngleDeg)}), false);
+    lines.emplace_back(Arg(Tr("exporter", "Заготовка: %1 x %2 %3"),
+                           {ShopLength(d.width), ShopLength(d.height), unit}),
+                       false);
     if (d.closure) {
-      lines.emplace_back("Замыкание кромок (длина кромки - пи*D нейтрального слоя):", false);
-      lines.emplace_back("большая " + Closure(d.closure->large) + " мм, малая " +
-                             Closure(d.closure->small) + " мм",
+      lines.emplace_back(Tr("exporter", "Замыкание кромок (длина кромки - пи*D нейтрального слоя):"),
+                         false);
+      lines.emplace_back(Arg(Tr("exporter", "большая %1 %3, малая %2 %3"),
+                             {Closure(d.closure->large), Closure(d.closure->small), unit}),
                          false);
     }
   } else {
     const calc::DimensionTexts& t = development.texts;
-    const char* angleName = t.layout == calc::Layout::Under180
-                                ? "Половина угла развертки: "
-                                : "Половина угла выреза развертки: ";
-    lines.emplace_back("Развертка", true);
+    const calc::Calculation& v = development.values;
+    const std::string angle = t.angle.text + " (" + t.angle.hint + ")";
+    lines.emplace_back(Tr("exporter", "Развертка"), true);
     for (const std::string& text :
-         {"Радиус большой дуги Rk = " + t.rk + " мм", "Радиус малой дуги Rkm = " + t.rkm + " мм",
-          angleName + t.angle.text + " (" + t.angle.hint + ")",
-          "Ширина заготовки B1 = " + t.b1 + " мм", "Высота заготовки B2 = " + t.b2 + " мм"})
+         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {ShopText(t.rk, v.Rk), unit}),
+          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {ShopText(t.rkm, v.Rkm), unit}),
+          t.layout == calc::Layout::Under180
+              ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
+              : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
+          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {ShopText(t.b1, plan.whole.width), unit}),
+          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {ShopText(t.b2, plan.whole.height), unit})})
       lines.emplace_back(text, false);
     for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
   }
   if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
-    std::string blanks =
-        (d.courses > 1 ? "Курсов: " + std::to_string(d.courses) + ", частей в курсе: " +
-                             std::to_string(d.pieces.size() / static_cast<size_t>(d.courses))
-                       : "Частей: " + std::to_string(d.pieces.size())) +
-        ", угол части " + Angle(d.pieceAngleDeg) + "°, заготовка части";
+    std::string sizes;
     if (d.equalPieces) {
-      blanks += " " + BlankLength(d.LargestBlankWidth()) + " x " + BlankLength(d.LargestBlankHeight());
+      sizes = ShopLength(d.LargestBlankWidth()) + " x " + ShopLength(d.LargestBlankHeight());
     } else {
       for (size_t i = 0; i < d.pieces.size(); ++i) {
         const pattern::Rect& b = d.pieces[i].blank;
-        blanks += (i == 0 ? " " : "; ") + BlankLength(pattern::Width(b)) + " x " +
-                  BlankLength(pattern::Height(b));
+        sizes += (i == 0 ? "" : "; ") + ShopLength(pattern::Width(b)) + " x " +
+                 ShopLength(pattern::Height(b));
       }
     }
-    lines.emplace_back(blanks + " мм", false);
-    lines.emplace_back("Линий гиба на часть: " + std::to_string(d.bendLinesPerPiece), false);
+    lines.emplace_back(
+        d.courses > 1
+            ? Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части %3°, заготовка части %4 %5"),
+                  {N(d.courses), N(d.pieces.size() / static_cast<size_t>(d.courses)),
+                   Angle(d.pieceAngleDeg), sizes, unit})
+            : Arg(Tr("exporter", "Частей: %1, угол части %2°, заготовка части %3 %4"),
+                  {N(d.pieces.size()), Angle(d.pieceAngleDeg), sizes, unit}),
+        false);
+    lines.emplace_back(Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)}), false);
     if (plan.fit && plan.fit->fits) {
       lines.emplace_back(SheetSentence(*plan.fit), false);
       for (const std::string& line : SheetLines(*plan.fit)) lines.emplace_back(line, false);
@@ -522,6 +576,9 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
                              const calc::FieldTexts& texts, const PatternRequest& patternRequest,
                              const PlannedPattern& plan) {
   ComposedFile composed;
+  // The units of the whole file, read once: its texts and its coordinates
+  // agree.
+  const calc::Units units = calc::display::CurrentUnits();
   // Fitted to a sheet, the files for cutting are the cutting plan: the
   // sheets side by side and every part where the packing placed it.
   const std::optional<pattern::Drawing> cuttingPlan =
@@ -533,13 +590,16 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
   switch (request.format) {
     case FileFormat::Dxf:
       // R12 has no units in its header: the case text states them.
-      composed.bytes = DxfText(cut,
-                               CaseLine(development, texts, plan) +
-                                   (request.dxf.version == DxfVersion::R12 ? "  единицы: мм" : ""),
-                               request.dxf);
+      composed.bytes = DxfText(
+          cut,
+          CaseLine(development, texts, plan) +
+              (request.dxf.version == DxfVersion::R12
+                   ? "  " + Arg(Tr("exporter", "единицы: %1"), {calc::display::Unit()})
+                   : ""),
+          request.dxf, units);
       break;
     case FileFormat::Svg:
-      composed.bytes = SvgText(cut, CaseLine(development, texts, plan));
+      composed.bytes = SvgText(cut, CaseLine(development, texts, plan), units);
       break;
     case FileFormat::Template:
     case FileFormat::JobSheet:
@@ -556,9 +616,10 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
       } catch (const PdfError&) {
         // cairo refuses coordinates it cannot represent: a drawing of this
         // size cannot be made at all, which is no failure to write.
-        throw calc::CommandError("Файл \"" + request.file.string() +
-                                 "\" не сделан: чертеж этой развертки построить нельзя, ее "
-                                 "размеры вне пределов, которые можно нарисовать в PDF");
+        throw calc::CommandError(
+            Arg(Tr("exporter", "Файл \"%1\" не сделан: чертеж этой развертки построить нельзя, ее "
+                               "размеры вне пределов, которые можно нарисовать в PDF"),
+                {request.file.string()}));
       }
       break;
   }

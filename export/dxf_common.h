@@ -14,12 +14,27 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/units.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
 
 namespace exporter::dxf {
 
 using calc::Extended;
+
+// The drawing's lengths (mm) in the file's units: in inches divided by 25.4
+// in extended precision, then stored. Angles and bulges have no units.
+class FileUnits {
+ public:
+  explicit FileUnits(calc::Units units) : units_(units) {}
+  calc::Units Units() const { return units_; }
+  double operator()(double mm) const {
+    return units_ == calc::Units::In ? calc::Store(calc::FromMm(mm, units_)) : mm;
+  }
+
+ private:
+  calc::Units units_;
+};
 
 // dxflib's name of the release.
 inline DL_Codes::version Release(DxfVersion version) {
@@ -105,9 +120,10 @@ class StringWriter : public DL_WriterA {
   mutable std::map<std::string, std::string> owners_;
 };
 
-// ISO line types in mm, as in AutoCAD's acadiso.lin.
-inline double kDashed[] = {12.7, -6.35};
-inline double kCenter[] = {31.75, -6.35, 6.35, -6.35};
+// ISO line types in mm, as in AutoCAD's acadiso.lin; the inch ones
+// (acad.lin) are the same lengths in inches.
+inline constexpr double kDashed[] = {12.7, -6.35};
+inline constexpr double kCenter[] = {31.75, -6.35, 6.35, -6.35};
 
 // An arc angle in degrees, in [0, 360) as most readers expect: a piece of
 // 180 degrees or more starts below the X axis, at a negative angle.
@@ -122,19 +138,20 @@ inline DL_Attributes OnLayer(const char* layer) {
   return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
 }
 
-// The header: the code page of the texts, millimetres (from AutoCAD 2000 on;
-// R12 knows neither variable), and the drawing's extent (left, bottom,
-// right, top).
-inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, double left, double bottom, double right,
-                        double top) {
+// The header: the code page of the texts, the units, millimetres or inches
+// (from AutoCAD 2000 on; R12 knows neither variable), and the drawing's
+// extent (left, bottom, right, top), already in those units.
+inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, calc::Units units, double left,
+                        double bottom, double right, double top) {
+  const bool inches = units == calc::Units::In;
   dxf.writeHeader(dw);
   dw.dxfString(9, "$DWGCODEPAGE");
   dw.dxfString(3, kDxfCodePage);
   if (!dw.R12()) {
     dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, 4);  // millimetres
+    dw.dxfInt(70, inches ? 1 : 4);  // inches, millimetres
     dw.dxfString(9, "$MEASUREMENT");
-    dw.dxfInt(70, 1);  // metric
+    dw.dxfInt(70, inches ? 0 : 1);  // imperial, metric
   }
   dw.dxfString(9, "$EXTMIN");
   dw.dxfReal(10, left);
@@ -150,17 +167,21 @@ inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, double left, double botto
 // The tables, and the BLOCKS section: in 2000 the model and paper space
 // blocks with their block records; R12 has neither (its entities are the
 // model space), and dxflib leaves the line types BYBLOCK and BYLAYER out.
-// `sheets`: the cutting plan's layer of sheet outlines too.
-inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, bool sheets = false) {
+// `sheets`: the cutting plan's layer of sheet outlines too. Every length
+// (dashes, text heights, dimension sizes) in the file's units.
+inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, bool sheets = false) {
   dw.sectionTables();
   dxf.writeVPort(dw);
 
+  double dashed[2], center[4];
+  for (int i = 0; i < 2; ++i) dashed[i] = u(kDashed[i]);
+  for (int i = 0; i < 4; ++i) center[i] = u(kCenter[i]);
   dw.tableLinetypes(dw.R12() ? 3 : 5);
   dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-  dxf.writeLinetype(dw, DL_LinetypeData("DASHED", "Dashed __ __ __ __", 0, 2, 19.05, kDashed));
-  dxf.writeLinetype(dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, 50.8, kCenter));
+  dxf.writeLinetype(dw, DL_LinetypeData("DASHED", "Dashed __ __ __ __", 0, 2, u(19.05), dashed));
+  dxf.writeLinetype(dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, u(50.8), center));
   dw.tableEnd();
 
   dw.tableLayers(sheets ? 5 : 4);
@@ -177,7 +198,7 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, bool sheets = false) {
   dw.tableEnd();
 
   dw.tableStyle(1);
-  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, u(2.5), "txt", ""));
   dw.tableEnd();
 
   dxf.writeView(dw);
@@ -185,7 +206,7 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, bool sheets = false) {
   dw.tableAppid(1);
   dxf.writeAppid(dw, "ACAD");
   dw.tableEnd();
-  dxf.writeDimStyle(dw, 2.5, 1.25, 0.625, 0.625, 2.5);
+  dxf.writeDimStyle(dw, u(2.5), u(1.25), u(0.625), u(0.625), u(2.5));
   if (!dw.R12()) {
     dxf.writeBlockRecord(dw);
     dw.tableEnd();

@@ -28,15 +28,18 @@ using dxf::WriteEnd;
 using dxf::WriteHeader;
 using dxf::WriteTables;
 
-void Line(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point from, pattern::Point to, const char* layer) {
-  dxf.writeLine(dw, DL_LineData(from.x, from.y, 0.0, to.x, to.y, 0.0), OnLayer(layer));
+using dxf::FileUnits;
+
+void Line(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point from, pattern::Point to,
+          const char* layer) {
+  dxf.writeLine(dw, DL_LineData(u(from.x), u(from.y), 0.0, u(to.x), u(to.y), 0.0), OnLayer(layer));
 }
 
-void Arc(DL_Dxf& dxf, DL_WriterA& dw, const pattern::Element& a) {
-  dxf.writeArc(
-      dw,
-      DL_ArcData(a.centre.x, a.centre.y, 0.0, a.radius, Degrees(a.startAngle), Degrees(a.endAngle)),
-      OnLayer(kCutLayer));
+void Arc(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, const pattern::Element& a) {
+  dxf.writeArc(dw,
+               DL_ArcData(u(a.centre.x), u(a.centre.y), 0.0, u(a.radius), Degrees(a.startAngle),
+                          Degrees(a.endAngle)),
+               OnLayer(kCutLayer));
 }
 
 // The bulge of an outline element as it is passed, from `from` to `to`:
@@ -54,12 +57,12 @@ double Bulge(const pattern::Element& e) {
 // each element, in the outline's order (counterclockwise), carrying the
 // bulge of the element that leaves it; the last element closes on the first
 // vertex.
-void Polyline(DL_Dxf& dxf, StringWriter& dw, const pattern::Outline& outline) {
+void Polyline(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, const pattern::Outline& outline) {
   constexpr int kClosed = 1;
   dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(outline.size()), 0, 0, kClosed),
                     OnLayer(kCutLayer));
   for (const pattern::Element& e : outline)
-    dxf.writeVertex(dw, DL_VertexData(e.from.x, e.from.y, 0.0, Bulge(e)));
+    dxf.writeVertex(dw, DL_VertexData(u(e.from.x), u(e.from.y), 0.0, Bulge(e)));
   dxf.writePolylineEnd(dw);
   // dxflib ends an R12 polyline with a bare SEQEND, which a reader puts on
   // layer 0; it goes on the polyline's layer, as AutoCAD writes it.
@@ -67,10 +70,12 @@ void Polyline(DL_Dxf& dxf, StringWriter& dw, const pattern::Outline& outline) {
 }
 
 // TEXT justifications of dxflib: horizontal 1 centre, 5 fit; vertical 2 middle.
-void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignment, double height,
-          int hJustification, int vJustification, const std::string& text) {
+void Text(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point at,
+          pattern::Point alignment, double height, int hJustification, int vJustification,
+          const std::string& text) {
   dxf.writeText(dw,
-                DL_TextData(at.x, at.y, 0.0, alignment.x, alignment.y, 0.0, height, 1.0, 0,
+                DL_TextData(u(at.x), u(at.y), 0.0, u(alignment.x), u(alignment.y), 0.0, u(height),
+                            1.0, 0,
                             hJustification, vJustification, DxfCodePageText(text), "Standard", 0.0),
                 OnLayer(kMarkLayer));
 }
@@ -78,16 +83,17 @@ void Text(DL_Dxf& dxf, DL_WriterA& dw, pattern::Point at, pattern::Point alignme
 }  // namespace
 
 std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine,
-                    const DxfFormat& format) {
+                    const DxfFormat& format, calc::Units units) {
+  const FileUnits u(units);
   const DL_Codes::version release = dxf::Release(format.version);
   DL_Dxf dxf;
   dxf::SetRelease(dxf, release);
   StringWriter dw(release);
 
-  WriteHeader(dxf, dw, drawing.extent.left, drawing.extent.bottom, drawing.extent.right,
-              drawing.extent.top);
+  WriteHeader(dxf, dw, units, u(drawing.extent.left), u(drawing.extent.bottom),
+              u(drawing.extent.right), u(drawing.extent.top));
 
-  WriteTables(dxf, dw, !drawing.sheets.empty());
+  WriteTables(dxf, dw, u, !drawing.sheets.empty());
 
   dw.sectionEntities();
   // A piece's arcs first, then its lines: the entities of a DXF carry no
@@ -97,37 +103,37 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   // Or the whole outline as one polyline, which carries its own order.
   for (const pattern::DrawnPiece& piece : drawing.pieces) {
     if (format.outline == OutlineStyle::Polyline) {
-      Polyline(dxf, dw, piece.outline);
+      Polyline(dxf, dw, u, piece.outline);
       continue;
     }
     for (const pattern::Element& e : piece.outline)
-      if (!e.line) Arc(dxf, dw, e);
+      if (!e.line) Arc(dxf, dw, u, e);
     const pattern::Outline& outline = piece.outline;
     for (size_t i = 0; i < outline.size(); ++i) {
       const pattern::Element& e = outline[i];
       if (!e.line) continue;
       const pattern::Element& before = outline[(i + outline.size() - 1) % outline.size()];
       const bool inwards = e.edge == pattern::Edge::Cut && before.edge == pattern::Edge::Large;
-      Line(dxf, dw, inwards ? e.to : e.from, inwards ? e.from : e.to, kCutLayer);
+      Line(dxf, dw, u, inwards ? e.to : e.from, inwards ? e.from : e.to, kCutLayer);
     }
   }
   for (const pattern::DrawnPiece& piece : drawing.pieces)
     for (const pattern::BendLine& bend : piece.bendLines)
-      Line(dxf, dw, bend.line.from, bend.line.to, kBendLayer);
+      Line(dxf, dw, u, bend.line.from, bend.line.to, kBendLayer);
   for (const pattern::DrawnPiece& piece : drawing.pieces) {
-    Line(dxf, dw, piece.axis.from, piece.axis.to, kMarkLayer);
-    for (const pattern::Segment& tick : piece.markLines) Line(dxf, dw, tick.from, tick.to, kMarkLayer);
-    Text(dxf, dw, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
+    Line(dxf, dw, u, piece.axis.from, piece.axis.to, kMarkLayer);
+    for (const pattern::Segment& tick : piece.markLines) Line(dxf, dw, u, tick.from, tick.to, kMarkLayer);
+    Text(dxf, dw, u, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
   }
   for (const pattern::Rect& sheet : drawing.sheets) {
     const pattern::Point corners[4] = {{sheet.left, sheet.bottom},
                                        {sheet.right, sheet.bottom},
                                        {sheet.right, sheet.top},
                                        {sheet.left, sheet.top}};
-    for (int i = 0; i < 4; ++i) Line(dxf, dw, corners[i], corners[(i + 1) % 4], kSheetLayer);
+    for (int i = 0; i < 4; ++i) Line(dxf, dw, u, corners[i], corners[(i + 1) % 4], kSheetLayer);
   }
   const CaseTextPlace place = PlaceCaseText(drawing);
-  Text(dxf, dw, place.left, place.right, place.height, 5, 0, caseLine);
+  Text(dxf, dw, u, place.left, place.right, place.height, 5, 0, caseLine);
   dw.sectionEnd();
 
   WriteEnd(dxf, dw);

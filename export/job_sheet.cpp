@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/text.h"
 #include "export/pdf_drawing.h"
 #include "script/atomic_file.h"
 
@@ -98,7 +99,7 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   const double areaW = frameW - 2 * band, areaH = frameH - 2 * band;
   if (areaH < 10) return;  // no room left: the tables say it all
   const double scale = LargestStandardScale(width, height, areaW, areaH);
-  pdf.Text(kMargin + 2, top + 5, 3.5, "Развертка, М " + ScaleText(scale), Align::Left, true);
+  pdf.Text(kMargin + 2, top + 5, 3.5, calc::text::Arg(calc::text::Tr("exporter", "Развертка, М %1"), {ScaleText(scale)}), Align::Left, true);
 
   const double factor = 1.0 / scale;
   const double left = kMargin + band + (areaW - width * factor) / 2;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/text.h"
+
 
 namespace exporter {
 
@@ -110,7 +112,7 @@ class PdfCanvas {
 };
 
 // The help text's note that the development carries no allowances.
-inline constexpr const char* kNoAllowancesNote =
-    "Развертка не учитывает припуски на фальцы, сварку, резку материала и т. п.";
+inline constexpr const char* kNoAllowancesNote = KVO_TR_NOOP(
+    "exporter", "Развертка не учитывает припуски на фальцы, сварку, резку материала и т. п.");
 
 }  // namespace exporter

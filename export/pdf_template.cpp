@@ -7,7 +7,9 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "export/pdf_drawing.h"
 #include "script/atomic_file.h"
 
@@ -15,13 +17,16 @@ namespace exporter {
 
 using calc::Extended;
 using calc::Store;
+using calc::text::Arg;
+using calc::text::Tr;
 
 const char* OrientationName(PageOrientation orientation) {
   return orientation == PageOrientation::Landscape ? "landscape" : "portrait";
 }
 
-const char* OrientationText(PageOrientation orientation) {
-  return orientation == PageOrientation::Landscape ? "альбомная" : "книжная";
+std::string OrientationText(PageOrientation orientation) {
+  return orientation == PageOrientation::Landscape ? Tr("exporter", "альбомная")
+                                                   : Tr("exporter", "книжная");
 }
 
 namespace {
@@ -136,13 +141,22 @@ TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper pap
   const Candidate& best = landscape.printed < portrait.printed ? landscape : portrait;
 
   if (!best.counted || best.printed > kMaxTilePages) {
-    const std::string count = (best.counted ? "" : "не менее ") + PagesText(best.printed);
-    throw TooManyPagesError("Шаблон 1:1 на бумаге " + std::string(PaperName(paper)) + " занял бы " +
-                                count + " листов с частями контура, а допускается не больше " +
-                                std::to_string(kMaxTilePages) +
-                                ". Возьмите бумагу большего формата, разделите развертку на части "
-                                "или выведите ее в DXF для резки или плоттера.",
-                            best.printed);
+    const std::string paperName = PaperName(paper);
+    const std::string count = PagesText(best.printed);
+    const std::string most = std::to_string(kMaxTilePages);
+    throw TooManyPagesError(
+        best.counted
+            ? Arg(Tr("exporter",
+                     "Шаблон 1:1 на бумаге %1 занял бы %2 листов с частями контура, а допускается "
+                     "не больше %3. Возьмите бумагу большего формата, разделите развертку на части "
+                     "или выведите ее в DXF для резки или плоттера."),
+                  {paperName, count, most})
+            : Arg(Tr("exporter",
+                     "Шаблон 1:1 на бумаге %1 занял бы не менее %2 листов с частями контура, а "
+                     "допускается не больше %3. Возьмите бумагу большего формата, разделите "
+                     "развертку на части или выведите ее в DXF для резки или плоттера."),
+                  {paperName, count, most}),
+        best.printed);
   }
 
   TilePlan plan;
@@ -164,28 +178,49 @@ namespace {
 
 constexpr double kBody = 3.0;  // mm, text size of the overview
 constexpr double kStep = 4.0;  // mm between lines
-constexpr double kSquare = 100.0;
+// The check square's side: 100 mm, or 4 inches on a template in inches.
+double SquareSide(calc::Units units) { return units == calc::Units::In ? 101.6 : 100.0; }
 constexpr double kMarginText = 2.6;
 
 std::string TileName(int row, int col) {
-  return "ряд " + std::to_string(row + 1) + ", колонка " + std::to_string(col + 1);
+  return Arg(Tr("exporter", "ряд %1, колонка %2"), {std::to_string(row + 1), std::to_string(col + 1)});
 }
 
+// The neighbouring tiles named on a tile's margins.
+enum class Side { Above, Below, Left, Right };
+
 // "слева: стр. 4 (ряд 2, колонка 1)", or empty when there is no such tile.
-std::string NeighbourText(const TilePlan& plan, const char* side, int row, int col) {
+std::string NeighbourText(const TilePlan& plan, Side side, int row, int col) {
   if (row < 0 || col < 0 || row >= plan.rows || col >= plan.cols) return "";
   const int page = plan.PageOf(row, col);
-  const std::string which = page > 0 ? "стр. " + std::to_string(page) : "пустой лист";
-  return std::string(side) + ": " + which + " (" + TileName(row, col) + ")";
+  const std::string tile = TileName(row, col);
+  if (page == 0) {
+    switch (side) {
+      case Side::Above: return Arg(Tr("exporter", "выше: пустой лист (%1)"), {tile});
+      case Side::Below: return Arg(Tr("exporter", "ниже: пустой лист (%1)"), {tile});
+      case Side::Left: return Arg(Tr("exporter", "слева: пустой лист (%1)"), {tile});
+      case Side::Right: break;
+    }
+    return Arg(Tr("exporter", "справа: пустой лист (%1)"), {tile});
+  }
+  const std::string number = std::to_string(page);
+  switch (side) {
+    case Side::Above: return Arg(Tr("exporter", "выше: стр. %1 (%2)"), {number, tile});
+    case Side::Below: return Arg(Tr("exporter", "ниже: стр. %1 (%2)"), {number, tile});
+    case Side::Left: return Arg(Tr("exporter", "слева: стр. %1 (%2)"), {number, tile});
+    case Side::Right: break;
+  }
+  return Arg(Tr("exporter", "справа: стр. %1 (%2)"), {number, tile});
 }
 
 std::string PieceText(const pattern::Drawing& d) {
   const size_t n = d.pieces.size();
-  if (n == 1) return "Шаблон всей развертки 1:1 - вырезать 1 шт.";
+  if (n == 1) return Tr("exporter", "Шаблон всей развертки 1:1 - вырезать 1 шт.");
   if (d.equalPieces)
-    return "Шаблон одной из " + std::to_string(n) + " равных частей 1:1 - вырезать " +
-           std::to_string(n) + " шт.";
-  return "Шаблоны всех " + std::to_string(n) + " частей развертки 1:1 - каждую вырезать 1 шт.";
+    return Arg(Tr("exporter", "Шаблон одной из %1 равных частей 1:1 - вырезать %1 шт."),
+               {std::to_string(n)});
+  return Arg(Tr("exporter", "Шаблоны всех %1 частей развертки 1:1 - каждую вырезать 1 шт."),
+             {std::to_string(n)});
 }
 
 // The region the grid covers, in the piece's frame.
@@ -257,8 +292,9 @@ PageTable LayOutTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, doubl
   t.size = size;
   t.step = step;
   t.columns = columns;
-  t.widths = {pdf.TextWidth(size, "ряд", true), pdf.TextWidth(size, "страницы", true),
-              columns ? pdf.TextWidth(size, "колонки", true) : 0.0};
+  t.widths = {pdf.TextWidth(size, Tr("exporter", "ряд"), true),
+              pdf.TextWidth(size, Tr("exporter", "страницы"), true),
+              columns ? pdf.TextWidth(size, Tr("exporter", "колонки"), true) : 0.0};
   for (const RowOfPages& r : rows) {
     t.widths[0] = std::max(t.widths[0], pdf.TextWidth(size, r.row));
     t.widths[1] = std::max(t.widths[1], pdf.TextWidth(size, r.pages));
@@ -274,16 +310,16 @@ PageTable LayOutTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, doubl
 void DrawTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, const PageTable& t, double x,
                double top) {
   pdf.Text(x, top + t.size, kBody,
-           t.columns ? "Номера страниц по рядам (ряды сверху вниз, колонки слева направо)"
-                     : "Номера страниц по рядам (ряды сверху вниз)",
+           t.columns ? Tr("exporter", "Номера страниц по рядам (ряды сверху вниз, колонки слева направо)")
+                     : Tr("exporter", "Номера страниц по рядам (ряды сверху вниз)"),
            Align::Left, true);
   for (int group = 0; group < t.groups; ++group) {
     const double left = x + group * (t.groupWidth + 2 * kTableGap);
     const double columnsX = left + t.widths[0] + kTableGap + t.widths[1] + kTableGap;
     double y = top + t.step + t.size;
-    pdf.Text(left + t.widths[0], y, t.size, "ряд", Align::Right, true);
-    pdf.Text(left + t.widths[0] + kTableGap, y, t.size, "страницы", Align::Left, true);
-    if (t.columns) pdf.Text(columnsX, y, t.size, "колонки", Align::Left, true);
+    pdf.Text(left + t.widths[0], y, t.size, Tr("exporter", "ряд"), Align::Right, true);
+    pdf.Text(left + t.widths[0] + kTableGap, y, t.size, Tr("exporter", "страницы"), Align::Left, true);
+    if (t.columns) pdf.Text(columnsX, y, t.size, Tr("exporter", "колонки"), Align::Left, true);
     for (int i = 0; i < t.linesPerGroup; ++i) {
       const size_t index = static_cast<size_t>(group * t.linesPerGroup + i);
       if (index >= rows.size()) break;
@@ -416,8 +452,9 @@ void DrawFineOverview(PdfCanvas& pdf, const TemplateContent& content, const Tile
   if (chosen->grid) {
     const double scale = chosen->scale;
     pdf.Text(kTileMargin, top, kBody,
-             "Раскладка листов, М " + ScaleText(scale) +
-                 " (ряды и колонки пронумерованы по краям, номера страниц - в таблице)",
+             Arg(Tr("exporter", "Раскладка листов, М %1 (ряды и колонки пронумерованы по краям, "
+                                "номера страниц - в таблице)"),
+                 {ScaleText(scale)}),
              Align::Left, true);
     const double drawW = regionW / scale;
     const double originX = chosen->boxX + (chosen->boxW - drawW) / 2;
@@ -444,24 +481,30 @@ void DrawFineOverview(PdfCanvas& pdf, const TemplateContent& content, const Tile
   DrawTable(pdf, rows, chosen->table, chosen->tableX, chosen->tableTop);
 }
 
-void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
+void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan,
+                  calc::Units units) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
   pdf.BeginPage(pageW, pageH);
 
   pdf.FittedText(kTileMargin, 16, 5.0, pageW - 2 * kTileMargin,
-                 "Шаблон развертки перехода в натуральную величину (1:1)", Align::Left, true);
+                 Tr("exporter", "Шаблон развертки перехода в натуральную величину (1:1)"),
+                 Align::Left, true);
 
-  // The check square, at the top right.
+  // The check square, at the top right: 100 mm, or 4 inches.
+  const double kSquare = SquareSide(units);
+  const std::string side = calc::display::ShortLength(kSquare);
+  const std::string unit = calc::display::Unit();
   const double squareX = pageW - kTileMargin - kSquare;
   const double squareY = 22;
   pdf.Rectangle(squareX, squareY, kSquare, kSquare, 0.25);
   pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 - 2, 4.0, kSquare - 10,
-                 "100 x 100 мм", Align::Centre, true);
+                 side + " x " + side + " " + unit, Align::Centre, true);
   pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 + 4, kBody, kSquare - 10,
-                 "проверьте линейкой до печати", Align::Centre);
+                 Tr("exporter", "проверьте линейкой до печати"), Align::Centre);
   pdf.FittedText(squareX + kSquare / 2, squareY + kSquare + 5, kBody, kSquare,
-                 "Контрольный квадрат 100 x 100 мм, масштаб 1:1", Align::Centre);
+                 Arg(Tr("exporter", "Контрольный квадрат %1 x %1 %2, масштаб 1:1"), {side, unit}),
+                 Align::Centre);
   const double squareBottom = squareY + kSquare + 6;
 
   // The case and the instructions, left of the square.
@@ -477,21 +520,26 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
   for (const auto& [text, bold] : content.caseLines) line(text, bold);
   y += 1;
   line(content.pieceText, true);
-  line("Бумага " + std::string(PaperName(g.paper)) + ", " + OrientationText(g.orientation) + ": " +
-       std::to_string(plan.rows) + " x " + std::to_string(plan.cols) +
-       " листов (ряды x колонки), печатаются " + std::to_string(plan.tilePages) + ", пустых " +
-       std::to_string(plan.skipped) + "; всего страниц " + std::to_string(plan.pages) + ".");
+  line(Arg(Tr("exporter", "Бумага %1, %2: %3 x %4 листов (ряды x колонки), печатаются %5, пустых "
+                          "%6; всего страниц %7."),
+           {PaperName(g.paper), OrientationText(g.orientation), std::to_string(plan.rows),
+            std::to_string(plan.cols), std::to_string(plan.tilePages), std::to_string(plan.skipped),
+            std::to_string(plan.pages)}));
   y += 1;
-  line("Как печатать и собирать", true);
-  line("1. Печатайте в масштабе 100 % (\"фактический размер\"), без подгонки по размеру страницы.");
-  line(
-      "2. Сначала напечатайте эту страницу и измерьте контрольный квадрат: обе стороны ровно "
-      "100 мм. Если нет, исправьте настройки печати.");
-  line("3. Обрежьте листы по меткам: поля слева и сверху по рамке.");
-  line(
-      "4. Наложите лист на соседние с нахлестом 10 мм так, чтобы совпали кресты и линии, "
-      "и склейте скотчем. Соседние листы названы на полях.");
-  line("5. Вырежьте по сплошной черной линии. Синий пунктир - линии гиба, штрихпунктир - ось.");
+  line(Tr("exporter", "Как печатать и собирать"), true);
+  line(Tr("exporter",
+          "1. Печатайте в масштабе 100 % (\"фактический размер\"), без подгонки по размеру страницы."));
+  line(Arg(Tr("exporter",
+              "2. Сначала напечатайте эту страницу и измерьте контрольный квадрат: обе стороны ровно "
+              "%1 %2. Если нет, исправьте настройки печати."),
+           {side, unit}));
+  line(Tr("exporter", "3. Обрежьте листы по меткам: поля слева и сверху по рамке."));
+  line(Arg(Tr("exporter",
+              "4. Наложите лист на соседние с нахлестом %1 %2 так, чтобы совпали кресты и линии, "
+              "и склейте скотчем. Соседние листы названы на полях."),
+           {calc::display::ShortLength(kTileMargin), unit}));
+  line(Tr("exporter",
+          "5. Вырежьте по сплошной черной линии. Синий пунктир - линии гиба, штрихпунктир - ось."));
 
   // The pattern with the tile grid, to scale, below both columns, each tile
   // with its page number; a grid too fine for numbers of a readable size
@@ -511,8 +559,8 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
     return;
   }
   pdf.Text(kTileMargin, top, kBody,
-           "Раскладка листов, М " + ScaleText(scale) + " (в клетке - номер страницы)", Align::Left,
-           true);
+           Arg(Tr("exporter", "Раскладка листов, М %1 (в клетке - номер страницы)"), {ScaleText(scale)}),
+           Align::Left, true);
   const double drawW = regionW / scale;
   const double originX = boxX + (boxW - drawW) / 2;
   const Placement place{originX, boxY, extent.left, extent.top, 1.0 / scale};
@@ -525,7 +573,7 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
       if (page > 0) {
         pdf.Text(cx, cy + numberSize / 3, numberSize, std::to_string(page), Align::Centre, true);
       } else {
-        pdf.FittedText(cx, cy + numberSize / 4, numberSize * 0.6, cellW * 0.8, "пусто",
+        pdf.FittedText(cx, cy + numberSize / 4, numberSize * 0.6, cellW * 0.8, Tr("exporter", "пусто"),
                        Align::Centre);
       }
     }
@@ -544,7 +592,7 @@ void Cross(PdfCanvas& pdf, const Placement& place, double x, double y) {
 }
 
 void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan, int row,
-              int col) {
+              int col, calc::Units units) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
   const double w = g.windowWidth, h = g.windowHeight;
@@ -595,14 +643,14 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
   // The margins: name and page, neighbours, scale bar.
   const int page = plan.PageOf(row, col);
   pdf.Text(m + 1.5, m - 2, kMarginText,
-           "Стр. " + std::to_string(page) + " из " + std::to_string(plan.pages) + ": " +
-               TileName(row, col),
+           Arg(Tr("exporter", "Стр. %1 из %2: %3"),
+               {std::to_string(page), std::to_string(plan.pages), TileName(row, col)}),
            Align::Left, true);
-  const std::string above = NeighbourText(plan, "выше", row - 1, col);
+  const std::string above = NeighbourText(plan, Side::Above, row - 1, col);
   if (!above.empty()) pdf.Text(pageW - m - 1.5, m - 2, kMarginText, above, Align::Right);
-  const std::string below = NeighbourText(plan, "ниже", row + 1, col);
+  const std::string below = NeighbourText(plan, Side::Below, row + 1, col);
   if (!below.empty()) pdf.Text(pageW - m - 1.5, pageH - m + 4.2, kMarginText, below, Align::Right);
-  const std::string left = NeighbourText(plan, "слева", row, col - 1);
+  const std::string left = NeighbourText(plan, Side::Left, row, col - 1);
   if (!left.empty()) {
     cairo_save(cr);
     cairo_translate(cr, m - 2, m + h / 2);
@@ -610,7 +658,7 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
     pdf.Text(0, 0, kMarginText, left, Align::Centre);
     cairo_restore(cr);
   }
-  const std::string right = NeighbourText(plan, "справа", row, col + 1);
+  const std::string right = NeighbourText(plan, Side::Right, row, col + 1);
   if (!right.empty()) {
     cairo_save(cr);
     cairo_translate(cr, pageW - m + 2, m + h / 2);
@@ -618,14 +666,20 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
     pdf.Text(0, 0, kMarginText, right, Align::Centre);
     cairo_restore(cr);
   }
-  // 50 mm scale bar with 10 mm divisions: a ruler to check this page too.
+  // A scale bar, a ruler to check this page too: 50 mm with 10 mm
+  // divisions, or 2 in with 1/4 in divisions (whole inches longer).
   const double barY = pageH - m + 3;
-  pdf.Line(m, barY, m + 50, barY, 0.25);
-  for (int i = 0; i <= 5; ++i) {
-    const double tick = i == 0 || i == 5 ? 1.5 : 0.8;
-    pdf.Line(m + 10 * i, barY - tick, m + 10 * i, barY, 0.2);
+  const bool inches = units == calc::Units::In;
+  const int divisions = inches ? 8 : 5;
+  const double division = inches ? 6.35 : 10.0;
+  const double bar = divisions * division;
+  pdf.Line(m, barY, m + bar, barY, 0.25);
+  for (int i = 0; i <= divisions; ++i) {
+    const double tick = i == 0 || i == divisions ? 1.5 : inches && i % 4 == 0 ? 1.2 : 0.8;
+    pdf.Line(m + division * i, barY - tick, m + division * i, barY, 0.2);
   }
-  pdf.Text(m + 52, barY + 1, kMarginText, "50 мм", Align::Left);
+  pdf.Text(m + bar + 2, barY + 1, kMarginText,
+           calc::display::ShortLength(bar) + " " + calc::display::Unit(), Align::Left);
   pdf.Text(m + 66, barY + 1, kMarginText, content.pieceText, Align::Left);
 }
 
@@ -634,11 +688,13 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
 TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) {
   TemplateDocument doc;
   doc.plan = PlanTiles(content.outline, content.blank, paper);
-  PdfCanvas pdf("Шаблон развертки 1:1");
-  DrawOverview(pdf, content, doc.plan);
+  // The units of the whole document, read once.
+  const calc::Units units = calc::display::CurrentUnits();
+  PdfCanvas pdf(Tr("exporter", "Шаблон развертки 1:1"));
+  DrawOverview(pdf, content, doc.plan, units);
   for (int r = 0; r < doc.plan.rows; ++r) {
     for (int c = 0; c < doc.plan.cols; ++c) {
-      if (doc.plan.PageOf(r, c) > 0) DrawTile(pdf, content, doc.plan, r, c);
+      if (doc.plan.PageOf(r, c) > 0) DrawTile(pdf, content, doc.plan, r, c, units);
     }
   }
   doc.pdf = pdf.Finish();

@@ -41,7 +41,8 @@ inline constexpr int kMaxTilePages = 250;
 
 enum class PageOrientation { Portrait, Landscape };
 const char* OrientationName(PageOrientation orientation);  // "portrait", "landscape"
-const char* OrientationText(PageOrientation orientation);  // "книжная", "альбомная"
+// "книжная", "альбомная" in the user's language.
+std::string OrientationText(PageOrientation orientation);
 
 // The grid of tiles by the rule, before any tile is skipped.
 struct TileGrid {

@@ -1,22 +1,27 @@
 #include "export/point_tables.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "calc/display_format.h"
 #include "calc/extended.h"
+#include "calc/text.h"
 #include "script/script_text.h"
 
 namespace exporter {
 
 using calc::Extended;
 using calc::Store;
+using calc::text::Arg;
+using calc::text::Tr;
 
 std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values) {
   // The script's points: 17 of the small arc, 17 of the large arc, then the
   // ends of the right and of the left edge.
   const std::vector<script::PointText> points = script::ScriptPoints(values);
-  const char* const edgePlaces[4] = {"правая кромка, малая дуга", "правая кромка, большая дуга",
-                                     "левая кромка, малая дуга", "левая кромка, большая дуга"};
+  const std::string edgePlaces[4] = {
+      Tr("exporter", "правая кромка, малая дуга"), Tr("exporter", "правая кромка, большая дуга"),
+      Tr("exporter", "левая кромка, малая дуга"), Tr("exporter", "левая кромка, большая дуга")};
   std::vector<MarkingPoint> table;
   for (size_t i = 0; i < 38; ++i) {
     MarkingPoint point;
@@ -37,24 +42,46 @@ constexpr double kStep = kBodyStep;
 constexpr double kTable = 2.7;
 constexpr double kRow = 3.1;
 
-std::string Mm(Extended value) { return calc::display::BlankLength(Store(value)); }
+// A chord for the shop's tape or trammel: in inches with its sixteenth too.
+std::string Chord(Extended value) { return calc::display::ShopLength(Store(value)); }
+
+// A point of the script (its mm text) as the table shows it: the script's
+// very text in mm, in inches the same point in inches with 4 decimals.
+std::string PointText(const std::string& mmText, calc::Units units) {
+  if (units != calc::Units::In) return mmText;
+  double mm = 0;
+  const auto result = std::from_chars(mmText.data(), mmText.data() + mmText.size(), mm);
+  if (result.ec != std::errc()) return mmText;
+  return calc::display::PointLength(mm);
+}
 
 }  // namespace
 
 double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, double y,
                         double width) {
-  const std::vector<MarkingPoint> table = MarkingTable(v);
-  pdf.FittedText(x, y, 3.2, width, "Точки разметки (как в файле scr), мм", Align::Left, true);
+  // The script is in mm; in inches the table gives its points in inches.
+  const calc::Units units = calc::display::CurrentUnits();
+  std::vector<MarkingPoint> table = MarkingTable(v);
+  for (MarkingPoint& p : table) {
+    p.x = PointText(p.x, units);
+    p.y = PointText(p.y, units);
+  }
+  pdf.FittedText(x, y, 3.2, width,
+                 units == calc::Units::In
+                     ? Tr("exporter", "Точки разметки, дюймы (в файле scr они в мм)")
+                     : Tr("exporter", "Точки разметки (как в файле scr), мм"),
+                 Align::Left, true);
   y += 3.6;
-  pdf.FittedText(x, y, kTable, width, "Ноль - середина нижнего края заготовки; X вправо, Y вверх.");
+  pdf.FittedText(x, y, kTable, width,
+                 Tr("exporter", "Ноль - середина нижнего края заготовки; X вправо, Y вверх."));
   y += 5;
 
   const Extended fi = v.Fi;
-  const auto block = [&](double bx, const char* title, int first, Extended radius) {
+  const auto block = [&](double bx, const std::string& title, int first, Extended radius) {
     double by = y;
     pdf.Text(bx, by, kTable, title, Align::Left, true);
     by += kRow;
-    pdf.Text(bx + 5, by, kTable, "№", Align::Right, true);
+    pdf.Text(bx + 5, by, kTable, Tr("exporter", "№"), Align::Right, true);
     pdf.Text(bx + 25, by, kTable, "X", Align::Right, true);
     pdf.Text(bx + 44, by, kTable, "Y", Align::Right, true);
     by += kRow;
@@ -67,17 +94,19 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
     }
     // Chords for a trammel: between neighbouring points (16 equal steps of
     // Fi/8) and between the arc's ends.
-    pdf.FittedText(bx, by, kTable, 44, "хорда шага " + Mm(2 * radius * std::sin(fi / 16)));
+    pdf.FittedText(bx, by, kTable, 44,
+                   Arg(Tr("exporter", "хорда шага %1"), {Chord(2 * radius * std::sin(fi / 16))}));
     by += kRow;
-    pdf.FittedText(bx, by, kTable, 44, "хорда концов " + Mm(2 * radius * std::sin(fi)));
+    pdf.FittedText(bx, by, kTable, 44,
+                   Arg(Tr("exporter", "хорда концов %1"), {Chord(2 * radius * std::sin(fi))}));
     by += kRow;
     return by;
   };
-  const double end1 = block(x, "Малая дуга, R = Rkm", 0, v.Rkm);
-  const double end2 = block(x + 48, "Большая дуга, R = Rk", 17, v.Rk);
+  const double end1 = block(x, Tr("exporter", "Малая дуга, R = Rkm"), 0, v.Rkm);
+  const double end2 = block(x + 48, Tr("exporter", "Большая дуга, R = Rk"), 17, v.Rk);
   y = std::max(end1, end2) + 1.5;
 
-  pdf.Text(x, y, kTable, "Концы кромок", Align::Left, true);
+  pdf.Text(x, y, kTable, Tr("exporter", "Концы кромок"), Align::Left, true);
   y += kRow;
   for (size_t i = 34; i < table.size(); ++i) {
     const MarkingPoint& p = table[i];
@@ -91,7 +120,15 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
 }
 
 std::vector<std::string> StationHeads() {
-  return {"№", "угол°", "образующая", "большая X", "Y", "малая X", "Y", "хорда б.", "хорда м."};
+  return {Tr("exporter", "№"),
+          Tr("exporter", "угол°"),
+          Tr("exporter", "образующая"),
+          Tr("exporter", "большая X"),
+          "Y",
+          Tr("exporter", "малая X"),
+          "Y",
+          Tr("exporter", "хорда б."),
+          Tr("exporter", "хорда м.")};
 }
 
 std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
@@ -130,7 +167,7 @@ namespace {
 // column heads, then the rows. Columns are right-aligned at their `right`
 // edge, `width` wide.
 struct Column {
-  const char* head;
+  std::string head;
   double right;
   double width;
 };
@@ -143,7 +180,8 @@ void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::stri
     pdf.BeginPage(kPageWidth, kPageHeight);
     double y = 16;
     pdf.FittedText(kMargin, y, 4.0, kPageWidth - 2 * kMargin,
-                   first ? title : title + " (продолжение)", Align::Left, true);
+                   first ? title : Arg(Tr("exporter", "%1 (продолжение)"), {title}), Align::Left,
+                   true);
     y += 6;
     if (first) {
       for (const std::string& note : notes) {
@@ -178,54 +216,67 @@ double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x
       y += kStep;
     }
   };
-  line("Проверки", true);
-  line("Разница длин швов: " + PointLength(p.checks.seamDifference) + " мм", false);
-  line("Дуги кромок не дальше " + PointLength(p.checks.chainDeviation) + " мм от точной кромки",
+  const std::string unit = calc::display::Unit();
+  line(Tr("exporter", "Проверки"), true);
+  line(Arg(Tr("exporter", "Разница длин швов: %1 %2"), {PointLength(p.checks.seamDifference), unit}),
        false);
-  line("Образующие между торцами: от " + BlankLength(p.shortestGenerator) + " до " +
-           BlankLength(p.longestGenerator) + " мм",
+  line(Arg(Tr("exporter", "Дуги кромок не дальше %1 %2 от точной кромки"),
+           {PointLength(p.checks.chainDeviation), unit}),
        false);
-  line("Точки разметки по образующим и линии гиба - в таблицах на следующих страницах.", false);
+  line(Arg(Tr("exporter", "Образующие между торцами: от %1 до %2 %3"),
+           {BlankLength(p.shortestGenerator), BlankLength(p.longestGenerator), unit}),
+       false);
+  line(Tr("exporter", "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
+       false);
   return y;
 }
 
 void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
   std::vector<std::string> notes = {
-      std::to_string(p.stations.size() - 1) +
-          " равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
-          "длина между торцами; хорда - расстояние до следующей точки той же кромки.",
-      "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх."};
-  if (p.pieces.size() > 1) notes.push_back("Точки даны для всей развертки до деления на части.");
+      Arg(Tr("exporter",
+             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
+             "длина между торцами; хорда - расстояние до следующей точки той же кромки."),
+          {std::to_string(p.stations.size() - 1)}),
+      Tr("exporter", "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх.")};
+  if (p.pieces.size() > 1)
+    notes.push_back(Tr("exporter", "Точки даны для всей развертки до деления на части."));
   const std::vector<std::string> heads = StationHeads();
   std::vector<Column> columns;
   const double widths[] = {8, 17, 21, 21, 21, 21, 21, 21, 21};
   double right = 18;
   for (size_t i = 0; i < heads.size(); ++i) {
     if (i > 0) right += i == 1 ? 18 : 22;
-    columns.push_back({heads[i].c_str(), right, widths[i]});
+    columns.push_back({heads[i], right, widths[i]});
   }
   std::vector<std::vector<std::string>> rows;
   for (const StationRow& s : StationTable(p))
     rows.push_back({s.number, s.angle, s.trueLength, s.outerX, s.outerY, s.innerX, s.innerY,
                     s.chordOuter, s.chordInner});
-  Table(pdf, "Точки разметки по образующим, мм", notes, columns, rows);
+  Table(pdf, Arg(Tr("exporter", "Точки разметки по образующим, %1"), {calc::display::Unit()}), notes,
+        columns, rows);
 
-  DrawBendPages(pdf, p.bendLines, "в системе таблицы точек");
+  DrawBendPages(pdf, p.bendLines, Tr("exporter", "в системе таблицы точек"));
 }
 
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
                    const std::string& frame) {
   if (bendLines.empty()) return;
   const std::vector<Column> bendColumns = {
-      {"№", 18, 8},   {"угол от шва°", 44, 25}, {"гиб°", 64, 19}, {"малая X", 92, 27},
-      {"Y", 120, 27}, {"большая X", 148, 27},   {"Y", 176, 27}};
+      {Tr("exporter", "№"), 18, 8},
+      {Tr("exporter", "угол от шва°"), 44, 25},
+      {Tr("exporter", "гиб°"), 64, 19},
+      {Tr("exporter", "малая X"), 92, 27},
+      {"Y", 120, 27},
+      {Tr("exporter", "большая X"), 148, 27},
+      {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
   for (const BendRow& b : BendTable(bendLines))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
-  Table(pdf, "Линии гиба по образующим",
-        {"Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
-         "лист сгибают по линии; концы - на малой и большой кромке, " +
-         frame + "."},
+  Table(pdf, Tr("exporter", "Линии гиба по образующим"),
+        {Arg(Tr("exporter",
+                "Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
+                "лист сгибают по линии; концы - на малой и большой кромке, %1."),
+             {frame})},
         bendColumns, bendRows);
 }
 

@@ -19,6 +19,7 @@ namespace {
 using calc::Extended;
 
 constexpr int kDecimals = 4;         // 0.1 micrometre
+constexpr int kInchDecimals = 6;     // 0.025 micrometre
 constexpr Extended kMargin = 10.0L;  // mm around the drawing
 constexpr const char* kCutStroke = "#FF0000";
 constexpr const char* kBendStroke = "#0000FF";
@@ -27,6 +28,12 @@ constexpr const char* kSheetStroke = "#808080";
 // Thin enough for a cutter's import to take the line as a path to follow, and
 // still visible in a browser at full size.
 constexpr const char* kHairline = "0.1";  // mm
+constexpr const char* kInchHairline = "0.004";  // in, about the same
+// The mark and bend lines' dashes, as the DXF's CENTER and DASHED.
+constexpr const char* kMarkDashes = "31.75 6.35 6.35 6.35";
+constexpr const char* kInchMarkDashes = "1.25 0.25 0.25 0.25";
+constexpr const char* kBendDashes = "12.7 6.35";
+constexpr const char* kInchBendDashes = "0.5 0.25";
 
 // A generous average advance of a sans-serif character, in text heights.
 constexpr Extended kCharWidth = 0.6L;
@@ -70,24 +77,27 @@ class XmlWriter {
   std::vector<std::string> open_;
 };
 
-// Drawing coordinates (mm, Y up) to the file's (mm, Y down, origin at the
-// top-left corner of the view box).
+// Drawing coordinates (mm, Y up) to the file's (mm or inches, Y down,
+// origin at the top-left corner of the view box), and lengths in the file's
+// units: in inches the mm value divided by 25.4 in extended precision, with
+// two more decimals than the mm file's.
 class Frame {
  public:
-  Frame(Extended left, Extended top) : left_(left), top_(top) {}
-  std::string X(double x) const {
-    return Decimal(calc::Store(static_cast<Extended>(x) - left_), kDecimals);
-  }
-  std::string Y(double y) const {
-    return Decimal(calc::Store(top_ - static_cast<Extended>(y)), kDecimals);
-  }
+  Frame(calc::Units units, Extended left, Extended top) : units_(units), left_(left), top_(top) {}
+  std::string X(double x) const { return Text(static_cast<Extended>(x) - left_); }
+  std::string Y(double y) const { return Text(top_ - static_cast<Extended>(y)); }
   std::string Point(pattern::Point p) const { return X(p.x) + "," + Y(p.y); }
+  std::string Length(Extended mm) const { return Text(mm); }
 
  private:
+  std::string Text(Extended mm) const {
+    return Decimal(calc::Store(calc::FromMm(mm, units_)),
+                   units_ == calc::Units::In ? kInchDecimals : kDecimals);
+  }
+
+  calc::Units units_;
   Extended left_, top_;
 };
-
-std::string Length(double value) { return Decimal(value, kDecimals); }
 
 // One closed contour: the outline's elements from its first point. The
 // file's Y runs down, so an arc drawn counterclockwise has sweep flag 0.
@@ -98,7 +108,7 @@ std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
       d += " L " + f.Point(e.to);
       continue;
     }
-    const std::string r = Length(e.radius);
+    const std::string r = f.Length(e.radius);
     const bool large =
         static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle) > calc::kPi;
     d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (e.clockwise ? "1" : "0") +
@@ -113,7 +123,10 @@ Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
 
 }  // namespace
 
-std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine) {
+std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine,
+                    calc::Units units) {
+  const bool inches = units == calc::Units::In;
+  const char* const hairline = inches ? kInchHairline : kHairline;
   const CaseTextPlace place = PlaceCaseText(pattern);
   const Extended height = place.height;
   const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
@@ -126,15 +139,16 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
   const Extended top = static_cast<Extended>(pattern.extent.top) + kMargin;
   // Room below the case line's baseline for its descenders.
   const Extended bottom = static_cast<Extended>(place.left.y) - 0.5L * height - kMargin;
-  const std::string width = Length(calc::Store(right - left));
-  const std::string fullHeight = Length(calc::Store(top - bottom));
-  const Frame f(left, top);
+  const Frame f(units, left, top);
+  const std::string width = f.Length(right - left);
+  const std::string fullHeight = f.Length(top - bottom);
+  const std::string unit = inches ? "in" : "mm";
 
   XmlWriter xml;
   xml.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                    {"version", "1.1"},
-                   {"width", width + "mm"},
-                   {"height", fullHeight + "mm"},
+                   {"width", width + unit},
+                   {"height", fullHeight + unit},
                    {"viewBox", "0 0 " + width + " " + fullHeight}});
   xml.WithText("title", {}, caseLine);
 
@@ -142,15 +156,15 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
   xml.Open("g", {{"id", "mark"},
                  {"fill", "none"},
                  {"stroke", kMarkStroke},
-                 {"stroke-width", kHairline},
-                 {"stroke-dasharray", "31.75 6.35 6.35 6.35"}});
+                 {"stroke-width", hairline},
+                 {"stroke-dasharray", inches ? kInchMarkDashes : kMarkDashes}});
   for (const pattern::DrawnPiece& piece : pattern.pieces) {
     xml.Empty("line", LineAttributes(piece.axis, f));
     for (const pattern::Segment& tick : piece.markLines) xml.Empty("line", LineAttributes(tick, f));
   }
   Attributes caseText = {{"x", f.X(place.left.x)},
                          {"y", f.Y(place.left.y)},
-                         {"font-size", Length(place.height)},
+                         {"font-size", f.Length(place.height)},
                          {"xml:space", "preserve"}};
   xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
   for (const pattern::DrawnPiece& piece : pattern.pieces) {
@@ -160,7 +174,7 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
     xml.WithText("text",
                  {{"x", f.X(piece.labelPosition.x)},
                   {"y", f.Y(baseline)},
-                  {"font-size", Length(piece.labelHeight)},
+                  {"font-size", f.Length(piece.labelHeight)},
                   {"text-anchor", "middle"}},
                  piece.label);
   }
@@ -171,8 +185,8 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
   xml.Open("g", {{"id", "bend"},
                  {"fill", "none"},
                  {"stroke", kBendStroke},
-                 {"stroke-width", kHairline},
-                 {"stroke-dasharray", "12.7 6.35"}});
+                 {"stroke-width", hairline},
+                 {"stroke-dasharray", inches ? kInchBendDashes : kBendDashes}});
   for (const pattern::DrawnPiece& piece : pattern.pieces)
     for (const pattern::BendLine& bend : piece.bendLines)
       xml.Empty("line", LineAttributes(bend.line, f));
@@ -183,17 +197,17 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
     xml.Open("g", {{"id", "sheet"},
                    {"fill", "none"},
                    {"stroke", kSheetStroke},
-                   {"stroke-width", kHairline}});
+                   {"stroke-width", hairline}});
     for (const pattern::Rect& sheet : pattern.sheets)
       xml.Empty("rect", {{"x", f.X(sheet.left)},
                          {"y", f.Y(sheet.top)},
-                         {"width", Length(calc::Store(static_cast<Extended>(sheet.right) - sheet.left))},
-                         {"height", Length(calc::Store(static_cast<Extended>(sheet.top) - sheet.bottom))}});
+                         {"width", f.Length(static_cast<Extended>(sheet.right) - sheet.left)},
+                         {"height", f.Length(static_cast<Extended>(sheet.top) - sheet.bottom)}});
     xml.Close();
   }
 
   xml.Open("g",
-           {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", kHairline}});
+           {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", hairline}});
   for (const pattern::DrawnPiece& piece : pattern.pieces) {
     // Unique ids: with courses, the course's number too.
     const std::string id = pattern.courses > 1 ? "piece-" + std::to_string(piece.course + 1) + "-" +

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/display_format.h"
+#include "calc/text.h"
 
 namespace pattern {
 
@@ -355,7 +356,7 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
       else cuts.push_back(&e);
     }
     if (cuts.size() != 2 || large.empty() || small.empty())
-      throw PatternError("контур части не из двух резов и двух кромок");
+      throw PatternError(calc::text::Tr("pattern", "контур части не из двух резов и двух кромок"));
     const Line right = Inside(*cuts[0], half), left = Inside(*cuts[1], half);
     large = Trimmed(Trimmed(large, right, true), left, false);
     small = Trimmed(Trimmed(small, left, true), right, false);
@@ -363,8 +364,9 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     // otherwise the gap leaves no material between the cuts.
     const bool material = !large.empty() && !small.empty();
     if (!material)
-      throw PatternError("Зазор под сварку " + calc::display::ShortLength(weldGap) +
-                         " мм не оставляет материала: он шире части " + piece.label + ".");
+      throw PatternError(calc::text::Arg(
+          calc::text::Tr("pattern", "Зазор под сварку %1 %2 не оставляет материала: он шире части %3."),
+          {calc::display::ShortLength(weldGap), calc::display::Unit(), piece.label}));
     Element rightCut = *cuts[0], leftCut = *cuts[1];
     rightCut.from = small.back().to;
     rightCut.to = large.front().from;
@@ -497,9 +499,10 @@ Rect ElementBounds(const Element& e) {
 
 void ApplyLap(Drawing& drawing, double lap) {
   if (!(lap > 0.0)) return;
-  const auto refuse = [lap](const DrawnPiece& piece, const std::string& why) {
-    throw PatternError("Нахлест " + calc::display::ShortLength(lap) + " мм не помещается у части " +
-                       piece.label + ": " + why + ".");
+  // The message names the lap (%1 %2) and the piece (%3).
+  const auto refuse = [lap](const DrawnPiece& piece, const std::string& message) {
+    throw PatternError(calc::text::Arg(
+        message, {calc::display::ShortLength(lap), calc::display::Unit(), piece.label}));
   };
   Extended shift = 0.0L;
   for (size_t k = 0; k < drawing.pieces.size(); ++k) {
@@ -510,15 +513,20 @@ void ApplyLap(Drawing& drawing, double lap) {
     size_t left = 1;
     while (left < o.size() && o[left].edge != Edge::Cut) ++left;
     if (o.empty() || o[0].edge != Edge::Cut || left < 2 || left + 1 >= o.size())
-      throw PatternError("контур части не из двух резов и двух кромок");
+      throw PatternError(calc::text::Tr("pattern", "контур части не из двух резов и двух кромок"));
     const Element cut = o[left];
     const Line outer = Inside(cut, -static_cast<Extended>(lap));
     const std::optional<Element> large = ExtendedTo(o[left - 1], outer);
     const std::optional<Element> small = ExtendedTo(Reversed(o[left + 1]), outer);
-    if (!large) refuse(piece, "большая кромка, продолженная за рез, не доходит до края нахлеста");
+    if (!large)
+      refuse(piece, calc::text::Tr("pattern",
+                                   "Нахлест %1 %2 не помещается у части %3: большая кромка, "
+                                   "продолженная за рез, не доходит до края нахлеста."));
     if (!small)
-      refuse(piece, "малая кромка, продолженная за рез, не доходит до края нахлеста: она ближе " +
-                        calc::display::ShortLength(lap) + " мм к вершине конуса");
+      refuse(piece, calc::text::Tr("pattern",
+                                   "Нахлест %1 %2 не помещается у части %3: малая кромка, "
+                                   "продолженная за рез, не доходит до края нахлеста: она ближе "
+                                   "%1 %2 к вершине конуса."));
     // The strip must stay clear of the piece's own right cut: the sweep
     // round the apex from the right cut to the strip's far corners is
     // under a whole turn.
@@ -526,7 +534,9 @@ void ApplyLap(Drawing& drawing, double lap) {
     const Extended beyond = std::max(TurnBetween(piece.apex, cut.from, large->to),
                                      TurnBetween(piece.apex, cut.to, small->to));
     if (sweep == 0.0L || !(sweep + beyond < kTurn) || !(beyond < calc::kPiHalf))
-      refuse(piece, "с ним развертка части заходит сама на себя (больше 360°)");
+      refuse(piece, calc::text::Tr("pattern",
+                                   "Нахлест %1 %2 не помещается у части %3: с ним развертка части "
+                                   "заходит сама на себя (больше 360°)."));
     Element strip = LineElement(large->to, small->to);
     o[left - 1] = *large;
     o[left] = strip;
@@ -563,8 +573,10 @@ void ApplyLap(Drawing& drawing, double lap) {
 }
 
 std::string PartName(int course, int piece, int courses, int pieces) {
-  const std::string part = "часть " + std::to_string(piece + 1) + "/" + std::to_string(pieces);
-  return courses > 1 ? "курс " + std::to_string(course + 1) + ", " + part : part;
+  const std::string part = std::to_string(piece + 1) + "/" + std::to_string(pieces);
+  return courses > 1 ? calc::text::Arg(calc::text::Tr("pattern", "курс %1, часть %2"),
+                                       {std::to_string(course + 1), part})
+                     : calc::text::Arg(calc::text::Tr("pattern", "часть %1"), {part});
 }
 
 Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
@@ -650,9 +662,10 @@ Point PointAt(const Element& e, Extended along) {
 // depth from p along `into` (a unit vector into the part).
 void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::string& piece) {
   const auto refuse = [&] {
-    throw PatternError("Надрез метки " + calc::display::ShortLength(kNotchWidth) + " x " +
-                       calc::display::ShortLength(kNotchDepth) + " мм не помещается на кромке части " +
-                       piece + ".");
+    throw PatternError(calc::text::Arg(
+        calc::text::Tr("pattern", "Надрез метки %1 x %2 %3 не помещается на кромке части %4."),
+        {calc::display::ShortLength(kNotchWidth), calc::display::ShortLength(kNotchDepth),
+         calc::display::Unit(), piece}));
   };
   // The edge element nearest to p: the edges as drawn stay within 0.01 mm
   // of the exact ones the mark's point lies on.
@@ -745,11 +758,14 @@ Segment AxisOnPart(const Outline& outline, double x) {
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
   const auto size = [](double mm) {
-    return std::isfinite(mm) ? calc::display::BlankLength(mm) : std::string("бесконечность");
+    return std::isfinite(mm) ? calc::display::BlankLength(mm)
+                             : calc::text::Tr("pattern", "бесконечность");
   };
-  throw DrawingTooLarge("Заготовка " + size(width) + " x " + size(height) +
-                        " мм больше наибольшей, которую строят чертежи: " +
-                        calc::display::BlankLength(kMaxDrawingSize) + " мм (100 м) в каждую сторону.");
+  throw DrawingTooLarge(calc::text::Arg(
+      calc::text::Tr("pattern",
+                     "Заготовка %1 x %2 %3 больше наибольшей, которую строят чертежи: %4 %3 (100 м) "
+                     "в каждую сторону."),
+      {size(width), size(height), calc::display::Unit(), calc::display::BlankLength(kMaxDrawingSize)}));
 }
 
 }  // namespace pattern

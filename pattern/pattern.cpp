@@ -7,6 +7,7 @@
 #include "calc/extended.h"
 #include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 
 namespace pattern {
 
@@ -212,9 +213,12 @@ Development CourseOf(const Development& d, int course, int courses) {
 Development AsCut(const Development& d, const Allowances& a) {
   if (a.large == 0 && a.small == 0) return d;
   if (!(a.small < d.Rkm))
-    throw PatternError("Припуск малой кромки " + calc::display::ShortLength(a.small) +
-                       " мм не меньше радиуса Rkm = " + calc::display::ShortLength(d.Rkm) +
-                       " мм: он доходит до вершины конуса.");
+    throw PatternError(calc::text::Arg(
+        calc::text::Tr("pattern",
+                       "Припуск малой кромки %1 %3 не меньше радиуса Rkm = %2 %3: он доходит до "
+                       "вершины конуса."),
+        {calc::display::ShortLength(a.small), calc::display::ShortLength(d.Rkm),
+         calc::display::Unit()}));
   Development cut = d;
   cut.Rk = Store(static_cast<Extended>(d.Rk) + a.large);
   cut.Rkm = Store(static_cast<Extended>(d.Rkm) - a.small);

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "calc/display_format.h"
+#include "calc/text.h"
 #include "pattern/drawing.h"
 
 namespace pattern {
@@ -175,9 +176,15 @@ std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep
   const Room room = RoomOf(sheet, margin);
   if (Within(across * kHair, along * kHair, room) || Within(along * kHair, across * kHair, room))
     return std::nullopt;
-  // Rounded down, as a least size is said.
-  const auto mm = [](Extended v) { return calc::display::ShortLength(Store(std::floor(v * 100.0L) / 100.0L)); };
-  return "заготовка части не меньше " + mm(across) + "x" + mm(along) + " мм (ширина x высота)";
+  // Rounded down to the decimals it is said with, as a least size is said.
+  const auto size = [](Extended v) {
+    if (calc::display::CurrentUnits() == calc::Units::In)
+      return calc::display::ShortLength(
+          Store(std::floor(v / calc::kMmPerInch * 1000.0L) / 1000.0L * calc::kMmPerInch));
+    return calc::display::ShortLength(Store(std::floor(v * 100.0L) / 100.0L));
+  };
+  return calc::text::Arg(calc::text::Tr("pattern", "заготовка части не меньше %1x%2 %3 (ширина x высота)"),
+                         {size(across), size(along), calc::display::Unit()});
 }
 
 void CheckSheet(const Sheet& sheet, double gap, double margin) {
@@ -218,14 +225,17 @@ void TakeSplit(SheetFit& fit, const CourseFit& found, Extended area) {
 std::string NoFitMessage(const Sheet& sheet, double margin, std::optional<int> courses,
                          const std::string& smallest) {
   using calc::display::ShortLength;
-  const std::string split = courses ? std::to_string(*courses) + " " +
-                                          (*courses == 1 ? "курсе" : "курсах") + " и " +
-                                          std::to_string(kMaxPieces) + " частях"
-                                    : std::to_string(kMaxCourses) + " курсах и " +
-                                          std::to_string(kMaxPieces) + " частях";
-  return "Лист " + ShortLength(sheet.width) + "x" + ShortLength(sheet.height) + " мм с полем " +
-         ShortLength(margin) + " мм мал для этой развертки: даже при " + split + " " + smallest +
-         " не ложится на лист ни вдоль, ни поперек.";
+  using calc::text::Tr;
+  const int most = courses ? *courses : kMaxCourses;
+  return calc::text::Arg(
+      most == 1 ? Tr("pattern",
+                     "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: даже при %5 курсе и %6 "
+                     "частях %7 не ложится на лист ни вдоль, ни поперек.")
+                : Tr("pattern",
+                     "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: даже при %5 курсах и %6 "
+                     "частях %7 не ложится на лист ни вдоль, ни поперек."),
+      {ShortLength(sheet.width), ShortLength(sheet.height), calc::display::Unit(), ShortLength(margin),
+       std::to_string(most), std::to_string(kMaxPieces), smallest});
 }
 
 SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances& allowances,
@@ -288,9 +298,11 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     const BlankSize last = PieceBlank(cutCourse(0, most), kMaxPieces);
     fit.pieceWidth = last.width;
     fit.pieceHeight = last.height;
-    fit.message = NoFitMessage(sheet, margin, courses,
-                               "заготовка части " + calc::display::ShortLength(last.width) + "x" +
-                                   calc::display::ShortLength(last.height) + " мм (ширина x высота)");
+    fit.message = NoFitMessage(
+        sheet, margin, courses,
+        calc::text::Arg(calc::text::Tr("pattern", "заготовка части %1x%2 %3 (ширина x высота)"),
+                        {calc::display::ShortLength(last.width),
+                         calc::display::ShortLength(last.height), calc::display::Unit()}));
   }
   return fit;
 }

@@ -12,9 +12,14 @@
 #include <string>
 #include <system_error>
 
+#include "calc/text.h"
+
 namespace script {
 
 namespace {
+
+using calc::text::Arg;
+using calc::text::Tr;
 
 // A folder as a message names it: as given, the working folder's path for
 // none or a relative one.
@@ -37,34 +42,35 @@ std::string Reason(int error, const std::optional<std::filesystem::path>& folder
   switch (error) {
     case EACCES:
     case EPERM:
-      return "нет доступа";
+      return Tr("script", "нет доступа");
     case ENOENT:
     case ENOTDIR:
       // "No such file" for a file about to be made means a missing folder,
       // unless the folder is there and only refuses new files (/proc).
       if (folder && IsFolder(*folder))
-        return "в папке \"" + FolderText(*folder) + "\" нельзя создать файл (система: " +
-               std::strerror(error) + ")";
-      return "папка не найдена";
+        return Arg(Tr("script", "в папке \"%1\" нельзя создать файл (система: %2)"),
+                   {FolderText(*folder), std::strerror(error)});
+      return Tr("script", "папка не найдена");
     case ENOSPC:
     case EDQUOT:
-      return "нет места на диске";
+      return Tr("script", "нет места на диске");
     case EFBIG:
-      return "файл слишком велик";
+      return Tr("script", "файл слишком велик");
     case EROFS:
-      return "диск защищен от записи";
+      return Tr("script", "диск защищен от записи");
     case EISDIR:
-      return "под этим именем уже есть папка";
+      return Tr("script", "под этим именем уже есть папка");
     case EIO:
-      return "ошибка ввода-вывода";
+      return Tr("script", "ошибка ввода-вывода");
     case ENAMETOOLONG:
-      return "слишком длинное имя файла";
+      return Tr("script", "слишком длинное имя файла");
     case ELOOP:
-      return "слишком много символических ссылок";
+      return Tr("script", "слишком много символических ссылок");
     default:
       if (folder)
-        return "ошибка системы в папке \"" + FolderText(*folder) + "\": " + std::strerror(error);
-      return std::string("ошибка системы: ") + std::strerror(error);
+        return Arg(Tr("script", "ошибка системы в папке \"%1\": %2"),
+                   {FolderText(*folder), std::strerror(error)});
+      return Arg(Tr("script", "ошибка системы: %1"), {std::strerror(error)});
   }
 }
 
@@ -142,11 +148,7 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 WriteError CannotWrite(std::string_view name, std::string_view reason) {
-  std::string message = "Не удалось записать файл \"";
-  message.append(name);
-  message += "\":\r";
-  message.append(reason);
-  return WriteError(message);
+  return WriteError(Arg(Tr("script", "Не удалось записать файл \"%1\":\r%2"), {name, reason}));
 }
 
 WriteError CannotWrite(const std::filesystem::path& file, std::string_view reason) {
@@ -226,7 +228,7 @@ namespace {
 // Writes `folder`/`name`; failures name the file as `shown`.
 void WriteTo(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
              std::string_view content) {
-  if (!IsPlainName(name)) Fail(shown, "недопустимое имя файла");
+  if (!IsPlainName(name)) Fail(shown, Tr("script", "недопустимое имя файла"));
 
   std::filesystem::path directory = folder;
   std::filesystem::path target = folder / std::string(name);
@@ -267,7 +269,7 @@ void WriteTo(const std::filesystem::path& folder, std::string_view name, std::st
   // A file the user has made read-only is kept. The mode bits decide, not
   // access(): for the superuser access() grants writing to every file.
   if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-    Fail(shown, "файл защищен от записи");
+    Fail(shown, Tr("script", "файл защищен от записи"));
   if (exists && existing.st_nlink > 1) {
     // Another name for the same file: a rename would part them. The content
     // is complete in memory, so it goes into the file itself, which every

@@ -167,10 +167,7 @@ std::string CaseFileName(const calc::FieldTexts& texts, std::string_view extensi
 }
 
 std::string ScriptCaption(std::string_view scriptName) {
-  std::string caption = "Файл  \"";
-  caption.append(scriptName);
-  caption += '"';
-  return caption;
+  return calc::text::Arg(calc::text::Tr("script", "Файл  \"%1\""), {scriptName});
 }
 
 namespace {

@@ -8,11 +8,14 @@
 
 #include "calc/checks.h"
 #include "calc/geometry.h"
+#include "calc/text.h"
 
 namespace script {
 
 // The script button's caption before any script is written.
-inline constexpr const char* kScriptButtonCaption = "Файл развертки \"по точкам\"";
+// Marked for the catalogue: shown as Tr("script", kScriptButtonCaption).
+inline constexpr const char* kScriptButtonCaption =
+    KVO_TR_NOOP("script", "Файл развертки \"по точкам\"");
 
 // Larger diameter, smaller diameter, height and thickness texts joined by
 // "x", ".scr" added, cut to 50 bytes (the cut may take part or all of ".scr").

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc/text.h"
+
 namespace script {
 
 inline constexpr const char* kSettingsFileName = "Kvo_ini.txt";
-inline constexpr const char* kMissingSettingsMessage =
-    "Не найден файл Kvo_ini.txt!\rЕще раз прочтите пункт 4а)\rописания работы программы.";
+// Marked for the catalogue: shown as Tr("script", kMissingSettingsMessage).
+inline constexpr const char* kMissingSettingsMessage = KVO_TR_NOOP(
+    "script", "Не найден файл Kvo_ini.txt!\rЕще раз прочтите пункт 4а)\rописания работы программы.");
 
 enum class SettingsStatus {
   Read,        // the file was opened; `osmode` holds its first line (maybe empty)

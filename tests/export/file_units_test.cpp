@@ -1,0 +1,278 @@
+// The case's files in inches and in English: the same drawing as the mm
+// files, every length divided by 25.4, the shop's lengths to the nearest
+// 1/16 inch, no Russian left in an English file, and the Russian mm files
+// untouched by either. The files are read back by tests/export/
+// check_file_units.py (ezdxf, the SVG's XML, poppler-utils).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../script/temp_folder.h"
+#include "calc/calculate.h"
+#include "calc/display_format.h"
+#include "export/case_export.h"
+#include "i18n/language.h"
+#include "reader_checks.h"
+#include "script/script_text.h"
+
+namespace {
+
+using calc::Units;
+using exporter::FileFormat;
+
+// ---- the shop's lengths ----------------------------------------------------
+
+struct ShopCase {
+  long double inches;
+  const char* shop;  // ShopLength in inches
+};
+
+TEST(ShopLength, InchesWithTheNearestSixteenthInLowestTerms) {
+  constexpr long double kHair = 1.0e-6L;  // in, either side of a 1/32 boundary
+  const ShopCase cases[] = {
+      {0.0L, "0.000 (0)"},
+      {12.0L, "12.000 (12)"},
+      {40.813L, "40.813 (40 13/16)"},
+      {0.5L, "0.500 (1/2)"},
+      {0.375L, "0.375 (3/8)"},
+      {2.75L, "2.750 (2 3/4)"},
+      {0.0626L, "0.063 (1/16)"},
+      // Halfway between sixteenths: the nearer one on either side.
+      {1.0L / 32 - kHair, "0.031 (0)"},
+      {1.0L / 32 + kHair, "0.031 (1/16)"},
+      {15.0L / 32 - kHair, "0.469 (7/16)"},
+      {15.0L / 32 + kHair, "0.469 (1/2)"},
+      {31.0L / 32 + kHair, "0.969 (1)"},
+      {5.0L + 31.0L / 32 - kHair, "5.969 (5 15/16)"},
+      // Negative: the sign once, before the whole number; none for a length
+      // that rounds to 0.
+      {-1.5L, "-1.500 (-1 1/2)"},
+      {-0.25L, "-0.250 (-1/4)"},
+      {-1.0L / 64, "-0.016 (0)"},
+  };
+  calc::display::SetUnits(Units::In);
+  for (const ShopCase& c : cases) {
+    const double mm = calc::Store(c.inches * calc::kMmPerInch);
+    EXPECT_EQ(calc::display::ShopLength(mm), c.shop) << static_cast<double>(c.inches) << " in";
+  }
+  calc::display::SetUnits(Units::Mm);
+  // In mm the shop reads the length as it is, with no fraction.
+  EXPECT_EQ(calc::display::ShopLength(1036.6502), "1036.65");
+  EXPECT_EQ(calc::display::Sixteenths(25.4 * 3), "3");
+}
+
+// ---- the files -------------------------------------------------------------
+
+calc::Development Developed(const calc::FieldTexts& texts) {
+  const calc::CalculateResult result = calc::Calculate(texts);
+  EXPECT_TRUE(std::holds_alternative<calc::Development>(result));
+  return std::get<calc::Development>(result);
+}
+
+// The same reducer typed in mm and in inches.
+const calc::FieldTexts kMmTexts{"3.175", "304.8", "508", "406.4", Units::Mm};
+const calc::FieldTexts kInchTexts{"0.125", "12", "20", "16", Units::In};
+
+struct FilesCase {
+  const char* name;
+  exporter::PatternRequest request;  // lengths in mm, as every front end hands them over
+};
+
+// Concentric in three pieces with bend lines, a lap and ticks; eccentric in
+// two courses of two pieces with bend lines and ticks.
+std::vector<FilesCase> Cases() {
+  exporter::PatternRequest concentric;
+  concentric.options.pieces = 3;
+  concentric.options.bendLines = 2;
+  concentric.allowances.lap = 12.7;
+  concentric.allowances.marks = pattern::Marks::Ticks;
+  concentric.listed = true;
+
+  exporter::PatternRequest eccentric;
+  eccentric.options.pieces = 2;
+  eccentric.options.bendLines = 1;
+  eccentric.courses = 2;
+  eccentric.allowances.marks = pattern::Marks::Ticks;
+  eccentric.listed = true;
+  exporter::EccentricRequest e;
+  e.offset = 50.8;
+  e.offsetText = "2";
+  eccentric.eccentric = e;
+  return {{"concentric", concentric}, {"eccentric", eccentric}};
+}
+
+struct FileKind {
+  const char* name;  // the file's name in the folder, its extension telling the reader
+  exporter::FileRequest request;
+};
+
+std::vector<FileKind> Kinds() {
+  exporter::FileRequest dxf2000, dxf12, svg, pdfTemplate, job;
+  dxf12.dxf = {exporter::DxfVersion::R12, exporter::OutlineStyle::Polyline};
+  svg.format = FileFormat::Svg;
+  pdfTemplate.format = FileFormat::Template;
+  job.format = FileFormat::JobSheet;
+  return {{"r2000.dxf", dxf2000},
+          {"r12.dxf", dxf12},
+          {"drawing.svg", svg},
+          {"template.pdf", pdfTemplate},
+          {"job.pdf", job}};
+}
+
+// Every file of the case in the display units set now, by name.
+std::map<std::string, std::string> Compose(const calc::FieldTexts& texts,
+                                           const exporter::PatternRequest& request) {
+  const calc::Development development = Developed(texts);
+  const exporter::PlannedPattern plan = exporter::PlanPattern(development, request);
+  EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+  std::map<std::string, std::string> files;
+  if (plan.status != exporter::PlannedPattern::Status::Built) return files;
+  for (const FileKind& kind : Kinds())
+    files[kind.name] =
+        exporter::ComposeCaseFile(kind.request, development, texts, request, plan).bytes;
+  return files;
+}
+
+// The files written into `folder` as PREFIX-name.
+std::vector<std::filesystem::path> Write(const std::filesystem::path& folder,
+                                         const std::string& prefix,
+                                         const std::map<std::string, std::string>& files) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& [name, bytes] : files) {
+    paths.push_back(folder / (prefix + "-" + name));
+    std::ofstream(paths.back(), std::ios::binary) << bytes;
+  }
+  return paths;
+}
+
+// Runs check_file_units.py; the failure's text when it fails.
+void ExpectChecked(const std::string& arguments) {
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(std::filesystem::path(KVO_EXPORT_CHECKERS) / "check_file_units.py") +
+      " " + arguments);
+  EXPECT_EQ(status, 0) << arguments << "\n" << output;
+}
+
+std::string Quoted(const std::filesystem::path& folder, const std::string& name) {
+  return reader_checks::Quote(folder / name);
+}
+
+// The display units of a test's inch files, back to mm whatever happens.
+class InInches {
+ public:
+  InInches() { calc::display::SetUnits(Units::In); }
+  ~InInches() { calc::display::SetUnits(Units::Mm); }
+};
+
+class FilesInInches : public testing::TestWithParam<FilesCase> {};
+
+TEST_P(FilesInInches, AreTheMmFilesDividedBy25point4) {
+  const exporter::PatternRequest& request = GetParam().request;
+  const std::map<std::string, std::string> mm = Compose(kMmTexts, request);
+  std::map<std::string, std::string> inches;
+  {
+    InInches units;
+    inches = Compose(kInchTexts, request);
+  }
+  ASSERT_EQ(mm.size(), Kinds().size());
+  ASSERT_EQ(inches.size(), Kinds().size());
+  script_test::TempFolder folder;
+  Write(folder.Path(), "mm", mm);
+  Write(folder.Path(), "in", inches);
+  const auto pair = [&](const std::string& name) {
+    return Quoted(folder.Path(), "mm-" + name) + " " + Quoted(folder.Path(), "in-" + name);
+  };
+  ExpectChecked("dxf " + pair("r2000.dxf"));
+  ExpectChecked("dxf " + pair("r12.dxf"));
+  ExpectChecked("svg " + pair("drawing.svg"));
+  // 1:1 on paper either way: the square is 100 mm, or 4 in.
+  ExpectChecked("square " + Quoted(folder.Path(), "mm-template.pdf") + " 100");
+  ExpectChecked("square " + Quoted(folder.Path(), "in-template.pdf") + " 101.6");
+  ExpectChecked("sixteenths " + Quoted(folder.Path(), "in-job.pdf"));
+  // R12 has no units in its header: its case text names them.
+  EXPECT_NE(mm.at("r12.dxf").find("  \xE5\xE4\xE8\xED\xE8\xF6\xFB: \xEC\xEC"), std::string::npos)
+      << "the mm R12 file names mm in cp1251";
+  EXPECT_NE(inches.at("r12.dxf").find(": \xE4\xFE\xE9\xEC"), std::string::npos)
+      << "the inch R12 file names inches in cp1251";
+}
+
+TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
+  const exporter::PatternRequest& request = GetParam().request;
+  const std::map<std::string, std::string> russian = Compose(kMmTexts, request);
+  ASSERT_TRUE(i18n::Install(*QCoreApplication::instance(), i18n::Language::English));
+  const std::map<std::string, std::string> englishMm = Compose(kMmTexts, request);
+  std::map<std::string, std::string> englishInches;
+  {
+    InInches units;
+    englishInches = Compose(kInchTexts, request);
+  }
+  i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian);
+  ASSERT_EQ(russian.size(), Kinds().size());
+  EXPECT_EQ(Compose(kMmTexts, request), russian);
+
+  script_test::TempFolder folder;
+  // The areas and masses are the calculation's own texts (calc), in
+  // whatever language it gives them: left out here.
+  {
+    i18n::Install(*QCoreApplication::instance(), i18n::Language::English);
+    std::ofstream others(folder.Path() / "others.txt", std::ios::binary);
+    for (const calc::FieldTexts& texts : {kMmTexts, kInchTexts}) {
+      calc::display::SetUnits(texts.units);
+      std::string reference = Developed(texts).texts.reference;
+      for (char& c : reference)
+        if (c == '\r') c = '\n';
+      others << reference << "\n";
+    }
+    calc::display::SetUnits(Units::Mm);
+    i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian);
+  }
+  std::string paths = " " + reader_checks::Quote(folder.Path() / "others.txt");
+  for (const auto& path : Write(folder.Path(), "en-mm", englishMm)) paths += " " + reader_checks::Quote(path);
+  for (const auto& path : Write(folder.Path(), "en-in", englishInches))
+    paths += " " + reader_checks::Quote(path);
+  ExpectChecked("latin" + paths);
+  // The English inch template's square is 4 in too, and its job sheet
+  // has the sixteenths.
+  ExpectChecked("square " + Quoted(folder.Path(), "en-in-template.pdf") + " 101.6");
+  ExpectChecked("sixteenths " + Quoted(folder.Path(), "en-in-job.pdf"));
+  // An English text is not the Russian one: the files did change language.
+  EXPECT_NE(englishMm.at("drawing.svg"), russian.at("drawing.svg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FilesInInches, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A case typed in inches is suggested under a name of its own, so that its
+// files never replace the mm files of the same four numbers; the drawing
+// script keeps its one name.
+TEST(SuggestedFileName, InchesGetTheirOwnNameAndTheScriptKeepsItsName) {
+  calc::FieldTexts inches = kInchTexts;
+  calc::FieldTexts mm = inches;
+  mm.units = Units::Mm;
+  exporter::EccentricRequest e;
+  e.offsetText = "2";
+  EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Dxf), "20x12x16x0.125_in.dxf");
+  EXPECT_EQ(exporter::SuggestedFileName(mm, std::nullopt, FileFormat::Dxf), "20x12x16x0.125.dxf");
+  EXPECT_EQ(exporter::SuggestedFileName(inches, e, FileFormat::JobSheet),
+            "20x12x16x0.125_e2_in_job.pdf");
+  EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Template),
+            "20x12x16x0.125_in_template.pdf");
+  EXPECT_EQ(script::ScriptName(inches), script::ScriptName(mm));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
