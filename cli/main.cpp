@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
+#include "calc/units.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
 #include "i18n/language.h"
@@ -39,7 +41,8 @@ constexpr const char* kDescription =
     "  DN  larger outer diameter                  (field EditDn, at least DV + 2*S)\n"
     "  H   height of the transition               (field EditH,  at least 2*S)\n"
     "\n"
-    "Output (in Russian, like the window): the layout type (1: sector under 180\n"
+    "Output (in Russian like the window, or in English with --lang en; options,\n"
+    "usage errors and this help are always English): the layout type (1: sector under 180\n"
     "degrees, 2: 180 or more), the angle with its degrees-and-minutes hint, the\n"
     "outer and inner development radii Rk and Rkm, the blank's width B1 and height\n"
     "B2, the reference block (areas in m2, masses in kg for steel, aluminium and\n"
@@ -276,6 +279,21 @@ int main(int argc, char** argv) {
   bool batch = false;
   bool scr = false;
   std::string osmode;
+  std::string language;
+  app.add_option("--lang", language,
+                 "ru or en: the language of the report and of the JSON's texts (not its\n"
+                 "keys); default: KVO_LANG (ru or en), else English when the system's\n"
+                 "first interface language is English, else Russian")
+      ->check(CLI::IsMember({"ru", "en"}));
+  std::string unitsName = "mm";
+  app.add_option("--units", unitsName,
+                 "mm (default) or in: the units of S DV DN H (also --batch lines), of\n"
+                 "every length option (MM: --gap, --fit-sheet, --sheet-margin,\n"
+                 "--weld-gap, --lap, --allowance-*, --offset) and of every length in\n"
+                 "the report and the JSON (3 decimals in inches); the JSON gets\n"
+                 "\"units\", its \"values\" stay in mm, and so do the script and areas\n"
+                 "(m2) and masses (kg). Example: --units in 0.125 12 20 16")
+      ->check(CLI::IsMember({"mm", "in"}));
   app.add_flag("--json", json, "print the case as one JSON object instead of the report");
   app.add_flag("--batch", batch,
                "read cases from stdin (see below), write JSON Lines; no S DV DN H");
@@ -311,7 +329,10 @@ int main(int argc, char** argv) {
 
   // Qt's translation needs an application object; it reads no arguments.
   QCoreApplication qt(argc, argv);
-  i18n::Install(qt, i18n::ChooseLanguage());
+  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(language)));
+  // Checked by the parser: "mm" or "in".
+  const calc::Units units = calc::UnitsNamed(unitsName).value_or(calc::Units::Mm);
+  calc::display::SetUnits(units);
 
   std::size_t given = 0;
   for (auto* option : positionals) given += option->count();
@@ -332,14 +353,15 @@ int main(int argc, char** argv) {
 
   cli::Options options;
   options.writeScript = scr;
+  options.units = units;
   try {
-    options.pattern = cli::ReadPatternOptions(patternArguments, batch);
+    options.pattern = cli::ReadPatternOptions(patternArguments, batch, units);
     options.print = cli::ReadPrintOptions(printArguments, batch);
-    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
+    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments, units);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
     std::optional<calc::FieldTexts> fields;
-    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3]};
+    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3], units};
     cli::CheckOutputFiles(options, fields, json || batch);
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
@@ -360,7 +382,7 @@ int main(int argc, char** argv) {
 
   if (batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
 
-  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3]};
+  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3], units};
   const cli::CaseResult result = cli::RunCase(fields, options);
   if (json) {
     std::cout << cli::Dump(cli::ToJson(result)) << '\n';
