@@ -331,7 +331,10 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     if (!c.notWritten.empty()) j["not_written"] = c.notWritten;
   }
   j["height"] = HeightJson(r.height);
+  // Every case names the units of its texts and lengths; "values" stays in
+  // mm. It stands before the keys that only some cases have.
   const calc::Units units = r.texts.units;
+  j["units"] = calc::UnitsName(units);
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
     j["pattern"] = PatternJson(*c->pattern, units);
@@ -345,9 +348,6 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     j["template"] = TemplateJson(*c->eccentric->print);
   if (const auto* c = r.IfCalculated(); c && c->eccentric)
     j["eccentric"] = EccentricJson(*c->eccentric, units);
-  // Every object names the units of its texts and lengths; "values" stays
-  // in mm.
-  j["units"] = calc::UnitsName(units);
   return j;
 }
 
