@@ -21,6 +21,7 @@
 
 #include "calc/display_format.h"
 #include "calc/errors.h"
+#include "calc/text.h"
 #include "calc/units.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
@@ -380,7 +381,8 @@ int main(int argc, char** argv) {
   } else {
     const script::Settings settings = script::ReadSettings();
     if (settings.status == script::SettingsStatus::Missing) {
-      std::cerr << CrToNewline(script::kMissingSettingsMessage)
+      // The window's message, in the catalogue under "script".
+      std::cerr << CrToNewline(calc::text::Tr("script", script::kMissingSettingsMessage))
                 << "\nkvo-razv: put Kvo_ini.txt into the working folder or give --osmode\n";
       return cli::kExitSettingsMissing;
     }
