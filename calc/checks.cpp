@@ -63,12 +63,14 @@ bool IsCreditsSum(const Calculation& stored) {
 }
 
 std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
-                                                      std::string_view dvText) {
+                                                      std::string_view dvText, Units units) {
   const Extended dn = ParseNumber(dnText);
   const Extended dv = ParseNumber(dvText);
   if (dn < dv) return CheckFailure{Field::LargerDiameter, kLargerDiameterMessage};
   const Extended height = CheckFinite(std::tan(kAngle80) * (dn / 2.0L - dv / 2.0L));
-  return FixedText(height, 5, 0);
+  // A whole inch is too coarse a step for a height; 3 decimals, as every
+  // length in inches is shown.
+  return units == Units::In ? FixedText(height, 9, 3) : FixedText(height, 5, 0);
 }
 
 }  // namespace calc

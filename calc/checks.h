@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/geometry.h"
+#include "calc/text.h"
 #include "calc/units.h"
 
 namespace calc {
@@ -29,12 +30,16 @@ struct CheckFailure {
   std::string message;  // lines broken by a single "\r"
 };
 
-inline constexpr const char* kThicknessMessage = "Толщина материала \rдолжна быть не менее 0.1 мм!";
+// The window's messages, in Russian as the window shows them; a front end
+// shows them through calc::text::Tr("calc", message).
+inline constexpr const char* kThicknessMessage =
+    KVO_TR_NOOP("calc", "Толщина материала \rдолжна быть не менее 0.1 мм!");
 inline constexpr const char* kSmallerDiameterMessage =
-    "Необходимо увеличить \rменьший из диаметров!";
+    KVO_TR_NOOP("calc", "Необходимо увеличить \rменьший из диаметров!");
 inline constexpr const char* kLargerDiameterMessage =
-    "Необходимо увеличить \rбольший из диаметров!";
-inline constexpr const char* kHeightMessage = "Необходимо увеличить \rвысоту перехода!";
+    KVO_TR_NOOP("calc", "Необходимо увеличить \rбольший из диаметров!");
+inline constexpr const char* kHeightMessage =
+    KVO_TR_NOOP("calc", "Необходимо увеличить \rвысоту перехода!");
 
 // Typed characters that a field lets through: backspace, "." and digits.
 bool KeystrokePasses(char32_t character);
@@ -61,9 +66,11 @@ bool IsCreditsSum(const Calculation& stored);
 
 // The height at which the cone's side rises at 80 degrees, for the texts of
 // the larger and smaller diameter fields: the new text of EditH, or the
-// larger-diameter failure when the larger is the smaller. Throws
+// larger-diameter failure when the larger is the smaller. The texts and the
+// height are in `units`: whole mm, or inches with 3 decimals. Throws
 // ConversionError (EditDn is read first) or FloatError.
 std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
-                                                      std::string_view dvText);
+                                                      std::string_view dvText,
+                                                      Units units = Units::Mm);
 
 }  // namespace calc

@@ -1,8 +1,10 @@
 #include "calc/dimensions.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/text.h"
 
 namespace calc {
 
@@ -39,14 +41,23 @@ ReferenceValues MakeReferenceValues(double s, double b1, double b2, double rk, d
 }
 
 std::string MakeReferenceText(const ReferenceValues& v, int decimals) {
-  auto block = [decimals](const char* title, double area, const double(&mass)[3]) {
-    return std::string(title) + "площадь " +
-           Number(static_cast<Extended>(area) / 1000000.0L, decimals) + " кв. м;\r" +
-           "вес (кг): стальная - " + Number(mass[0], decimals) + ";" + " алюминиевая - " +
-           Number(mass[1], decimals) + ";\r" + "медная - " + Number(mass[2], decimals) + ".";
+  // Areas in m^2 and masses in kg whatever the units of the lengths.
+  const auto numbers = [decimals](double area, const double(&mass)[3]) {
+    return std::array<std::string, 4>{Number(static_cast<Extended>(area) / 1000000.0L, decimals),
+                                      Number(mass[0], decimals), Number(mass[1], decimals),
+                                      Number(mass[2], decimals)};
   };
-  return block("Заготовка: ", v.blankArea, v.blankMass) + "\r" +
-         block("Развертка: ", v.developmentArea, v.developmentMass);
+  const auto blank = numbers(v.blankArea, v.blankMass);
+  const auto development = numbers(v.developmentArea, v.developmentMass);
+  return text::Arg(text::Tr("calc",
+                            "Заготовка: площадь %1 кв. м;\rвес (кг): стальная - %2; алюминиевая - "
+                            "%3;\rмедная - %4."),
+                   {blank[0], blank[1], blank[2], blank[3]}) +
+         "\r" +
+         text::Arg(text::Tr("calc",
+                            "Развертка: площадь %1 кв. м;\rвес (кг): стальная - %2; алюминиевая - "
+                            "%3;\rмедная - %4."),
+                   {development[0], development[1], development[2], development[3]});
 }
 
 DimensionTexts MakeDimensionTexts(const Calculation& c, Units units) {

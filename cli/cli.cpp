@@ -9,6 +9,7 @@
 
 #include "calc/dimensions.h"
 #include "calc/errors.h"
+#include "calc/text.h"
 #include "script/atomic_file.h"
 #include "script/eccentric_script.h"
 #include "script/script_text.h"
@@ -31,17 +32,23 @@ const char* OutcomeName(Outcome outcome) {
   return "";
 }
 
+// A check's message (one of calc/checks.h's constants) in the user's
+// language.
+std::string CheckMessage(const std::string& message) {
+  return calc::text::Tr("calc", message.c_str());
+}
+
 HeightResult Height(const calc::FieldTexts& texts) {
   HeightResult h;
   try {
-    auto suggested = calc::SuggestHeight(texts.dn, texts.dv);
+    auto suggested = calc::SuggestHeight(texts.dn, texts.dv, texts.units);
     if (auto* text = std::get_if<std::string>(&suggested)) {
       h.outcome = Outcome::Calculated;
       h.text = std::move(*text);
     } else {
       auto& failure = std::get<calc::CheckFailure>(suggested);
       h.outcome = Outcome::Check;
-      h.text = std::move(failure.message);
+      h.text = CheckMessage(failure.message);
       h.focus = failure.field;
     }
   } catch (const calc::CommandError& e) {
@@ -52,16 +59,16 @@ HeightResult Height(const calc::FieldTexts& texts) {
 }
 
 // What a person calls each field.
-const char* FieldLabel(calc::Field field) {
+std::string FieldLabel(calc::Field field) {
   switch (field) {
     case calc::Field::Thickness:
-      return "толщина S";
+      return calc::text::Tr("cli", "толщина S");
     case calc::Field::SmallerDiameter:
-      return "меньший диаметр Dv";
+      return calc::text::Tr("cli", "меньший диаметр Dv");
     case calc::Field::LargerDiameter:
-      return "больший диаметр Dn";
+      return calc::text::Tr("cli", "больший диаметр Dn");
     case calc::Field::Height:
-      return "высота H";
+      return calc::text::Tr("cli", "высота H");
   }
   return "";
 }
@@ -78,6 +85,9 @@ LayoutNames NamesOf(calc::Layout layout) {
 }
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
+
+using calc::text::Arg;
+using calc::text::Tr;
 
 Json HeightJson(const HeightResult& h) {
   Json j = Json::object();
@@ -119,6 +129,7 @@ Json HandleLine(std::string_view line, const Options& options,
                 std::optional<std::string>* writeError) {
   SplitLine split = SplitBatchLine(line);
   if (!split.texts) return InputJson(std::move(split.message));
+  split.texts->units = options.units;
   CaseResult result = RunCase(*split.texts, options);
   if (writeError)
     if (const auto* calculated = result.IfCalculated()) *writeError = calculated->writeError;
@@ -194,9 +205,12 @@ std::vector<std::string> NotWrittenProblems(const Calculated& c) {
   if (c.eccentric) names.insert(names.end(), c.eccentric->notWritten.begin(),
                                 c.eccentric->notWritten.end());
   if (names.empty()) return {};
-  std::string line = "Файлы не записаны, так как запуск не удался (ничего не изменено):";
-  for (size_t i = 0; i < names.size(); ++i) line += (i == 0 ? " " : ", ") + names[i];
-  return {line};
+  // The names are a list, not words of the sentence: joined before it.
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ", ") + names[i];
+  return {calc::text::Arg(
+      calc::text::Tr("cli", "Файлы не записаны, так как запуск не удался (ничего не изменено): %1"),
+      {list})};
 }
 
 bool WritesToStandardOutput(const Options& options) {
@@ -229,7 +243,7 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   try {
     calc::CalculateResult calculated = calc::Calculate(texts);
     if (auto* failure = std::get_if<calc::CheckFailure>(&calculated)) {
-      r.outcome = CheckFailed{std::move(failure->message), failure->field};
+      r.outcome = CheckFailed{CheckMessage(failure->message), failure->field};
     } else {
       Calculated c;
       c.development = std::get<calc::Development>(std::move(calculated));
@@ -317,19 +331,23 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     if (!c.notWritten.empty()) j["not_written"] = c.notWritten;
   }
   j["height"] = HeightJson(r.height);
+  // Every case names the units of its texts and lengths; "values" stays in
+  // mm. It stands before the keys that only some cases have.
+  const calc::Units units = r.texts.units;
+  j["units"] = calc::UnitsName(units);
   // Added last, so that every other key keeps its place.
   if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
-    j["pattern"] = PatternJson(*c->pattern);
+    j["pattern"] = PatternJson(*c->pattern, units);
   // Both kinds give the same "pattern"; "eccentric" adds what only it has.
   if (const auto* c = r.IfCalculated(); c && c->eccentric && !c->eccentric->OutOfRange())
-    j["pattern"] = PlanJson(c->eccentric->plan);
+    j["pattern"] = PlanJson(c->eccentric->plan, units);
   if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
     j["template"] = TemplateJson(*c->print);
   if (const auto* c = r.IfCalculated();
       c && c->eccentric && c->eccentric->print && c->eccentric->print->templateAsked)
     j["template"] = TemplateJson(*c->eccentric->print);
   if (const auto* c = r.IfCalculated(); c && c->eccentric)
-    j["eccentric"] = EccentricJson(*c->eccentric);
+    j["eccentric"] = EccentricJson(*c->eccentric, units);
   return j;
 }
 
@@ -357,30 +375,40 @@ int CaseExitStatus(const CaseResult& r) {
 
 void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
   if (const auto* check = std::get_if<CheckFailed>(&r.outcome)) {
-    err << "Проверка не пройдена, поле " << FieldName(check->focus) << " ("
-        << FieldLabel(check->focus) << "):\n"
+    err << Arg(Tr("cli", "Проверка не пройдена, поле %1 (%2):"),
+               {FieldName(check->focus), FieldLabel(check->focus)})
+        << '\n'
         << CrToNewline(check->message) << '\n';
   } else if (const auto* failed = std::get_if<Failed>(&r.outcome)) {
-    err << "Ошибка: " << failed->message << '\n';
+    err << Arg(Tr("cli", "Ошибка: %1"), {failed->message}) << '\n';
   } else {
     const Calculated& c = std::get<Calculated>(r.outcome);
     const calc::DimensionTexts& t = c.development.texts;
     const LayoutNames names = NamesOf(t.layout);
     const bool under180 = t.layout == calc::Layout::Under180;
-    out << "Развертка рассчитана (" << names.picture << ").\n";
-    out << "Тип развертки: " << static_cast<int>(t.layout)
-        << (under180 ? " (сектор менее 180°)\n" : " (сектор 180° и более)\n");
-    out << names.angleLabel << (under180 ? ", половина угла сектора: " : ", половина угла выреза: ")
-        << t.angle.text << " (подсказка: " << t.angle.hint << ")\n";
-    out << "Rk, наружный радиус развертки: " << t.rk << '\n';
-    out << "Rkm, внутренний радиус развертки: " << t.rkm << '\n';
-    out << "B1, ширина заготовки: " << t.b1 << '\n';
-    out << "B2, высота заготовки: " << t.b2 << '\n';
-    out << "Справка:\n" << CrToNewline(t.reference) << '\n';
+    const std::string layout = std::to_string(static_cast<int>(t.layout));
+    out << Arg(Tr("cli", "Развертка рассчитана (%1)."), {names.picture}) << '\n';
+    out << (under180 ? Arg(Tr("cli", "Тип развертки: %1 (сектор менее 180°)"), {layout})
+                     : Arg(Tr("cli", "Тип развертки: %1 (сектор 180° и более)"), {layout}))
+        << '\n';
+    out << (under180 ? Arg(Tr("cli", "%1, половина угла сектора: %2 (подсказка: %3)"),
+                           {names.angleLabel, t.angle.text, t.angle.hint})
+                     : Arg(Tr("cli", "%1, половина угла выреза: %2 (подсказка: %3)"),
+                           {names.angleLabel, t.angle.text, t.angle.hint}))
+        << '\n';
+    out << Arg(Tr("cli", "Rk, наружный радиус развертки: %1"), {t.rk}) << '\n';
+    out << Arg(Tr("cli", "Rkm, внутренний радиус развертки: %1"), {t.rkm}) << '\n';
+    out << Arg(Tr("cli", "B1, ширина заготовки: %1"), {t.b1}) << '\n';
+    out << Arg(Tr("cli", "B2, высота заготовки: %1"), {t.b2}) << '\n';
+    out << Tr("cli", "Справка:") << '\n' << CrToNewline(t.reference) << '\n';
     if (c.development.credits)
-      out << "Сумма размеров равна 9604: окно показывает строку об авторах программы.\n";
-    out << "Файл развертки: " << c.scriptName << (c.scriptWritten ? " (записан)\n" : "\n");
-    if (c.writeError) err << "Файл развертки не записан: " << CrToNewline(*c.writeError) << '\n';
+      out << Tr("cli", "Сумма размеров равна 9604: окно показывает строку об авторах программы.")
+          << '\n';
+    out << (c.scriptWritten ? Arg(Tr("cli", "Файл развертки: %1 (записан)"), {c.scriptName})
+                            : Arg(Tr("cli", "Файл развертки: %1"), {c.scriptName}))
+        << '\n';
+    if (c.writeError)
+      err << Arg(Tr("cli", "Файл развертки не записан: %1"), {CrToNewline(*c.writeError)}) << '\n';
     if (c.pattern) WritePatternReport(*c.pattern, out, err);
     if (c.print) WritePrintReport(*c.print, out, err);
     if (c.eccentric) WriteEccentricReport(*c.eccentric, out, err);
@@ -389,15 +417,17 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
 
   switch (r.height.outcome) {
     case Outcome::Calculated:
-      out << "Предлагаемая высота (щелчок по эскизу перехода): " << r.height.text << '\n';
+      out << Arg(Tr("cli", "Предлагаемая высота (щелчок по эскизу перехода): %1"), {r.height.text})
+          << '\n';
       break;
     case Outcome::Check:
-      out << "Предлагаемая высота не определена, поле " << FieldName(r.height.focus) << " ("
-          << FieldLabel(r.height.focus) << "):\n"
+      out << Arg(Tr("cli", "Предлагаемая высота не определена, поле %1 (%2):"),
+                 {FieldName(r.height.focus), FieldLabel(r.height.focus)})
+          << '\n'
           << CrToNewline(r.height.text) << '\n';
       break;
     case Outcome::Error:
-      out << "Предлагаемая высота не определена: " << r.height.text << '\n';
+      out << Arg(Tr("cli", "Предлагаемая высота не определена: %1"), {r.height.text}) << '\n';
       break;
   }
 }

@@ -27,6 +27,9 @@ struct Options {
   PatternOptions pattern;              // --pieces, --bend-lines, --gap, --fit-sheet, --dxf, --svg
   PrintOptions print;                  // --template, --paper, --job-sheet
   EccentricOptions eccentric;          // --offset or --flat, --seam, --stations
+  // --units: what the four texts of a batch line are typed in and every
+  // length of the JSON is written in ("values" stays in mm).
+  calc::Units units = calc::Units::Mm;
 };
 
 enum class Outcome { Calculated, Check, Error };
@@ -113,7 +116,8 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options);
 nlohmann::ordered_json ToJson(const CaseResult& result);
 nlohmann::ordered_json CaseToJson(const calc::FieldTexts& texts, const Options& options);
 
-// A report in Russian for a person. `out` gets the results, `err` the
+// A report for a person, in the language installed (calc::text::Tr) and
+// its lengths in the case's units. `out` gets the results, `err` the
 // failed check or error. Line breaks of messages become newlines.
 void WriteReport(const CaseResult& result, std::ostream& out, std::ostream& err);
 

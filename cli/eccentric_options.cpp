@@ -9,6 +9,7 @@
 #include "calc/extended.h"
 #include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "export/point_tables.h"
@@ -22,9 +23,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using calc::Extended;
 using calc::Store;
+using calc::text::Arg;
+using calc::text::Tr;
 
-// Millimetres and degrees for a person: 2 decimals; points of the station
-// table with the script's 4.
+// Lengths for a person in the display units (2 decimals in mm, 3 in
+// inches), degrees with 2; points of the station table with the script's 4.
 std::string Number(double value) { return calc::display::BlankLength(value); }
 std::string Degrees(double value) { return calc::display::Angle(value); }
 std::string Fine(double value) { return calc::display::PointLength(value); }
@@ -34,7 +37,9 @@ const char* SeamName(eccentric::Seam seam) {
   return seam == eccentric::Seam::Short ? "short" : "long";
 }
 
-Json PointJson(eccentric::Point p) { return Json::array({p.x, p.y}); }
+Json PointJson(eccentric::Point p, calc::Units units) {
+  return Json::array({JsonLength(p.x, units), JsonLength(p.y, units)});
+}
 
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
   exporter::PatternRequest request = PatternRequestOf(pattern);
@@ -45,7 +50,8 @@ exporter::PatternRequest RequestOf(const EccentricOptions& options, const Patter
 
 }  // namespace
 
-EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const PatternArguments&) {
+EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const PatternArguments&,
+                                      calc::Units units) {
   EccentricOptions o;
   if (a.offset && a.flat) throw UsageError("give either --offset or --flat, not both");
   o.wanted = a.offset.has_value() || a.flat;
@@ -57,7 +63,7 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   }
   o.flat = a.flat;
   if (a.offset) {
-    o.offset = ReadOption("--offset", *a.offset, [](std::string_view t) { return pattern::ParseOffset(t); });
+    o.offset = ReadOption("--offset", *a.offset, [units](std::string_view t) { return pattern::ParseOffset(t, units); });
     o.offsetText = *a.offset;
   }
   if (a.seam) o.seam = ReadOption("--seam", *a.seam, pattern::ParseSeam);
@@ -101,7 +107,8 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
       BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode, files);
   if (print.Wanted())
     r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
-                        r.NoFit() ? "раскрой не выполнен." : "эксцентричный переход не рассчитан.",
+                        r.NoFit() ? Tr("cli", "раскрой не выполнен.")
+                                  : Tr("cli", "эксцентричный переход не рассчитан."),
                         files);
   if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r));
   return r;
@@ -118,7 +125,8 @@ std::vector<FileSlot> EccentricSlots(EccentricResult& r) {
   return slots;
 }
 
-nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
+nlohmann::ordered_json EccentricJson(const EccentricResult& r, calc::Units units) {
+  const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json j = Json::object();
   if (r.NoFit()) {
     j["fits"] = false;
@@ -130,24 +138,26 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
     return j;
   }
   const eccentric::Pattern& p = *r.plan.eccentric;
-  j["offset"] = r.plan.offset;
+  j["offset"] = len(r.plan.offset);
   j["seam"] = SeamName(p.seam);
   j["pattern_angle_deg"] = p.patternAngleDeg;
-  j["blank"] = Json::array({p.width, p.height});
-  j["apex"] = PointJson(p.apex);
-  j["closure_mm"] = Json{{"outer", p.checks.closureOuter}, {"inner", p.checks.closureInner}};
-  j["seam_difference_mm"] = p.checks.seamDifference;
-  j["edge_deviation_mm"] = p.checks.chainDeviation;
+  j["blank"] = Json::array({len(p.width), len(p.height)});
+  j["apex"] = PointJson(p.apex, units);
+  // The "_mm" keys keep their names; their lengths are in the JSON's units.
+  j["closure_mm"] =
+      Json{{"outer", len(p.checks.closureOuter)}, {"inner", len(p.checks.closureInner)}};
+  j["seam_difference_mm"] = len(p.checks.seamDifference);
+  j["edge_deviation_mm"] = len(p.checks.chainDeviation);
   if (p.checks.concentricDeviation) j["concentric_deviation"] = *p.checks.concentricDeviation;
-  j["generators"] = Json::array({p.shortestGenerator, p.longestGenerator});
+  j["generators"] = Json::array({len(p.shortestGenerator), len(p.longestGenerator)});
   Json stations = Json::array();
   for (const eccentric::Station& s : p.stations)
     stations.push_back(Json{{"angle_deg", s.angleDeg},
-                            {"true_length", s.trueLength},
-                            {"outer", PointJson(s.outer)},
-                            {"inner", PointJson(s.inner)},
-                            {"chord_outer", s.chordOuter},
-                            {"chord_inner", s.chordInner}});
+                            {"true_length", len(s.trueLength)},
+                            {"outer", PointJson(s.outer, units)},
+                            {"inner", PointJson(s.inner, units)},
+                            {"chord_outer", len(s.chordOuter)},
+                            {"chord_inner", len(s.chordInner)}});
   j["stations"] = std::move(stations);
   if (r.bendLinesAsked) {
     Json angles = Json::array();
@@ -158,9 +168,10 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
   Json blanks = Json::array();
   for (const eccentric::Piece& piece : p.pieces)
     blanks.push_back(Json::array(
-        {Store(static_cast<Extended>(piece.blank.right) - piece.blank.left), piece.blank.top}));
+        {len(Store(static_cast<Extended>(piece.blank.right) - piece.blank.left)),
+         len(piece.blank.top)}));
   j["piece_blanks"] = std::move(blanks);
-  if (r.plan.fit) j["sheet"] = SheetJson(*r.plan.fit);
+  if (r.plan.fit) j["sheet"] = SheetJson(*r.plan.fit, units);
   if (r.scriptName) j["script_name"] = *r.scriptName;
   return j;
 }
@@ -168,34 +179,54 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r) {
 void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostream& err) {
   if (r.NoFit() || !r.Built()) {
     if (r.NoFit())
-      err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.Message()) << '\n';
+      err << Arg(Tr("cli", "Раскрой не выполнен: %1"), {calc::ReplaceLineBreaks(r.Message())})
+          << '\n';
     else
-      err << "Эксцентричный переход не рассчитан: " << r.Message() << '\n';
+      err << Arg(Tr("cli", "Эксцентричный переход не рассчитан: %1"), {r.Message()}) << '\n';
     if (r.print) WritePrintReport(*r.print, out, err);
     return;
   }
   const eccentric::Pattern& p = *r.plan.eccentric;
-  out << "Эксцентричный переход:\n";
-  out << "Смещение осей: " << Number(r.plan.offset) << " мм, шов по "
-      << (p.seam == eccentric::Seam::Short ? "короткой" : "длинной") << " образующей\n";
-  out << "Угол развертки: " << Degrees(p.patternAngleDeg) << "°\n";
-  out << "Заготовка: " << Number(p.width) << " x " << Number(p.height) << " мм\n";
-  out << "Образующие между торцами: от " << Number(p.shortestGenerator) << " до "
-      << Number(p.longestGenerator) << " мм\n";
-  out << "Замыкание кромок (длина кромки - пи*D нейтрального слоя): большая "
-      << Signed(p.checks.closureOuter) << " мм, малая " << Signed(p.checks.closureInner) << " мм\n";
-  out << "Разница длин швов: " << Fine(p.checks.seamDifference) << " мм; дуги кромок не дальше "
-      << Fine(p.checks.chainDeviation) << " мм от точной кромки\n";
+  const std::string unit = calc::display::Unit();
+  out << Tr("cli", "Эксцентричный переход:") << '\n';
+  out << (p.seam == eccentric::Seam::Short
+              ? Arg(Tr("cli", "Смещение осей: %1 %2, шов по короткой образующей"),
+                    {Number(r.plan.offset), unit})
+              : Arg(Tr("cli", "Смещение осей: %1 %2, шов по длинной образующей"),
+                    {Number(r.plan.offset), unit}))
+      << '\n';
+  out << Arg(Tr("cli", "Угол развертки: %1°"), {Degrees(p.patternAngleDeg)}) << '\n';
+  out << Arg(Tr("cli", "Заготовка: %1 x %2 %3"), {Number(p.width), Number(p.height), unit})
+      << '\n';
+  out << Arg(Tr("cli", "Образующие между торцами: от %1 до %2 %3"),
+             {Number(p.shortestGenerator), Number(p.longestGenerator), unit})
+      << '\n';
+  out << Arg(Tr("cli",
+                "Замыкание кромок (длина кромки - пи*D нейтрального слоя): большая %1 %3, "
+                "малая %2 %3"),
+             {Signed(p.checks.closureOuter), Signed(p.checks.closureInner), unit})
+      << '\n';
+  out << Arg(Tr("cli", "Разница длин швов: %1 %3; дуги кромок не дальше %2 %3 от точной кромки"),
+             {Fine(p.checks.seamDifference), Fine(p.checks.chainDeviation), unit})
+      << '\n';
   if (p.checks.concentricDeviation) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1e", *p.checks.concentricDeviation);
-    out << "Без смещения: Rk, Rkm и угол совпадают с концентрической разверткой (отклонение "
-        << text << ")\n";
+    out << Arg(Tr("cli",
+                  "Без смещения: Rk, Rkm и угол совпадают с концентрической разверткой "
+                  "(отклонение %1)"),
+               {text})
+        << '\n';
   }
-  out << "Точки разметки (" << p.stations.size() - 1
-      << " равных шагов по окружности от шва; хорда - до следующей точки):\n";
-  out << "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      хорда б.  "
-         "хорда м.\n";
+  out << Arg(Tr("cli",
+                "Точки разметки (%1 равных шагов по окружности от шва; хорда - до следующей "
+                "точки):"),
+             {std::to_string(p.stations.size() - 1)})
+      << '\n';
+  out << Tr("cli",
+            "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      хорда б.  "
+            "хорда м.")
+      << '\n';
   // The rows of every station table, in their one column order.
   for (const exporter::StationRow& row : exporter::StationTable(p)) {
     out << "  " << row.number << "  " << row.angle << "  " << row.trueLength << "  " << row.outerX
@@ -204,20 +235,18 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
     out << '\n';
   }
   if (!p.bendLines.empty()) {
-    out << "Линии гиба (по образующим, через равные углы развертки):\n";
+    out << Tr("cli", "Линии гиба (по образующим, через равные углы развертки):") << '\n';
     for (const exporter::BendRow& row : exporter::BendTable(p.bendLines))
-      out << "  " << row.number << "  угол от шва " << row.angle << "°, гиб " << row.fold
-          << "°\n";
+      out << Arg(Tr("cli", "  %1  угол от шва %2°, гиб %3°"), {row.number, row.angle, row.fold})
+          << '\n';
   }
   if (r.report) {
-    out << "Раскрой:\n";
+    out << Tr("cli", "Раскрой:") << '\n';
     for (const std::string& line : exporter::PatternSummary(r.plan)) out << line << '\n';
   }
-  if (r.scriptName && r.scriptWritten) out << "Файл развертки: " << *r.scriptName << " (записан)\n";
-  if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
-  if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
-  for (const std::string& e : r.writeErrors)
-    err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+  if (r.scriptName && r.scriptWritten)
+    out << Arg(Tr("cli", "Файл развертки: %1 (записан)"), {*r.scriptName}) << '\n';
+  WriteFilesWritten(r.dxfWritten, r.svgWritten, r.writeErrors, out, err);
   if (r.print) WritePrintReport(*r.print, out, err);
 }
 

@@ -40,8 +40,10 @@ struct EccentricOptions {
 // Reads the option texts. Throws UsageError naming the option and its range:
 // an offset that is no number of mm, --offset with --flat, --seam or
 // --stations without an offset.
+// The offset is typed in `units` and kept in mm.
 EccentricOptions ReadEccentricOptions(const EccentricArguments& arguments,
-                                      const PatternArguments& pattern);
+                                      const PatternArguments& pattern,
+                                      calc::Units units = calc::Units::Mm);
 
 // The eccentric pattern of one calculated case and the files written of it.
 struct EccentricResult {
@@ -83,7 +85,9 @@ std::vector<FileSlot> EccentricSlots(EccentricResult& result);
 // "pattern_angle_deg", "blank": [w, h], "closure_mm": {"outer", "inner"},
 // ..., "stations": [...]} and, for compatibility, the keys that the
 // "pattern" of PlanJson now holds too; or {"error": message}.
-nlohmann::ordered_json EccentricJson(const EccentricResult& result);
+// Every length in `units`.
+nlohmann::ordered_json EccentricJson(const EccentricResult& result,
+                                     calc::Units units = calc::Units::Mm);
 
 // The report section, the station table and the files written (the printed
 // ones as the concentric report names them); failures go to `err`.

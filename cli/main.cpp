@@ -19,7 +19,10 @@
 #include <optional>
 #include <string>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
+#include "calc/text.h"
+#include "calc/units.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
 #include "i18n/language.h"
@@ -32,23 +35,26 @@ constexpr const char* kDescription =
     "rolled from sheet, joining two round sections. Runs the calculation of the\n"
     "window program without a window.\n"
     "\n"
-    "Give the four dimensions in millimetres, in this order, as texts exactly as\n"
-    "they would be typed into the window's fields (decimal point \".\"):\n"
+    "Give the four dimensions in millimetres (in inches with --units in), in this\n"
+    "order, as texts exactly as they would be typed into the window's fields\n"
+    "(decimal point \".\"; the limits below are in mm):\n"
     "  S   sheet thickness                        (field EditS,  at least 0.1)\n"
     "  DV  smaller outer diameter                 (field EditDv, at least 2.2*S)\n"
     "  DN  larger outer diameter                  (field EditDn, at least DV + 2*S)\n"
     "  H   height of the transition               (field EditH,  at least 2*S)\n"
     "\n"
-    "Output (in Russian, like the window): the layout type (1: sector under 180\n"
-    "degrees, 2: 180 or more), the angle with its degrees-and-minutes hint, the\n"
-    "outer and inner development radii Rk and Rkm, the blank's width B1 and height\n"
-    "B2, the reference block (areas in m2, masses in kg for steel, aluminium and\n"
-    "copper), the script file name, and the height a click on the transition\n"
-    "sketch proposes for DV and DN. A failed check prints the window's message and\n"
-    "the field to correct; a text that is no number or an arithmetic overflow\n"
-    "prints the window's error box text. Results go to standard output, a failed\n"
-    "check or error of the case to standard error (with --json the object always\n"
-    "goes to standard output, and the exit status tells the outcome).\n";
+    "Output (in Russian like the window, or in English with --lang en; the\n"
+    "options, usage errors and this help are always English): the layout type\n"
+    "(1: sector under 180 degrees, 2: 180 or more), the angle with its\n"
+    "degrees-and-minutes hint, the outer and inner development radii Rk and Rkm,\n"
+    "the blank's width B1 and height B2, the reference block (areas in m2,\n"
+    "masses in kg for steel, aluminium and copper), the script file name, and the\n"
+    "height a click on the transition sketch proposes for DV and DN. A failed\n"
+    "check prints the window's message and the field to correct; a text that is\n"
+    "no number or an arithmetic overflow prints the window's error box text.\n"
+    "Results go to standard output, a failed check or error of the case to\n"
+    "standard error (with --json the object always goes to standard output, and\n"
+    "the exit status tells the outcome).\n";
 
 constexpr const char* kFooter =
     "Snap mode: the script's last line restores the CAD object-snap mode (OSMODE).\n"
@@ -163,6 +169,8 @@ constexpr const char* kFooter =
     "                                        one of two pieces, on A3\n"
     "  kvo-razv --job-sheet j.pdf 0.5 200 400 300\n"
     "                                        the job sheet with the marking table\n"
+    "  kvo-razv --lang en --units in --gap 0.5 --fit-sheet 48x96 0.125 12 20 16\n"
+    "                                        in English and inches, a 48x96 in sheet\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
@@ -267,7 +275,7 @@ int main(int argc, char** argv) {
 
   std::string texts[4];
   const char* names[4] = {"S", "DV", "DN", "H"};
-  const char* help[4] = {"sheet thickness, mm", "smaller outer diameter, mm",
+  const char* help[4] = {"sheet thickness, mm (or --units in)", "smaller outer diameter, mm",
                          "larger outer diameter, mm", "height of the transition, mm"};
   CLI::Option* positionals[4];
   for (int i = 0; i < 4; ++i) positionals[i] = app.add_option(names[i], texts[i], help[i]);
@@ -276,6 +284,25 @@ int main(int argc, char** argv) {
   bool batch = false;
   bool scr = false;
   std::string osmode;
+  std::string language;
+  app.add_option("--lang", language,
+                 "the language of the report and of the JSON's texts\n"
+                 "(never its keys); default: KVO_LANG (ru or en), else\n"
+                 "English when the system's first interface language is\n"
+                 "English, else Russian. Example: --lang en")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"ru", "en"}));
+  std::string unitsName = "mm";
+  app.add_option("--units", unitsName,
+                 "mm (default) or in: the units of S DV DN H (and of\n"
+                 "--batch lines), of every MM option (--gap, --fit-sheet,\n"
+                 "--sheet-margin, --weld-gap, --lap, --allowance-*,\n"
+                 "--offset) and of every length in the report and the\n"
+                 "JSON (3 decimals in inches); the JSON gets \"units\", its\n"
+                 "\"values\" stay in mm, as do the script, areas (m2) and\n"
+                 "masses (kg). Example: --units in 0.125 12 20 16")
+      ->type_name("UNITS")
+      ->check(CLI::IsMember({"mm", "in"}));
   app.add_flag("--json", json, "print the case as one JSON object instead of the report");
   app.add_flag("--batch", batch,
                "read cases from stdin (see below), write JSON Lines; no S DV DN H");
@@ -311,7 +338,10 @@ int main(int argc, char** argv) {
 
   // Qt's translation needs an application object; it reads no arguments.
   QCoreApplication qt(argc, argv);
-  i18n::Install(qt, i18n::ChooseLanguage());
+  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(language)));
+  // Checked by the parser: "mm" or "in".
+  const calc::Units units = calc::UnitsNamed(unitsName).value_or(calc::Units::Mm);
+  calc::display::SetUnits(units);
 
   std::size_t given = 0;
   for (auto* option : positionals) given += option->count();
@@ -332,14 +362,15 @@ int main(int argc, char** argv) {
 
   cli::Options options;
   options.writeScript = scr;
+  options.units = units;
   try {
-    options.pattern = cli::ReadPatternOptions(patternArguments, batch);
+    options.pattern = cli::ReadPatternOptions(patternArguments, batch, units);
     options.print = cli::ReadPrintOptions(printArguments, batch);
-    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments);
+    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments, units);
     if (batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
     std::optional<calc::FieldTexts> fields;
-    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3]};
+    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3], units};
     cli::CheckOutputFiles(options, fields, json || batch);
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
@@ -350,7 +381,8 @@ int main(int argc, char** argv) {
   } else {
     const script::Settings settings = script::ReadSettings();
     if (settings.status == script::SettingsStatus::Missing) {
-      std::cerr << CrToNewline(script::kMissingSettingsMessage)
+      // The window's message, in the catalogue under "script".
+      std::cerr << CrToNewline(calc::text::Tr("script", script::kMissingSettingsMessage))
                 << "\nkvo-razv: put Kvo_ini.txt into the working folder or give --osmode\n";
       return cli::kExitSettingsMissing;
     }
@@ -360,7 +392,7 @@ int main(int argc, char** argv) {
 
   if (batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
 
-  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3]};
+  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3], units};
   const cli::CaseResult result = cli::RunCase(fields, options);
   if (json) {
     std::cout << cli::Dump(cli::ToJson(result)) << '\n';

@@ -6,6 +6,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "pattern/option_text.h"
@@ -16,10 +17,12 @@ namespace cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using calc::text::Arg;
+using calc::text::Tr;
 
 }  // namespace
 
-PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
+PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::Units units) {
   if (a.fitSheet && a.pieces)
     throw UsageError("--fit-sheet finds the number of pieces itself; give it without --pieces");
   if (batch && (a.dxf || a.svg))
@@ -35,23 +38,23 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch) {
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
-  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, [](std::string_view t) { return pattern::ParseGap(t); });
-  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, [](std::string_view t) { return pattern::ParseSheet(t); });
+  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, [units](std::string_view t) { return pattern::ParseGap(t, units); });
+  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, [units](std::string_view t) { return pattern::ParseSheet(t, units); });
   if (a.courses) o.courses = ReadOption("--courses", *a.courses, pattern::ParseCourses);
   if (a.sheetMargin) {
     if (!a.fitSheet) throw UsageError("--sheet-margin is the margin of --fit-sheet's sheet; give both");
-    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, [](std::string_view t) { return pattern::ParseSheetMargin(t); });
+    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, [units](std::string_view t) { return pattern::ParseSheetMargin(t, units); });
   }
-  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, [](std::string_view t) { return pattern::ParseWeldGap(t); });
-  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, [](std::string_view t) { return pattern::ParseLap(t); });
+  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, [units](std::string_view t) { return pattern::ParseWeldGap(t, units); });
+  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, [units](std::string_view t) { return pattern::ParseLap(t, units); });
   if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
     throw UsageError("--lap and --weld-gap are two kinds of seam; give one of them");
   if (a.allowanceLarge)
     o.allowances.large = ReadOption("--allowance-large", *a.allowanceLarge,
-                                    [](std::string_view t) { return pattern::ParseAllowance(t, "large"); });
+                                    [units](std::string_view t) { return pattern::ParseAllowance(t, "large", units); });
   if (a.allowanceSmall)
     o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
-                                    [](std::string_view t) { return pattern::ParseAllowance(t, "small"); });
+                                    [units](std::string_view t) { return pattern::ParseAllowance(t, "small", units); });
   if (a.marks) o.allowances.marks = ReadOption("--marks", *a.marks, pattern::ParseMarks);
   if (a.dxfVersion) {
     if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")
@@ -115,7 +118,12 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
   if (options.svg) write(exporter::FileFormat::Svg, RunFile::Svg, *options.svg, svgWritten);
 }
 
-nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
+double JsonLength(double mm, calc::Units units) {
+  return calc::Store(calc::FromMm(mm, units));
+}
+
+nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r, calc::Units units) {
+  const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json j = Json::object();
   if (r.status != exporter::PlannedPattern::Status::Built) {
     j["fits"] = false;
@@ -125,15 +133,16 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   const pattern::Drawing& d = r.drawing;
   j["pieces"] = d.pieces.size();
   j["piece_angle_deg"] = d.pieceAngleDeg;
-  j["piece_width"] = d.LargestBlankWidth();
-  j["piece_height"] = d.LargestBlankHeight();
+  j["piece_width"] = len(d.LargestBlankWidth());
+  j["piece_height"] = len(d.LargestBlankHeight());
   j["bend_lines"] = d.bendLinesPerPiece;
-  if (r.fit) j["sheet"] = SheetJson(*r.fit);
+  if (r.fit) j["sheet"] = SheetJson(*r.fit, units);
   Json blanks = Json::array();
   for (const pattern::DrawnPiece& piece : d.pieces)
-    blanks.push_back(Json::array({pattern::Width(piece.blank), pattern::Height(piece.blank)}));
+    blanks.push_back(
+        Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
   j["piece_blanks"] = std::move(blanks);
-  j["apex"] = Json::array({d.apex.x, d.apex.y});
+  j["apex"] = Json::array({len(d.apex.x), len(d.apex.y)});
   if (d.bendLinesPerPiece > 0) {
     // Piece 1's, in order: the press brake's list for that piece.
     Json folds = Json::array();
@@ -141,7 +150,10 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
     j["fold_angles_deg"] = std::move(folds);
   }
   const pattern::Allowances& a = r.allowances;
-  j["allowances"] = Json{{"weld_gap", a.weldGap}, {"lap", a.lap}, {"large", a.large}, {"small", a.small}};
+  j["allowances"] = Json{{"weld_gap", len(a.weldGap)},
+                         {"lap", len(a.lap)},
+                         {"large", len(a.large)},
+                         {"small", len(a.small)}};
   j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
                : a.marks == pattern::Marks::Notches ? "notches"
                                                     : "none";
@@ -149,22 +161,25 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   Json courses = Json::array();
   for (const exporter::PlannedCourse& c : r.courses) {
     Json course{{"index", c.index},
-                {"height", c.height},
-                {"neutral_diameters", Json::array({c.neutralLarge, c.neutralSmall})}};
-    if (r.eccentric) course["offset"] = c.offset;
+                {"height", len(c.height)},
+                {"neutral_diameters", Json::array({len(c.neutralLarge), len(c.neutralSmall)})}};
+    if (r.eccentric) course["offset"] = len(c.offset);
     course["pattern_angle_deg"] = c.patternAngleDeg;
     if (!r.eccentric) {
-      course["Rk"] = c.Rk;
-      course["Rkm"] = c.Rkm;
+      course["Rk"] = len(c.Rk);
+      course["Rkm"] = len(c.Rkm);
     }
-    course["blank"] = Json::array({c.blankWidth, c.blankHeight});
+    course["blank"] = Json::array({len(c.blankWidth), len(c.blankHeight)});
     course["pieces"] = c.pieces;
-    if (c.closure) course["closure_mm"] = Json{{"outer", c.closure->large}, {"inner", c.closure->small}};
+    // The key keeps its name; its lengths are in the JSON's units.
+    if (c.closure)
+      course["closure_mm"] =
+          Json{{"outer", len(c.closure->large)}, {"inner", len(c.closure->small)}};
     Json pieceBlanks = Json::array();
     for (const pattern::DrawnPiece& piece : d.pieces)
       if (piece.course + 1 == c.index)
         pieceBlanks.push_back(
-            Json::array({pattern::Width(piece.blank), pattern::Height(piece.blank)}));
+            Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
     course["piece_blanks"] = std::move(pieceBlanks);
     courses.push_back(std::move(course));
   }
@@ -172,38 +187,47 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r) {
   return j;
 }
 
-nlohmann::ordered_json SheetJson(const pattern::SheetFit& f) {
+nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) {
+  const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json placements = Json::array();
   for (const pattern::Placement& p : f.placements)
     placements.push_back(Json{{"sheet", p.sheet + 1},
                               {"course", p.course + 1},
                               {"piece", p.piece + 1},
-                              {"x", p.x},
-                              {"y", p.y},
-                              {"width", p.width},
-                              {"height", p.height},
+                              {"x", len(p.x)},
+                              {"y", len(p.y)},
+                              {"width", len(p.width)},
+                              {"height", len(p.height)},
                               {"rotated", p.rotated}});
-  return Json{{"width", f.sheet.width},   {"height", f.sheet.height},
-              {"margin", f.margin},       {"gap", f.gap},
+  return Json{{"width", len(f.sheet.width)},   {"height", len(f.sheet.height)},
+              {"margin", len(f.margin)},       {"gap", len(f.gap)},
               {"per_sheet", f.perSheet},  {"sheets", f.sheets},
               {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
 }
 
-nlohmann::ordered_json PatternJson(const PatternResult& r) { return PlanJson(r); }
+nlohmann::ordered_json PatternJson(const PatternResult& r, calc::Units units) {
+  return PlanJson(r, units);
+}
+
+void WriteFilesWritten(const std::optional<std::string>& dxf, const std::optional<std::string>& svg,
+                       const std::vector<std::string>& errors, std::ostream& out,
+                       std::ostream& err) {
+  if (dxf) out << Arg(Tr("cli", "Файл DXF: %1 (записан)"), {*dxf}) << '\n';
+  if (svg) out << Arg(Tr("cli", "Файл SVG: %1 (записан)"), {*svg}) << '\n';
+  for (const std::string& e : errors)
+    err << Arg(Tr("cli", "Файл не записан: %1"), {calc::ReplaceLineBreaks(e)}) << '\n';
+}
 
 void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream& err) {
   if (r.status != PatternResult::Status::Built) {
-    err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(r.message) << '\n';
+    err << Arg(Tr("cli", "Раскрой не выполнен: %1"), {calc::ReplaceLineBreaks(r.message)}) << '\n';
     return;
   }
   if (r.report) {
-    out << "Раскрой:\n";
+    out << Tr("cli", "Раскрой:") << '\n';
     for (const std::string& line : exporter::PatternSummary(r)) out << line << '\n';
   }
-  if (r.dxfWritten) out << "Файл DXF: " << *r.dxfWritten << " (записан)\n";
-  if (r.svgWritten) out << "Файл SVG: " << *r.svgWritten << " (записан)\n";
-  for (const std::string& e : r.writeErrors)
-    err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+  WriteFilesWritten(r.dxfWritten, r.svgWritten, r.writeErrors, out, err);
 }
 
 std::vector<std::string> PatternProblems(const PatternResult& r) {

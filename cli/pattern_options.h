@@ -71,7 +71,9 @@ exporter::PatternRequest PatternRequestOf(const PatternOptions& options);
 // Reads the option texts. Throws UsageError for a value out of its range
 // (the message names the option and the range), --fit-sheet together with
 // --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.
-PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch);
+// Lengths are typed in `units` and kept in mm.
+PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch,
+                                  calc::Units units = calc::Units::Mm);
 
 // The pattern of one calculated case (status, message, drawing and fit) and
 // the files written of it.
@@ -100,19 +102,32 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
 // "pattern": {"pieces", "piece_angle_deg", "piece_width", "piece_height",
 // "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",
 // "utilisation"}]} or {"fits": false, "message"}.
-nlohmann::ordered_json PatternJson(const PatternResult& result);
+// Every length in `units` (the JSON's "units").
+nlohmann::ordered_json PatternJson(const PatternResult& result, calc::Units units = calc::Units::Mm);
 // The same keys for any planned pattern, concentric or eccentric, followed
 // by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
 // lines, "fold_angles_deg".
-nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& plan);
+nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& plan,
+                                calc::Units units = calc::Units::Mm);
 
 // A sheet fit in the JSON: the sheet, margin and gap, the sheets, the use of
 // material and every part's placement.
-nlohmann::ordered_json SheetJson(const pattern::SheetFit& fit);
+nlohmann::ordered_json SheetJson(const pattern::SheetFit& fit,
+                                 calc::Units units = calc::Units::Mm);
+
+// A length of the JSON in its units: the stored mm value itself in mm, else
+// the value in inches rounded once to double.
+double JsonLength(double mm, calc::Units units);
 
 // The "Раскрой" section (when report is set) and the files written; the
 // reason of a sheet that does not fit and write failures go to `err`.
 void WritePatternReport(const PatternResult& result, std::ostream& out, std::ostream& err);
+
+// The lines of the DXF and SVG written and, to `err`, of the files that
+// could not be.
+void WriteFilesWritten(const std::optional<std::string>& dxf, const std::optional<std::string>& svg,
+                       const std::vector<std::string>& errors, std::ostream& out,
+                       std::ostream& err);
 
 // Messages for standard error in JSON mode (no fit, write failures), each
 // on its own line without the program's name.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
 
@@ -12,6 +13,8 @@ namespace cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using calc::text::Arg;
+using calc::text::Tr;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
                          const std::filesystem::path& file, std::optional<std::string>& written) {
     try {
       if (!built) {
-        r.writeErrors.push_back("Карта раскроя не сделана: " + notBuilt);
+        r.writeErrors.push_back(Arg(Tr("cli", "Карта раскроя не сделана: %1"), {notBuilt}));
         return std::optional<exporter::TilePlan>();
       }
       exporter::ComposedFile composed = exporter::ComposeCaseFile(
@@ -69,7 +72,7 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
       r.plan = write(exporter::FileFormat::Template, RunFile::Template, *options.templateFile,
                      r.templateWritten);
     else
-      r.refused = "Шаблон не сделан: " + notBuilt;
+      r.refused = Arg(Tr("cli", "Шаблон не сделан: %1"), {notBuilt});
   }
   if (options.jobSheet)
     write(exporter::FileFormat::JobSheet, RunFile::JobSheet, *options.jobSheet, r.jobSheetWritten);
@@ -85,7 +88,7 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
                                             ? static_cast<const exporter::PlannedPattern&>(*pattern)
                                             : exporter::PlanPattern(development, request);
   PrintResult r =
-      PrintPlan(development, texts, request, plan, options, "раскрой не выполнен.", stage);
+      PrintPlan(development, texts, request, plan, options, Tr("cli", "раскрой не выполнен."), stage);
   if (!pattern && plan.status != exporter::PlannedPattern::Status::Built) r.notPlanned = plan.message;
   return r;
 }
@@ -94,7 +97,7 @@ nlohmann::ordered_json TemplateJson(const PrintResult& r) {
   Json j = Json::object();
   if (!r.plan || !r.templateWritten) {
     j["fits"] = false;
-    j["message"] = r.refused ? *r.refused : std::string("Шаблон не сделан.");
+    j["message"] = r.refused ? *r.refused : Tr("cli", "Шаблон не сделан.");
     return j;
   }
   const exporter::TilePlan& p = *r.plan;
@@ -110,16 +113,24 @@ nlohmann::ordered_json TemplateJson(const PrintResult& r) {
 void WritePrintReport(const PrintResult& r, std::ostream& out, std::ostream& err) {
   if (r.plan && r.templateWritten) {
     const exporter::TilePlan& p = *r.plan;
-    out << "Шаблон 1:1: " << *r.templateWritten << " (записан): бумага "
-        << exporter::PaperName(r.paper) << ", " << exporter::OrientationText(p.grid.orientation) << ", "
-        << p.rows << " x " << p.cols << " листов, печатаются " << p.tilePages << ", пустых "
-        << p.skipped << ", всего страниц " << p.pages << '\n';
+    out << Arg(Tr("cli",
+                  "Шаблон 1:1: %1 (записан): бумага %2, %3, %4 x %5 листов, печатаются %6, "
+                  "пустых %7, всего страниц %8"),
+               {*r.templateWritten, exporter::PaperName(r.paper),
+                exporter::OrientationText(p.grid.orientation), std::to_string(p.rows),
+                std::to_string(p.cols), std::to_string(p.tilePages), std::to_string(p.skipped),
+                std::to_string(p.pages)})
+        << '\n';
   }
-  if (r.jobSheetWritten) out << "Карта раскроя: " << *r.jobSheetWritten << " (записана)\n";
-  if (r.notPlanned) err << "Раскрой не выполнен: " << calc::ReplaceLineBreaks(*r.notPlanned) << '\n';
-  if (r.refused) err << "Шаблон не записан: " << calc::ReplaceLineBreaks(*r.refused) << '\n';
+  if (r.jobSheetWritten)
+    out << Arg(Tr("cli", "Карта раскроя: %1 (записана)"), {*r.jobSheetWritten}) << '\n';
+  if (r.notPlanned)
+    err << Arg(Tr("cli", "Раскрой не выполнен: %1"), {calc::ReplaceLineBreaks(*r.notPlanned)})
+        << '\n';
+  if (r.refused)
+    err << Arg(Tr("cli", "Шаблон не записан: %1"), {calc::ReplaceLineBreaks(*r.refused)}) << '\n';
   for (const std::string& e : r.writeErrors)
-    err << "Файл не записан: " << calc::ReplaceLineBreaks(e) << '\n';
+    err << Arg(Tr("cli", "Файл не записан: %1"), {calc::ReplaceLineBreaks(e)}) << '\n';
 }
 
 std::vector<std::string> PrintProblems(const PrintResult& r) {

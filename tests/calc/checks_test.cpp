@@ -156,6 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Checks, SuggestedHeight,
                                          HeightCase{"1000000", "0", "2.8356E6"}),
                          kvo_test::ParamName());
 
+TEST(Checks, SuggestedHeightInInchesHasThreeDecimals) {
+  // tan 80 deg = 5.6712818...: (20 - 12) / 2 in gives 22.6851 in.
+  EXPECT_EQ(std::get<std::string>(calc::SuggestHeight("20", "12", calc::Units::In)), "22.685");
+  // The mm case's texts read as inches: its whole number and 3 more digits.
+  EXPECT_EQ(std::get<std::string>(calc::SuggestHeight("400", "200", calc::Units::In)), "567.128");
+}
+
 TEST(Checks, SuggestedHeightInExponentFormIsReadBack) {
   const auto text = std::get<std::string>(calc::SuggestHeight("1000000", "0"));
   Calculation stored;

@@ -55,7 +55,7 @@ TEST_P(Calculated, CarriesTheLabelTextsAndTheScript) {
   const Json j = Case(c.texts);
   EXPECT_EQ(Keys(j),
             (std::vector<std::string>{"outcome", "layout", "angle", "hint", "Rk", "Rkm", "B1", "B2",
-                                      "reference", "values", "script_name", "script", "height"}));
+                                      "reference", "values", "script_name", "script", "height", "units"}));
   EXPECT_EQ(j["outcome"], "calculated");
   EXPECT_EQ(j["layout"], c.layout);
   EXPECT_EQ(j["angle"], c.angle);
@@ -134,10 +134,10 @@ TEST_P(Failed, GivesTheWindowsMessage) {
   EXPECT_EQ(j["outcome"], c.outcome);
   EXPECT_EQ(j["message"], c.message);
   if (c.focus.empty()) {
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{"outcome", "message", "height"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"outcome", "message", "height", "units"}));
   } else {
     EXPECT_EQ(j["focus"], c.focus);
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{"outcome", "message", "focus", "height"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"outcome", "message", "focus", "height", "units"}));
   }
 }
 
