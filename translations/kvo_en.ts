@@ -524,5 +524,21 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
     </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>Длины в мм</source>
+        <translation>Lengths in mm</translation>
+    </message>
+    <message>
+        <source>Длины в дюймах</source>
+        <translation>Lengths in inches</translation>
+    </message>
 </context>
 </TS>

@@ -112,18 +112,30 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25),
                             QCoreApplication::translate("ui::TForm1", "Экспорт…"));
   ButtonExport->setEnabled(false);
-  // The units of the four fields and of every length shown, left of the
-  // export button in the same strip: the transition sketch is drawn from
-  // y 34 down, the development's from y 28, and the input prompt ends at
-  // x 297.
+  // The units of the four fields and of every length shown: one row in the
+  // free gap between the calculate and the script buttons (y 345 to 368),
+  // below the transition sketch (which ends at y 329).
   units_ = StoredUnits();
   calc::display::SetUnits(units_);
   LabelUnits =
-      MakeLabel("LabelUnits", QRect(300, 7, 52, 14), kFontPixels10, false, Qt::AlignRight, false);
+      MakeLabel("LabelUnits", QRect(8, 349, 72, 16), kFontPixels8, false, Qt::AlignLeft, false);
   LabelUnits->setText(QCoreApplication::translate("ui::TForm1", "Единицы:"));
-  ComboUnits = MakeUnitsCombo(units_, this);
-  ComboUnits->setGeometry(356, 2, 76, 25);
-  LabelUnits->setBuddy(ComboUnits);
+  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "мм"), this);
+  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "дюймы"), this);
+  RadioMm->setObjectName(QStringLiteral("RadioMm"));
+  RadioIn->setObjectName(QStringLiteral("RadioIn"));
+  RadioMm->setGeometry(84, 348, 64, 18);
+  RadioIn->setGeometry(152, 348, 98, 18);
+  auto* unitsGroup = new QButtonGroup(this);
+  for (QRadioButton* radio : {RadioMm, RadioIn}) {
+    radio->setFont(LayoutFont(kFontPixels8, false));
+    // Chosen with the mouse: the keyboard's way through the window (the
+    // fields, the commands, round to the first field) stays as it was.
+    radio->setFocusPolicy(Qt::ClickFocus);
+    unitsGroup->addButton(radio);
+  }
+  RadioMm->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в мм"));
+  RadioIn->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в дюймах"));
   ShowUnits();
 
   setTabOrder(EditDv, EditDn);
@@ -135,9 +147,6 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   // The top row from left to right.
   setTabOrder(ButtonNewRaschet, ButtonExport);
   setTabOrder(ButtonExport, ButtonAboutProgram);
-  // The units last, so that Tab from a command reaches the same button as
-  // before the choice was there.
-  setTabOrder(ButtonAboutProgram, ComboUnits);
   EditDv->setFocus();
 
   connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
@@ -147,8 +156,10 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   connect(ButtonNewRaschet, &QPushButton::clicked, this, &TForm1::ButtonNewRaschetClick);
   connect(ButtonAboutProgram, &QPushButton::clicked, this, &TForm1::ButtonAboutProgramClick);
   connect(ButtonExport, &QPushButton::clicked, this, &TForm1::ButtonExportClick);
-  connect(ComboUnits, &QComboBox::activated, this,
-          [this] { Guarded([this] { SetUnits(UnitsOf(*ComboUnits)); }); });
+  for (QRadioButton* radio : {RadioMm, RadioIn})
+    connect(radio, &QRadioButton::clicked, this, [this] {
+      Guarded([this] { SetUnits(RadioIn->isChecked() ? calc::Units::In : calc::Units::Mm); });
+    });
 }
 
 void TForm1::ShowUnits() {
@@ -173,7 +184,7 @@ void TForm1::ShowUnits() {
   EditS->setAccessibleName(inches
                                ? QCoreApplication::translate("ui::TForm1", "Толщина листа S, дюймы")
                                : QCoreApplication::translate("ui::TForm1", "Толщина листа S, мм"));
-  ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
+  (inches ? RadioIn : RadioMm)->setChecked(true);
 }
 
 void TForm1::SetUnits(calc::Units units) {

@@ -2,12 +2,13 @@
 // The program's one window: the four dimension fields over the transition
 // sketch, the command buttons, and the development with its dimensions.
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -73,7 +74,8 @@ class TForm1 : public QWidget {
   QPushButton* ButtonAboutProgram;
   QPushButton* ButtonExport;
   QLabel* LabelUnits;
-  QComboBox* ComboUnits;  // mm or inches, kept in the user's settings
+  QRadioButton* RadioMm;  // mm or inches, kept in the user's settings
+  QRadioButton* RadioIn;
 
   // The units the fields are typed in and lengths are shown in; the typed
   // texts are converted, a development shown is written again.
