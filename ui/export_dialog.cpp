@@ -189,6 +189,25 @@ bool HasWritePermission(const QFileInfo& info) {
 
 }  // namespace
 
+ExportChoices ChoicesIn(ExportChoices choices, calc::Units units) {
+  if (choices.units == units) return choices;
+  const ExportChoices first;
+  const QString feet4 = QStringLiteral("48"), feet8 = QStringLiteral("96");
+  const bool firstSheet =
+      choices.units == calc::Units::Mm
+          ? choices.sheetWidth == first.sheetWidth && choices.sheetHeight == first.sheetHeight
+          : choices.sheetWidth == feet4 && choices.sheetHeight == feet8;
+  for (QString* length : {&choices.sheetWidth, &choices.sheetHeight, &choices.weldGap, &choices.lap,
+                          &choices.allowanceLarge, &choices.allowanceSmall})
+    *length = ConvertedLength(*length, choices.units, units);
+  if (firstSheet) {
+    choices.sheetWidth = units == calc::Units::In ? feet4 : first.sheetWidth;
+    choices.sheetHeight = units == calc::Units::In ? feet8 : first.sheetHeight;
+  }
+  choices.units = units;
+  return choices;
+}
+
 ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
                            QWidget* parent)
     : QDialog(parent),
@@ -197,6 +216,8 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
       messages_(messages),
       shownFormat_(choices.format),
       planFunction_(exporter::PlanPattern) {
+  // The lengths kept from before in the units chosen now.
+  const ExportChoices shown = ChoicesIn(choices, calc::display::CurrentUnits());
   setObjectName(QStringLiteral("ExportDialog"));
   setWindowTitle(QCoreApplication::translate("ui::ExportDialog", "Экспорт развертки"));
   setModal(true);
@@ -294,9 +315,9 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
 
   PiecesBySheet = new QRadioButton(
       QCoreApplication::translate("ui::ExportDialog", "подобрать по листу"), piecesBox);
-  EditSheetWidth = MakeNumberEdit(choices.sheetWidth, 70, piecesBox);
+  EditSheetWidth = MakeNumberEdit(shown.sheetWidth, 70, piecesBox);
 
-  EditSheetHeight = MakeNumberEdit(choices.sheetHeight, 70, piecesBox);
+  EditSheetHeight = MakeNumberEdit(shown.sheetHeight, 70, piecesBox);
   LabelSheetReason = MakeReasonLabel(piecesBox, {});  // fitted by ShowUnits
   auto* sheetRow = new QHBoxLayout;
   sheetRow->addWidget(EditSheetWidth);
@@ -366,15 +387,14 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     return edit;
   };
   EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Зазор под сварку:"),
-                          choices.weldGap, 0, 0);
-  EditLap =
-      addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), choices.lap, 0, 3);
+                          shown.weldGap, 0, 0);
+  EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), shown.lap, 0, 3);
   EditAllowanceLarge =
       addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск большой кромки:"),
-                choices.allowanceLarge, 1, 0);
+                shown.allowanceLarge, 1, 0);
   EditAllowanceSmall =
       addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск малой кромки:"),
-                choices.allowanceSmall, 1, 3);
+                shown.allowanceSmall, 1, 3);
   additions->setColumnMinimumWidth(2, 30);
   LabelAllowancesReason = MakeReasonLabel(additionsBox, {});  // fitted by ShowUnits
   additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
@@ -500,10 +520,18 @@ void ExportDialog::UnitsChosen(calc::Units units) {
   if (units == from) return;
   StoreUnits(units);
   // The lengths typed here keep their meaning in the new units.
-  for (QLineEdit* edit : {EditSheetWidth, EditSheetHeight, EditWeldGap, EditLap, EditAllowanceLarge,
-                          EditAllowanceSmall}) {
+  ExportChoices typed = Chosen();
+  typed.units = from;
+  const ExportChoices converted = ChoicesIn(typed, units);
+  const std::pair<QLineEdit*, QString> lengths[] = {{EditSheetWidth, converted.sheetWidth},
+                                                    {EditSheetHeight, converted.sheetHeight},
+                                                    {EditWeldGap, converted.weldGap},
+                                                    {EditLap, converted.lap},
+                                                    {EditAllowanceLarge, converted.allowanceLarge},
+                                                    {EditAllowanceSmall, converted.allowanceSmall}};
+  for (const auto& [edit, text] : lengths) {
     const QSignalBlocker quiet(edit);
-    edit->setText(ConvertedLength(edit->text(), from, units));
+    edit->setText(text);
   }
   ShowUnits();
   Update();
@@ -855,6 +883,7 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.allowanceSmall = EditAllowanceSmall->text();
   chosen.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
   chosen.dxf = ChosenDxf();
+  chosen.units = calc::display::CurrentUnits();
   return chosen;
 }
 

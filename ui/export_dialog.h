@@ -44,8 +44,13 @@ struct ExportChoices {
   QString allowanceSmall = QStringLiteral("0");
   pattern::Marks marks = pattern::Marks::None;
   exporter::DxfFormat dxf;
-  QString folder;  // of the last file written; empty: the working folder
+  QString folder;                       // of the last file written; empty: the working folder
+  calc::Units units = calc::Units::Mm;  // what the lengths above are typed in
 };
+
+// `choices` with their lengths carried into `units`; the sheet left at its
+// first size becomes the shop's 4 x 8 ft sheet in inches (and back).
+ExportChoices ChoicesIn(ExportChoices choices, calc::Units units);
 
 // A calculated case: the field texts the files are named after and the
 // development they draw; with an offset, the eccentric reducer of the same

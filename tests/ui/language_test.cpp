@@ -451,11 +451,14 @@ class LanguageTest : public QObject {
     ui::ExportChoices choices;
     calc::FieldTexts texts;
     const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
-    choices.weldGap = QStringLiteral("0.0625");
     ui::ExportDialog d({texts, development}, choices, messages);
+    d.EditWeldGap->setText(QStringLiteral("0.0625"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.Pattern());
     QCOMPARE(d.Pattern()->allowances.weldGap, 1.5875);
+    // The first sheet, kept in mm, offered as the 4 x 8 ft sheet.
+    QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("48"));
+    QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("96"));
     // 4000 in is beyond the longest sheet (4000 mm would be within it).
     d.PiecesBySheet->setChecked(true);
     d.EditSheetWidth->setText(QStringLiteral("4000"));
@@ -464,14 +467,24 @@ class LanguageTest : public QObject {
         qPrintable(d.LabelSheetReason->text()));
     QVERIFY(!d.Pattern());
     d.EditSheetWidth->setText(QStringLiteral("48"));
-    d.EditSheetHeight->setText(QStringLiteral("96"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.LabelSheetReason->text().isEmpty());
+    // A length of the user's own is converted.
+    d.EditLap->setText(QStringLiteral("0.5"));
+    d.EditWeldGap->setText(QStringLiteral("0"));
+    ChooseUnits(d.ComboUnits, calc::Units::Mm);
+    QCOMPARE(d.EditLap->text(), QStringLiteral("12.7"));
+    ChooseUnits(d.ComboUnits, calc::Units::In);
+    QCOMPARE(d.EditLap->text(), QStringLiteral("0.5"));
+    d.EditLap->setText(QStringLiteral("0"));
+    d.EditWeldGap->setText(QStringLiteral("0.0625"));
 
     ChooseUnits(d.ComboUnits, calc::Units::Mm);
     QCOMPARE(calc::display::CurrentUnits(), calc::Units::Mm);
     QCOMPARE(ui::StoredUnits(), calc::Units::Mm);
-    QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1219.2"));
+    // 48 x 96 in is the shop's first sheet in inches: back to 1250 x 2500.
+    QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1250"));
+    QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
     QCOMPARE(d.EditWeldGap->text(), QStringLiteral("1.5875"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.Pattern());
