@@ -374,6 +374,33 @@ class LanguageTest : public QObject {
     QCOMPARE(in.form->EditS->text(), QStringLiteral("3.175"));
   }
 
+  // A typed length carried into the other units: a plain number converted
+  // (inches to 4 decimals, mm exactly), anything else left for the checks.
+  void ConvertedLength_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("toInches");
+    QTest::addColumn<QString>("converted");
+    QTest::newRow("mm exact") << "3.175" << true << "0.125";
+    QTest::newRow("mm rounded") << "1250" << true << "49.2126";
+    QTest::newRow("zero") << "0" << true << "0";
+    QTest::newRow("inches") << "0.0625" << false << "1.5875";
+    QTest::newRow("whole inches") << "12" << false << "304.8";
+    QTest::newRow("point first") << ".5" << false << "12.7";
+    QTest::newRow("two points") << "1..2" << true << "1..2";
+    QTest::newRow("exponent") << "1e3" << true << "1e3";
+    QTest::newRow("sign") << "-5" << false << "-5";
+    QTest::newRow("empty") << "" << true << "";
+  }
+  void ConvertedLength() {
+    QFETCH(QString, typed);
+    QFETCH(bool, toInches);
+    QFETCH(QString, converted);
+    const auto from = toInches ? calc::Units::Mm : calc::Units::In;
+    const auto to = toInches ? calc::Units::In : calc::Units::Mm;
+    QCOMPARE(ui::ConvertedLength(typed, from, to), converted);
+    QCOMPARE(ui::ConvertedLength(typed, from, from), typed);
+  }
+
   // The choice is the user's: written to the settings at once and read by
   // a program started afterwards, and by either window.
   void TheChoiceSurvivesARestart() {
