@@ -1,6 +1,7 @@
 #include "ekscentr/eccentric_window.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -17,10 +18,12 @@
 #include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "ekscentr/texts.h"
 #include "pattern/option_text.h"
 #include "ui/message_box.h"
 #include "ui/shared_input.h"
+#include "ui/units_choice.h"
 
 namespace ekscentr {
 
@@ -29,8 +32,7 @@ namespace ekscentr {
 class StationModel : public QAbstractTableModel {
  public:
   explicit StationModel(QObject* parent) : QAbstractTableModel(parent) {
-    for (const std::string& head : exporter::StationHeads())
-      heads_ << QString::fromStdString(head);
+    for (const std::string& head : exporter::StationHeads()) heads_ << QString::fromStdString(head);
   }
 
   void SetRows(std::vector<exporter::StationRow> rows) {
@@ -102,7 +104,7 @@ constexpr int kMostRefits = 3;
 constexpr int kProblemLines = 8;
 constexpr int kNarrowestColumn = 260;
 
-const QString kPlanning = QStringLiteral("считаю…");
+QString Planning() { return QCoreApplication::translate("ekscentr::EccentricWindow", "считаю…"); }
 constexpr int kPlanningShownAfterMs = 150;
 
 }  // namespace
@@ -112,49 +114,62 @@ EccentricWindow::EccentricWindow(QWidget* parent) : EccentricWindow(boxMessages_
 EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
     : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("FormEkscentr"));
-  setWindowTitle(QStringLiteral("Kvo_EKSCENTR — развертка эксцентричного перехода"));
+  setWindowTitle(QCoreApplication::translate("ekscentr::EccentricWindow",
+                                             "Kvo_EKSCENTR — развертка эксцентричного перехода"));
+  calc::display::SetUnits(ui::StoredUnits());
 
   EditS = Field(this, "EditS", "2");
   EditDv = Field(this, "EditDv", "300");
   EditDn = Field(this, "EditDn", "500");
   EditH = Field(this, "EditH", "400");
   EditOffset = Field(this, "EditOffset", "100");
-  CheckFlat = new QCheckBox(QStringLiteral("плоский с одной стороны"), this);
+  CheckFlat = new QCheckBox(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "плоский с одной стороны"), this);
   CheckFlat->setObjectName(QStringLiteral("CheckFlat"));
   ComboSeam = new QComboBox(this);
   ComboSeam->setObjectName(QStringLiteral("ComboSeam"));
-  ComboSeam->addItem(QStringLiteral("по короткой образующей"));
-  ComboSeam->addItem(QStringLiteral("по длинной образующей"));
+  ComboSeam->addItem(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "по короткой образующей"));
+  ComboSeam->addItem(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "по длинной образующей"));
   SpinStations = new QSpinBox(this);
   SpinStations->setObjectName(QStringLiteral("SpinStations"));
   SpinStations->setRange(eccentric::kMinStations, eccentric::kMaxStations);
   SpinStations->setValue(eccentric::kDefaultStations);
 
   // Each field is named by its label (the label's buddy) for screen readers.
+  ComboUnits = ui::MakeUnitsCombo(calc::display::CurrentUnits(), this);
   auto* form = new QFormLayout;
   const auto row = [&](const QString& label, QWidget* field) {
     form->addRow(label, field);
     field->setAccessibleName(label);
   };
-  row(QStringLiteral("Толщина листа S, мм"), EditS);
-  row(QStringLiteral("Меньший диаметр Dv, мм"), EditDv);
-  row(QStringLiteral("Больший диаметр Dn, мм"), EditDn);
-  row(QStringLiteral("Высота H, мм"), EditH);
-  row(QStringLiteral("Смещение осей e, мм"), EditOffset);
+  // The lengths' labels name their units: ShowUnits writes them.
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
+    auto* label = new QLabel(this);
+    label->setBuddy(edit);
+    lengthLabels_.insert(edit, label);
+    form->addRow(label, edit);
+  }
   form->addRow(QString(), CheckFlat);
-  row(QStringLiteral("Шов"), ComboSeam);
-  row(QStringLiteral("Точек разметки"), SpinStations);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Шов"), ComboSeam);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Точек разметки"), SpinStations);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Единицы длины"), ComboUnits);
+  ShowUnits();
 
   LabelResults = WrappingLabel(this, "LabelResults");
   LabelResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LabelProblem = WrappingLabel(this, "LabelProblem");
   LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
-  ButtonExport = new QPushButton(QStringLiteral("&Экспорт…"), this);
+  ButtonExport =
+      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "&Экспорт…"), this);
   ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
-  ButtonHelp = new QPushButton(QStringLiteral("Справка"), this);
+  ButtonHelp =
+      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка"), this);
   ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
-  ButtonHelp->setToolTip(QStringLiteral("Справка (F1)"));
-  ButtonAbout = new QPushButton(QStringLiteral("О программе"), this);
+  ButtonHelp->setToolTip(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка (F1)"));
+  ButtonAbout = new QPushButton(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "О программе"), this);
   ButtonAbout->setObjectName(QStringLiteral("ButtonAbout"));
 
   auto* left = new QVBoxLayout;
@@ -173,7 +188,8 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   stations_ = new StationModel(this);
   TableStations = new QTableView(this);
   TableStations->setObjectName(QStringLiteral("TableStations"));
-  TableStations->setAccessibleName(QStringLiteral("Таблица точек разметки"));
+  TableStations->setAccessibleName(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "Таблица точек разметки"));
   TableStations->setModel(stations_);
   TableStations->verticalHeader()->setVisible(false);
   TableStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,7 +210,7 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   planningShown_.setSingleShot(true);
   planningShown_.setInterval(kPlanningShownAfterMs);
   connect(&planningShown_, &QTimer::timeout, this, [this] {
-    if (planner_.Busy()) LabelResults->setText(kPlanning);
+    if (planner_.Busy()) LabelResults->setText(Planning());
   });
 
   for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
@@ -204,6 +220,7 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
     });
   }
   connect(CheckFlat, &QCheckBox::toggled, this, &EccentricWindow::FlatToggled);
+  connect(ComboUnits, &QComboBox::activated, this, [this] { SetUnits(ui::UnitsOf(*ComboUnits)); });
   connect(ComboSeam, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
   connect(SpinStations, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
   connect(ButtonExport, &QPushButton::clicked, this, &EccentricWindow::ExportClicked);
@@ -213,12 +230,57 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, &EccentricWindow::ShowHelp);
   // The keyboard goes through the inputs in the order they are shown, then
-  // to the buttons and the station table.
-  QWidget* order[] = {EditS,        EditDv,       EditDn,     EditH,       EditOffset,
-                      CheckFlat,    ComboSeam,    SpinStations, ButtonExport, ButtonHelp,
-                      ButtonAbout,  TableStations};
+  // to the buttons, the units and the station table.
+  QWidget* order[] = {EditS,       EditDv,     EditDn,       EditH,        EditOffset,
+                      CheckFlat,   ComboSeam,  SpinStations, ButtonExport, ButtonHelp,
+                      ButtonAbout, ComboUnits, TableStations};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   FitToScreen();
+  Recalculate();
+}
+
+void EccentricWindow::ShowUnits() {
+  const bool inches = calc::display::CurrentUnits() == calc::Units::In;
+  const std::pair<QLineEdit*, QString> names[] = {
+      {EditS,
+       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Толщина листа S, дюймы")
+              : QCoreApplication::translate("ekscentr::EccentricWindow", "Толщина листа S, мм")},
+      {EditDv,
+       inches
+           ? QCoreApplication::translate("ekscentr::EccentricWindow", "Меньший диаметр Dv, дюймы")
+           : QCoreApplication::translate("ekscentr::EccentricWindow", "Меньший диаметр Dv, мм")},
+      {EditDn,
+       inches
+           ? QCoreApplication::translate("ekscentr::EccentricWindow", "Больший диаметр Dn, дюймы")
+           : QCoreApplication::translate("ekscentr::EccentricWindow", "Больший диаметр Dn, мм")},
+      {EditH, inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Высота H, дюймы")
+                     : QCoreApplication::translate("ekscentr::EccentricWindow", "Высота H, мм")},
+      {EditOffset,
+       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение осей e, дюймы")
+              : QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение осей e, мм")}};
+  for (const auto& [edit, name] : names) {
+    edit->setAccessibleName(name);
+    lengthLabels_.value(edit)->setText(name);
+  }
+  ComboUnits->setCurrentIndex(
+      ComboUnits->findData(static_cast<int>(calc::display::CurrentUnits())));
+}
+
+void EccentricWindow::SetUnits(calc::Units units) {
+  const calc::Units from = calc::display::CurrentUnits();
+  if (units == from) return;
+  ui::StoreUnits(units);
+  // The typed lengths keep their meaning; one recalculation for them all.
+  const bool wasSetting = settingOffset_;
+  settingOffset_ = true;
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
+    edit->setText(ui::ConvertedLength(edit->text(), from, units));
+  if (CheckFlat->isChecked())
+    typedOffset_ = ui::ConvertedLength(typedOffset_, from, units);
+  else
+    EditOffset->setText(ui::ConvertedLength(EditOffset->text(), from, units));
+  settingOffset_ = wasSetting;
+  ShowUnits();
   Recalculate();
 }
 
@@ -257,8 +319,10 @@ bool EccentricWindow::event(QEvent* event) {
           const QSize room = area.size().shrunkBy(frame);
           resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
           const QSize grown = size().grownBy(frame);
-          move(std::clamp(outer.x(), area.x(), std::max(area.x(), area.right() + 1 - grown.width())),
-               std::clamp(outer.y(), area.y(), std::max(area.y(), area.bottom() + 1 - grown.height())));
+          move(
+              std::clamp(outer.x(), area.x(), std::max(area.x(), area.right() + 1 - grown.width())),
+              std::clamp(outer.y(), area.y(),
+                         std::max(area.y(), area.bottom() + 1 - grown.height())));
         }
       }
       break;
@@ -277,7 +341,7 @@ bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
 
 calc::FieldTexts EccentricWindow::Texts() const {
   return {EditS->text().toStdString(), EditDv->text().toStdString(), EditDn->text().toStdString(),
-          EditH->text().toStdString()};
+          EditH->text().toStdString(), calc::display::CurrentUnits()};
 }
 
 std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
@@ -286,7 +350,8 @@ std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
   if (!eccentric.flat) {
     // The offset text as kvo-razv's --offset takes it.
     eccentric.offsetText = EditOffset->text().toStdString();
-    const pattern::LengthReading reading = pattern::ReadOffset(eccentric.offsetText);
+    const pattern::LengthReading reading =
+        pattern::ReadOffset(eccentric.offsetText, calc::display::CurrentUnits());
     if (reading.refusal != pattern::Refusal::None) return std::nullopt;
     eccentric.offset = reading.value;
   }
@@ -311,11 +376,9 @@ void EccentricWindow::FlatToggled(bool flat) {
 
 void EccentricWindow::ShowFlatOffset(const std::optional<calc::Development>& development) {
   if (!CheckFlat->isChecked()) return;
-  const QString shown =
-      development
-          ? Q(calc::display::ShortLength(
-                eccentric::FlatOffset(development->values.Dn, development->values.Dv)))
-          : QString();
+  const QString shown = development ? Q(calc::display::ShortLength(eccentric::FlatOffset(
+                                          development->values.Dn, development->values.Dv)))
+                                    : QString();
   const bool wasSetting = settingOffset_;
   settingOffset_ = true;
   EditOffset->setText(shown);
@@ -332,17 +395,20 @@ void EccentricWindow::Recalculate() {
   try {
     calc::CalculateResult calculated = calc::Calculate(Texts());
     if (const auto* failure = std::get_if<calc::CheckFailure>(&calculated))
-      problem = Q(calc::ReplaceLineBreaks(failure->message));
+      problem = Q(calc::ReplaceLineBreaks(calc::text::Tr("calc", failure->message.c_str())));
     else
       development = std::get<calc::Development>(std::move(calculated));
   } catch (const calc::ConversionError& e) {
     // The first program shows the system's own English words here; this
-    // window names the field in Russian.
-    problem = QStringLiteral("«%1» - не число: размеры вводятся цифрами с одной точкой.")
-                  .arg(Q(e.FieldText()));
+    // window names the field in the user's language.
+    problem =
+        QCoreApplication::translate("ekscentr::EccentricWindow",
+                                    "«%1» - не число: размеры вводятся цифрами с одной точкой.")
+            .arg(Q(e.FieldText()));
     for (const QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
       if (edit->text().toStdString() == e.FieldText()) {
-        problem = edit->accessibleName() + QStringLiteral(": ") + problem;
+        problem = QCoreApplication::translate("ekscentr::EccentricWindow", "%1: %2")
+                      .arg(edit->accessibleName(), problem);
         break;
       }
   } catch (const calc::CommandError& e) {
@@ -354,7 +420,13 @@ void EccentricWindow::Recalculate() {
     eccentric = Request();
     if (!eccentric)
       problem =
-          QStringLiteral("Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
+          calc::display::CurrentUnits() == calc::Units::In
+              ? QCoreApplication::translate(
+                    "ekscentr::EccentricWindow",
+                    "Смещение: введите число дюймов (цифры и одна точка) от 0 до 10·Dn.")
+              : QCoreApplication::translate(
+                    "ekscentr::EccentricWindow",
+                    "Смещение: введите число миллиметров (цифры и одна точка) от 0 до 10·Dn.");
   }
   if (!problem.isEmpty()) {
     planner_.Drop();
@@ -384,7 +456,7 @@ void EccentricWindow::Recalculate() {
       },
       [this, asked](Worked worked) { Show(asked, std::move(worked)); });
   // Keys typed quicker than the pattern comes do not put «считаю…» off.
-  if (!planningShown_.isActive() && LabelResults->text() != kPlanning) planningShown_.start();
+  if (!planningShown_.isActive() && LabelResults->text() != Planning()) planningShown_.start();
 }
 
 void EccentricWindow::ShowProblem(const QString& problem) {
@@ -412,28 +484,39 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
   PreviewPattern->Show(&plan_->drawing);
   stations_->SetRows(std::move(worked.rows));
   const eccentric::Pattern& p = *plan_->eccentric;
+  // %9 is the unit of every length.
   LabelResults->setText(
-      QStringLiteral("Смещение осей: ") + Mm(plan_->offset) + QStringLiteral(" мм\n") +
-      QStringLiteral("Угол развертки: ") + Q(calc::display::Angle(p.patternAngleDeg)) +
-      QStringLiteral("°\n") + QStringLiteral("Заготовка: ") + Mm(p.width) + QStringLiteral(" x ") +
-      Mm(p.height) + QStringLiteral(" мм\n") + QStringLiteral("Образующие: от ") +
-      Mm(p.shortestGenerator) + QStringLiteral(" до ") + Mm(p.longestGenerator) +
-      QStringLiteral(" мм\n") + QStringLiteral("Замыкание кромок (длина − π·D): большая ") +
-      Signed(p.checks.closureOuter) + QStringLiteral(" мм, малая ") +
-      Signed(p.checks.closureInner) + QStringLiteral(" мм"));
+      QCoreApplication::translate("ekscentr::EccentricWindow",
+                                  "Смещение осей: %1 %9\n"
+                                  "Угол развертки: %2°\n"
+                                  "Заготовка: %3 x %4 %9\n"
+                                  "Образующие: от %5 до %6 %9\n"
+                                  "Замыкание кромок (длина − π·D): большая %7 %9, малая %8 %9")
+          .arg(Mm(plan_->offset), Q(calc::display::Angle(p.patternAngleDeg)), Mm(p.width),
+               Mm(p.height), Mm(p.shortestGenerator), Mm(p.longestGenerator),
+               Signed(p.checks.closureOuter), Signed(p.checks.closureInner),
+               Q(calc::display::Unit())));
 }
 
 void EccentricWindow::ExportClicked() {
   if (!case_) return;
   ui::ExportDialog dialog(*case_, exportChoices_, messages_, this);
+  const calc::Units before = calc::display::CurrentUnits();
   dialog.exec();
+  // The dialog may have changed the units: the window follows.
+  if (calc::display::CurrentUnits() != before) {
+    const calc::Units now = calc::display::CurrentUnits();
+    calc::display::SetUnits(before);
+    SetUnits(now);
+  }
   if (dialog.WrittenFile().isEmpty()) return;
-  ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
-                           QFileInfo(dialog.WrittenFile()).absoluteFilePath());
+  ButtonExport->setToolTip(
+      QCoreApplication::translate("ekscentr::EccentricWindow", "Записан файл: %1")
+          .arg(QFileInfo(dialog.WrittenFile()).absoluteFilePath()));
 }
 
-void EccentricWindow::ShowHelp() { messages_.Info(QString::fromUtf8(kHelpText)); }
+void EccentricWindow::ShowHelp() { messages_.Info(HelpText()); }
 
-void EccentricWindow::ShowAbout() { messages_.Info(QString::fromUtf8(kAboutText)); }
+void EccentricWindow::ShowAbout() { messages_.Info(AboutText()); }
 
 }  // namespace ekscentr

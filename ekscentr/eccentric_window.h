@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,11 @@ class EccentricWindow : public QWidget {
   QPushButton* ButtonExport;  // opens the export dialog; enabled with a pattern
   QPushButton* ButtonHelp;    // the help, also F1
   QPushButton* ButtonAbout;
+  QComboBox* ComboUnits;  // mm or inches, kept in the user's settings
+
+  // The units the lengths are typed and shown in: the typed lengths are
+  // converted, the pattern worked out again.
+  void SetUnits(calc::Units units);
 
   // Reads the inputs and asks for their pattern, which is worked out off the
   // user-interface thread and shown once it is there; runs after every
@@ -84,6 +90,8 @@ class EccentricWindow : public QWidget {
   };
 
   void ExportClicked();
+  // The labels of the length fields in the display units.
+  void ShowUnits();
   calc::FieldTexts Texts() const;
   // The offset, seam and stations as typed; nothing while the offset is no
   // number of mm.
@@ -105,10 +113,11 @@ class EccentricWindow : public QWidget {
   ui::ExportChoices exportChoices_;
   StationModel* stations_;
   ui::LatestJob<Worked> planner_{this};
-  QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
-  QString typedOffset_;   // the offset typed before "flat on one side" was ticked
+  QTimer planningShown_;        // «считаю…» once a pattern takes longer than a moment
+  QString typedOffset_;         // the offset typed before "flat on one side" was ticked
   bool settingOffset_ = false;  // the program writes the offset field
-  int refits_ = 0;              // corrections for the real frame so far
+  int refits_ = 0;
+  QHash<const QLineEdit*, QLabel*> lengthLabels_;  // corrections for the real frame so far
 };
 
 }  // namespace ekscentr

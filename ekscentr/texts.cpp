@@ -1,10 +1,13 @@
 #include "ekscentr/texts.h"
 
+#include <QCoreApplication>
+
 #include "ui/texts.h"
 
 namespace ekscentr {
 
-const char* const kHelpText =
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "ekscentr",
     "Программа Kvo_EKSCENTR строит развертку эксцентричного перехода с круглого сечения "
     "на круглое: оси меньшего и большего концов смещены одна относительно другой (чаще всего "
     "переход плоский с одной стороны). Развертка точная, по нейтральному слою листа; ее можно "
@@ -59,12 +62,17 @@ const char* const kHelpText =
     "(у плоского перехода - _flat, при шве по длинной образующей - _long). Кнопка OK "
     "записывает файл, и под кнопками окна экспорта написано, куда он записан.\r"
     "\r"
-    "Клавиша F1 - эта справка.";
+    "Клавиша F1 - эта справка.");
 
 const char* const kAboutText =
-    "Программа Kvo_EKSCENTR\r"
-    "\"Развертка эксцентричного перехода с круглого сечения на круглое\".\r"
-    KVO_ABOUT_TERMS
-    "Описание работы программы - по кнопке \"Справка\" или клавише F1.";
+    QT_TRANSLATE_NOOP("ekscentr",
+                      "Программа Kvo_EKSCENTR\r"
+                      "\"Развертка эксцентричного перехода с круглого сечения на круглое\".\r"
+                      "%1"
+                      "Описание работы программы - по кнопке \"Справка\" или клавише F1.");
+
+QString HelpText() { return QCoreApplication::translate("ekscentr", kHelpText); }
+
+QString AboutText() { return ui::AboutText("ekscentr", kAboutText); }
 
 }  // namespace ekscentr

@@ -5,9 +5,11 @@
 # box and with the error box of a long field text; then of Kvo_EKSCENTR: the
 # whole screen with its window, its help box and its export dialog (after a
 # written file), and the window flat on one side with a long thickness.
-# Usage: tools/screenshots.sh [--screen WIDTHxHEIGHT] [--wm] [OUTDIR]
+# Usage: tools/screenshots.sh [--screen WIDTHxHEIGHT] [--wm] [--english] [OUTDIR]
 #   --screen  size of the virtual screen (default 1024x768)
 #   --wm      with a window manager (openbox), as on a desktop
+#   --english only the English pictures, in inches: window_en.png (after
+#             Calculate), export_dialog_en.png and ekscentr_en.png
 #   OUTDIR    where the pictures go (default: screenshots/)
 # The program is taken from $KVO_BUILD_DIR (default build/default), which is
 # built with the default preset when the program is not there yet.
@@ -16,12 +18,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 size=1024x768
 wm=""
+english=""
 outdir=screenshots
 while [ $# -gt 0 ]; do
   case $1 in
     --screen) size=$2; shift 2 ;;
     --wm) wm=1; shift ;;
-    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --english) english=1; shift ;;
+    -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) outdir=$1; shift ;;
   esac
 done
@@ -40,7 +44,6 @@ mkdir -p "$outdir"
 source "$root/tools/xvfb_harness.sh"
 xvfb_start "$size"
 if [ -n "$wm" ]; then xvfb_start_wm; fi
-window_start "$program" "$root/dist/Kvo_ini.txt"
 
 shot() {  # FILE [ID]: the window, or the whole screen with "root"
   # Pointer out of the way, so that no hover or tooltip shows.
@@ -53,6 +56,48 @@ close_box() {
   xdotool key Return
   box_gone
 }
+ekscentr_start() {  # Kvo_EKSCENTR in place of the first window
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  box_title='^Kvo_ekscentr$'
+  (cd "$work" && exec "$ekscentr") >"$harness_dir/ekscentr.log" 2>&1 &
+  harness_pids+=("$!")
+  window=$(timeout 30 xdotool search --sync --onlyvisible --class Kvo_EKSCENTR | head -n 1)
+  settled frame_geometry "$window" >/dev/null
+  sleep 1
+}
+
+if [ -n "$english" ]; then
+  # English and inches, as a user in an English locale who chose inches.
+  export KVO_LANG=en
+  mkdir -p "$XDG_CONFIG_HOME/kvo"
+  printf '[General]\nunits=in\n' >"$XDG_CONFIG_HOME/kvo/kvo.ini"
+  window_start "$program" "$root/dist/Kvo_ini.txt"
+  window_type_into 257 60 0.125        # thickness
+  window_type_into 68 172 12           # smaller diameter
+  window_type_into 252 160 20          # larger diameter
+  window_type_into 156 52 16           # height
+  window_click 129 328                 # Calculate
+  shot window_en.png
+  window_click 508 14                  # Export…
+  dialog=$(dialog_wait)
+  shot export_dialog_en.png "$dialog"
+  xdotool windowfocus --sync "$dialog" key Escape
+  sleep 0.5
+  ekscentr_start
+  # The sizes in inches: S, Dv, Dn, H and the offset, in the order of Tab.
+  xdotool windowfocus --sync "$window"
+  for value in 0.125 12 20 16 2; do
+    xdotool key End $(printf 'BackSpace %.0s' $(seq 1 12))
+    xdotool type --delay 2 "$value"
+    xdotool key Tab
+  done
+  sleep 1.5
+  shot ekscentr_en.png
+  exit 0
+fi
+
+window_start "$program" "$root/dist/Kvo_ini.txt"
 
 shot input.png
 window_click 129 328                 # calculate with the starting texts
@@ -81,14 +126,7 @@ shot "error-$size.png" root
 close_box
 
 # Kvo_EKSCENTR, in place of the first window.
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-box_title='^Kvo_ekscentr$'
-(cd "$work" && exec "$ekscentr") >"$harness_dir/ekscentr.log" 2>&1 &
-harness_pids+=("$!")
-window=$(timeout 30 xdotool search --sync --onlyvisible --class Kvo_EKSCENTR | head -n 1)
-settled frame_geometry "$window" >/dev/null
-sleep 1
+ekscentr_start
 shot "ekscentr-$size.png" root
 xdotool windowfocus --sync "$window" key F1
 box_wait >/dev/null

@@ -1,5 +1,6 @@
 #include "ui/drawing_preview.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -28,13 +29,11 @@ QList<QPointF> Points(const pattern::Element& e) {
   return points;
 }
 
-QString Mm(double value) { return QString::fromStdString(calc::display::BlankLength(value)); }
-
 }  // namespace
 
 DrawingPreview::DrawingPreview(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PreviewPattern"));
-  setAccessibleName(QStringLiteral("Развертка"));
+  setAccessibleName(QCoreApplication::translate("ui", "Развертка"));
   setMinimumSize(320, 200);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -91,11 +90,13 @@ void DrawingPreview::paintEvent(QPaintEvent*) {
   const QPointF bottomLeft = map(d.extent.left, d.extent.bottom),
                 topRight = map(d.extent.right, d.extent.top);
   painter.drawText(QRectF(bottomLeft.x(), bottomLeft.y() + 4, topRight.x() - bottomLeft.x(), 20),
-                   Qt::AlignHCenter | Qt::AlignTop, Mm(width) + QStringLiteral(" мм"));
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(calc::display::BlankWithUnit(width)));
   painter.save();
   painter.translate(topRight.x() + 6, (topRight.y() + bottomLeft.y()) / 2);
   painter.rotate(90);
-  painter.drawText(QRectF(-100, -20, 200, 20), Qt::AlignCenter, Mm(height) + QStringLiteral(" мм"));
+  painter.drawText(QRectF(-100, -20, 200, 20), Qt::AlignCenter,
+                   QString::fromStdString(calc::display::BlankWithUnit(height)));
   painter.restore();
 }
 

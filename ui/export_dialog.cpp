@@ -1,5 +1,6 @@
 #include "ui/export_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -17,12 +18,15 @@
 #include <string>
 #include <utility>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/text.h"
 #include "pattern/option_text.h"
 #include "script/atomic_file.h"
 #include "ui/message_box.h"
 #include "ui/shared_input.h"
+#include "ui/units_choice.h"
 
 namespace ui {
 
@@ -30,11 +34,32 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-const QString kKeyRefused = QStringLiteral("вводятся только цифры и точка");
+QString KeyRefused() {
+  return QCoreApplication::translate("ui::ExportDialog", "вводятся только цифры и точка");
+}
 
 QString CountReason(pattern::Refusal refusal, int low, int high) {
   if (refusal == pattern::Refusal::None) return {};
-  return QStringLiteral("нужно целое число от %1 до %2").arg(low).arg(high);
+  return QCoreApplication::translate("ui::ExportDialog", "нужно целое число от %1 до %2")
+      .arg(low)
+      .arg(high);
+}
+
+bool Inches() { return calc::display::CurrentUnits() == calc::Units::In; }
+
+// The most a length may be, in the display units: whole mm, or inches with
+// the trailing zeros dropped.
+QString MostLength(double mm) {
+  return FromUtf8(Inches() ? calc::display::ShortLength(mm) : calc::FixedText(mm, 9, 0));
+}
+
+QString Unit() { return FromUtf8(calc::display::Unit()); }
+
+QString NotLength() {
+  return Inches() ? QCoreApplication::translate("ui::ExportDialog",
+                                                "нужна длина в дюймах: цифры и одна точка")
+                  : QCoreApplication::translate("ui::ExportDialog",
+                                                "нужна длина в мм: цифры и одна точка");
 }
 
 QString LengthReason(pattern::Refusal refusal) {
@@ -42,35 +67,62 @@ QString LengthReason(pattern::Refusal refusal) {
     case pattern::Refusal::None:
       return {};
     case pattern::Refusal::OutOfRange:
-      return QStringLiteral("нужно больше 0 и не больше %1 мм")
-          .arg(FromUtf8(calc::FixedText(pattern::kMaxLength, 9, 0)));
+      return QCoreApplication::translate("ui::ExportDialog", "нужно больше 0 и не больше %1 %2")
+          .arg(MostLength(pattern::kMaxLength), Unit());
     case pattern::Refusal::NotWholeNumber:
     case pattern::Refusal::NotLength:
       break;
   }
-  return QStringLiteral("нужна длина в мм: цифры и одна точка");
+  return NotLength();
+}
+
+// A refused side of the sheet: "ширина" or "высота", then why.
+QString SheetReason(bool width, pattern::Refusal refusal) {
+  return (width ? QCoreApplication::translate("ui::ExportDialog", "ширина: %1")
+                : QCoreApplication::translate("ui::ExportDialog", "высота: %1"))
+      .arg(LengthReason(refusal));
 }
 
 // An addition's refused number, after the name of its field.
 QString AdditionReason(const QString& name, pattern::Refusal refusal, double most) {
   if (refusal == pattern::Refusal::None) return {};
   if (refusal == pattern::Refusal::OutOfRange)
-    return name + QStringLiteral(": нужно от 0 до %1 мм").arg(FromUtf8(calc::FixedText(most, 9, 0)));
-  return name + QStringLiteral(": нужна длина в мм: цифры и одна точка");
+    return QCoreApplication::translate("ui::ExportDialog", "%1: нужно от 0 до %2 %3")
+        .arg(name, MostLength(most), Unit());
+  return QCoreApplication::translate("ui::ExportDialog", "%1: %2").arg(name, NotLength());
 }
 
-const QString kGapAndLap = QStringLiteral("нахлест: не вместе с зазором под сварку");
+QString GapAndLap() {
+  return QCoreApplication::translate("ui::ExportDialog", "нахлест: не вместе с зазором под сварку");
+}
+
+// The additions' names as their refusals name them.
+QString WeldGapName() {
+  return QCoreApplication::translate("ui::ExportDialog", "зазор под сварку");
+}
+QString LapName() { return QCoreApplication::translate("ui::ExportDialog", "нахлест"); }
+QString LargeAllowanceName() {
+  return QCoreApplication::translate("ui::ExportDialog", "припуск большой кромки");
+}
+QString SmallAllowanceName() {
+  return QCoreApplication::translate("ui::ExportDialog", "припуск малой кромки");
+}
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A reason label as wide as the widest of `reasons` (and the refused key's).
+void FitReasonLabel(QLabel* label, const QStringList& reasons) {
+  int widest = 0;
+  for (const QString& reason : reasons + QStringList{KeyRefused()})
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(reason));
+  label->setMinimumWidth(widest);
+}
 
 // A label beside a number field, wide enough from the start for every reason
 // it may show, so the dialog keeps its size while the user types.
 QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons) {
   auto* label = new QLabel(parent);
-  int widest = 0;
-  for (const QString& reason : reasons + QStringList{kKeyRefused})
-    widest = std::max(widest, label->fontMetrics().horizontalAdvance(reason));
-  label->setMinimumWidth(widest);
+  FitReasonLabel(label, reasons);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
@@ -88,9 +140,16 @@ QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent) {
 // The word after "на N": "часть" for 1, 21, 31 ..., "части" for 2 to 4, 22
 // to 24 ..., "частей" otherwise (5 to 20, 25 to 30 ...); "частей" for what is
 // no whole number.
+// In another language the catalogue's plural forms of the count decide.
 QString PiecesWord(const QString& typed) {
   bool whole = false;
   const qlonglong n = typed.toLongLong(&whole);
+  if (calc::text::Translated()) {
+    // What is no count (or too large a one) takes the form of many.
+    const int count = whole && n >= 0 && n <= 1000000 ? static_cast<int>(n) : 5;
+    return QCoreApplication::translate("ui::ExportDialog", "частей",
+                                       "the word after the number of pieces", count);
+  }
   if (!whole || n < 0) return QStringLiteral("частей");
   const qlonglong ones = n % 10, tens = n % 100;
   if (ones == 1 && tens != 11) return QStringLiteral("часть");
@@ -106,7 +165,7 @@ constexpr int kResultLines = 9;
 // Lines of the note under the buttons.
 constexpr int kWrittenLines = 2;
 
-const QString kPlanning = QStringLiteral("считаю…");
+QString Planning() { return QCoreApplication::translate("ui::ExportDialog", "считаю…"); }
 // How long a pattern may take before the result says it is being worked
 // out; a quicker one replaces the result without a flicker in between.
 constexpr int kPlanningShownAfterMs = 150;
@@ -130,6 +189,25 @@ bool HasWritePermission(const QFileInfo& info) {
 
 }  // namespace
 
+ExportChoices ChoicesIn(ExportChoices choices, calc::Units units) {
+  if (choices.units == units) return choices;
+  const ExportChoices first;
+  const QString feet4 = QStringLiteral("48"), feet8 = QStringLiteral("96");
+  const bool firstSheet =
+      choices.units == calc::Units::Mm
+          ? choices.sheetWidth == first.sheetWidth && choices.sheetHeight == first.sheetHeight
+          : choices.sheetWidth == feet4 && choices.sheetHeight == feet8;
+  for (QString* length : {&choices.sheetWidth, &choices.sheetHeight, &choices.weldGap, &choices.lap,
+                          &choices.allowanceLarge, &choices.allowanceSmall})
+    *length = ConvertedLength(*length, choices.units, units);
+  if (firstSheet) {
+    choices.sheetWidth = units == calc::Units::In ? feet4 : first.sheetWidth;
+    choices.sheetHeight = units == calc::Units::In ? feet8 : first.sheetHeight;
+  }
+  choices.units = units;
+  return choices;
+}
+
 ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
                            QWidget* parent)
     : QDialog(parent),
@@ -138,8 +216,10 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
       messages_(messages),
       shownFormat_(choices.format),
       planFunction_(exporter::PlanPattern) {
+  // The lengths kept from before in the units chosen now.
+  const ExportChoices shown = ChoicesIn(choices, calc::display::CurrentUnits());
   setObjectName(QStringLiteral("ExportDialog"));
-  setWindowTitle(QStringLiteral("Экспорт развертки"));
+  setWindowTitle(QCoreApplication::translate("ui::ExportDialog", "Экспорт развертки"));
   setModal(true);
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixels10 + 1);
@@ -150,15 +230,32 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // Format, in two columns, with the template's paper
-  auto* formatBox = new QGroupBox(QStringLiteral("Формат"), this);
+  // The units of every length typed and shown here: the user's choice,
+  // shared with the windows.
+  auto* unitsRow = new QHBoxLayout;
+  auto* unitsName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Единицы длины:"), this);
+  ComboUnits = MakeUnitsCombo(calc::display::CurrentUnits(), this);
+  unitsName->setBuddy(ComboUnits);
+  unitsRow->addWidget(unitsName);
+  unitsRow->addWidget(ComboUnits);
+  unitsRow->addStretch(1);
+  layout->addLayout(unitsRow);
+
+  auto* formatBox = new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Формат"), this);
   auto* formatLayout = new QGridLayout(formatBox);
   formats_ = new QButtonGroup(this);
-  FormatDxf = new QRadioButton(QStringLiteral("DXF — для резки на станке с ЧПУ"), formatBox);
-  FormatSvg =
-      new QRadioButton(QStringLiteral("SVG — для лазера и графических программ"), formatBox);
-  FormatTemplate =
-      new QRadioButton(QStringLiteral("PDF — шаблон в натуральную величину"), formatBox);
-  FormatJobSheet = new QRadioButton(QStringLiteral("PDF — карта раскроя"), formatBox);
+  FormatDxf = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "DXF — для резки на станке с ЧПУ"),
+      formatBox);
+  FormatSvg = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "SVG — для лазера и графических программ"),
+      formatBox);
+  FormatTemplate = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "PDF — шаблон в натуральную величину"),
+      formatBox);
+  FormatJobSheet = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "PDF — карта раскроя"), formatBox);
   formats_->addButton(FormatDxf, static_cast<int>(exporter::FileFormat::Dxf));
   formats_->addButton(FormatSvg, static_cast<int>(exporter::FileFormat::Svg));
   formats_->addButton(FormatTemplate, static_cast<int>(exporter::FileFormat::Template));
@@ -168,10 +265,12 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   formatLayout->addWidget(FormatTemplate, 0, 1);
   formatLayout->addWidget(FormatJobSheet, 1, 1);
   auto* paperRow = new QHBoxLayout;
-  auto* paperName = new QLabel(QStringLiteral("Бумага для шаблона:"), formatBox);
+  auto* paperName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Бумага для шаблона:"), formatBox);
   paperRow->addWidget(paperName);
   ComboPaper = new QComboBox(formatBox);
-  ComboPaper->setAccessibleName(QStringLiteral("Бумага для шаблона"));
+  ComboPaper->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Бумага для шаблона"));
   paperName->setBuddy(ComboPaper);
   for (exporter::Paper paper : {exporter::Paper::A4, exporter::Paper::A3, exporter::Paper::Letter})
     ComboPaper->addItem(QString::fromLatin1(exporter::PaperName(paper)), static_cast<int>(paper));
@@ -182,23 +281,28 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   layout->addWidget(formatBox);
 
   // Pieces and bend lines
-  auto* piecesBox = new QGroupBox(QStringLiteral("Раскрой"), this);
+  auto* piecesBox = new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Раскрой"), this);
   auto* grid = new QGridLayout(piecesBox);
   auto* piecesMode = new QButtonGroup(this);
 
-  PiecesByCount = new QRadioButton(QStringLiteral("на"), piecesBox);
-  PiecesByCount->setAccessibleName(QStringLiteral("Разделить на равные части"));
+  PiecesByCount = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "на", "split into N pieces"), piecesBox);
+  PiecesByCount->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Разделить на равные части"));
   EditPieces = MakeNumberEdit(choices.pieces, 60, piecesBox);
-  EditPieces->setAccessibleName(QStringLiteral("Число частей"));
-  const QString piecesRange = QStringLiteral("целое число от %1 до %2")
-                                  .arg(pattern::kMinPieces)
-                                  .arg(pattern::kMaxPieces);
-  EditPieces->setToolTip(QStringLiteral("Число частей: ") + piecesRange);
+  EditPieces->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Число частей"));
+  EditPieces->setToolTip(
+      QCoreApplication::translate("ui::ExportDialog", "Число частей: целое число от %1 до %2")
+          .arg(pattern::kMinPieces)
+          .arg(pattern::kMaxPieces));
   EditPieces->setPlaceholderText(
       QStringLiteral("%1–%2").arg(pattern::kMinPieces).arg(pattern::kMaxPieces));
   // As wide as its longest word, so that the row keeps its place.
   LabelPiecesWord = new QLabel(PiecesWord(choices.pieces), piecesBox);
-  LabelPiecesWord->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("частей")));
+  LabelPiecesWord->setMinimumWidth(
+      std::max({metrics.horizontalAdvance(PiecesWord(QStringLiteral("1"))),
+                metrics.horizontalAdvance(PiecesWord(QStringLiteral("2"))),
+                metrics.horizontalAdvance(PiecesWord(QStringLiteral("5")))}));
   LabelPiecesReason = MakeReasonLabel(
       piecesBox,
       {CountReason(pattern::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
@@ -209,21 +313,18 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   grid->addWidget(PiecesByCount, 0, 0);
   grid->addLayout(countRow, 0, 1);
 
-  PiecesBySheet = new QRadioButton(QStringLiteral("подобрать по листу"), piecesBox);
-  EditSheetWidth = MakeNumberEdit(choices.sheetWidth, 70, piecesBox);
-  EditSheetWidth->setAccessibleName(QStringLiteral("Ширина листа, мм"));
-  EditSheetHeight = MakeNumberEdit(choices.sheetHeight, 70, piecesBox);
-  EditSheetHeight->setAccessibleName(QStringLiteral("Высота листа, мм"));
-  QStringList sheetReasons;
-  for (const QString& side : {QStringLiteral("ширина: "), QStringLiteral("высота: ")})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
-      sheetReasons << side + LengthReason(refusal);
-  LabelSheetReason = MakeReasonLabel(piecesBox, sheetReasons);
+  PiecesBySheet = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "подобрать по листу"), piecesBox);
+  EditSheetWidth = MakeNumberEdit(shown.sheetWidth, 70, piecesBox);
+
+  EditSheetHeight = MakeNumberEdit(shown.sheetHeight, 70, piecesBox);
+  LabelSheetReason = MakeReasonLabel(piecesBox, {});  // fitted by ShowUnits
   auto* sheetRow = new QHBoxLayout;
   sheetRow->addWidget(EditSheetWidth);
   sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
   sheetRow->addWidget(EditSheetHeight);
-  sheetRow->addWidget(new QLabel(QStringLiteral("мм"), piecesBox));
+  LabelSheetUnit = new QLabel(piecesBox);
+  sheetRow->addWidget(LabelSheetUnit);
   sheetRow->addWidget(LabelSheetReason, 1);
   grid->addWidget(PiecesBySheet, 1, 0);
   grid->addLayout(sheetRow, 1, 1);
@@ -250,8 +351,10 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   grid->addWidget(ResultArea, 2, 0, 1, 2);
 
   EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
-  EditBendLines->setAccessibleName(QStringLiteral("Линий гиба на часть"));
-  EditBendLines->setToolTip(QStringLiteral("Линий гиба на часть: целое число от %1 до %2")
+  EditBendLines->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Линий гиба на часть"));
+  EditBendLines->setToolTip(QCoreApplication::translate(
+                                "ui::ExportDialog", "Линий гиба на часть: целое число от %1 до %2")
                                 .arg(pattern::kMinBendLines)
                                 .arg(pattern::kMaxBendLines));
   LabelBendLinesReason = MakeReasonLabel(
@@ -260,14 +363,16 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   auto* bendRow = new QHBoxLayout;
   bendRow->addWidget(EditBendLines);
   bendRow->addWidget(LabelBendLinesReason, 1);
-  auto* bendName = new QLabel(QStringLiteral("Линий гиба на часть:"), piecesBox);
+  auto* bendName = new QLabel(
+      QCoreApplication::translate("ui::ExportDialog", "Линий гиба на часть:"), piecesBox);
   bendName->setBuddy(EditBendLines);
   grid->addWidget(bendName, 3, 0);
   grid->addLayout(bendRow, 3, 1);
   layout->addWidget(piecesBox);
 
   // What the shop adds before cutting, and the DXF's form
-  auto* additionsBox = new QGroupBox(QStringLiteral("Припуски и метки"), this);
+  auto* additionsBox =
+      new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Припуски и метки"), this);
   auto* additions = new QGridLayout(additionsBox);
   const auto addNumber = [&](const QString& label, const QString& text, int row, int column) {
     auto* name = new QLabel(label, additionsBox);
@@ -276,25 +381,22 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     name->setBuddy(edit);
     additions->addWidget(name, row, column);
     additions->addWidget(edit, row, column + 1);
-    additions->addWidget(new QLabel(QStringLiteral("мм"), additionsBox), row, column + 2);
+    auto* unit = new QLabel(additionsBox);
+    additionUnits_ << unit;
+    additions->addWidget(unit, row, column + 2);
     return edit;
   };
-  EditWeldGap = addNumber(QStringLiteral("Зазор под сварку:"), choices.weldGap, 0, 0);
-  EditLap = addNumber(QStringLiteral("Нахлест:"), choices.lap, 0, 3);
+  EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Зазор под сварку:"),
+                          shown.weldGap, 0, 0);
+  EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), shown.lap, 0, 3);
   EditAllowanceLarge =
-      addNumber(QStringLiteral("Припуск большой кромки:"), choices.allowanceLarge, 1, 0);
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск большой кромки:"),
+                shown.allowanceLarge, 1, 0);
   EditAllowanceSmall =
-      addNumber(QStringLiteral("Припуск малой кромки:"), choices.allowanceSmall, 1, 3);
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск малой кромки:"),
+                shown.allowanceSmall, 1, 3);
   additions->setColumnMinimumWidth(2, 30);
-  QStringList additionReasons{kGapAndLap};
-  for (const auto& [name, most] :
-       {std::pair{QStringLiteral("зазор под сварку"), pattern::kMaxWeldGap},
-        {QStringLiteral("нахлест"), pattern::kMaxLap},
-        {QStringLiteral("припуск большой кромки"), pattern::kMaxAllowance},
-        {QStringLiteral("припуск малой кромки"), pattern::kMaxAllowance}})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
-      additionReasons << AdditionReason(name, refusal, most);
-  LabelAllowancesReason = MakeReasonLabel(additionsBox, additionReasons);
+  LabelAllowancesReason = MakeReasonLabel(additionsBox, {});  // fitted by ShowUnits
   additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
   const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
                             int span) {
@@ -307,29 +409,32 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     additions->addWidget(combo, row, column + 1, 1, span);
     return combo;
   };
-  ComboMarks = addCombo(QStringLiteral("Метки совмещения:"),
-                        {QStringLiteral("нет"), QStringLiteral("риски"), QStringLiteral("надрезы")},
+  ComboMarks = addCombo(QCoreApplication::translate("ui::ExportDialog", "Метки совмещения:"),
+                        {QCoreApplication::translate("ui::ExportDialog", "нет", "match marks"),
+                         QCoreApplication::translate("ui::ExportDialog", "риски"),
+                         QCoreApplication::translate("ui::ExportDialog", "надрезы")},
                         3, 0, 2);
   ComboMarks->setCurrentIndex(static_cast<int>(choices.marks));
-  ComboDxfVersion = addCombo(QStringLiteral("Версия DXF:"),
+  ComboDxfVersion = addCombo(QCoreApplication::translate("ui::ExportDialog", "Версия DXF:"),
                              {QStringLiteral("2000"), QStringLiteral("R12")}, 3, 3, 2);
   ComboDxfVersion->setCurrentIndex(choices.dxf.version == exporter::DxfVersion::R12 ? 1 : 0);
-  ComboDxfOutline = addCombo(QStringLiteral("Контур в DXF:"),
-                             {QStringLiteral("дуги и отрезки"), QStringLiteral("одна полилиния")},
+  ComboDxfOutline = addCombo(QCoreApplication::translate("ui::ExportDialog", "Контур в DXF:"),
+                             {QCoreApplication::translate("ui::ExportDialog", "дуги и отрезки"),
+                              QCoreApplication::translate("ui::ExportDialog", "одна полилиния")},
                              3, 6, 1);
   ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
   layout->addWidget(additionsBox);
 
   // File
   auto* fileRow = new QHBoxLayout;
-  auto* fileName = new QLabel(QStringLiteral("Файл:"), this);
+  auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Файл:"), this);
   fileRow->addWidget(fileName);
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
   EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format)), this);
   EditFile->setMinimumWidth(420);
-  EditFile->setAccessibleName(QStringLiteral("Файл"));
+  EditFile->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Файл"));
   fileName->setBuddy(EditFile);
-  ButtonBrowse = new QPushButton(QStringLiteral("Обзор…"), this);
+  ButtonBrowse = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Обзор…"), this);
   fileRow->addWidget(EditFile, 1);
   fileRow->addWidget(ButtonBrowse);
   layout->addLayout(fileRow);
@@ -337,7 +442,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   // OK and Cancel. Enter means OK wherever the focus is; Esc means Cancel.
   auto* buttons = new QHBoxLayout;
   ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-  ButtonCancel = new QPushButton(QStringLiteral("Отмена"), this);
+  ButtonCancel = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Отмена"), this);
   ButtonOk->setDefault(true);
   for (QPushButton* button : {ButtonBrowse, ButtonCancel}) button->setAutoDefault(false);
   buttons->addStretch(1);
@@ -358,7 +463,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   planningShown_.setSingleShot(true);
   planningShown_.setInterval(kPlanningShownAfterMs);
   connect(&planningShown_, &QTimer::timeout, this, [this] {
-    if (planner_.Busy()) LabelResult->setText(kPlanning);
+    if (planner_.Busy()) LabelResult->setText(Planning());
   });
 
   FormatButton(choices.format)->setChecked(true);
@@ -367,6 +472,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
     connect(edit, &QLineEdit::textChanged, this, &ExportDialog::Update);
   }
   connect(ComboMarks, &QComboBox::currentIndexChanged, this, &ExportDialog::Update);
+  connect(ComboUnits, &QComboBox::activated, this, [this] { UnitsChosen(UnitsOf(*ComboUnits)); });
   connect(formats_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) FormatChosen(static_cast<exporter::FileFormat>(id));
   });
@@ -375,8 +481,60 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
   connect(ButtonBrowse, &QPushButton::clicked, this, &ExportDialog::Browse);
   connect(ButtonOk, &QPushButton::clicked, this, &ExportDialog::accept);
   connect(ButtonCancel, &QPushButton::clicked, this, &ExportDialog::reject);
+  ShowUnits();
   Update();
   FormatButton(choices.format)->setFocus();
+}
+
+void ExportDialog::ShowUnits() {
+  const bool inches = Inches();
+  EditSheetWidth->setAccessibleName(
+      inches ? QCoreApplication::translate("ui::ExportDialog", "Ширина листа, дюймы")
+             : QCoreApplication::translate("ui::ExportDialog", "Ширина листа, мм"));
+  EditSheetHeight->setAccessibleName(
+      inches ? QCoreApplication::translate("ui::ExportDialog", "Высота листа, дюймы")
+             : QCoreApplication::translate("ui::ExportDialog", "Высота листа, мм"));
+  LabelSheetUnit->setText(Unit());
+  for (QLabel* unit : additionUnits_) unit->setText(Unit());
+  // Wide enough from the start for every reason they may show in these
+  // units, so the dialog keeps its size while the user types.
+  QStringList sheetReasons;
+  for (bool width : {true, false})
+    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+      sheetReasons << SheetReason(width, refusal);
+  FitReasonLabel(LabelSheetReason, sheetReasons);
+  QStringList additionReasons{GapAndLap()};
+  for (const auto& [name, most] : {std::pair{WeldGapName(), pattern::kMaxWeldGap},
+                                   {LapName(), pattern::kMaxLap},
+                                   {LargeAllowanceName(), pattern::kMaxAllowance},
+                                   {SmallAllowanceName(), pattern::kMaxAllowance}})
+    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+      additionReasons << AdditionReason(name, refusal, most);
+  FitReasonLabel(LabelAllowancesReason, additionReasons);
+  ComboUnits->setCurrentIndex(
+      ComboUnits->findData(static_cast<int>(calc::display::CurrentUnits())));
+}
+
+void ExportDialog::UnitsChosen(calc::Units units) {
+  const calc::Units from = calc::display::CurrentUnits();
+  if (units == from) return;
+  StoreUnits(units);
+  // The lengths typed here keep their meaning in the new units.
+  ExportChoices typed = Chosen();
+  typed.units = from;
+  const ExportChoices converted = ChoicesIn(typed, units);
+  const std::pair<QLineEdit*, QString> lengths[] = {{EditSheetWidth, converted.sheetWidth},
+                                                    {EditSheetHeight, converted.sheetHeight},
+                                                    {EditWeldGap, converted.weldGap},
+                                                    {EditLap, converted.lap},
+                                                    {EditAllowanceLarge, converted.allowanceLarge},
+                                                    {EditAllowanceSmall, converted.allowanceSmall}};
+  for (const auto& [edit, text] : lengths) {
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+  }
+  ShowUnits();
+  Update();
 }
 
 void ExportDialog::SetPlanner(Planner planner) {
@@ -397,8 +555,8 @@ QString ExportDialog::SuggestedName(exporter::FileFormat format) const {
 }
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
-  return {EditPieces,  EditSheetWidth,     EditSheetHeight,   EditBendLines,
-          EditWeldGap, EditLap,            EditAllowanceLarge, EditAllowanceSmall};
+  return {EditPieces,  EditSheetWidth, EditSheetHeight,    EditBendLines,
+          EditWeldGap, EditLap,        EditAllowanceLarge, EditAllowanceSmall};
 }
 
 QLabel* ExportDialog::ReasonOf(QLineEdit* edit) const {
@@ -441,7 +599,7 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
     for (QLineEdit* edit : NumberEdits()) {
       if (watched != edit) continue;
       if (dialogKey || KeyEventPasses(*key)) break;
-      ReasonOf(edit)->setText(kKeyRefused);
+      ReasonOf(edit)->setText(KeyRefused());
       return true;
     }
   }
@@ -486,12 +644,15 @@ void ExportDialog::Update() {
 
   QString sheetReason;
   if (bySheet) {
-    const pattern::LengthReading width = pattern::ReadSheetSide(Utf8(EditSheetWidth->text()));
-    const pattern::LengthReading height = pattern::ReadSheetSide(Utf8(EditSheetHeight->text()));
+    const calc::Units units = calc::display::CurrentUnits();
+    const pattern::LengthReading width =
+        pattern::ReadSheetSide(Utf8(EditSheetWidth->text()), units);
+    const pattern::LengthReading height =
+        pattern::ReadSheetSide(Utf8(EditSheetHeight->text()), units);
     if (width.refusal != pattern::Refusal::None)
-      sheetReason = QStringLiteral("ширина: ") + LengthReason(width.refusal);
+      sheetReason = SheetReason(true, width.refusal);
     else if (height.refusal != pattern::Refusal::None)
-      sheetReason = QStringLiteral("высота: ") + LengthReason(height.refusal);
+      sheetReason = SheetReason(false, height.refusal);
     request.sheet = pattern::Sheet{width.value, height.value};
     valid = valid && sheetReason.isEmpty();
   }
@@ -507,20 +668,19 @@ void ExportDialog::Update() {
   QString additionReason;
   const auto addition = [&](QLineEdit* edit, const QString& name, double most,
                             pattern::LengthReading (*read)(std::string_view, calc::Units)) {
-    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::Units::Mm);
+    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::display::CurrentUnits());
     if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
     return reading.value;
   };
   pattern::Allowances& a = request.allowances;
-  a.weldGap = addition(EditWeldGap, QStringLiteral("зазор под сварку"), pattern::kMaxWeldGap,
-                       pattern::ReadWeldGap);
-  a.lap = addition(EditLap, QStringLiteral("нахлест"), pattern::kMaxLap, pattern::ReadLap);
-  a.large = addition(EditAllowanceLarge, QStringLiteral("припуск большой кромки"),
-                     pattern::kMaxAllowance, pattern::ReadAllowance);
-  a.small = addition(EditAllowanceSmall, QStringLiteral("припуск малой кромки"),
-                     pattern::kMaxAllowance, pattern::ReadAllowance);
+  a.weldGap = addition(EditWeldGap, WeldGapName(), pattern::kMaxWeldGap, pattern::ReadWeldGap);
+  a.lap = addition(EditLap, LapName(), pattern::kMaxLap, pattern::ReadLap);
+  a.large = addition(EditAllowanceLarge, LargeAllowanceName(), pattern::kMaxAllowance,
+                     pattern::ReadAllowance);
+  a.small = addition(EditAllowanceSmall, SmallAllowanceName(), pattern::kMaxAllowance,
+                     pattern::ReadAllowance);
   a.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
-  if (additionReason.isEmpty() && a.weldGap != 0 && a.lap != 0) additionReason = kGapAndLap;
+  if (additionReason.isEmpty() && a.weldGap != 0 && a.lap != 0) additionReason = GapAndLap();
   LabelAllowancesReason->setText(additionReason);
   valid = valid && additionReason.isEmpty();
 
@@ -538,7 +698,8 @@ void ExportDialog::Update() {
     request_.reset();
     planner_.Drop();
     planningShown_.stop();
-    LabelResult->setText(QStringLiteral("Раскрой не рассчитан: исправьте число."));
+    LabelResult->setText(
+        QCoreApplication::translate("ui::ExportDialog", "Раскрой не рассчитан: исправьте число."));
     UpdateOk();
     return;
   }
@@ -558,7 +719,7 @@ void ExportDialog::Update() {
       },
       [this](exporter::PlannedPattern plan) { ShowPlan(std::move(plan)); });
   // Keys typed quicker than the pattern comes do not put «считаю…» off.
-  if (!planningShown_.isActive() && LabelResult->text() != kPlanning) planningShown_.start();
+  if (!planningShown_.isActive() && LabelResult->text() != Planning()) planningShown_.start();
   UpdateOk();
 }
 
@@ -588,11 +749,10 @@ void ExportDialog::UpdateOk() {
 void ExportDialog::Browse() {
   const exporter::FileFormat format = Format();
   const QString extension = QString::fromLatin1(exporter::FileExtension(format));
-  QFileDialog dialog(this, QStringLiteral("Сохранить как"));
+  QFileDialog dialog(this, QCoreApplication::translate("ui::ExportDialog", "Сохранить как"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(extension.mid(1).toUpper() + QStringLiteral(" (*") + extension +
-                       QLatin1Char(')'));
+  dialog.setNameFilter(QStringLiteral("%1 (*%2)").arg(extension.mid(1).toUpper(), extension));
   dialog.setDefaultSuffix(extension.mid(1));
   const QFileInfo current(EditFile->text());
   dialog.setDirectory(current.absolutePath());
@@ -614,7 +774,8 @@ void ExportDialog::accept() {
   if (!ButtonOk->isEnabled()) return;
   QString path = EditFile->text();
   if (std::filesystem::path(Utf8(path)).filename().empty()) {
-    messages_.Error(QStringLiteral("Не указано имя файла: \"") + path + QStringLiteral("\"."));
+    messages_.Error(
+        QCoreApplication::translate("ui::ExportDialog", "Не указано имя файла: \"%1\".").arg(path));
     return;
   }
   // A name typed without the format's extension gets it, in the field too.
@@ -627,8 +788,9 @@ void ExportDialog::accept() {
   // A read-only file is never replaced: the writer refuses it and says so.
   if (existing.exists() && existing.isFile() && HasWritePermission(existing) &&
       path != confirmed_) {
-    if (!messages_.Question(QStringLiteral("Файл \"") + FileNameOf(path) +
-                            QStringLiteral("\" уже существует.\rЗаменить его?")))
+    if (!messages_.Question(QCoreApplication::translate(
+                                "ui::ExportDialog", "Файл \"%1\" уже существует.\rЗаменить его?")
+                                .arg(FileNameOf(path))))
       return;
   }
 
@@ -639,15 +801,14 @@ void ExportDialog::accept() {
                                    chosen.dxf};
   writing_ = true;
   UpdateOk();
-  LabelWritten->setText(QStringLiteral("записываю ") + BreakableText(FileNameOf(path)) +
-                        QStringLiteral("…"));
+  LabelWritten->setText(QCoreApplication::translate("ui::ExportDialog", "записываю %1…")
+                            .arg(BreakableText(FileNameOf(path))));
   composer_.Start(
       [file, development = case_.development, texts = case_.texts, request = *request_,
        plan = *plan_] {
         Composed composed;
         try {
-          composed.bytes =
-              exporter::ComposeCaseFile(file, development, texts, request, plan).bytes;
+          composed.bytes = exporter::ComposeCaseFile(file, development, texts, request, plan).bytes;
         } catch (const calc::CommandError& error) {
           composed.error = error.BoxText();
         } catch (const std::exception& error) {
@@ -678,7 +839,7 @@ void ExportDialog::Written(const QString& path, const ExportChoices& chosen, Com
     // folder it went into.
     choices_ = chosen;
     choices_.folder = QFileInfo(path).absolutePath();
-    ButtonCancel->setText(QStringLiteral("Закрыть"));
+    ButtonCancel->setText(QCoreApplication::translate("ui::ExportDialog", "Закрыть"));
   }
   ShowWritten();
   UpdateOk();
@@ -690,13 +851,14 @@ void ExportDialog::ShowWritten() {
     LabelWritten->clear();
     return;
   }
-  const QString note = QStringLiteral("Записан файл: ") + QFileInfo(written_).absoluteFilePath();
+  const QString note = QCoreApplication::translate("ui::ExportDialog", "Записан файл: %1")
+                           .arg(QFileInfo(written_).absoluteFilePath());
   LabelWritten->setToolTip(note);
   // In the lines kept for it: a path longer than they hold loses its middle,
   // which the tooltip shows.
   const int width = LabelWritten->width() > 0 ? LabelWritten->width() : ResultArea->width();
-  LabelWritten->setText(BreakableText(ShortenWideLines(
-      note, QFontMetricsF(LabelWritten->font()), 0.9 * width * kWrittenLines)));
+  LabelWritten->setText(BreakableText(
+      ShortenWideLines(note, QFontMetricsF(LabelWritten->font()), 0.9 * width * kWrittenLines)));
 }
 
 void ExportDialog::done(int result) {
@@ -721,6 +883,7 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.allowanceSmall = EditAllowanceSmall->text();
   chosen.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
   chosen.dxf = ChosenDxf();
+  chosen.units = calc::display::CurrentUnits();
   return chosen;
 }
 

@@ -44,8 +44,13 @@ struct ExportChoices {
   QString allowanceSmall = QStringLiteral("0");
   pattern::Marks marks = pattern::Marks::None;
   exporter::DxfFormat dxf;
-  QString folder;  // of the last file written; empty: the working folder
+  QString folder;                       // of the last file written; empty: the working folder
+  calc::Units units = calc::Units::Mm;  // what the lengths above are typed in
 };
+
+// `choices` with their lengths carried into `units`; the sheet left at its
+// first size becomes the shop's 4 x 8 ft sheet in inches (and back).
+ExportChoices ChoicesIn(ExportChoices choices, calc::Units units);
 
 // A calculated case: the field texts the files are named after and the
 // development they draw; with an offset, the eccentric reducer of the same
@@ -90,6 +95,7 @@ class ExportDialog : public QDialog {
   void done(int result) override;
 
   // Controls, for the tests.
+  QComboBox* ComboUnits;  // mm or inches: the user's choice, shared with the windows
   QRadioButton* FormatDxf;
   QRadioButton* FormatSvg;
   QRadioButton* FormatTemplate;
@@ -101,6 +107,7 @@ class ExportDialog : public QDialog {
   QRadioButton* PiecesBySheet;
   QLineEdit* EditSheetWidth;
   QLineEdit* EditSheetHeight;
+  QLabel* LabelSheetUnit;
   QLabel* LabelSheetReason;
   QScrollArea* ResultArea;  // of a fixed height, holding LabelResult
   QLabel* LabelResult;
@@ -113,9 +120,9 @@ class ExportDialog : public QDialog {
   QLineEdit* EditAllowanceLarge;
   QLineEdit* EditAllowanceSmall;
   QLabel* LabelAllowancesReason;
-  QComboBox* ComboMarks;        // нет, риски, надрезы
-  QComboBox* ComboDxfVersion;   // 2000, R12; for the DXF only
-  QComboBox* ComboDxfOutline;   // arcs and lines, or one polyline; for the DXF only
+  QComboBox* ComboMarks;       // нет, риски, надрезы
+  QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only
+  QComboBox* ComboDxfOutline;  // arcs and lines, or one polyline; for the DXF only
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;
@@ -154,11 +161,16 @@ class ExportDialog : public QDialog {
   QLabel* ReasonOf(QLineEdit* edit) const;
   QList<QLineEdit*> NumberEdits() const;
   exporter::DxfFormat ChosenDxf() const;
+  // The unit names and reasons of the display units; the lengths typed
+  // carried into the units chosen, which are kept for the user.
+  void ShowUnits();
+  void UnitsChosen(calc::Units units);
 
   ExportCase case_;
   ExportChoices& choices_;
   Messages& messages_;
   QButtonGroup* formats_;
+  QList<QLabel*> additionUnits_;
   exporter::FileFormat shownFormat_;
   Planner planFunction_;
   LatestJob<exporter::PlannedPattern> planner_{this};
@@ -166,7 +178,7 @@ class ExportDialog : public QDialog {
   QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
   std::optional<exporter::PatternRequest> request_;  // what the numbers ask for; none when refused
   std::optional<exporter::PlannedPattern> plan_;     // its pattern, once worked out
-  bool acceptWaiting_ = false;  // OK was pressed before the pattern was there
+  bool acceptWaiting_ = false;                       // OK was pressed before the pattern was there
   bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -8,12 +9,15 @@
 #include <limits>
 
 #include "calc/calculate.h"
+#include "calc/display_format.h"
 #include "calc/errors.h"
+#include "calc/text.h"
 #include "script/atomic_file.h"
 #include "script/script_text.h"
 #include "script/settings.h"
 #include "ui/shared_input.h"
 #include "ui/texts.h"
+#include "ui/units_choice.h"
 
 namespace ui {
 
@@ -23,6 +27,11 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // Label texts break their lines with "\r"; QLabel breaks only on "\n".
 QString LabelText(const std::string& text) { return DisplayText(FromUtf8(text)); }
+
+// A text of another module (a check's message, the script's), in the user's
+// language: the module translates its constants under its own context.
+QString CalcText(const std::string& text) { return FromUtf8(calc::text::Tr("calc", text.c_str())); }
+std::string ScriptText(const char* text) { return calc::text::Tr("script", text); }
 
 // A button shows "&" as a mnemonic marker unless it is doubled.
 QString ButtonCaption(const std::string& text) {
@@ -35,7 +44,7 @@ QString ButtonCaption(const std::string& text) {
 
 TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FromUtf8(kWindowCaption));
+  setWindowTitle(WindowCaption());
   setFont(LayoutFont(kFontPixels12, false));
   resize(kClientSize);
   move(kWindowPosition);
@@ -48,8 +57,6 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
 
   LabelVvod =
       MakeLabel("LabelVvod", QRect(63, 4, 234, 35), kFontPixels10, false, Qt::AlignLeft, true);
-  LabelVvod->setText(
-      QStringLiteral("Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :"));
 
   ImageRazv1 =
       new PictureBox(QStringLiteral(":/sketches/razv1.svg"), PictureBox::Fit::Stretch, this);
@@ -79,7 +86,7 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
                            Qt::AlignLeft, true);
   LabelZZZ =
       MakeLabel("LabelZZZ", QRect(19, 252, 158, 45), kFontPixels8, false, Qt::AlignLeft, true);
-  LabelZZZ->setText(FromUtf8(kCreditsText));
+  LabelZZZ->setText(CreditsText());
   for (QLabel* result :
        {Label1Grad, LabelRk, LabelRkm, LabelB1, LabelB2, Label2Grad, LabelSpravka, LabelZZZ})
     result->hide();
@@ -88,27 +95,48 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   EditDn = MakeEdit("EditDn", QRect(220, 148, 65, 24), "400");
   EditH = MakeEdit("EditH", QRect(124, 40, 65, 24), "300");
   EditS = MakeEdit("EditS", QRect(232, 48, 50, 24), "0.5");
-  // The fields stand on the sketch at the dimensions they hold, with no
-  // label of their own: screen readers get what each one is.
-  EditDv->setAccessibleName(QStringLiteral("Меньший диаметр Dv, мм"));
-  EditDn->setAccessibleName(QStringLiteral("Больший диаметр Dn, мм"));
-  EditH->setAccessibleName(QStringLiteral("Высота перехода H, мм"));
-  EditS->setAccessibleName(QStringLiteral("Толщина листа S, мм"));
 
   ButtonRaschetRazv = MakeButton("ButtonRaschetRazv", QRect(4, 312, 250, 33),
-                                 QStringLiteral("Рассчитать развертку"));
+                                 QCoreApplication::translate("ui::TForm1", "Рассчитать развертку"));
   ButtonFileSCR = MakeButton("ButtonFileSCR", QRect(4, 368, 250, 33),
-                             ButtonCaption(script::kScriptButtonCaption));
+                             ButtonCaption(ScriptText(script::kScriptButtonCaption)));
   ButtonFileSCR->setEnabled(false);
-  ButtonNewRaschet = MakeButton("ButtonNewRaschet", QRect(4, 424, 250, 33),
-                                QStringLiteral("Новый расчет развертки"));
+  ButtonNewRaschet =
+      MakeButton("ButtonNewRaschet", QRect(4, 424, 250, 33),
+                 QCoreApplication::translate("ui::TForm1", "Новый расчет развертки"));
   ButtonNewRaschet->setEnabled(false);
-  ButtonAboutProgram =
-      MakeButton("ButtonAboutProgram", QRect(584, 4, 141, 25), QStringLiteral("О программе"));
+  ButtonAboutProgram = MakeButton("ButtonAboutProgram", QRect(584, 4, 141, 25),
+                                  QCoreApplication::translate("ui::TForm1", "О программе"));
   // In the free strip at the top, clear of the transition sketch (which ends
   // at x 397) and of the development's sketch (which starts at y 28).
-  ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25), QStringLiteral("Экспорт…"));
+  ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25),
+                            QCoreApplication::translate("ui::TForm1", "Экспорт…"));
   ButtonExport->setEnabled(false);
+  // The units of the four fields and of every length shown: one row in the
+  // free gap between the calculate and the script buttons (y 345 to 368),
+  // below the transition sketch (which ends at y 329).
+  units_ = StoredUnits();
+  calc::display::SetUnits(units_);
+  LabelUnits =
+      MakeLabel("LabelUnits", QRect(8, 349, 72, 16), kFontPixels8, false, Qt::AlignLeft, false);
+  LabelUnits->setText(QCoreApplication::translate("ui::TForm1", "Единицы:"));
+  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "мм"), this);
+  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "дюймы"), this);
+  RadioMm->setObjectName(QStringLiteral("RadioMm"));
+  RadioIn->setObjectName(QStringLiteral("RadioIn"));
+  RadioMm->setGeometry(84, 348, 64, 18);
+  RadioIn->setGeometry(152, 348, 98, 18);
+  auto* unitsGroup = new QButtonGroup(this);
+  for (QRadioButton* radio : {RadioMm, RadioIn}) {
+    radio->setFont(LayoutFont(kFontPixels8, false));
+    // Chosen with the mouse: the keyboard's way through the window (the
+    // fields, the commands, round to the first field) stays as it was.
+    radio->setFocusPolicy(Qt::ClickFocus);
+    unitsGroup->addButton(radio);
+  }
+  RadioMm->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в мм"));
+  RadioIn->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в дюймах"));
+  ShowUnits();
 
   setTabOrder(EditDv, EditDn);
   setTabOrder(EditDn, EditH);
@@ -128,6 +156,61 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   connect(ButtonNewRaschet, &QPushButton::clicked, this, &TForm1::ButtonNewRaschetClick);
   connect(ButtonAboutProgram, &QPushButton::clicked, this, &TForm1::ButtonAboutProgramClick);
   connect(ButtonExport, &QPushButton::clicked, this, &TForm1::ButtonExportClick);
+  for (QRadioButton* radio : {RadioMm, RadioIn})
+    connect(radio, &QRadioButton::clicked, this, [this] {
+      Guarded([this] { SetUnits(RadioIn->isChecked() ? calc::Units::In : calc::Units::Mm); });
+    });
+}
+
+void TForm1::ShowUnits() {
+  const bool inches = units_ == calc::Units::In;
+  LabelVvod->setText(
+      inches
+          ? QCoreApplication::translate(
+                "ui::TForm1", "Введите размеры перехода в дюймах (десятичный разделитель ТОЧКА) :")
+          : QCoreApplication::translate(
+                "ui::TForm1", "Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :"));
+  // The fields stand on the sketch at the dimensions they hold, with no
+  // label of their own: screen readers get what each one is.
+  EditDv->setAccessibleName(
+      inches ? QCoreApplication::translate("ui::TForm1", "Меньший диаметр Dv, дюймы")
+             : QCoreApplication::translate("ui::TForm1", "Меньший диаметр Dv, мм"));
+  EditDn->setAccessibleName(
+      inches ? QCoreApplication::translate("ui::TForm1", "Больший диаметр Dn, дюймы")
+             : QCoreApplication::translate("ui::TForm1", "Больший диаметр Dn, мм"));
+  EditH->setAccessibleName(
+      inches ? QCoreApplication::translate("ui::TForm1", "Высота перехода H, дюймы")
+             : QCoreApplication::translate("ui::TForm1", "Высота перехода H, мм"));
+  EditS->setAccessibleName(inches
+                               ? QCoreApplication::translate("ui::TForm1", "Толщина листа S, дюймы")
+                               : QCoreApplication::translate("ui::TForm1", "Толщина листа S, мм"));
+  (inches ? RadioIn : RadioMm)->setChecked(true);
+}
+
+void TForm1::SetUnits(calc::Units units) {
+  const calc::Units from = units_;
+  if (units == from) return;
+  StoreUnits(units);
+  units_ = units;
+  // The typed sizes are carried over, so the fields keep meaning the same
+  // transition; a text the window converted and nobody changed since comes
+  // back as it was typed.
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH}) {
+    Typed& typed = typed_[edit];
+    if (typed.units == units && edit->text() == typed.converted) {
+      SetFieldText(edit, typed.text);
+    } else {
+      typed = {from, edit->text(), ConvertedLength(edit->text(), from, units)};
+      SetFieldText(edit, typed.converted);
+    }
+  }
+  ShowUnits();
+  // The development shown is the same calculation: its dimensions are
+  // written again in the new units.
+  if (!EditH->isEnabled()) {
+    development_.texts = calc::MakeDimensionTexts(current_, units);
+    ShowDimensions(development_.texts);
+  }
 }
 
 QLabel* TForm1::MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
@@ -224,6 +307,7 @@ calc::FieldTexts TForm1::Texts() const {
   texts.dv = EditDv->text().toStdString();
   texts.dn = EditDn->text().toStdString();
   texts.h = EditH->text().toStdString();
+  texts.units = units_;
   return texts;
 }
 
@@ -248,7 +332,7 @@ void TForm1::FormActivate() {
     const script::Settings settings = script::ReadSettings();
     if (settings.status == script::SettingsStatus::Missing) {
       ButtonRaschetRazv->setEnabled(false);
-      messages_.Info(FromUtf8(script::kMissingSettingsMessage));
+      messages_.Info(FromUtf8(ScriptText(script::kMissingSettingsMessage)));
       return;
     }
     osmodeStr_ = settings.osmode;  // empty when the file could not be opened
@@ -263,7 +347,7 @@ void TForm1::DoImagePerexodMouseDown(Qt::MouseButton button) {
   const auto height =
       calc::SuggestHeight(EditDn->text().toStdString(), EditDv->text().toStdString());
   if (const auto* failure = std::get_if<calc::CheckFailure>(&height)) {
-    messages_.Info(FromUtf8(failure->message));
+    messages_.Info(CalcText(failure->message));
     EditOf(failure->field)->setFocus();
     return;
   }
@@ -278,7 +362,7 @@ void TForm1::ImagePerexodDblClick(Qt::MouseButton button) {
   // Qt delivers the double click in place of the second press: the help comes
   // first for the left button, then the second press's action.
   Guarded([&] {
-    if (button == Qt::LeftButton) messages_.Info(FromUtf8(kHelpText));
+    if (button == Qt::LeftButton) messages_.Info(HelpText());
     DoImagePerexodMouseDown(button);
   });
 }
@@ -288,7 +372,7 @@ void TForm1::ButtonRaschetRazvClick() {
     // All or nothing: a failure in the geometry leaves the window as it was.
     const calc::CalculateResult result = calc::Calculate(Texts());
     if (const auto* failure = std::get_if<calc::CheckFailure>(&result)) {
-      messages_.Info(FromUtf8(failure->message));
+      messages_.Info(CalcText(failure->message));
       EditOf(failure->field)->setFocus();
       return;
     }
@@ -305,27 +389,29 @@ void TForm1::ButtonRaschetRazvClick() {
     ButtonExport->setEnabled(true);
     ButtonNewRaschet->setEnabled(true);
 
-    const calc::DimensionTexts& texts = development.texts;
-    const bool under180 = texts.layout == calc::Layout::Under180;
-    QWidget* picture = under180 ? static_cast<QWidget*>(ImageRazv1) : ImageRazv2;
-    QLabel* angle = under180 ? Label1Grad : Label2Grad;
-    picture->show();
-    angle->show();
-    angle->setText(FromUtf8(texts.angle.text));
-    angle->setToolTip(FromUtf8(texts.angle.hint));
-    LabelB1->setText(FromUtf8(texts.b1));
-    LabelB2->setText(FromUtf8(texts.b2));
-    LabelSpravka->setText(LabelText(texts.reference));
-    LabelRk->show();
-    LabelRkm->show();
-    LabelRk->setText(FromUtf8(texts.rk));
-    LabelRkm->setText(FromUtf8(texts.rkm));
-    LabelB1->show();
-    LabelB2->show();
-    LabelSpravka->show();
-
+    ShowDimensions(development.texts);
     ButtonRaschetRazv->setEnabled(false);
   });
+}
+
+void TForm1::ShowDimensions(const calc::DimensionTexts& texts) {
+  const bool under180 = texts.layout == calc::Layout::Under180;
+  QWidget* picture = under180 ? static_cast<QWidget*>(ImageRazv1) : ImageRazv2;
+  QLabel* angle = under180 ? Label1Grad : Label2Grad;
+  picture->show();
+  angle->show();
+  angle->setText(FromUtf8(texts.angle.text));
+  angle->setToolTip(FromUtf8(texts.angle.hint));
+  LabelB1->setText(FromUtf8(texts.b1));
+  LabelB2->setText(FromUtf8(texts.b2));
+  LabelSpravka->setText(LabelText(texts.reference));
+  LabelRk->show();
+  LabelRkm->show();
+  LabelRk->setText(FromUtf8(texts.rk));
+  LabelRkm->setText(FromUtf8(texts.rkm));
+  LabelB1->show();
+  LabelB2->show();
+  LabelSpravka->show();
 }
 
 void TForm1::ButtonFileSCRClick() {
@@ -350,22 +436,24 @@ void TForm1::ButtonNewRaschetClick() {
     EditDn->setEnabled(true);
     EditH->setEnabled(true);
     ButtonRaschetRazv->setEnabled(true);
-    ButtonFileSCR->setText(ButtonCaption(script::kScriptButtonCaption));
+    ButtonFileSCR->setText(ButtonCaption(ScriptText(script::kScriptButtonCaption)));
     ButtonExport->setToolTip(QString());
   });
 }
 
 void TForm1::ButtonAboutProgramClick() {
-  Guarded([this] { messages_.Info(FromUtf8(kAboutText)); });
+  Guarded([this] { messages_.Info(AboutText()); });
 }
 
 void TForm1::ButtonExportClick() {
   Guarded([this] {
     ExportDialog dialog({Texts(), development_}, exportChoices_, messages_, this);
     dialog.exec();
+    // The dialog may have changed the units: the window follows.
+    SetUnits(calc::display::CurrentUnits());
     if (dialog.WrittenFile().isEmpty()) return;
-    ButtonExport->setToolTip(QStringLiteral("Записан файл: ") +
-                             QFileInfo(dialog.WrittenFile()).absoluteFilePath());
+    ButtonExport->setToolTip(QCoreApplication::translate("ui::TForm1", "Записан файл: %1")
+                                 .arg(QFileInfo(dialog.WrittenFile()).absoluteFilePath()));
   });
 }
 

@@ -2,10 +2,13 @@
 // The program's one window: the four dimension fields over the transition
 // sketch, the command buttons, and the development with its dimensions.
 
+#include <QButtonGroup>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -70,6 +73,14 @@ class TForm1 : public QWidget {
   QPushButton* ButtonNewRaschet;
   QPushButton* ButtonAboutProgram;
   QPushButton* ButtonExport;
+  QLabel* LabelUnits;
+  QRadioButton* RadioMm;  // mm or inches, kept in the user's settings
+  QRadioButton* RadioIn;
+
+  // The units the fields are typed in and lengths are shown in; the typed
+  // texts are converted, a development shown is written again.
+  void SetUnits(calc::Units units);
+  calc::Units Units() const { return units_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -85,6 +96,8 @@ class TForm1 : public QWidget {
 
   void DoImagePerexodMouseDown(Qt::MouseButton button);
   calc::FieldTexts Texts() const;
+  void ShowUnits();
+  void ShowDimensions(const calc::DimensionTexts& texts);
   QLineEdit* EditOf(calc::Field field) const;
   // A text the program puts into a field, shown from its start.
   static void SetFieldText(QLineEdit* edit, const QString& text);
@@ -99,6 +112,14 @@ class TForm1 : public QWidget {
   ExportChoices exportChoices_;
   std::string osmodeStr_;
   bool activated_ = false;
+  calc::Units units_ = calc::Units::Mm;
+  // A field's text before the units last changed, and what it became.
+  struct Typed {
+    calc::Units units = calc::Units::Mm;
+    QString text;
+    QString converted;
+  };
+  QHash<const QLineEdit*, Typed> typed_;
   // Set while an event handler runs: no step of a command moves the focus.
   bool keepFocus_ = false;
 };

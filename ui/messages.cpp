@@ -43,8 +43,8 @@ bool BoxMessages::Question(const QString& text) {
   QMessageBox box(QMessageBox::Question, ApplicationTitle(QCoreApplication::applicationFilePath()),
                   DisplayText(text), QMessageBox::NoButton, QApplication::activeModalWidget());
   box.setTextFormat(Qt::PlainText);
-  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(QCoreApplication::translate("ui", "Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QCoreApplication::translate("ui", "Нет"), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
   box.exec();

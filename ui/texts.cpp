@@ -1,21 +1,40 @@
 #include "ui/texts.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 
-const char* const kWindowCaption = "Развертка перехода с круглого сечения на круглое";
+const char* const kWindowCaption =
+    QT_TRANSLATE_NOOP("ui", "Развертка перехода с круглого сечения на круглое");
 
-const char* const kCreditsText = "Kvo_MOLTEVANIR: разработка и сопровождение - авторы программы";
+const char* const kCreditsText =
+    QT_TRANSLATE_NOOP("ui", "Kvo_MOLTEVANIR: разработка и сопровождение - авторы программы");
 
 // Lines are joined by a lone carriage return, as in every message of the
 // program; the message box turns them into line breaks when it shows them.
-const char* const kAboutText =
-    "Программа Kvo_MOLTEVANIR\r"
-    "\"Развертка перехода с круглого сечения на круглое\".\r"
-    KVO_ABOUT_TERMS
-    "При двойном щелчке (double click) по изображению перехода\r"
-    "появится окно с описанием работы программы.";
+const char* const kAboutTerms =
+    QT_TRANSLATE_NOOP("ui",
+                      "Разработчик: авторы программы Kvo_MOLTEVANIR.\r"
+                      "Программа распространяется свободно: ее можно копировать\r"
+                      "и передавать другим без ограничений и без оплаты,\r"
+                      "сохраняя эти сведения о программе.\r"
+                      "Результаты работы программы разрешается использовать\r"
+                      "в коммерческих целях.\r"
+                      "Ввиду возможных ошибок человека и техники разработчик\r"
+                      "не несет материальной или иной ответственности за прямой или кос-\r"
+                      "венный ущерб, причиненный в результате использования\r"
+                      "программы.\r");
 
-const char* const kHelpText =
+const char* const kAboutText =
+    QT_TRANSLATE_NOOP("ui",
+                      "Программа Kvo_MOLTEVANIR\r"
+                      "\"Развертка перехода с круглого сечения на круглое\".\r"
+                      "%1"
+                      "При двойном щелчке (double click) по изображению перехода\r"
+                      "появится окно с описанием работы программы.");
+
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "ui",
     "Программа предназначена для расчета развертки перехода прямого с круглого сечения\r"
     "на круглое. Развертка не учитывает припуски на фальцы, сварку, резку материала и т. п.\r"
     " 1. Запустить программу, ввести размеры, определяющие конфигурацию перехода. После ввода\r"
@@ -64,6 +83,20 @@ const char* const kHelpText =
     " - соединить крайние точки криволинейных контуров развертки (первая точка - с первой,\r"
     "последняя точка - с последней точкой) прямыми отрезками;\r"
     " - при необходимости построения  половины (или четверти) развертки можно использовать\r"
-    "координаты девяти (или пяти) точек.";
+    "координаты девяти (или пяти) точек.");
+
+QString WindowCaption() { return QCoreApplication::translate("ui", kWindowCaption); }
+
+QString CreditsText() { return QCoreApplication::translate("ui", kCreditsText); }
+
+QString AboutText(const char* context, const char* about) {
+  // One substitution: the terms hold no "%".
+  return QCoreApplication::translate(context, about)
+      .arg(QCoreApplication::translate("ui", kAboutTerms));
+}
+
+QString AboutText() { return AboutText("ui", kAboutText); }
+
+QString HelpText() { return QCoreApplication::translate("ui", kHelpText); }
 
 }  // namespace ui

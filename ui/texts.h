@@ -1,26 +1,27 @@
 #pragma once
 // Fixed texts of the window: caption, credits line, about and help messages.
-// UTF-8; lines of the messages are separated by a single "\r".
+// UTF-8; lines of the messages are separated by a single "\r". The constants
+// are the Russian sources, marked for the catalogue (context "ui"); the
+// functions give them in the user's language.
 
-// The terms both programs' about boxes state, between their names and how
-// to get help: a literal, so that each box is one string.
-#define KVO_ABOUT_TERMS                                                    \
-  "Разработчик: авторы программы Kvo_MOLTEVANIR.\r"                      \
-  "Программа распространяется свободно: ее можно копировать\r"          \
-  "и передавать другим без ограничений и без оплаты,\r"                  \
-  "сохраняя эти сведения о программе.\r"                                 \
-  "Результаты работы программы разрешается использовать\r"              \
-  "в коммерческих целях.\r"                                              \
-  "Ввиду возможных ошибок человека и техники разработчик\r"              \
-  "не несет материальной или иной ответственности за прямой или кос-\r" \
-  "венный ущерб, причиненный в результате использования\r"               \
-  "программы.\r"
+#include <QString>
 
 namespace ui {
 
 extern const char* const kWindowCaption;
 extern const char* const kCreditsText;
-extern const char* const kAboutText;  // 14 lines
+// The terms both programs' about boxes state, between their names and how
+// to get help; put into each about text at its %1.
+extern const char* const kAboutTerms;
+extern const char* const kAboutText;  // with kAboutTerms at %1: 14 lines
 extern const char* const kHelpText;   // 49 lines
+
+QString WindowCaption();
+QString CreditsText();
+// kAboutText (or another about text of context "ui" or "ekscentr") with the
+// terms put in, in the user's language.
+QString AboutText();
+QString AboutText(const char* context, const char* about);
+QString HelpText();
 
 }  // namespace ui

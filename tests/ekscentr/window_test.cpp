@@ -19,6 +19,7 @@
 #include "../ui/accessible_names.h"
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
+#include "ui/texts.h"
 #include "export/point_tables.h"
 #include "recording_messages.h"
 #include "ui/export_dialog.h"
@@ -321,7 +322,9 @@ class WindowTest : public QObject {
     QCOMPARE(w.ButtonAbout->text(), QStringLiteral("О программе"));
     w.ButtonAbout->click();
     QCOMPARE(messages.shown.size(), size_t{3});
-    QCOMPARE(messages.shown[2], QString::fromUtf8(ekscentr::kAboutText));
+    QCOMPARE(messages.shown[2], ekscentr::AboutText());
+    QVERIFY(messages.shown[2].contains(QString::fromUtf8(ui::kAboutTerms)));
+    QVERIFY(!messages.shown[2].contains(QLatin1Char('%')));
     QVERIFY(messages.shown[2].startsWith(QStringLiteral("Программа Kvo_EKSCENTR\r")));
     QVERIFY(!messages.shown[2].contains(QLatin1Char('@')));
 

@@ -1083,7 +1083,8 @@ void ExportDialogTest::ButtonInTheWindow() {
   QCOMPARE(button->nextInFocusChain(), f.ButtonAboutProgram);
   QVERIFY(button->x() < f.ButtonAboutProgram->x());
   next = f.ButtonAboutProgram;
-  while ((next = next->nextInFocusChain())->focusPolicy() == Qt::NoFocus) {
+  // (as Tab goes: past what takes no focus from the keyboard)
+  while (!((next = next->nextInFocusChain())->focusPolicy() & Qt::TabFocus)) {
   }
   QCOMPARE(next, f.EditDv);
 

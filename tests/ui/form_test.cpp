@@ -147,7 +147,6 @@ QString LongFieldError(int length) {
   return QStringLiteral("'") + word + QStringLiteral("' is not a valid floating point value.");
 }
 
-QStringList Lines(const char* text) { return Q(text).split(QLatin1Char('\r')); }
 
 }  // namespace
 
@@ -699,7 +698,7 @@ void FormTest::HelpAndAboutChangeNoFlag() {
     w.messages.shown.clear();
     w.Click(f.ButtonAboutProgram);
     QCOMPARE(w.messages.shown.size(), size_t(1));
-    QCOMPARE(w.messages.shown[0].text, Q(ui::kAboutText));
+    QCOMPARE(w.messages.shown[0].text, ui::AboutText());
     QVERIFY(!w.messages.shown[0].error);
     VerifyState(f, calculated, 1);
   }
@@ -1026,14 +1025,17 @@ void FormTest::HelpText() {
 }
 
 void FormTest::AboutText() {
-  const QStringList lines = Lines(ui::kAboutText);
+  // The Russian text as the box shows it: the terms put in whole.
+  const QString about = ui::AboutText();
+  const QStringList lines = about.split(QLatin1Char('\r'));
   QCOMPARE(lines.size(), 14);
-  QVERIFY(!Q(ui::kAboutText).contains(QLatin1Char('\n')));
+  QVERIFY(!about.contains(QLatin1Char('\n')));
+  QVERIFY(!about.contains(QLatin1Char('%')));
   QCOMPARE(lines[0], Q("Программа Kvo_MOLTEVANIR"));
   QCOMPARE(lines[1], QLatin1Char('"') + Q(ui::kWindowCaption) + QStringLiteral("\"."));
   QCOMPARE(lines[2], Q("Разработчик: авторы программы Kvo_MOLTEVANIR."));
   // No address that nobody reads.
-  QVERIFY(!Q(ui::kAboutText).contains(QLatin1Char('@')));
+  QVERIFY(!about.contains(QLatin1Char('@')));
   QVERIFY(lines[9].endsWith(QLatin1Char('-')));
   QCOMPARE(lines[12], Q("При двойном щелчке (double click) по изображению перехода"));
   QCOMPARE(lines[13], Q("появится окно с описанием работы программы."));
@@ -1181,7 +1183,7 @@ void FormTest::MessageBoxFitsTheScreen_data() {
   // 1280 x 1024 with a panel of 28 pixels at the top.
   const QRect tall(0, 28, 1280, 996);
   const QMargins none, thin(1, 20, 1, 1), thick(4, 30, 4, 4);
-  const QString help = Q(ui::kHelpText), about = Q(ui::kAboutText);
+  const QString help = Q(ui::kHelpText), about = ui::AboutText();
   const QString megabyte = QStringLiteral("'") + QString(1 << 20, QLatin1Char('7')) +
                            QStringLiteral("' is not a valid floating point value.");
 
