@@ -345,7 +345,7 @@ void TForm1::DoImagePerexodMouseDown(Qt::MouseButton button) {
   // script is named after it, so it must not change until a new calculation.
   if (!EditH->isEnabled()) return;
   const auto height =
-      calc::SuggestHeight(EditDn->text().toStdString(), EditDv->text().toStdString());
+      calc::SuggestHeight(EditDn->text().toStdString(), EditDv->text().toStdString(), units_);
   if (const auto* failure = std::get_if<calc::CheckFailure>(&height)) {
     messages_.Info(CalcText(failure->message));
     EditOf(failure->field)->setFocus();
