@@ -80,11 +80,6 @@ struct LanguageCase {
   const char* name;
   std::vector<std::string> args;
   int status;
-  // The report holds the cutting-plan summary or the template's page
-  // orientation, written by export/ (exporter::PatternSummary,
-  // OrientationText): their English comes with that module's entries of
-  // the catalogue, so only the numbers are compared here.
-  bool exportTexts = false;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -105,10 +100,8 @@ TEST_P(SameNumbersInEnglish, ReportAndJson) {
   EXPECT_EQ(Numbers(english.out), Numbers(russian.out)) << english.out << "\n" << russian.out;
   EXPECT_EQ(Numbers(english.err), Numbers(russian.err)) << english.err << "\n" << russian.err;
   EXPECT_NE(english.out + english.err, russian.out + russian.err);
-  if (!c.exportTexts) {
-    EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
-    EXPECT_FALSE(HasCyrillic(english.err)) << english.err;
-  }
+  EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
+  EXPECT_FALSE(HasCyrillic(english.err)) << english.err;
 
   // The JSON: the same keys and numbers; only its texts change.
   ru.insert(ru.begin(), "--json");
@@ -139,17 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"eccentric_bend_lines",
                      {"--offset", "60", "--seam", "long", "--bend-lines", "3", "2", "300", "500",
                       "400"},
-                     0,
-                     true},
+                     0},
         LanguageCase{"courses_on_a_sheet",
                      {"--courses", "2", "--fit-sheet", "1250x2500", "4", "3000", "4000", "1500"},
-                     0,
-                     true},
+                     0},
         LanguageCase{"failed_check", {"1", "200", "400", "1.99"}, 1},
         LanguageCase{"smaller_larger_than_larger", {"1", "500", "400", "300"}, 1},
         LanguageCase{"conversion_error", {"1", "x", "400", "300"}, 3},
-        LanguageCase{"no_fit", {"--fit-sheet", "100x100", "4", "3000", "4000", "1500"}, 1,
-                     true}),
+        LanguageCase{"no_fit", {"--fit-sheet", "100x100", "4", "3000", "4000", "1500"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguageUnitsCli, LangBeatsTheEnvironmentWhichBeatsTheSystem) {

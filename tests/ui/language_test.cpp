@@ -93,18 +93,12 @@ QStringList VisibleTexts(QWidget& window) {
   return texts;
 }
 
-// The texts of `window` that hold Cyrillic once the texts other modules
-// hand the windows are taken out: those modules translate them under their
-// own contexts, and their tests check them.
-QStringList RussianLeft(QWidget& window, const QStringList& foreign) {
+// The texts of `window` that hold Cyrillic, its own and those other
+// modules hand it (the calculation's, the drawings', the tables').
+QStringList RussianLeft(QWidget& window) {
   QStringList left;
-  for (QString text : VisibleTexts(window)) {
-    const QString whole = text;
-    for (const QString& other : foreign)
-      for (const QString& line : other.split(QRegularExpression(QStringLiteral("[\r\n]"))))
-        if (!line.isEmpty()) text.replace(line, QString());
-    if (Cyrillic(text)) left << whole;
-  }
+  for (const QString& text : VisibleTexts(window))
+    if (Cyrillic(text)) left << text;
   return left;
 }
 
@@ -203,18 +197,12 @@ class LanguageTest : public QObject {
     }
     QCOMPARE(f.windowTitle(), QStringLiteral("Flat pattern of a round-to-round transition"));
     QCOMPARE(f.ButtonRaschetRazv->text(), QStringLiteral("Calculate"));
-    const QString scriptCaption = Q(calc::text::Tr("script", script::kScriptButtonCaption));
-    QStringList left = RussianLeft(f, {scriptCaption});
+    QStringList left = RussianLeft(f);
     w.Calculate();
     QVERIFY(f.ImageRazv1->isVisible());
-    const calc::DimensionTexts dimensions = calc::MakeDimensionTexts(f.Current());
-    const QStringList fromCalc = {Q(dimensions.reference), Q(dimensions.angle.hint),
-                                  Q(dimensions.angle.text), scriptCaption};
-    left << RussianLeft(f, fromCalc);
+    left << RussianLeft(f);
     f.RadioIn->click();
-    left << RussianLeft(
-        f, fromCalc +
-               QStringList{Q(calc::MakeDimensionTexts(f.Current(), calc::Units::In).reference)});
+    left << RussianLeft(f);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 
     // The boxes: about, help.
@@ -267,13 +255,7 @@ class LanguageTest : public QObject {
     d.EditPieces->setText(QStringLiteral("3"));
     QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("pieces"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
-    const auto summary = [&] {
-      QStringList lines;
-      if (d.Pattern())
-        for (const std::string& line : exporter::PatternSummary(*d.Pattern())) lines << Q(line);
-      return lines;
-    };
-    QStringList left = RussianLeft(d, summary());
+    QStringList left = RussianLeft(d);
     // Every reason a refused number shows, in both units.
     for (const char* units : {"mm", "in"}) {
       ChooseUnits(d.ComboUnits, *calc::UnitsNamed(units));
@@ -282,13 +264,13 @@ class LanguageTest : public QObject {
         const QString kept = edit->text();
         for (const char* typed : {"", "99999999", "1..2"}) {
           edit->setText(QString::fromLatin1(typed));
-          left << RussianLeft(d, summary());
+          left << RussianLeft(d);
         }
         edit->setText(kept);
       }
       d.EditWeldGap->setText(QStringLiteral("1"));
       d.EditLap->setText(QStringLiteral("1"));
-      left << RussianLeft(d, summary());
+      left << RussianLeft(d);
       d.EditWeldGap->setText(QStringLiteral("0"));
       d.EditLap->setText(QStringLiteral("0"));
     }
@@ -311,21 +293,17 @@ class LanguageTest : public QObject {
       QVERIFY(messages.shown.value(1).startsWith(QStringLiteral("Программа Kvo_EKSCENTR\r")));
       return;
     }
-    QStringList foreign;
-    for (const std::string& head : exporter::StationHeads()) foreign << Q(head);
-    QStringList left = RussianLeft(w, foreign);
+    QStringList left = RussianLeft(w);
     ChooseUnits(w.ComboUnits, calc::Units::In);
     WaitFor(w);
-    foreign.clear();
-    for (const std::string& head : exporter::StationHeads()) foreign << Q(head);
-    left << RussianLeft(w, foreign);
+    left << RussianLeft(w);
     // What the window says when a number is refused.
     w.EditS->setText(QStringLiteral("1..2"));
-    left << RussianLeft(w, foreign);
+    left << RussianLeft(w);
     w.EditS->setText(QStringLiteral("0.08"));
     w.EditOffset->setText(QStringLiteral("."));
     WaitFor(w);
-    left << RussianLeft(w, foreign);
+    left << RussianLeft(w);
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     w.ShowHelp();
