@@ -308,8 +308,9 @@ int main(int argc, char** argv) {
                "read cases from stdin (see below), write JSON Lines; no S DV DN H");
   app.add_flag("--scr", scr,
                "also write the script of a calculated case into the working folder,\n"
-               "named DNxDVxHxS.scr (cut to 50 characters); replaces a writable\n"
-               "file of that name, keeps a read-only one (exit status 5)");
+               "named DNxDVxHxS.scr (DNxDVxHxS_in.scr with --units in; its points\n"
+               "stay in mm; cut to 50 characters); replaces a writable file of\n"
+               "that name, keeps a read-only one (exit status 5)");
   CLI::Option* osmodeOption =
       app.add_option("--osmode", osmode,
                      "snap mode for the script's last line, copied unchanged; may be\n"

@@ -460,13 +460,13 @@ std::string SuggestedFileName(const calc::FieldTexts& texts,
   const std::string extension = FileExtension(format);
   std::string name = script::CaseFileName(texts, extension);
   name.resize(name.size() - extension.size());
+  // A case typed in inches never replaces the file of the same four numbers
+  // in mm; "_in" stands where the script's name has it.
+  if (texts.units == calc::Units::In) name += "_in";
   if (eccentric) {
     name += eccentric->flat ? std::string("_flat") : "_e" + eccentric->offsetText;
     if (eccentric->seam == pattern::Seam::Long) name += "_long";
   }
-  // A case typed in inches never replaces the file of the same four numbers
-  // in mm.
-  if (texts.units == calc::Units::In) name += "_in";
   // The two PDFs of a case side by side in one folder.
   if (format == FileFormat::Template) name += "_template";
   if (format == FileFormat::JobSheet) name += "_job";

@@ -121,8 +121,9 @@ std::string AllowancesText(const pattern::Allowances& allowances);
 std::string SheetSentence(const pattern::SheetFit& fit);
 std::vector<std::string> SheetLines(const pattern::SheetFit& fit);
 
-// The name a file of the case is suggested under: script::CaseFileName, and
-// for an eccentric case "_e" and the offset text (or "_flat"), and "_long"
+// The name a file of the case is suggested under: script::CaseFileName, "_in"
+// for sizes typed in inches, and for an eccentric case "_e" and the offset
+// text (or "_flat"), and "_long"
 // with the seam on the longest generator, so it never replaces the
 // concentric file of the same four dimensions; "_template" or "_job" before
 // the extension of the two PDFs, so that both stand side by side.

@@ -153,7 +153,10 @@ void WriteLayout2(const Arcs& g, ScriptBuilder& out) {
 }  // namespace
 
 std::string ScriptName(const calc::FieldTexts& texts) {
-  std::string name = texts.dn + "x" + texts.dv + "x" + texts.h + "x" + texts.s + ".scr";
+  // The script of sizes typed in inches is a different reducer from the one
+  // of the same numbers in mm: it never takes that one's name.
+  std::string name = texts.dn + "x" + texts.dv + "x" + texts.h + "x" + texts.s +
+                     (texts.units == calc::Units::In ? "_in.scr" : ".scr");
   if (name.size() > kMaxNameBytes) name.resize(kMaxNameBytes);
   return name;
 }

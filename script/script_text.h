@@ -18,7 +18,8 @@ inline constexpr const char* kScriptButtonCaption =
     KVO_TR_NOOP("script", "Файл развертки \"по точкам\"");
 
 // Larger diameter, smaller diameter, height and thickness texts joined by
-// "x", ".scr" added, cut to 50 bytes (the cut may take part or all of ".scr").
+// "x", "_in" when they are in inches, ".scr" added, cut to 50 bytes (the cut
+// may take part or all of ".scr").
 std::string ScriptName(const calc::FieldTexts& texts);
 
 // The name of another file of the same case: the script's name with

@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilesInInches, testing::ValuesIn(Cases()),
 // A case typed in inches is suggested under a name of its own, so that its
 // files never replace the mm files of the same four numbers; the drawing
 // script keeps its one name.
-TEST(SuggestedFileName, InchesGetTheirOwnNameAndTheScriptKeepsItsName) {
+TEST(SuggestedFileName, InchesGetTheirOwnNameTheScriptToo) {
   calc::FieldTexts inches = kInchTexts;
   calc::FieldTexts mm = inches;
   mm.units = Units::Mm;
@@ -263,10 +263,11 @@ TEST(SuggestedFileName, InchesGetTheirOwnNameAndTheScriptKeepsItsName) {
   EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Dxf), "20x12x16x0.125_in.dxf");
   EXPECT_EQ(exporter::SuggestedFileName(mm, std::nullopt, FileFormat::Dxf), "20x12x16x0.125.dxf");
   EXPECT_EQ(exporter::SuggestedFileName(inches, e, FileFormat::JobSheet),
-            "20x12x16x0.125_e2_in_job.pdf");
+            "20x12x16x0.125_in_e2_job.pdf");
   EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Template),
             "20x12x16x0.125_in_template.pdf");
-  EXPECT_EQ(script::ScriptName(inches), script::ScriptName(mm));
+  EXPECT_EQ(script::ScriptName(inches), "20x12x16x0.125_in.scr");
+  EXPECT_EQ(script::ScriptName(mm), "20x12x16x0.125.scr");
 }
 
 }  // namespace

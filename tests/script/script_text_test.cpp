@@ -24,8 +24,9 @@ calc::Calculation Calculated(const FieldTexts& texts) {
   return development ? development->values : calc::Calculation{};
 }
 
-FieldTexts Texts(const char* s, const char* dv, const char* dn, const char* h) {
-  return FieldTexts{s, dv, dn, h};
+FieldTexts Texts(const char* s, const char* dv, const char* dn, const char* h,
+                 calc::Units units = calc::Units::Mm) {
+  return FieldTexts{s, dv, dn, h, units};
 }
 
 // The file's lines without their CR LF; fails the test when a line end is
@@ -222,6 +223,11 @@ const NameCase kNameCases[] = {
      "12345678901234567890x12345678901x123456789x0.55.sc"},
     {"ExtensionCutAway", Texts("0.5555555", "12345678901", "12345678901234567890", "123456789"),
      "12345678901234567890x12345678901x123456789x0.55555"},
+    // Sizes in inches: the same numbers in mm are another reducer.
+    {"Inches", Texts("0.125", "12", "20", "16", calc::Units::In), "20x12x16x0.125_in.scr"},
+    {"InchesCutInPart", Texts("0.5", "12345678901", "12345678901234567890", "1234567",
+                               calc::Units::In),
+     "12345678901234567890x12345678901x1234567x0.5_in.sc"},
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.title; }
