@@ -840,7 +840,7 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     </message>
     <message>
         <source>пусто</source>
-        <translation>blank</translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Стр. %1 из %2: %3</source>
