@@ -24,16 +24,20 @@ namespace calc::display {
 namespace {
 
 std::atomic<Units> g_units{Units::Mm};
+thread_local std::optional<Units> t_scoped;
 
-bool Inches() { return g_units.load() == Units::In; }
+bool Inches() { return CurrentUnits() == Units::In; }
 
-// The value in the display units and the decimals it is written with.
-Extended Shown(double mm) { return FromMm(mm, g_units.load()); }
+// The value in the display units.
+Extended Shown(double mm) { return FromMm(mm, CurrentUnits()); }
 
 }  // namespace
 
 void SetUnits(Units units) { g_units.store(units); }
-Units CurrentUnits() { return g_units.load(); }
+Units CurrentUnits() { return t_scoped ? *t_scoped : g_units.load(); }
+
+UnitsScope::UnitsScope(Units units) : outer_(t_scoped) { t_scoped = units; }
+UnitsScope::~UnitsScope() { t_scoped = outer_; }
 
 std::string BlankLength(double mm) { return FixedText(Shown(mm), 12, Inches() ? 3 : 2); }
 std::string ShortLength(double mm) {

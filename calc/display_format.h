@@ -5,6 +5,7 @@
 // one more decimal. The window's specified result labels keep their own
 // formats (dimensions.h).
 
+#include <optional>
 #include <string>
 
 #include "calc/units.h"
@@ -15,6 +16,21 @@ namespace calc::display {
 // inches. Safe to read from any thread.
 void SetUnits(Units units);
 Units CurrentUnits();
+
+// While it lives, the thread that made it writes lengths in `units`,
+// whatever the process-wide setting: a file composed off the user-interface
+// thread keeps the units it was asked for even if the user changes them
+// meanwhile, so no file mixes units. Scopes nest.
+class UnitsScope {
+ public:
+  explicit UnitsScope(Units units);
+  ~UnitsScope();
+  UnitsScope(const UnitsScope&) = delete;
+  UnitsScope& operator=(const UnitsScope&) = delete;
+
+ private:
+  std::optional<Units> outer_;
+};
 
 // A length on the blank, a sheet, a gap, an offset: 2 decimals in mm, 3 in
 // inches.

@@ -440,7 +440,8 @@ void EccentricWindow::Recalculate() {
   LabelProblem->clear();
   const ui::ExportCase asked{Texts(), *development, eccentric};
   planner_.Start(
-      [development = *development, eccentric] {
+      [development = *development, eccentric, units = calc::display::CurrentUnits()] {
+        const calc::display::UnitsScope scope(units);  // the table's lengths in one unit
         Worked worked;
         try {
           exporter::PatternRequest request;

@@ -707,7 +707,9 @@ void ExportDialog::Update() {
   // Off the user-interface thread with copies of what it reads; the result
   // label keeps the last pattern for a moment, then says it is counting.
   planner_.Start(
-      [plan = planFunction_, development = case_.development, request] {
+      [plan = planFunction_, development = case_.development, request,
+       units = calc::display::CurrentUnits()] {
+        const calc::display::UnitsScope scope(units);  // its messages in the units asked
         try {
           return plan(development, request);
         } catch (const std::exception& error) {
@@ -805,7 +807,10 @@ void ExportDialog::accept() {
                             .arg(BreakableText(FileNameOf(path))));
   composer_.Start(
       [file, development = case_.development, texts = case_.texts, request = *request_,
-       plan = *plan_] {
+       plan = *plan_, units = calc::display::CurrentUnits()] {
+        // The file in the units it was asked in, whatever the user chooses
+        // while it is made: a file never mixes units.
+        const calc::display::UnitsScope scope(units);
         Composed composed;
         try {
           composed.bytes = exporter::ComposeCaseFile(file, development, texts, request, plan).bytes;

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,35 @@ namespace {
 
 using calc::Units;
 using exporter::FileFormat;
+
+// ---- the units of one thread ------------------------------------------------
+
+// A file made off the user-interface thread keeps the units it was asked in:
+// the thread's scope wins over the process-wide setting, whatever another
+// thread sets meanwhile, and gives way to it again when it ends.
+TEST(UnitsScope, AThreadKeepsItsUnitsWhateverTheProcessSettingSays) {
+  calc::display::SetUnits(Units::Mm);
+  std::string inScope, afterScope, nestedMm;
+  std::thread worker([&] {
+    const calc::display::UnitsScope scope(Units::In);
+    calc::display::SetUnits(Units::Mm);  // the user switches back meanwhile
+    inScope = calc::display::BlankWithUnit(25.4);
+    {
+      const calc::display::UnitsScope inner(Units::Mm);
+      nestedMm = calc::display::BlankLength(25.4);
+    }
+    afterScope = calc::display::BlankLength(25.4);  // the outer scope again
+  });
+  worker.join();
+  EXPECT_EQ(inScope, "1.000 дюйм");
+  EXPECT_EQ(nestedMm, "25.40");
+  EXPECT_EQ(afterScope, "1.000");
+  // The thread that made no scope follows the process-wide setting.
+  EXPECT_EQ(calc::display::BlankLength(25.4), "25.40");
+  calc::display::SetUnits(Units::In);
+  EXPECT_EQ(calc::display::BlankLength(25.4), "1.000");
+  calc::display::SetUnits(Units::Mm);
+}
 
 // ---- the shop's lengths ----------------------------------------------------
 
