@@ -297,10 +297,11 @@ int main(int argc, char** argv) {
                  "mm (default) or in: the units of S DV DN H (and of\n"
                  "--batch lines), of every MM option (--gap, --fit-sheet,\n"
                  "--sheet-margin, --weld-gap, --lap, --allowance-*,\n"
-                 "--offset) and of every length in the report and the\n"
-                 "JSON (3 decimals in inches); the JSON gets \"units\", its\n"
-                 "\"values\" stay in mm, as do the script, areas (m2) and\n"
-                 "masses (kg). Example: --units in 0.125 12 20 16")
+                 "--offset) and of every length in the report, the JSON\n"
+                 "(3 decimals in inches) and the files (DXF and SVG in\n"
+                 "inches); the JSON gets \"units\", its \"values\" stay in\n"
+                 "mm, as do the script, areas (m2) and masses (kg).\n"
+                 "Example: --units in 0.125 12 20 16")
       ->type_name("UNITS")
       ->check(CLI::IsMember({"mm", "in"}));
   app.add_flag("--json", json, "print the case as one JSON object instead of the report");
