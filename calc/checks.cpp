@@ -14,9 +14,14 @@ constexpr Extended kAngle80 = 1.39626340159546366153826594320288L;
 
 constexpr Extended kMinThickness = 0.1L;
 
+// A failed check carries its message in the user's language.
+CheckFailure Failure(Field field, const char* message) {
+  return CheckFailure{field, text::Tr("calc", message)};
+}
+
 std::optional<CheckFailure> FailIf(bool failed, Field field, const char* message) {
   if (!failed) return std::nullopt;
-  return CheckFailure{field, message};
+  return Failure(field, message);
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ std::variant<std::string, CheckFailure> SuggestHeight(std::string_view dnText,
                                                       std::string_view dvText, Units units) {
   const Extended dn = ParseNumber(dnText);
   const Extended dv = ParseNumber(dvText);
-  if (dn < dv) return CheckFailure{Field::LargerDiameter, kLargerDiameterMessage};
+  if (dn < dv) return Failure(Field::LargerDiameter, kLargerDiameterMessage);
   const Extended height = CheckFinite(std::tan(kAngle80) * (dn / 2.0L - dv / 2.0L));
   // A whole inch is too coarse a step for a height; 3 decimals, as every
   // length in inches is shown.

@@ -27,11 +27,11 @@ struct FieldTexts {
 // A check that did not pass: the message to show and the field to focus.
 struct CheckFailure {
   Field field;
-  std::string message;  // lines broken by a single "\r"
+  std::string message;  // in the user's language; lines broken by a single "\r"
 };
 
-// The window's messages, in Russian as the window shows them; a front end
-// shows them through calc::text::Tr("calc", message).
+// The window's messages, in Russian as the window shows them; a failed check
+// carries them in the user's language (calc::text::Tr).
 inline constexpr const char* kThicknessMessage =
     KVO_TR_NOOP("calc", "Толщина материала \rдолжна быть не менее 0.1 мм!");
 inline constexpr const char* kSmallerDiameterMessage =

@@ -17,6 +17,12 @@ std::optional<Units> UnitsNamed(std::string_view name) {
 
 const char* UnitsName(Units units) { return units == Units::In ? "in" : "mm"; }
 
+std::string ConvertedLength(std::string_view text, Units from, Units to) {
+  if (from == to || !IsPlainDecimal(text) || text.size() > 30) return std::string(text);
+  const Extended mm = ToMm(ParseNumber(text), from);
+  return WithoutTrailingZeros(FixedText(FromMm(mm, to), 18, to == Units::In ? 4 : 6));
+}
+
 }  // namespace calc
 
 namespace calc::display {
@@ -40,14 +46,14 @@ UnitsScope::UnitsScope(Units units) : outer_(t_scoped) { t_scoped = units; }
 UnitsScope::~UnitsScope() { t_scoped = outer_; }
 
 std::string BlankLength(double mm) { return FixedText(Shown(mm), 12, Inches() ? 3 : 2); }
-std::string ShortLength(double mm) {
-  std::string text = BlankLength(mm);
-  if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
+std::string ShortLength(double mm) { return WithoutTrailingZeros(BlankLength(mm)); }
+std::string ShortLengthDown(Extended mm, Units units) {
+  const int decimals = units == Units::In ? 3 : 2;
+  const Extended scale = std::pow(10.0L, decimals);
+  return WithoutTrailingZeros(
+      FixedText(std::floor(FromMm(mm, units) * scale) / scale, 12, decimals));
 }
+std::string ShortLengthDown(Extended mm) { return ShortLengthDown(mm, CurrentUnits()); }
 std::string PointLength(double mm) { return FixedText(Shown(mm), 12, 4); }
 std::string Angle(double degrees) { return FixedText(degrees, 12, 2); }
 std::string Closure(double mm) { return SignedFixedText(Shown(mm), 12, 4); }
@@ -59,9 +65,11 @@ std::string Unit() { return Inches() ? text::Tr("calc", "дюйм") : text::Tr("
 
 std::string BlankWithUnit(double mm) { return BlankLength(mm) + " " + Unit(); }
 
-std::string ShopLength(double mm) {
-  if (!Inches()) return BlankLength(mm);
-  return BlankLength(mm) + " (" + Sixteenths(mm) + ")";
+std::string ShopLength(double mm) { return WithSixteenths(BlankLength(mm), mm); }
+
+std::string WithSixteenths(const std::string& text, double mm) {
+  if (!Inches()) return text;
+  return text + " (" + Sixteenths(mm) + ")";
 }
 
 std::string Sixteenths(double mm) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/extended.h"
 #include "calc/units.h"
 
 namespace calc::display {
@@ -38,6 +39,11 @@ std::string BlankLength(double mm);
 // The same with trailing zeros dropped ("1250", "1417.5"), as a message
 // quotes a size.
 std::string ShortLength(double mm);
+// A least or largest size as a message names it: like ShortLength, but
+// rounded down to the decimals it is written with, so that the size named
+// is one that holds. In the display units, or in `units`.
+std::string ShortLengthDown(Extended mm);
+std::string ShortLengthDown(Extended mm, Units units);
 // A coordinate or length of a marking table: 4 decimals, as the drawing
 // script writes its points in mm; 4 in inches too (0.0001 in is finer than
 // any marking tool).
@@ -56,6 +62,9 @@ std::string BlankWithUnit(double mm);
 // A length for the shop floor's tape: in mm as BlankLength; in inches also
 // the nearest sixteenth, "40.813 (40 13/16)".
 std::string ShopLength(double mm);
+// A length's text as another format wrote it (a dimension of the window),
+// and in inches its nearest sixteenth after it, as ShopLength has it.
+std::string WithSixteenths(const std::string& text, double mm);
 // The nearest 1/16 inch of a length in mm, in lowest terms: "40 13/16",
 // "3/8", "12", "-1 1/2".
 std::string Sixteenths(double mm);

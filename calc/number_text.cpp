@@ -209,4 +209,26 @@ std::string SignedFixedText(Extended value, int precision, int decimals) {
   return text;
 }
 
+bool IsPlainDecimal(std::string_view text) {
+  int digits = 0, points = 0;
+  for (char c : text) {
+    if (IsDigit(c)) {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && points <= 1;
+}
+
+std::string WithoutTrailingZeros(std::string text) {
+  if (text.find('.') == std::string::npos || text.find_first_of("Ee") != std::string::npos)
+    return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 }  // namespace calc

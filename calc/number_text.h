@@ -26,4 +26,13 @@ std::string FixedText(Extended value, int precision, int decimals);
 // a closure error, whose sign the reader must see.
 std::string SignedFixedText(Extended value, int precision, int decimals);
 
+// Digits with at most one decimal point and at least one digit: a length as
+// the options and the windows take it ("12", "0.125", ".5", "3.").
+bool IsPlainDecimal(std::string_view text);
+
+// A FixedText without the zeros that end its decimals, and without its point
+// when none are left ("1417.50" becomes "1417.5", "1250.00" "1250"); a text
+// in exponent form or without a point stays as it is.
+std::string WithoutTrailingZeros(std::string text);
+
 }  // namespace calc

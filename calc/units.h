@@ -5,6 +5,7 @@
 // (calc::display, the file writers).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/extended.h"
@@ -25,6 +26,13 @@ inline Extended ToMm(Extended value, Units units) {
 inline Extended FromMm(Extended mm, Units units) {
   return units == Units::In ? mm / kMmPerInch : mm;
 }
+
+// A length typed in `from` as it reads in `to`, for a field whose units the
+// user switches: a plain decimal (calc::IsPlainDecimal, at most 30
+// characters) converted, with 4 decimals in inches and 6 in mm (an inch is
+// a whole number of micrometres), trailing zeros dropped; any other text is
+// returned as it is, for the checks to judge.
+std::string ConvertedLength(std::string_view text, Units from, Units to);
 
 // "mm" or "in"; nothing for any other text.
 std::optional<Units> UnitsNamed(std::string_view name);

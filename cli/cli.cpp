@@ -32,12 +32,6 @@ const char* OutcomeName(Outcome outcome) {
   return "";
 }
 
-// A check's message (one of calc/checks.h's constants) in the user's
-// language.
-std::string CheckMessage(const std::string& message) {
-  return calc::text::Tr("calc", message.c_str());
-}
-
 HeightResult Height(const calc::FieldTexts& texts) {
   HeightResult h;
   try {
@@ -48,7 +42,7 @@ HeightResult Height(const calc::FieldTexts& texts) {
     } else {
       auto& failure = std::get<calc::CheckFailure>(suggested);
       h.outcome = Outcome::Check;
-      h.text = CheckMessage(failure.message);
+      h.text = std::move(failure.message);
       h.focus = failure.field;
     }
   } catch (const calc::CommandError& e) {
@@ -243,7 +237,7 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   try {
     calc::CalculateResult calculated = calc::Calculate(texts);
     if (auto* failure = std::get_if<calc::CheckFailure>(&calculated)) {
-      r.outcome = CheckFailed{CheckMessage(failure->message), failure->field};
+      r.outcome = CheckFailed{std::move(failure->message), failure->field};
     } else {
       Calculated c;
       c.development = std::get<calc::Development>(std::move(calculated));

@@ -63,7 +63,7 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   }
   o.flat = a.flat;
   if (a.offset) {
-    o.offset = ReadOption("--offset", *a.offset, [units](std::string_view t) { return pattern::ParseOffset(t, units); });
+    o.offset = ReadLengthOption("--offset", *a.offset, units, pattern::ParseOffset);
     o.offsetText = *a.offset;
   }
   if (a.seam) o.seam = ReadOption("--seam", *a.seam, pattern::ParseSeam);
@@ -168,8 +168,7 @@ nlohmann::ordered_json EccentricJson(const EccentricResult& r, calc::Units units
   Json blanks = Json::array();
   for (const eccentric::Piece& piece : p.pieces)
     blanks.push_back(Json::array(
-        {len(Store(static_cast<Extended>(piece.blank.right) - piece.blank.left)),
-         len(piece.blank.top)}));
+        {len(pattern::Width(piece.blank)), len(piece.blank.top)}));
   j["piece_blanks"] = std::move(blanks);
   if (r.plan.fit) j["sheet"] = SheetJson(*r.plan.fit, units);
   if (r.scriptName) j["script_name"] = *r.scriptName;

@@ -38,23 +38,27 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::U
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
   if (a.bendLines)
     o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
-  if (a.gap) o.options.gap = ReadOption("--gap", *a.gap, [units](std::string_view t) { return pattern::ParseGap(t, units); });
-  if (a.fitSheet) o.sheet = ReadOption("--fit-sheet", *a.fitSheet, [units](std::string_view t) { return pattern::ParseSheet(t, units); });
+  if (a.gap) o.options.gap = ReadLengthOption("--gap", *a.gap, units, pattern::ParseGap);
+  if (a.fitSheet) o.sheet = ReadLengthOption("--fit-sheet", *a.fitSheet, units, pattern::ParseSheet);
   if (a.courses) o.courses = ReadOption("--courses", *a.courses, pattern::ParseCourses);
   if (a.sheetMargin) {
     if (!a.fitSheet) throw UsageError("--sheet-margin is the margin of --fit-sheet's sheet; give both");
-    o.sheetMargin = ReadOption("--sheet-margin", *a.sheetMargin, [units](std::string_view t) { return pattern::ParseSheetMargin(t, units); });
+    o.sheetMargin = ReadLengthOption("--sheet-margin", *a.sheetMargin, units, pattern::ParseSheetMargin);
   }
-  if (a.weldGap) o.allowances.weldGap = ReadOption("--weld-gap", *a.weldGap, [units](std::string_view t) { return pattern::ParseWeldGap(t, units); });
-  if (a.lap) o.allowances.lap = ReadOption("--lap", *a.lap, [units](std::string_view t) { return pattern::ParseLap(t, units); });
+  if (a.weldGap) o.allowances.weldGap = ReadLengthOption("--weld-gap", *a.weldGap, units, pattern::ParseWeldGap);
+  if (a.lap) o.allowances.lap = ReadLengthOption("--lap", *a.lap, units, pattern::ParseLap);
   if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
     throw UsageError("--lap and --weld-gap are two kinds of seam; give one of them");
   if (a.allowanceLarge)
-    o.allowances.large = ReadOption("--allowance-large", *a.allowanceLarge,
-                                    [units](std::string_view t) { return pattern::ParseAllowance(t, "large", units); });
+    o.allowances.large = ReadLengthOption("--allowance-large", *a.allowanceLarge, units,
+                                          [](std::string_view t, calc::Units u) {
+                                            return pattern::ParseAllowance(t, "large", u);
+                                          });
   if (a.allowanceSmall)
-    o.allowances.small = ReadOption("--allowance-small", *a.allowanceSmall,
-                                    [units](std::string_view t) { return pattern::ParseAllowance(t, "small", units); });
+    o.allowances.small = ReadLengthOption("--allowance-small", *a.allowanceSmall, units,
+                                          [](std::string_view t, calc::Units u) {
+                                            return pattern::ParseAllowance(t, "small", u);
+                                          });
   if (a.marks) o.allowances.marks = ReadOption("--marks", *a.marks, pattern::ParseMarks);
   if (a.dxfVersion) {
     if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")

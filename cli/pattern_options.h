@@ -30,6 +30,12 @@ auto ReadOption(const char* name, const std::string& text, Parse parse) {
   }
 }
 
+// Reads a length option, typed in `units`, with a reader that takes them.
+template <typename Parse>
+auto ReadLengthOption(const char* name, const std::string& text, calc::Units units, Parse parse) {
+  return ReadOption(name, text, [&](std::string_view t) { return parse(t, units); });
+}
+
 // The option texts as given; an empty optional for an option not given.
 struct PatternArguments {
   std::optional<std::string> pieces;     // --pieces N

@@ -336,10 +336,14 @@ Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int
 
 int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
 
+void CheckPieces(int pieces) {
+  if (pieces < 1 || pieces > kMaxPieces)
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"), {std::to_string(kMaxPieces)}));
+}
+
 void CheckOptions(const Options& o) {
-  if (o.pieces < 1 || o.pieces > kMaxPieces)
-    throw EccentricError(calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
-                                         {std::to_string(kMaxPieces)}));
+  CheckPieces(o.pieces);
   if (!std::isfinite(o.gap) || o.gap < 0.0)
     throw EccentricError(calc::text::Arg(
         calc::text::Tr("eccentric", "зазор между заготовками должен быть конечной длиной от 0 %1"),
@@ -880,9 +884,7 @@ pattern::Drawing DrawingOf(const Pattern& p) {
 
 std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
                                    int pieces, const pattern::Allowances& allowances) {
-  if (pieces < 1 || pieces > kMaxPieces)
-    throw EccentricError(calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
-                                         {std::to_string(kMaxPieces)}));
+  CheckPieces(pieces);
   return BlanksOf(CutCone(Cone(calculation, offset, seam), allowances), pieces);
 }
 

@@ -274,11 +274,11 @@ void EccentricWindow::SetUnits(calc::Units units) {
   const bool wasSetting = settingOffset_;
   settingOffset_ = true;
   for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
-    edit->setText(ui::ConvertedLength(edit->text(), from, units));
+    edit->setText(typed_.Carry(edit, edit->text(), from, units));
   if (CheckFlat->isChecked())
-    typedOffset_ = ui::ConvertedLength(typedOffset_, from, units);
+    typedOffset_ = typed_.Carry(EditOffset, typedOffset_, from, units);
   else
-    EditOffset->setText(ui::ConvertedLength(EditOffset->text(), from, units));
+    EditOffset->setText(typed_.Carry(EditOffset, EditOffset->text(), from, units));
   settingOffset_ = wasSetting;
   ShowUnits();
   Recalculate();
@@ -395,7 +395,7 @@ void EccentricWindow::Recalculate() {
   try {
     calc::CalculateResult calculated = calc::Calculate(Texts());
     if (const auto* failure = std::get_if<calc::CheckFailure>(&calculated))
-      problem = Q(calc::ReplaceLineBreaks(calc::text::Tr("calc", failure->message.c_str())));
+      problem = Q(calc::ReplaceLineBreaks(failure->message));
     else
       development = std::get<calc::Development>(std::move(calculated));
   } catch (const calc::ConversionError& e) {

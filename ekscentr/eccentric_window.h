@@ -26,6 +26,7 @@
 #include "ui/background.h"
 #include "ui/drawing_preview.h"
 #include "ui/export_dialog.h"
+#include "ui/units_choice.h"
 #include "ui/messages.h"
 
 namespace ekscentr {
@@ -115,6 +116,7 @@ class EccentricWindow : public QWidget {
   ui::LatestJob<Worked> planner_{this};
   QTimer planningShown_;        // «считаю…» once a pattern takes longer than a moment
   QString typedOffset_;         // the offset typed before "flat on one side" was ticked
+  ui::TypedLengths typed_;      // the lengths as typed, across switches of units
   bool settingOffset_ = false;  // the program writes the offset field
   int refits_ = 0;
   QHash<const QLineEdit*, QLabel*> lengthLabels_;  // corrections for the real frame so far

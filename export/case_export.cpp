@@ -22,6 +22,7 @@ using calc::display::Closure;
 using calc::display::BlankWithUnit;
 using calc::display::PointLength;
 using calc::display::ShopLength;
+using calc::display::WithSixteenths;
 using calc::text::Arg;
 using calc::text::Tr;
 
@@ -195,13 +196,6 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole));
 }
 
-// A dimension's text as the development gives it (in the units of the
-// display), and in inches also its nearest sixteenth for the shop's tape.
-std::string ShopText(const std::string& text, double mm) {
-  if (calc::display::CurrentUnits() != calc::Units::In) return text;
-  return text + " (" + calc::display::Sixteenths(mm) + ")";
-}
-
 // The four inputs as typed, in the units they were typed in.
 std::vector<std::string> InputLines(const calc::FieldTexts& in) {
   const std::string unit = calc::display::Unit();
@@ -255,10 +249,10 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
                           "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
                           "крайними точками: для разметки циркулем или рулеткой."),
                        false);
-  c.widthText = "B1 = " + ShopText(t.b1, plan.whole.width);
-  c.heightText = "B2 = " + ShopText(t.b2, plan.whole.height);
+  c.widthText = "B1 = " + WithSixteenths(t.b1, plan.whole.width);
+  c.heightText = "B2 = " + WithSixteenths(t.b2, plan.whole.height);
   c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
-                         ShopText(t.rk, v.Rk), ShopText(t.rkm, v.Rkm), t.angle.text};
+                         WithSixteenths(t.rk, v.Rk), WithSixteenths(t.rkm, v.Rkm), t.angle.text};
   c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
     return DrawMarkingTable(pdf, v, x, y, width);
   };
@@ -533,13 +527,13 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     const std::string angle = t.angle.text + " (" + t.angle.hint + ")";
     lines.emplace_back(Tr("exporter", "Развертка"), true);
     for (const std::string& text :
-         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {ShopText(t.rk, v.Rk), unit}),
-          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {ShopText(t.rkm, v.Rkm), unit}),
+         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {WithSixteenths(t.rk, v.Rk), unit}),
+          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {WithSixteenths(t.rkm, v.Rkm), unit}),
           t.layout == calc::Layout::Under180
               ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
               : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
-          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {ShopText(t.b1, plan.whole.width), unit}),
-          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {ShopText(t.b2, plan.whole.height), unit})})
+          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {WithSixteenths(t.b1, plan.whole.width), unit}),
+          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {WithSixteenths(t.b2, plan.whole.height), unit})})
       lines.emplace_back(text, false);
     for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
   }
@@ -576,9 +570,10 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
                              const calc::FieldTexts& texts, const PatternRequest& patternRequest,
                              const PlannedPattern& plan) {
   ComposedFile composed;
-  // The units of the whole file, read once: its texts and its coordinates
-  // agree.
+  // The units of the whole file, held for this thread while it is made: its
+  // texts and its coordinates agree whatever another thread sets meanwhile.
   const calc::Units units = calc::display::CurrentUnits();
+  const calc::display::UnitsScope scope(units);
   // Fitted to a sheet, the files for cutting are the cutting plan: the
   // sheets side by side and every part where the packing placed it.
   const std::optional<pattern::Drawing> cuttingPlan =

@@ -688,8 +688,9 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
 TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) {
   TemplateDocument doc;
   doc.plan = PlanTiles(content.outline, content.blank, paper);
-  // The units of the whole document, read once.
+  // The units of the whole document, held for this thread while it is made.
   const calc::Units units = calc::display::CurrentUnits();
+  const calc::display::UnitsScope scope(units);
   PdfCanvas pdf(Tr("exporter", "Шаблон развертки 1:1"));
   DrawOverview(pdf, content, doc.plan, units);
   for (int r = 0; r < doc.plan.rows; ++r) {

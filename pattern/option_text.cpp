@@ -1,9 +1,9 @@
 #include "pattern/option_text.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
@@ -48,24 +48,10 @@ int ParseCount(std::string_view text, int low, int high, const char* what) {
   return reading.value;
 }
 
-// Digits with at most one decimal point and at least one digit.
-bool IsPlainNumber(std::string_view text) {
-  int digits = 0, points = 0;
-  for (char c : text) {
-    if (IsDigit(c)) {
-      ++digits;
-    } else if (c == '.') {
-      ++points;
-    } else {
-      return false;
-    }
-  }
-  return digits > 0 && points <= 1;
-}
 
 LengthReading ReadLength(std::string_view text, calc::Units units, bool zeroAllowed,
                          double maxLength = kMaxLength) {
-  if (!IsPlainNumber(text)) return {0, Refusal::NotLength};
+  if (!calc::IsPlainDecimal(text)) return {0, Refusal::NotLength};
   double value = 0;
   try {
     value = calc::Store(calc::ToMm(calc::ParseNumber(text), units));
@@ -76,15 +62,10 @@ LengthReading ReadLength(std::string_view text, calc::Units units, bool zeroAllo
   return {value, Refusal::None};
 }
 
-// The largest length in the units it is typed in: whole mm, or inches to
-// 3 decimals (rounded down, so that the limit named is one accepted).
+// The largest length in the units it is typed in, rounded down so that the
+// limit named is one accepted.
 std::string Limit(double mm, calc::Units units) {
-  if (units == calc::Units::Mm) return calc::FixedText(mm, 9, 0) + " mm";
-  const calc::Extended thousandths = std::floor(calc::FromMm(mm, units) * 1000.0L);
-  std::string text = calc::FixedText(thousandths / 1000.0L, 12, 3);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text + " in";
+  return calc::display::ShortLengthDown(mm, units) + " " + calc::UnitsName(units);
 }
 
 double ParseLength(std::string_view text, calc::Units units, const std::string& what,

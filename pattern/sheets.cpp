@@ -176,15 +176,10 @@ std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep
   const Room room = RoomOf(sheet, margin);
   if (Within(across * kHair, along * kHair, room) || Within(along * kHair, across * kHair, room))
     return std::nullopt;
-  // Rounded down to the decimals it is said with, as a least size is said.
-  const auto size = [](Extended v) {
-    if (calc::display::CurrentUnits() == calc::Units::In)
-      return calc::display::ShortLength(
-          Store(std::floor(v / calc::kMmPerInch * 1000.0L) / 1000.0L * calc::kMmPerInch));
-    return calc::display::ShortLength(Store(std::floor(v * 100.0L) / 100.0L));
-  };
+  // Rounded down, as a least size is said.
   return calc::text::Arg(calc::text::Tr("pattern", "заготовка части не меньше %1x%2 %3 (ширина x высота)"),
-                         {size(across), size(along), calc::display::Unit()});
+                         {calc::display::ShortLengthDown(across),
+                          calc::display::ShortLengthDown(along), calc::display::Unit()});
 }
 
 void CheckSheet(const Sheet& sheet, double gap, double margin) {

@@ -17,7 +17,6 @@
 #include "script/settings.h"
 #include "ui/shared_input.h"
 #include "ui/texts.h"
-#include "ui/units_choice.h"
 
 namespace ui {
 
@@ -30,7 +29,6 @@ QString LabelText(const std::string& text) { return DisplayText(FromUtf8(text));
 
 // A text of another module (a check's message, the script's), in the user's
 // language: the module translates its constants under its own context.
-QString CalcText(const std::string& text) { return FromUtf8(calc::text::Tr("calc", text.c_str())); }
 std::string ScriptText(const char* text) { return calc::text::Tr("script", text); }
 
 // A button shows "&" as a mnemonic marker unless it is doubled.
@@ -195,15 +193,8 @@ void TForm1::SetUnits(calc::Units units) {
   // The typed sizes are carried over, so the fields keep meaning the same
   // transition; a text the window converted and nobody changed since comes
   // back as it was typed.
-  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH}) {
-    Typed& typed = typed_[edit];
-    if (typed.units == units && edit->text() == typed.converted) {
-      SetFieldText(edit, typed.text);
-    } else {
-      typed = {from, edit->text(), ConvertedLength(edit->text(), from, units)};
-      SetFieldText(edit, typed.converted);
-    }
-  }
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
+    SetFieldText(edit, typed_.Carry(edit, edit->text(), from, units));
   ShowUnits();
   // The development shown is the same calculation: its dimensions are
   // written again in the new units.
@@ -347,7 +338,7 @@ void TForm1::DoImagePerexodMouseDown(Qt::MouseButton button) {
   const auto height =
       calc::SuggestHeight(EditDn->text().toStdString(), EditDv->text().toStdString(), units_);
   if (const auto* failure = std::get_if<calc::CheckFailure>(&height)) {
-    messages_.Info(CalcText(failure->message));
+    messages_.Info(FromUtf8(failure->message));
     EditOf(failure->field)->setFocus();
     return;
   }
@@ -372,7 +363,7 @@ void TForm1::ButtonRaschetRazvClick() {
     // All or nothing: a failure in the geometry leaves the window as it was.
     const calc::CalculateResult result = calc::Calculate(Texts());
     if (const auto* failure = std::get_if<calc::CheckFailure>(&result)) {
-      messages_.Info(CalcText(failure->message));
+      messages_.Info(FromUtf8(failure->message));
       EditOf(failure->field)->setFocus();
       return;
     }

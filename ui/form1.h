@@ -20,6 +20,7 @@
 #include "ui/messages.h"
 #include "ui/picture_box.h"
 #include "ui/shared_input.h"
+#include "ui/units_choice.h"
 
 namespace ui {
 
@@ -113,13 +114,7 @@ class TForm1 : public QWidget {
   std::string osmodeStr_;
   bool activated_ = false;
   calc::Units units_ = calc::Units::Mm;
-  // A field's text before the units last changed, and what it became.
-  struct Typed {
-    calc::Units units = calc::Units::Mm;
-    QString text;
-    QString converted;
-  };
-  QHash<const QLineEdit*, Typed> typed_;
+  TypedLengths typed_;
   // Set while an event handler runs: no step of a command moves the focus.
   bool keepFocus_ = false;
 };

@@ -1,12 +1,10 @@
 #include "ui/units_choice.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSettings>
 #include <string>
 
 #include "calc/display_format.h"
-#include "calc/number_text.h"
 
 namespace ui {
 
@@ -34,15 +32,15 @@ void StoreUnits(calc::Units units) {
 }
 
 QString ConvertedLength(const QString& text, calc::Units from, calc::Units to) {
-  static const QRegularExpression plain(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
-  if (from == to || !plain.match(text).hasMatch() || text.size() > 30) return text;
-  const calc::Extended mm = calc::ToMm(calc::ParseNumber(text.toStdString()), from);
-  std::string converted = calc::FixedText(calc::FromMm(mm, to), 18, to == calc::Units::In ? 4 : 6);
-  if (converted.find('.') != std::string::npos) {
-    converted.erase(converted.find_last_not_of('0') + 1);
-    if (converted.back() == '.') converted.pop_back();
-  }
-  return QString::fromStdString(converted);
+  return QString::fromStdString(calc::ConvertedLength(text.toStdString(), from, to));
+}
+
+QString TypedLengths::Carry(const void* field, const QString& shown, calc::Units from,
+                           calc::Units to) {
+  Typed& typed = typed_[field];
+  if (typed.units == to && shown == typed.converted) return typed.text;
+  typed = {from, shown, ConvertedLength(shown, from, to)};
+  return typed.converted;
 }
 
 QComboBox* MakeUnitsCombo(calc::Units units, QWidget* parent) {

@@ -4,6 +4,7 @@
 // field texts carried over when the choice changes.
 
 #include <QComboBox>
+#include <QHash>
 #include <QString>
 
 #include "calc/units.h"
@@ -16,11 +17,26 @@ calc::Units StoredUnits();
 // Keeps `units` for the next start and sets them as the display units.
 void StoreUnits(calc::Units units);
 
-// A typed length carried into other units: a plain decimal number (digits
-// and at most one point, nothing else) converted, at most 4 decimals in
-// inches and 6 in mm (an inch converts to mm exactly), trailing zeros
-// dropped; any other text is returned as it is, for the checks to judge.
+// A typed length carried into other units (calc::ConvertedLength).
 QString ConvertedLength(const QString& text, calc::Units from, calc::Units to);
+
+// The lengths typed into a window's fields, carried over when the user
+// switches units so the fields keep meaning the same reducer; a text carried
+// over and not changed since comes back as it was typed on the way back.
+class TypedLengths {
+ public:
+  // `shown`, what `field` holds in `from`, as it reads in `to`.
+  QString Carry(const void* field, const QString& shown, calc::Units from, calc::Units to);
+
+ private:
+  // A field's text before the units last changed, and what it became.
+  struct Typed {
+    calc::Units units = calc::Units::Mm;
+    QString text;
+    QString converted;
+  };
+  QHash<const void*, Typed> typed_;
+};
 
 // A combo box offering "мм" and "дюймы" ("mm", "inches"), set to `units`;
 // its item data are the calc::Units.
