@@ -405,6 +405,28 @@ class LanguageTest : public QObject {
     QCOMPARE(restarted.readAllStandardOutput().trimmed(), QByteArray("mm"));
   }
 
+  // Units switched there and back give the texts back as typed, not rounded
+  // through the other units (0.3 mm is 0.0118 in, which is 0.29972 mm); a
+  // text edited meanwhile is carried over afresh.
+  void EccentricWindowSwitchesBackToTheTypedTexts() {
+    RecordingMessages messages;
+    ekscentr::EccentricWindow w(messages);
+    w.EditS->setText(QStringLiteral("0.3"));
+    w.EditOffset->setText(QStringLiteral("33.3"));
+    ChooseUnits(w.ComboUnits, calc::Units::In);
+    QCOMPARE(w.EditS->text(), QStringLiteral("0.0118"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("1.311"));
+    ChooseUnits(w.ComboUnits, calc::Units::Mm);
+    QCOMPARE(w.EditS->text(), QStringLiteral("0.3"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("33.3"));
+    ChooseUnits(w.ComboUnits, calc::Units::In);
+    w.EditS->setText(QStringLiteral("0.5"));
+    ChooseUnits(w.ComboUnits, calc::Units::Mm);
+    QCOMPARE(w.EditS->text(), QStringLiteral("12.7"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("33.3"));
+    WaitFor(w);
+  }
+
   // The offset is a length too: in inches the same reducer, its results in
   // inches.
   void EccentricWindowInInches() {
