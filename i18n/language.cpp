@@ -8,6 +8,11 @@
 
 #include "calc/text.h"
 
+// The catalogues are compiled into this static library by rcc; a static
+// library's resources are registered by a call, not by a static initialiser
+// the linker would drop. Q_INIT_RESOURCE must stand outside any namespace.
+static void RegisterCatalogues() { Q_INIT_RESOURCE(kvo_translations); }
+
 namespace i18n {
 
 namespace {
@@ -61,6 +66,8 @@ bool Install(QCoreApplication& application, Language language) {
     return Load(application, QStringLiteral("qtbase_ru"), qtFolder);
   }
   // Our catalogue is built into the program (Qt resource /i18n).
+  static const bool registered = (RegisterCatalogues(), true);
+  (void)registered;
   // Qt's own texts are English without a catalogue; Debian's qtbase_en holds
   // none, and loading it is only for a Qt that ships some.
   Load(application, QStringLiteral("qtbase_en"), qtFolder);
