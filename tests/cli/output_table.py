@@ -7,9 +7,9 @@ SHA-256 with the recorded ones.
 
 Both reducers, pieces, bend lines, a fitted sheet, the script, DXF, SVG, the
 template on three papers and the job sheet, the report and the JSON. The
-case line of a DXF or SVG (the one text that states the whole case) is left
-out of the hash, and so is the SVG's size, which follows that line's length:
-every other byte counts. A JSON output is hashed key by key (the keys of
+case line of a DXF or SVG (the one text that states the whole case) has a
+row of its own, and is left out of the file's hash, as is the SVG's size,
+which follows that line's length: every other byte counts. A JSON output is hashed key by key (the keys of
 "pattern" and "eccentric" one level deeper), so a key added later does not
 count but a changed value of an existing key does.
 """
@@ -36,6 +36,30 @@ CASES = [
     ("ecc_sheet", ["--flat", "--fit-sheet", "1000x1500", "--bend-lines", "2",
                    "--paper", "Letter"], ["2", "300", "500", "400"]),
     ("ecc_zero", ["--offset", "0"], ["0.5", "200", "400", "300"]),
+    # Languages and units, the shop additions, courses, the DXF's forms and a
+    # cutting plan of several courses, for both reducers.
+    ("conc_inch_en", ["--units", "in", "--lang", "en", "--gap", "0.5", "--fit-sheet", "48x96"],
+     ["0.125", "12", "20", "16"]),
+    ("conc_en", ["--lang", "en", "--pieces", "2", "--bend-lines", "3"],
+     ["0.5", "200", "400", "300"]),
+    ("conc_inch", ["--units", "in", "--pieces", "2", "--paper", "Letter"],
+     ["0.125", "12", "20", "16"]),
+    ("conc_weld_ticks", ["--weld-gap", "2", "--marks", "ticks", "--pieces", "2"],
+     ["6", "600", "1200", "800"]),
+    ("conc_lap_allowances", ["--lap", "15", "--allowance-large", "20", "--allowance-small", "10",
+                             "--marks", "notches"], ["0.5", "200", "400", "300"]),
+    ("conc_courses", ["--courses", "3", "--pieces", "2", "--bend-lines", "2"],
+     ["6", "600", "1200", "800"]),
+    ("conc_r12_polyline", ["--dxf-version", "R12", "--outline", "polyline", "--pieces", "2",
+                           "--marks", "notches"], ["0.5", "200", "400", "300"]),
+    ("conc_plan", ["--fit-sheet", "1250x2500", "--courses", "2", "--sheet-margin", "15",
+                   "--gap", "20", "--paper", "A3"], ["10", "1000", "3000", "2500"]),
+    ("ecc_plan_weld", ["--flat", "--weld-gap", "2", "--marks", "ticks", "--courses", "2",
+                       "--fit-sheet", "1500x3000"], ["6", "600", "1200", "800"]),
+    ("ecc_inch_en_lap", ["--flat", "--units", "in", "--lang", "en", "--lap", "0.5",
+                         "--allowance-large", "1"], ["0.125", "12", "20", "16"]),
+    ("ecc_r12_polyline", ["--offset", "60", "--dxf-version", "R12", "--outline", "polyline",
+                          "--marks", "notches"], ["2", "300", "500", "400"]),
 ]
 
 FILES = ["--scr", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf",
@@ -59,6 +83,17 @@ def without_case_line(name, data):
     return text.encode("latin-1")
 
 
+def case_lines(name, data):
+    """The case lines of a DXF or SVG (the texts that start with "S "), or
+    None for the other files."""
+    text = data.decode("latin-1")
+    if name.endswith(".dxf"):
+        return re.findall(r"\r\n  1\r\n(S [^\r]*)", text)
+    if name.endswith(".svg"):
+        return re.findall(r"<title>([^<]*)</title>", text) + re.findall(r">(S [^<]*)</text>", text)
+    return None
+
+
 def json_rows(case, kind, data):
     rows = []
     obj = json.loads(data)
@@ -74,6 +109,8 @@ def json_rows(case, kind, data):
 
 
 def run_case(program, name, options, texts):
+    # Russian unless the case asks for English, whatever the caller's system.
+    os.environ["KVO_LANG"] = "ru"
     rows = []
     with tempfile.TemporaryDirectory() as folder:
         report = subprocess.run([program] + options + FILES + texts, cwd=folder,
@@ -85,6 +122,9 @@ def run_case(program, name, options, texts):
                 data = f.read()
             kind = file if not file.endswith(".scr") else "script.scr"
             rows.append(("%s %s" % (name, kind), sha(without_case_line(file, data))))
+            lines = case_lines(file, data)
+            if lines is not None:
+                rows.append(("%s %s case line" % (name, kind), sha("\n".join(lines).encode("latin-1"))))
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run([program, "--json"] + options + FILES + texts, cwd=folder,
                                 capture_output=True)
