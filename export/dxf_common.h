@@ -15,6 +15,7 @@
 
 #include "calc/extended.h"
 #include "calc/units.h"
+#include "export/drawing_walk.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
 
@@ -186,15 +187,12 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, bool 
 
   dw.tableLayers(sheets ? 5 : 4);
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kCutLayer, 0),
-                 DL_Attributes("", kCutColour, -3, "CONTINUOUS", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kBendLayer, 0),
-                 DL_Attributes("", kBendColour, -3, "DASHED", 1.0));
-  dxf.writeLayer(dw, DL_LayerData(kMarkLayer, 0),
-                 DL_Attributes("", kMarkColour, -3, "CENTER", 1.0));
-  if (sheets)
-    dxf.writeLayer(dw, DL_LayerData(kSheetLayer, 0),
-                   DL_Attributes("", kSheetColour, -3, "CONTINUOUS", 1.0));
+  for (const Layer layer : {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet}) {
+    if (layer == Layer::Sheet && !sheets) continue;
+    const LayerStyle& style = StyleOf(layer);
+    dxf.writeLayer(dw, DL_LayerData(style.dxfName, 0),
+                   DL_Attributes("", style.dxfColour, -3, style.dxfLineType, 1.0));
+  }
   dw.tableEnd();
 
   dw.tableStyle(1);

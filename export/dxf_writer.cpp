@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/extended.h"
+#include "export/drawing_walk.h"
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
@@ -30,16 +31,19 @@ using dxf::WriteTables;
 
 using dxf::FileUnits;
 
-void Line(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point from, pattern::Point to,
-          const char* layer) {
-  dxf.writeLine(dw, DL_LineData(u(from.x), u(from.y), 0.0, u(to.x), u(to.y), 0.0), OnLayer(layer));
+const char* Name(Layer layer) { return StyleOf(layer).dxfName; }
+
+void PutLine(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point from,
+             pattern::Point to, Layer layer) {
+  dxf.writeLine(dw, DL_LineData(u(from.x), u(from.y), 0.0, u(to.x), u(to.y), 0.0),
+                OnLayer(Name(layer)));
 }
 
 void Arc(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, const pattern::Element& a) {
   dxf.writeArc(dw,
                DL_ArcData(u(a.centre.x), u(a.centre.y), 0.0, u(a.radius), Degrees(a.startAngle),
                           Degrees(a.endAngle)),
-               OnLayer(kCutLayer));
+               OnLayer(Name(Layer::Cut)));
 }
 
 // The bulge of an outline element as it is passed, from `from` to `to`:
@@ -60,25 +64,75 @@ double Bulge(const pattern::Element& e) {
 void Polyline(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, const pattern::Outline& outline) {
   constexpr int kClosed = 1;
   dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(outline.size()), 0, 0, kClosed),
-                    OnLayer(kCutLayer));
+                    OnLayer(Name(Layer::Cut)));
   for (const pattern::Element& e : outline)
     dxf.writeVertex(dw, DL_VertexData(u(e.from.x), u(e.from.y), 0.0, Bulge(e)));
   dxf.writePolylineEnd(dw);
   // dxflib ends an R12 polyline with a bare SEQEND, which a reader puts on
   // layer 0; it goes on the polyline's layer, as AutoCAD writes it.
-  if (dw.R12()) dw.dxfString(8, kCutLayer);
+  if (dw.R12()) dw.dxfString(8, Name(Layer::Cut));
 }
 
 // TEXT justifications of dxflib: horizontal 1 centre, 5 fit; vertical 2 middle.
 void Text(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point at,
           pattern::Point alignment, double height, int hJustification, int vJustification,
           const std::string& text) {
-  dxf.writeText(dw,
-                DL_TextData(u(at.x), u(at.y), 0.0, u(alignment.x), u(alignment.y), 0.0, u(height),
-                            1.0, 0,
-                            hJustification, vJustification, DxfCodePageText(text), "Standard", 0.0),
-                OnLayer(kMarkLayer));
+  dxf.writeText(
+      dw,
+      DL_TextData(u(at.x), u(at.y), 0.0, u(alignment.x), u(alignment.y), 0.0, u(height), 1.0, 0,
+                  hJustification, vJustification, DxfCodePageText(text), "Standard", 0.0),
+      OnLayer(Name(Layer::Mark)));
 }
+
+// The entities, layer by layer: CUT, BEND, MARK, SHEET.
+class DxfBackend : public DrawingBackend {
+ public:
+  DxfBackend(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, OutlineStyle style)
+      : dxf_(dxf), dw_(dw), u_(u), style_(style) {}
+
+  // A piece's arcs first, then its lines: the entities of a DXF carry no
+  // direction, and CAM programs join the contour by its end points. A cut
+  // is written from the small edge to the large one, as the bend lines are:
+  // the outline comes back in along the cut that follows the large edge.
+  // Or the whole outline as one polyline, which carries its own order.
+  void Outline(const pattern::DrawnPiece& piece) override {
+    const pattern::Outline& outline = piece.outline;
+    if (style_ == OutlineStyle::Polyline) {
+      Polyline(dxf_, dw_, u_, outline);
+      return;
+    }
+    for (const pattern::Element& e : outline)
+      if (!e.line) Arc(dxf_, dw_, u_, e);
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const pattern::Element& e = outline[i];
+      if (!e.line) continue;
+      const pattern::Element& before = outline[(i + outline.size() - 1) % outline.size()];
+      const bool inwards = e.edge == pattern::Edge::Cut && before.edge == pattern::Edge::Large;
+      PutLine(dxf_, dw_, u_, inwards ? e.to : e.from, inwards ? e.from : e.to, Layer::Cut);
+    }
+  }
+  void Line(LineKind kind, const pattern::Segment& s, const pattern::DrawnPiece&) override {
+    PutLine(dxf_, dw_, u_, s.from, s.to, kind == LineKind::Bend ? Layer::Bend : Layer::Mark);
+  }
+  void Label(const pattern::DrawnPiece& piece) override {
+    Text(dxf_, dw_, u_, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2,
+         piece.label);
+  }
+  void Sheet(const pattern::Rect& sheet) override {
+    const pattern::Point corners[4] = {{sheet.left, sheet.bottom},
+                                       {sheet.right, sheet.bottom},
+                                       {sheet.right, sheet.top},
+                                       {sheet.left, sheet.top}};
+    for (int i = 0; i < 4; ++i)
+      PutLine(dxf_, dw_, u_, corners[i], corners[(i + 1) % 4], Layer::Sheet);
+  }
+
+ private:
+  DL_Dxf& dxf_;
+  StringWriter& dw_;
+  const FileUnits& u_;
+  OutlineStyle style_;
+};
 
 }  // namespace
 
@@ -96,42 +150,8 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   WriteTables(dxf, dw, u, !drawing.sheets.empty());
 
   dw.sectionEntities();
-  // A piece's arcs first, then its lines: the entities of a DXF carry no
-  // direction, and CAM programs join the contour by its end points. A cut
-  // is written from the small edge to the large one, as the bend lines are:
-  // the outline comes back in along the cut that follows the large edge.
-  // Or the whole outline as one polyline, which carries its own order.
-  for (const pattern::DrawnPiece& piece : drawing.pieces) {
-    if (format.outline == OutlineStyle::Polyline) {
-      Polyline(dxf, dw, u, piece.outline);
-      continue;
-    }
-    for (const pattern::Element& e : piece.outline)
-      if (!e.line) Arc(dxf, dw, u, e);
-    const pattern::Outline& outline = piece.outline;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const pattern::Element& e = outline[i];
-      if (!e.line) continue;
-      const pattern::Element& before = outline[(i + outline.size() - 1) % outline.size()];
-      const bool inwards = e.edge == pattern::Edge::Cut && before.edge == pattern::Edge::Large;
-      Line(dxf, dw, u, inwards ? e.to : e.from, inwards ? e.from : e.to, kCutLayer);
-    }
-  }
-  for (const pattern::DrawnPiece& piece : drawing.pieces)
-    for (const pattern::BendLine& bend : piece.bendLines)
-      Line(dxf, dw, u, bend.line.from, bend.line.to, kBendLayer);
-  for (const pattern::DrawnPiece& piece : drawing.pieces) {
-    Line(dxf, dw, u, piece.axis.from, piece.axis.to, kMarkLayer);
-    for (const pattern::Segment& tick : piece.markLines) Line(dxf, dw, u, tick.from, tick.to, kMarkLayer);
-    Text(dxf, dw, u, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2, piece.label);
-  }
-  for (const pattern::Rect& sheet : drawing.sheets) {
-    const pattern::Point corners[4] = {{sheet.left, sheet.bottom},
-                                       {sheet.right, sheet.bottom},
-                                       {sheet.right, sheet.top},
-                                       {sheet.left, sheet.top}};
-    for (int i = 0; i < 4; ++i) Line(dxf, dw, u, corners[i], corners[(i + 1) % 4], kSheetLayer);
-  }
+  DxfBackend backend(dxf, dw, u, format.outline);
+  Walk(drawing, {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet}, backend);
   const CaseTextPlace place = PlaceCaseText(drawing);
   Text(dxf, dw, u, place.left, place.right, place.height, 5, 0, caseLine);
   dw.sectionEnd();

@@ -17,17 +17,6 @@
 
 namespace exporter {
 
-// Layer names and colours (AutoCAD colour index) of the DXF.
-inline constexpr const char* kCutLayer = "CUT";    // outline only
-inline constexpr const char* kBendLayer = "BEND";  // bend lines, dashed
-inline constexpr const char* kMarkLayer = "MARK";  // axis, labels, case text; centre line type
-inline constexpr int kCutColour = 7;
-inline constexpr int kBendColour = 5;
-inline constexpr int kMarkColour = 3;
-// A cutting plan's sheets, their outlines only: not cut, not marked.
-inline constexpr const char* kSheetLayer = "SHEET";
-inline constexpr int kSheetColour = 8;
-
 // Where the case text stands: a line fitted between two points below the
 // blanks, with the given text height. Shared by the DXF and the SVG.
 struct CaseTextPlace {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "export/drawing_walk.h"
+
 namespace exporter {
 
 void RectPath(cairo_t* cr, const Placement& place, const pattern::Rect& rect) {
@@ -82,43 +84,95 @@ void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards,
   if (whole) cairo_close_path(cr);
 }
 
-void DrawPieces(PdfCanvas& pdf, const Placement& place,
-                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
-                const pattern::Rect* window) {
-  cairo_t* cr = pdf.Context();
-  const double thin = outlineWidth * 2 / 3;
-  const std::vector<double> bendDashes{4.0, 2.0}, axisDashes{8.0, 1.5, 1.0, 1.5};
+namespace {
+
+// The pieces on paper: bend lines dashed, a stroke a piece; the axes
+// dash-dot and the ticks solid, a stroke each; the outlines last, in one
+// stroke. cairo's PDF output slows down more than in proportion with the
+// lines of one path. With a window, only what crosses it.
+class PdfBackend : public DrawingBackend {
+ public:
+  PdfBackend(PdfCanvas& pdf, const Placement& place, double outlineWidth,
+             const pattern::Rect* window)
+      : pdf_(pdf),
+        cr_(pdf.Context()),
+        place_(place),
+        outlineWidth_(outlineWidth),
+        thin_(outlineWidth * 2 / 3),
+        window_(window) {}
+
+  void BeginLayer(Layer layer) override {
+    if (layer == Layer::Cut) cairo_new_path(cr_);
+  }
+  void EndPiece(Layer layer, const pattern::DrawnPiece& piece) override {
+    if (layer == Layer::Bend && Shown(piece)) Stroke(Layer::Bend, thin_, true);
+  }
+  void EndLayer(Layer layer) override {
+    if (layer == Layer::Mark) {
+      Stroke(Layer::Mark, thin_, true);
+      for (const pattern::Segment* tick : ticks_) SegmentPath(cr_, place_, *tick);
+      Stroke(Layer::Mark, thin_, false);
+    } else if (layer == Layer::Cut) {
+      cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+      Stroke(Layer::Cut, outlineWidth_, false);
+    }
+  }
+  void Outline(const pattern::DrawnPiece& piece) override {
+    if (Shown(piece)) OutlinePath(cr_, place_, piece.outline, window_);
+  }
+  void Line(LineKind kind, const pattern::Segment& s, const pattern::DrawnPiece& piece) override {
+    switch (kind) {
+      case LineKind::Bend:
+        if (Shown(piece)) Dashed(s, StyleOf(Layer::Bend).pdfDashes);
+        break;
+      case LineKind::Axis:
+        Dashed(s, StyleOf(Layer::Mark).pdfDashes);
+        break;
+      case LineKind::Tick:
+        if (!window_ || SegmentCrosses(s, *window_)) ticks_.push_back(&s);
+        break;
+    }
+  }
+
+ private:
+  bool Shown(const pattern::DrawnPiece& piece) const {
+    return !window_ || Overlap(piece.blank, *window_);
+  }
   // A dashed line, within a window only the part the window needs.
-  const auto dashed = [&](const pattern::Segment& s, const std::vector<double>& dashes) {
-    if (!window) {
-      SegmentPath(cr, place, s);
+  void Dashed(const pattern::Segment& s, const std::vector<double>& dashes) {
+    if (!window_) {
+      SegmentPath(cr_, place_, s);
       return;
     }
     double period = 0;
     for (const double d : dashes) period += d;
-    if (const auto part = DashedPart(s, *window, period / place.factor))
-      SegmentPath(cr, place, *part);
-  };
-  // One stroke a piece: cairo's PDF output slows down more than in
-  // proportion with the lines of one path.
-  for (const pattern::DrawnPiece& piece : pieces) {
-    if (window && !Overlap(piece.blank, *window)) continue;
-    for (const pattern::BendLine& bend : piece.bendLines) dashed(bend.line, bendDashes);
-    pdf.Stroke(thin, kBendColour[0], kBendColour[1], kBendColour[2], bendDashes);
+    if (const auto part = DashedPart(s, *window_, period / place_.factor))
+      SegmentPath(cr_, place_, *part);
   }
-  for (const pattern::DrawnPiece& piece : pieces) dashed(piece.axis, axisDashes);
-  pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2], axisDashes);
-  // The match marks' ticks, solid.
-  for (const pattern::DrawnPiece& piece : pieces)
-    for (const pattern::Segment& tick : piece.markLines)
-      if (!window || SegmentCrosses(tick, *window)) SegmentPath(cr, place, tick);
-  pdf.Stroke(thin, kAxisColour[0], kAxisColour[1], kAxisColour[2]);
+  void Stroke(Layer layer, double width, bool dashed) {
+    const LayerStyle& style = StyleOf(layer);
+    const double* c = style.pdfColour;
+    if (dashed)
+      pdf_.Stroke(width, c[0], c[1], c[2], style.pdfDashes);
+    else
+      pdf_.Stroke(width, c[0], c[1], c[2]);
+  }
 
-  cairo_new_path(cr);
-  for (const pattern::DrawnPiece& piece : pieces)
-    if (!window || Overlap(piece.blank, *window)) OutlinePath(cr, place, piece.outline, window);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  pdf.Stroke(outlineWidth, 0, 0, 0);
+  PdfCanvas& pdf_;
+  cairo_t* cr_;
+  const Placement& place_;
+  double outlineWidth_, thin_;
+  const pattern::Rect* window_;
+  std::vector<const pattern::Segment*> ticks_;
+};
+
+}  // namespace
+
+void DrawPieces(PdfCanvas& pdf, const Placement& place,
+                const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
+                const pattern::Rect* window) {
+  PdfBackend backend(pdf, place, outlineWidth, window);
+  Walk(pieces, {Layer::Bend, Layer::Mark, Layer::Cut}, backend);
 }
 
 void Arrowhead(cairo_t* cr, double x, double y, double dx, double dy) {

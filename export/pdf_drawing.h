@@ -27,10 +27,6 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
 void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline,
                  const pattern::Rect* window = nullptr);
 
-// Line styles of the pattern on paper.
-inline constexpr double kBendColour[3] = {0.0, 0.0, 0.8};  // blue, dashed
-inline constexpr double kAxisColour[3] = {0.0, 0.5, 0.0};  // green, dash-dot
-
 // The pieces: outlines in black with a line `outlineWidth` mm wide, the bend
 // lines dashed and the axes dash-dot (both thinner). With a window (a
 // rectangle of the frame), only what crosses it: a page of a tiled template

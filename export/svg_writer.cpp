@@ -8,6 +8,7 @@
 
 #include "calc/display_format.h"
 #include "calc/extended.h"
+#include "export/drawing_walk.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
 #include "script/atomic_file.h"
@@ -21,19 +22,10 @@ using calc::Extended;
 constexpr int kDecimals = 4;         // 0.1 micrometre
 constexpr int kInchDecimals = 6;     // 0.025 micrometre
 constexpr Extended kMargin = 10.0L;  // mm around the drawing
-constexpr const char* kCutStroke = "#FF0000";
-constexpr const char* kBendStroke = "#0000FF";
-constexpr const char* kMarkStroke = "#00FF00";
-constexpr const char* kSheetStroke = "#808080";
 // Thin enough for a cutter's import to take the line as a path to follow, and
 // still visible in a browser at full size.
-constexpr const char* kHairline = "0.1";  // mm
+constexpr const char* kHairline = "0.1";        // mm
 constexpr const char* kInchHairline = "0.004";  // in, about the same
-// The mark and bend lines' dashes, as the DXF's CENTER and DASHED.
-constexpr const char* kMarkDashes = "31.75 6.35 6.35 6.35";
-constexpr const char* kInchMarkDashes = "1.25 0.25 0.25 0.25";
-constexpr const char* kBendDashes = "12.7 6.35";
-constexpr const char* kInchBendDashes = "0.5 0.25";
 
 // A generous average advance of a sans-serif character, in text heights.
 constexpr Extended kCharWidth = 0.6L;
@@ -111,8 +103,8 @@ std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
     const std::string r = f.Length(e.radius);
     const bool large =
         static_cast<Extended>(e.endAngle) - static_cast<Extended>(e.startAngle) > calc::kPi;
-    d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (e.clockwise ? "1" : "0") +
-         " " + f.Point(e.to);
+    d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (e.clockwise ? "1" : "0") + " " +
+         f.Point(e.to);
   }
   return d + " Z";
 }
@@ -121,18 +113,97 @@ Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
   return {{"x1", f.X(s.from.x)}, {"y1", f.Y(s.from.y)}, {"x2", f.X(s.to.x)}, {"y2", f.Y(s.to.y)}};
 }
 
+// A layer's group: no fill, its stroke and its dashes.
+Attributes GroupOf(Layer layer, bool inches) {
+  const LayerStyle& style = StyleOf(layer);
+  Attributes group = {{"id", style.svgId},
+                      {"fill", "none"},
+                      {"stroke", style.svgStroke},
+                      {"stroke-width", inches ? kInchHairline : kHairline}};
+  if (style.svgDashes)
+    group.emplace_back("stroke-dasharray", inches ? style.svgInchDashes : style.svgDashes);
+  return group;
+}
+
+// The groups, marks first and the outline last, the order a cutter works in.
+// The mark group holds its lines, then a group of its texts: the pieces'
+// labels and the case line.
+class SvgBackend : public DrawingBackend {
+ public:
+  SvgBackend(XmlWriter& xml, const Frame& f, bool inches, const pattern::Drawing& drawing,
+             const std::string& caseLine, const CaseTextPlace& place)
+      : xml_(xml), f_(f), inches_(inches), drawing_(drawing), caseLine_(caseLine), place_(place) {}
+
+  void BeginLayer(Layer layer) override { xml_.Open("g", GroupOf(layer, inches_)); }
+  void EndLayer(Layer layer) override {
+    if (layer == Layer::Mark) Texts();
+    xml_.Close();
+  }
+  void Outline(const pattern::DrawnPiece& piece) override {
+    // Unique ids: with courses, the course's number too.
+    const std::string id = drawing_.courses > 1 ? "piece-" + std::to_string(piece.course + 1) +
+                                                      "-" + std::to_string(piece.index + 1)
+                                                : "piece-" + std::to_string(piece.index + 1);
+    xml_.Empty("path", {{"id", id}, {"d", OutlinePath(piece.outline, f_)}});
+  }
+  void Line(LineKind, const pattern::Segment& s, const pattern::DrawnPiece&) override {
+    xml_.Empty("line", LineAttributes(s, f_));
+  }
+  void Label(const pattern::DrawnPiece& piece) override { labels_.push_back(&piece); }
+  // The cutting plan's sheets: outlines to place the plates by, not cut.
+  void Sheet(const pattern::Rect& sheet) override {
+    xml_.Empty("rect", {{"x", f_.X(sheet.left)},
+                        {"y", f_.Y(sheet.top)},
+                        {"width", f_.Length(static_cast<Extended>(sheet.right) - sheet.left)},
+                        {"height", f_.Length(static_cast<Extended>(sheet.top) - sheet.bottom)}});
+  }
+
+ private:
+  void Texts() {
+    xml_.Open("g", {{"font-family", "sans-serif"},
+                    {"fill", StyleOf(Layer::Mark).svgStroke},
+                    {"stroke", "none"}});
+    for (const pattern::DrawnPiece* piece : labels_) {
+      // The baseline a third of the height below the middle centres the digits.
+      const double baseline = calc::Store(static_cast<Extended>(piece->labelPosition.y) -
+                                          static_cast<Extended>(piece->labelHeight) / 3.0L);
+      xml_.WithText("text",
+                    {{"x", f_.X(piece->labelPosition.x)},
+                     {"y", f_.Y(baseline)},
+                     {"font-size", f_.Length(piece->labelHeight)},
+                     {"text-anchor", "middle"}},
+                    piece->label);
+    }
+    xml_.WithText("text",
+                  {{"x", f_.X(place_.left.x)},
+                   {"y", f_.Y(place_.left.y)},
+                   {"font-size", f_.Length(place_.height)},
+                   {"xml:space", "preserve"}},
+                  caseLine_);
+    xml_.Close();
+  }
+
+  XmlWriter& xml_;
+  const Frame& f_;
+  bool inches_;
+  const pattern::Drawing& drawing_;
+  const std::string& caseLine_;
+  const CaseTextPlace& place_;
+  std::vector<const pattern::DrawnPiece*> labels_;
+};
+
 }  // namespace
 
 std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine,
                     calc::Units units) {
   const bool inches = units == calc::Units::In;
-  const char* const hairline = inches ? kInchHairline : kHairline;
   const CaseTextPlace place = PlaceCaseText(pattern);
   const Extended height = place.height;
   const Extended left = static_cast<Extended>(pattern.extent.left) - kMargin;
   // Wide enough for the blanks and for the case line at its natural width
   // (many renderers ignore textLength, and a narrow pattern has a long line).
-  const Extended lineWidth = kCharWidth * static_cast<Extended>(calc::display::CodePoints(caseLine)) * height;
+  const Extended lineWidth =
+      kCharWidth * static_cast<Extended>(calc::display::CodePoints(caseLine)) * height;
   const Extended right = std::max(static_cast<Extended>(pattern.extent.right),
                                   static_cast<Extended>(place.left.x) + lineWidth) +
                          kMargin;
@@ -151,72 +222,8 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
                    {"height", fullHeight + unit},
                    {"viewBox", "0 0 " + width + " " + fullHeight}});
   xml.WithText("title", {}, caseLine);
-
-  // Marks first and the outline last, the order a cutter works in.
-  xml.Open("g", {{"id", "mark"},
-                 {"fill", "none"},
-                 {"stroke", kMarkStroke},
-                 {"stroke-width", hairline},
-                 {"stroke-dasharray", inches ? kInchMarkDashes : kMarkDashes}});
-  for (const pattern::DrawnPiece& piece : pattern.pieces) {
-    xml.Empty("line", LineAttributes(piece.axis, f));
-    for (const pattern::Segment& tick : piece.markLines) xml.Empty("line", LineAttributes(tick, f));
-  }
-  Attributes caseText = {{"x", f.X(place.left.x)},
-                         {"y", f.Y(place.left.y)},
-                         {"font-size", f.Length(place.height)},
-                         {"xml:space", "preserve"}};
-  xml.Open("g", {{"font-family", "sans-serif"}, {"fill", kMarkStroke}, {"stroke", "none"}});
-  for (const pattern::DrawnPiece& piece : pattern.pieces) {
-    // The baseline a third of the height below the middle centres the digits.
-    const double baseline = calc::Store(static_cast<Extended>(piece.labelPosition.y) -
-                                        static_cast<Extended>(piece.labelHeight) / 3.0L);
-    xml.WithText("text",
-                 {{"x", f.X(piece.labelPosition.x)},
-                  {"y", f.Y(baseline)},
-                  {"font-size", f.Length(piece.labelHeight)},
-                  {"text-anchor", "middle"}},
-                 piece.label);
-  }
-  xml.WithText("text", caseText, caseLine);
-  xml.Close();
-  xml.Close();
-
-  xml.Open("g", {{"id", "bend"},
-                 {"fill", "none"},
-                 {"stroke", kBendStroke},
-                 {"stroke-width", hairline},
-                 {"stroke-dasharray", inches ? kInchBendDashes : kBendDashes}});
-  for (const pattern::DrawnPiece& piece : pattern.pieces)
-    for (const pattern::BendLine& bend : piece.bendLines)
-      xml.Empty("line", LineAttributes(bend.line, f));
-  xml.Close();
-
-  if (!pattern.sheets.empty()) {
-    // The cutting plan's sheets: outlines to place the plates by, not cut.
-    xml.Open("g", {{"id", "sheet"},
-                   {"fill", "none"},
-                   {"stroke", kSheetStroke},
-                   {"stroke-width", hairline}});
-    for (const pattern::Rect& sheet : pattern.sheets)
-      xml.Empty("rect", {{"x", f.X(sheet.left)},
-                         {"y", f.Y(sheet.top)},
-                         {"width", f.Length(static_cast<Extended>(sheet.right) - sheet.left)},
-                         {"height", f.Length(static_cast<Extended>(sheet.top) - sheet.bottom)}});
-    xml.Close();
-  }
-
-  xml.Open("g",
-           {{"id", "cut"}, {"fill", "none"}, {"stroke", kCutStroke}, {"stroke-width", hairline}});
-  for (const pattern::DrawnPiece& piece : pattern.pieces) {
-    // Unique ids: with courses, the course's number too.
-    const std::string id = pattern.courses > 1 ? "piece-" + std::to_string(piece.course + 1) + "-" +
-                                                     std::to_string(piece.index + 1)
-                                               : "piece-" + std::to_string(piece.index + 1);
-    xml.Empty("path", {{"id", id}, {"d", OutlinePath(piece.outline, f)}});
-  }
-  xml.Close();
-
+  SvgBackend backend(xml, f, inches, pattern, caseLine, place);
+  Walk(pattern, {Layer::Mark, Layer::Bend, Layer::Sheet, Layer::Cut}, backend);
   xml.Close();
   return std::move(xml).Take();
 }

@@ -91,7 +91,9 @@ xvfb_start() {
   # -displayfd: the server takes the first free display and writes its
   # number to the file once it accepts connections. -noreset: it would
   # otherwise reset, refusing connections for a moment, each time its last
-  # client leaves.
+  # client leaves. The file exists before the server starts: the loop
+  # below may read it before the background shell has opened it.
+  : >"$harness_dir/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$harness_dir/display" >"$harness_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!

@@ -6,8 +6,10 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "calc/display_format.h"
+#include "export/drawing_walk.h"
 
 namespace ui {
 
@@ -28,6 +30,36 @@ QList<QPointF> Points(const pattern::Element& e) {
   }
   return points;
 }
+
+// The outlines and bend lines in the colours of the files' layers; the
+// blanks (drawn before the walk) and the dimensions are the preview's own.
+class PreviewBackend : public exporter::DrawingBackend {
+ public:
+  using Map = std::function<QPointF(double, double)>;
+  PreviewBackend(QPainter& painter, Map map) : painter_(painter), map_(std::move(map)) {}
+
+  void BeginLayer(exporter::Layer layer) override {
+    const QColor colour(QString::fromLatin1(exporter::StyleOf(layer).svgStroke));
+    painter_.setPen(layer == exporter::Layer::Cut ? QPen(colour, 1.5)
+                                                  : QPen(colour, 1, Qt::DashLine));
+  }
+  void Outline(const pattern::DrawnPiece& piece) override {
+    if (piece.outline.empty()) return;
+    const pattern::Point start = piece.outline.front().from;
+    QPainterPath path(map_(start.x, start.y));
+    for (const pattern::Element& e : piece.outline)
+      for (const QPointF& q : Points(e)) path.lineTo(map_(q.x(), q.y()));
+    path.closeSubpath();
+    painter_.drawPath(path);
+  }
+  void Line(exporter::LineKind, const pattern::Segment& s, const pattern::DrawnPiece&) override {
+    painter_.drawLine(map_(s.from.x, s.from.y), map_(s.to.x, s.to.y));
+  }
+
+ private:
+  QPainter& painter_;
+  Map map_;
+};
 
 }  // namespace
 
@@ -66,24 +98,12 @@ void DrawingPreview::paintEvent(QPaintEvent*) {
     return QPointF(left + (x - d.extent.left) * scale, bottom - (y - d.extent.bottom) * scale);
   };
 
+  PreviewBackend backend(painter, map);
   painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
   for (const pattern::DrawnPiece& piece : d.pieces)
     painter.drawRect(
         QRectF(map(piece.blank.left, piece.blank.top), map(piece.blank.right, piece.blank.bottom)));
-  painter.setPen(QPen(Qt::red, 1.5));
-  for (const pattern::DrawnPiece& piece : d.pieces) {
-    if (piece.outline.empty()) continue;
-    const pattern::Point start = piece.outline.front().from;
-    QPainterPath path(map(start.x, start.y));
-    for (const pattern::Element& e : piece.outline)
-      for (const QPointF& q : Points(e)) path.lineTo(map(q.x(), q.y()));
-    path.closeSubpath();
-    painter.drawPath(path);
-  }
-  painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
-  for (const pattern::DrawnPiece& piece : d.pieces)
-    for (const pattern::BendLine& b : piece.bendLines)
-      painter.drawLine(map(b.line.from.x, b.line.from.y), map(b.line.to.x, b.line.to.y));
+  exporter::Walk(d, {exporter::Layer::Cut, exporter::Layer::Bend}, backend);
 
   // Dimensions of the blanks: the width under them, the height at their right.
   painter.setPen(Qt::black);
