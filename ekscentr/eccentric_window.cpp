@@ -21,9 +21,9 @@
 #include "calc/text.h"
 #include "ekscentr/texts.h"
 #include "pattern/option_text.h"
-#include "ui/message_box.h"
-#include "ui/shared_input.h"
-#include "ui/units_choice.h"
+#include "widgets/message_box.h"
+#include "widgets/shared_input.h"
+#include "widgets/units_choice.h"
 
 namespace ekscentr {
 

@@ -23,11 +23,11 @@
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
 #include "export/point_tables.h"
-#include "ui/background.h"
-#include "ui/drawing_preview.h"
-#include "ui/export_dialog.h"
-#include "ui/units_choice.h"
-#include "ui/messages.h"
+#include "widgets/background.h"
+#include "widgets/drawing_preview.h"
+#include "widgets/export_dialog.h"
+#include "widgets/units_choice.h"
+#include "widgets/messages.h"
 
 namespace ekscentr {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/texts.h"
+#include "widgets/about_terms.h"
 
 namespace ekscentr {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/messages.h"
+#include "widgets/messages.h"
 
 namespace kvo_test {
 

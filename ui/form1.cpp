@@ -15,7 +15,7 @@
 #include "script/atomic_file.h"
 #include "script/script_text.h"
 #include "script/settings.h"
-#include "ui/shared_input.h"
+#include "widgets/shared_input.h"
 #include "ui/texts.h"
 
 namespace ui {

@@ -16,11 +16,11 @@
 #include "calc/calculate.h"
 #include "calc/checks.h"
 #include "calc/geometry.h"
-#include "ui/export_dialog.h"
-#include "ui/messages.h"
+#include "widgets/export_dialog.h"
+#include "widgets/messages.h"
 #include "ui/picture_box.h"
-#include "ui/shared_input.h"
-#include "ui/units_choice.h"
+#include "widgets/shared_input.h"
+#include "widgets/units_choice.h"
 
 namespace ui {
 

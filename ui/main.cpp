@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "ui/form1.h"
-#include "ui/messages.h"
+#include "widgets/messages.h"
 #include "i18n/language.h"
 
 int main(int argc, char* argv[]) {

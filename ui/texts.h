@@ -10,18 +10,14 @@ namespace ui {
 
 extern const char* const kWindowCaption;
 extern const char* const kCreditsText;
-// The terms both programs' about boxes state, between their names and how
-// to get help; put into each about text at its %1.
-extern const char* const kAboutTerms;
 extern const char* const kAboutText;  // with kAboutTerms at %1: 14 lines
 extern const char* const kHelpText;   // 49 lines
 
 QString WindowCaption();
 QString CreditsText();
-// kAboutText (or another about text of context "ui" or "ekscentr") with the
-// terms put in, in the user's language.
+// kAboutText with the terms (widgets/about_terms.h) put in, in the user's
+// language.
 QString AboutText();
-QString AboutText(const char* context, const char* about);
 QString HelpText();
 
 }  // namespace ui

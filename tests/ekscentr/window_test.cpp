@@ -19,11 +19,11 @@
 #include "../ui/accessible_names.h"
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
-#include "ui/texts.h"
+#include "widgets/about_terms.h"
 #include "export/point_tables.h"
 #include "recording_messages.h"
-#include "ui/export_dialog.h"
-#include "ui/messages.h"
+#include "widgets/export_dialog.h"
+#include "widgets/messages.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "recording_messages.h"
 #include "ui/form1.h"
-#include "ui/messages.h"
+#include "widgets/messages.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
 #include "export_dialog_fixture.h"
-#include "ui/export_dialog.h"
+#include "widgets/export_dialog.h"
 
 using namespace export_dialog_test;
 

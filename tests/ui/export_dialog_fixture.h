@@ -20,8 +20,8 @@
 
 #include "calc/calculate.h"
 #include "export/case_export.h"
-#include "ui/export_dialog.h"
-#include "ui/messages.h"
+#include "widgets/export_dialog.h"
+#include "widgets/messages.h"
 
 namespace export_dialog_test {
 

@@ -1,7 +1,7 @@
 // The export dialog driven through its widgets, and the window's export
 // button. Files are compared with what kvo-razv writes for the same options.
 
-#include "ui/export_dialog.h"
+#include "widgets/export_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,7 @@
 #include "export_dialog_fixture.h"
 #include "pattern/pattern.h"
 #include "ui/form1.h"
-#include "ui/messages.h"
+#include "widgets/messages.h"
 #include "i18n/language.h"
 
 using ui::ExportDialog;

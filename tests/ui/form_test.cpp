@@ -24,8 +24,8 @@
 #include "script/script_text.h"
 #include "script/settings.h"
 #include "ui/form1.h"
-#include "ui/message_box.h"
-#include "ui/messages.h"
+#include "widgets/message_box.h"
+#include "widgets/messages.h"
 #include "ui/texts.h"
 #include "accessible_names.h"
 

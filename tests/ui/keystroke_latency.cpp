@@ -25,8 +25,8 @@
 #include "calc/calculate.h"
 #include "ekscentr/eccentric_window.h"
 #include "export/case_export.h"
-#include "ui/export_dialog.h"
-#include "ui/messages.h"
+#include "widgets/export_dialog.h"
+#include "widgets/messages.h"
 
 namespace {
 

@@ -34,10 +34,10 @@
 #include "export/point_tables.h"
 #include "pattern/option_text.h"
 #include "script/script_text.h"
-#include "ui/export_dialog.h"
+#include "widgets/export_dialog.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
-#include "ui/units_choice.h"
+#include "widgets/units_choice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/drawing_preview.h"
+#include "widgets/drawing_preview.h"
 
 #include <QCoreApplication>
 #include <QPainter>

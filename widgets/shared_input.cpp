@@ -1,4 +1,4 @@
-#include "ui/shared_input.h"
+#include "widgets/shared_input.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "ui/units_choice.h"
+#include "widgets/units_choice.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -22,8 +22,8 @@
 #include "export/case_export.h"
 #include "export/dxf_format.h"
 #include "pattern/pattern.h"
-#include "ui/background.h"
-#include "ui/messages.h"
+#include "widgets/background.h"
+#include "widgets/messages.h"
 
 namespace ui {
 

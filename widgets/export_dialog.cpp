@@ -1,4 +1,4 @@
-#include "ui/export_dialog.h"
+#include "widgets/export_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,9 +24,9 @@
 #include "calc/text.h"
 #include "pattern/option_text.h"
 #include "script/atomic_file.h"
-#include "ui/message_box.h"
-#include "ui/shared_input.h"
-#include "ui/units_choice.h"
+#include "widgets/message_box.h"
+#include "widgets/shared_input.h"
+#include "widgets/units_choice.h"
 
 namespace ui {
 

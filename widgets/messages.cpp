@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "calc/errors.h"
-#include "ui/message_box.h"
+#include "widgets/message_box.h"
 
 namespace ui {
 
