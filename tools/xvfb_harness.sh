@@ -42,9 +42,16 @@ screen_height=0
 harness_cleanup() {
   local status=$? pid i
   # The program first, then the window manager, then the X server.
+  # Each is asked to end, given 5 s, then killed: a process that ignores the
+  # request must not keep the test from ending.
   for ((i = ${#harness_pids[@]} - 1; i >= 0; i--)); do
     pid=${harness_pids[i]}
-    kill "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || continue
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   if [ "$status" -ne 0 ]; then
