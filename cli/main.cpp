@@ -25,6 +25,7 @@
 #include "calc/units.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
+#include "cli/standard_streams.h"
 #include "i18n/language.h"
 #include "script/settings.h"
 
@@ -261,6 +262,9 @@ void AddPrintOptions(CLI::App& app, cli::PrintArguments& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened or written: a closed standard stream stays
+  // closed to writes, and a reader that leaves is a reported write error.
+  cli::GuardStandardStreams();
   std::ios::sync_with_stdio(false);
 
   CLI::App app{kDescription, "kvo-razv"};
