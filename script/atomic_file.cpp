@@ -164,6 +164,8 @@ void Reserve(StagedEntry& e) {
   e.fd = detail::Descriptor(::open(t.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
   if (!e.fd.Open()) FailErrno(e.shown, errno, t.directory);
   if (e.content.empty()) return;
+  // Set first: room a failed reservation left allocated is given back too.
+  e.reserved = true;
   if (::fallocate(e.fd.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(e.content.size())) != 0) {
     const int error = errno;
     if (error == EOPNOTSUPP || error == ENOSYS)
@@ -173,7 +175,6 @@ void Reserve(StagedEntry& e) {
                         {std::strerror(error)}));
     FailErrno(e.shown, error, t.directory);
   }
-  e.reserved = true;
 }
 
 void Prepare(StagedEntry& e) {
