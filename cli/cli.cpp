@@ -1,7 +1,5 @@
 #include "cli/cli.h"
 
-#include <sys/stat.h>
-
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -156,79 +154,11 @@ const char* FieldName(calc::Field field) {
   return "";
 }
 
-namespace {
-
-// The files a run writes, each with the option that names it.
-std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
-    const Options& options, const std::optional<calc::FieldTexts>& texts) {
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  if (options.writeScript && texts) {
-    const EccentricOptions& e = options.eccentric;
-    files.emplace_back("--scr", options.folder / (e.wanted ? script::EccentricScriptName(
-                                                                 *texts, e.offsetText, e.flat)
-                                                           : script::ScriptName(*texts)));
-  }
-  const std::pair<const char*, const std::optional<std::filesystem::path>*> named[] = {
-      {"--dxf", &options.pattern.dxf},
-      {"--svg", &options.pattern.svg},
-      {"--template", &options.print.templateFile},
-      {"--job-sheet", &options.print.jobSheet}};
-  for (const auto& [option, file] : named)
-    if (*file) files.emplace_back(option, **file);
-  return files;
-}
-
-// Two paths reach one file: the same path once links are resolved, or the
-// same file on disk (another hard link).
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  const auto resolved = [&error](const std::filesystem::path& p) {
-    const std::filesystem::path absolute = std::filesystem::absolute(p, error);
-    return std::filesystem::weakly_canonical(absolute, error).lexically_normal();
-  };
-  if (resolved(a) == resolved(b)) return true;
-  struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-}  // namespace
-
 std::vector<std::string> NotWrittenProblems(const Calculated& c) {
-  std::vector<std::string> names = c.notWritten;
-  if (c.eccentric) names.insert(names.end(), c.eccentric->notWritten.begin(),
-                                c.eccentric->notWritten.end());
-  if (names.empty()) return {};
-  // The names are a list, not words of the sentence: joined before it.
-  std::string list;
-  for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ", ") + names[i];
-  return {calc::text::Arg(
-      calc::text::Tr("cli", "Файлы не записаны, так как запуск не удался (ничего не изменено): %1"),
-      {list})};
-}
-
-bool WritesToStandardOutput(const Options& options) {
-  for (const auto& [option, file] : OutputFiles(options, std::nullopt))
-    if (file == "-") return true;
-  return false;
-}
-
-void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
-                      bool jsonOrBatch) {
-  const auto files = OutputFiles(options, texts);
-  for (size_t i = 0; i < files.size(); ++i) {
-    const auto& [option, file] = files[i];
-    const bool toOutput = file == "-";
-    if (toOutput && jsonOrBatch)
-      throw UsageError(option + " -: standard output carries the JSON of --json and --batch");
-    for (size_t j = 0; j < i; ++j) {
-      const auto& [other, otherFile] = files[j];
-      if (toOutput != (otherFile == "-")) continue;
-      if (toOutput || SameFile(file, otherFile))
-        throw UsageError(other + " and " + option + " name the same file: '" + file.string() +
-                         "'");
-    }
-  }
+  std::vector<NotWritten> files = c.notWritten;
+  if (c.eccentric)
+    files.insert(files.end(), c.eccentric->notWritten.begin(), c.eccentric->notWritten.end());
+  return NotWrittenLines(files);
 }
 
 CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
@@ -286,11 +216,15 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
     }
   }
   const bool go = CaseExitStatus(r) == kExitOk;
-  Settle(stage, go, slots);
-  // A failed run names every file it was asked for: none of them changed.
-  if (!go)
+  Settled settled = Settle(stage, go, slots);
+  calculated->streamBroken = settled.streamBroken;
+  if (go) {
+    calculated->notWritten = std::move(settled.notWritten);
+  } else {
+    // A failed run names every file it was asked for: none of them changed.
     for (const auto& [option, file] : OutputFiles(options, texts))
-      calculated->notWritten.push_back(file.string());
+      calculated->notWritten.push_back(RunFailed(file.string()));
+  }
   return r;
 }
 
@@ -322,7 +256,7 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
     j["script_name"] = c.scriptName;
     j["script"] = c.script;
     if (c.writeError) j["write_error"] = *c.writeError;
-    if (!c.notWritten.empty()) j["not_written"] = c.notWritten;
+    if (!c.notWritten.empty()) j["not_written"] = NotWrittenJson(c.notWritten);
   }
   j["height"] = HeightJson(r.height);
   // Every case names the units of its texts and lengths; "values" stays in
@@ -357,6 +291,8 @@ int CaseExitStatus(const CaseResult& r) {
       return kExitError;
     case Outcome::Calculated: {
       const Calculated& c = *r.IfCalculated();
+      // Standard output or a FIFO broke off: as for a closed standard output.
+      if (c.streamBroken) return kExitIo;
       if (c.writeError) return kExitWriteFailed;
       if (c.eccentric) return EccentricExitStatus(*c.eccentric);
       const int pattern = c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;

@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
-#include "cli/exit_codes.h"
 #include "cli/eccentric_options.h"
+#include "cli/exit_codes.h"
+#include "cli/file_stage.h"
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
 
@@ -56,9 +59,11 @@ struct Calculated {
   // With --offset or --flat: the eccentric pattern, which takes the place
   // of the concentric pattern's files and script.
   std::optional<EccentricResult> eccentric;
-  // Files asked for but not written because the run failed: nothing it was
-  // asked to write changes.
-  std::vector<std::string> notWritten;
+  // Files asked for but not written, and why: the run failed (none of them
+  // changed), or a file could not be written.
+  std::vector<NotWritten> notWritten;
+  // Standard output or a FIFO broke off while a file went to it.
+  bool streamBroken = false;
 };
 
 // A check that did not pass: its message ("\r" breaks) and field.
@@ -93,16 +98,22 @@ static_assert(
                                               decltype(CaseResult::outcome)>,
                    Failed>);
 
+// The files a run writes, each with the option that names it: the script
+// (with --scr and `texts`, the name it gets), --dxf, --svg, --template and
+// --job-sheet.
+std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
+    const Options& options, const std::optional<calc::FieldTexts>& texts);
+
 // Refuses, with a UsageError, files of one run that would overwrite each
-// other: the script (with --scr and `texts`, the name it gets), --dxf, --svg,
-// --template and --job-sheet, compared as the files they reach, through
-// symbolic and hard links. "-" (standard output) is taken by one file at
-// most, and by none with --json or --batch, which write there themselves.
+// other or the settings file Kvo_ini.txt of the working folder, compared as
+// the files they reach, through symbolic links (a dangling one reaches the
+// path it names) and hard links. "-" (standard output) is taken by one file
+// at most, and by none with --json or --batch, which write there themselves.
 void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
                       bool jsonOrBatch);
 
-// The line that names the files a failed run did not write; none when it
-// dropped none.
+// The lines that name the files a run did not write because it or another
+// file failed; none when it dropped none.
 std::vector<std::string> NotWrittenProblems(const Calculated& calculated);
 
 // Whether a file of the run goes to standard output.

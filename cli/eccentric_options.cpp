@@ -110,7 +110,8 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
                         r.NoFit() ? Tr("cli", "раскрой не выполнен.")
                                   : Tr("cli", "эксцентричный переход не рассчитан."),
                         files);
-  if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r));
+  if (!stage)
+    r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r)).notWritten;
   return r;
 }
 

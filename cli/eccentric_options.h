@@ -13,6 +13,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/file_stage.h"
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
 #include "eccentric/eccentric.h"
@@ -64,7 +65,7 @@ struct EccentricResult {
   std::optional<std::string> dxfWritten, svgWritten;
   std::vector<std::string> writeErrors;  // the writer's messages
   std::optional<PrintResult> print;      // --template or --job-sheet
-  std::vector<std::string> notWritten;   // files dropped because the run failed
+  std::vector<NotWritten> notWritten;    // files not written, and why
 };
 
 // Builds the pattern (with the pieces, gap, bend lines and sheet of

@@ -25,6 +25,7 @@
 #include "calc/units.h"
 #include "cli/cli.h"
 #include "cli/eccentric_arguments.h"
+#include "cli/standard_streams.h"
 #include "i18n/language.h"
 #include "script/settings.h"
 
@@ -94,13 +95,16 @@ constexpr const char* kFooter =
     "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"
     "existing writable file is replaced, a read-only one kept (exit status 5).\n"
     "Every file goes through one writer: a symbolic link stays a link and its\n"
-    "file gets the content, a device or FIFO is written to, a file with other\n"
-    "hard links is written in place (not atomic), a replaced file keeps its mode.\n"
-    "A lone - as a file name is standard output (one file, not with --json or\n"
-    "--batch; the report then goes to standard error). Two files of one run\n"
-    "that reach one file, the script included, are a usage error. A run writes\n"
-    "all the files asked for or, when it fails, none (named on standard error\n"
-    "and in the JSON's \"not_written\").\n"
+    "file gets the content, a device or FIFO is written to (a FIFO without a\n"
+    "reader within 3 s is refused; a socket always), a file with other hard\n"
+    "links is written in place once its room is reserved (not atomic), a\n"
+    "replaced file keeps its mode. A lone - as a file name is standard output\n"
+    "(one file, not with --json or --batch; the report then goes to standard\n"
+    "error). Two files of one run that reach one file, the script included, or\n"
+    "a file that reaches Kvo_ini.txt are a usage error. A run writes all the\n"
+    "files asked for or, when it fails or one of them cannot be written, none\n"
+    "(named with the reason on standard error and in the JSON's \"not_written\":\n"
+    "[{\"file\", \"reason\"}]).\n"
     "\n"
     "Printing (PDF): --template prints one piece at full size (1:1) on office\n"
     "paper, for shops without a CNC cutter: the whole development, or with\n"
@@ -148,7 +152,8 @@ constexpr const char* kFooter =
     "     in that line's object; the other lines are still processed); or\n"
     "     --dxf, --svg, --template or --job-sheet: the file could not be\n"
     "     written, or the template would need more than 250 tile pages\n"
-    "  6  standard input could not be read or standard output written\n"
+    "  6  standard input could not be read or standard output written, or a\n"
+    "     pipe or FIFO that a file went to was closed by its reader\n"
     "\n"
     "Examples:\n"
     "  kvo-razv 0.5 200 400 300              the window's starting dimensions\n"
@@ -261,6 +266,9 @@ void AddPrintOptions(CLI::App& app, cli::PrintArguments& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened or written: a closed standard stream stays
+  // closed to writes, and a reader that leaves is a reported write error.
+  cli::GuardStandardStreams();
   std::ios::sync_with_stdio(false);
 
   CLI::App app{kDescription, "kvo-razv"};

@@ -95,7 +95,9 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
 
 nlohmann::ordered_json TemplateJson(const PrintResult& r) {
   Json j = Json::object();
-  if (!r.plan || !r.templateWritten) {
+  // A template that was made but not written keeps its pages here; the
+  // JSON's "not_written" names it with the reason.
+  if (!r.plan) {
     j["fits"] = false;
     j["message"] = r.refused ? *r.refused : Tr("cli", "Шаблон не сделан.");
     return j;

@@ -70,8 +70,9 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
                      const PatternOptions& patternOptions, const PatternResult* pattern,
                      const PrintOptions& options, FileStage& stage);
 
-// "template": {"pages", "rows", "cols", "orientation", "paper", "skipped"},
-// or {"fits": false, "message"} when no template was made.
+// "template": {"pages", "rows", "cols", "orientation", "paper", "skipped"}
+// of the template made (written or not), or {"fits": false, "message"} when
+// none was made.
 nlohmann::ordered_json TemplateJson(const PrintResult& result);
 
 // The files written, for the report; refusals and write failures go to `err`.

@@ -1,292 +1,340 @@
 #include "script/atomic_file.h"
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string>
-#include <system_error>
+#include <memory>
+#include <set>
+#include <utility>
 
 #include "calc/text.h"
+#include "script/write_target.h"
 
 namespace script {
-
-namespace {
 
 using calc::text::Arg;
 using calc::text::Tr;
 
-// A folder as a message names it: as given, the working folder's path for
-// none or a relative one.
-std::string FolderText(const std::filesystem::path& folder) {
-  std::error_code failed;
-  const std::filesystem::path shown =
-      std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, failed);
-  return (failed ? folder : shown.lexically_normal()).string();
-}
+WriteError::WriteError(std::string file, std::string reason, WriteFailure kind)
+    : calc::CommandError(Arg(Tr("script", "Не удалось записать файл \"%1\":\r%2"), {file, reason})),
+      file_(std::move(file)),
+      reason_(std::move(reason)),
+      kind_(kind) {}
 
-bool IsFolder(const std::filesystem::path& folder) {
-  struct stat info {};
-  return ::stat(folder.empty() ? "." : folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The reason of a failure in the system's language where the cause is a
-// common one, and otherwise the system's own text with the folder the file
-// was to go into (`folder`, when known).
-std::string Reason(int error, const std::optional<std::filesystem::path>& folder) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return Tr("script", "нет доступа");
-    case ENOENT:
-    case ENOTDIR:
-      // "No such file" for a file about to be made means a missing folder,
-      // unless the folder is there and only refuses new files (/proc).
-      if (folder && IsFolder(*folder))
-        return Arg(Tr("script", "в папке \"%1\" нельзя создать файл (система: %2)"),
-                   {FolderText(*folder), std::strerror(error)});
-      return Tr("script", "папка не найдена");
-    case ENOSPC:
-    case EDQUOT:
-      return Tr("script", "нет места на диске");
-    case EFBIG:
-      return Tr("script", "файл слишком велик");
-    case EROFS:
-      return Tr("script", "диск защищен от записи");
-    case EISDIR:
-      return Tr("script", "под этим именем уже есть папка");
-    case EIO:
-      return Tr("script", "ошибка ввода-вывода");
-    case ENAMETOOLONG:
-      return Tr("script", "слишком длинное имя файла");
-    case ELOOP:
-      return Tr("script", "слишком много символических ссылок");
-    default:
-      if (folder)
-        return Arg(Tr("script", "ошибка системы в папке \"%1\": %2"),
-                   {FolderText(*folder), std::strerror(error)});
-      return Arg(Tr("script", "ошибка системы: %1"), {std::strerror(error)});
-  }
-}
-
-[[noreturn]] void Fail(std::string_view name, std::string_view reason) {
-  throw CannotWrite(name, reason);
-}
-
-[[noreturn]] void FailErrno(std::string_view name, int error,
-                            const std::optional<std::filesystem::path>& folder = std::nullopt) {
-  Fail(name, Reason(error, folder));
-}
-
-// The permissions a file created the ordinary way would get (mkstemp gives
-// 0600). The umask can only be read by setting it; the program writes files
-// from its one user-interface thread, so the brief change is not observed.
-mode_t OrdinaryMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-// Removes the temporary file unless the attempt got as far as renaming it.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-
-  // Creates the file from the template path; false (errno set) on failure.
-  bool Create() {
-    fd_ = ::mkstemp(path_.data());
-    if (fd_ < 0) kept_ = true;  // nothing was created, nothing to remove
-    return fd_ >= 0;
-  }
-
-  int Fd() const { return fd_; }
-  const std::string& Path() const { return path_; }
-
-  // Closes the file; false (errno set) when the close reports an error.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
-  void Keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool kept_ = false;
-};
-
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
-}
-
-}  // namespace
-
-WriteError CannotWrite(std::string_view name, std::string_view reason) {
-  return WriteError(Arg(Tr("script", "Не удалось записать файл \"%1\":\r%2"), {name, reason}));
+WriteError CannotWrite(std::string_view name, std::string_view reason, WriteFailure kind) {
+  return WriteError(std::string(name), std::string(reason), kind);
 }
 
 WriteError CannotWrite(const std::filesystem::path& file, std::string_view reason) {
   return CannotWrite(std::string_view(file.string()), reason);
 }
 
-namespace {
-void WriteTo(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
-             std::string_view content);
-}  // namespace
+namespace detail {
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-  if (file == "-") return WriteToStandardOutput(content);
-  WriteTo(file.parent_path(), file.filename().string(), file.string(), content);
-}
+// How a target takes its content.
+enum class Delivery {
+  Create,          // a new file: a temporary file renamed to its name
+  Replace,         // a regular file: a temporary file renamed over it
+  InPlace,         // a file with other hard links: written into, its space reserved first
+  Stream,          // a device or a FIFO: written to
+  StandardOutput,  // "-"
+};
 
-namespace {
+struct StagedEntry {
+  std::filesystem::path folder;  // as given
+  std::string name;              // in `folder`
+  std::string shown;             // the file in messages
+  std::string content;
+  bool standardOutput = false;
 
-// Symbolic links are followed this many times at most, as the system does.
-constexpr int kMaxLinks = 40;
+  Target target;
+  Delivery delivery = Delivery::Create;
+  long nameMax = 0;  // the longest name the target's folder takes
+  Descriptor fd;     // the stream, or the hard-linked file
+  bool reserved = false;
+  std::unique_ptr<TemporaryFile> temporary;
+  StagedFiles::Result result;
 
-// Writes the content into an open file from its start, then syncs it.
-void WriteInPlace(std::string_view name, int fd, std::string_view content, bool sync,
-                  const std::filesystem::path& folder) {
-  if (!WriteAll(fd, content)) {
-    const int error = errno;
-    ::close(fd);
-    FailErrno(name, error, folder);
+  bool PutByRename() const { return delivery == Delivery::Create || delivery == Delivery::Replace; }
+  bool IsStream() const {
+    return delivery == Delivery::Stream || delivery == Delivery::StandardOutput;
   }
-  if (sync && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-    const int error = errno;
-    ::close(fd);
-    FailErrno(name, error, folder);
-  }
-  if (::close(fd) != 0) FailErrno(name, errno, folder);
-}
+};
 
-// Into a temporary file next to the target, then renamed over it: a failed
-// write never leaves a truncated file where a good one was. A replaced file
-// keeps its mode, and its owner where the process may set it.
-void Replace(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
-             const std::filesystem::path& target, const struct stat* existing,
-             std::string_view content) {
-  TemporaryFile temporary((folder / ("." + std::string(name) + ".XXXXXX")).string());
-  if (!temporary.Create()) FailErrno(shown, errno, folder);
-  const mode_t mode = existing ? existing->st_mode & 07777 : OrdinaryMode();
-  if (::fchmod(temporary.Fd(), mode) != 0) FailErrno(shown, errno, folder);
-  if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
-    // Only the superuser may give a file away; for others the file becomes
-    // theirs, as any editor that saves a copy does.
-    if (::fchown(temporary.Fd(), existing->st_uid, existing->st_gid) == 0)
-      ::fchmod(temporary.Fd(), mode);  // chown clears set-id bits
-  }
-  if (!WriteAll(temporary.Fd(), content)) FailErrno(shown, errno, folder);
-  if (::fsync(temporary.Fd()) != 0) FailErrno(shown, errno, folder);
-  if (!temporary.Close()) FailErrno(shown, errno, folder);
-  if (::rename(temporary.Path().c_str(), target.c_str()) != 0) FailErrno(shown, errno, folder);
-  temporary.Keep();
-
-  // Make the rename itself durable. Some file systems refuse to sync a
-  // folder; the file is in place all the same, so that is not a failure.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
-
-}  // namespace
-
-void WriteToStandardOutput(std::string_view content) {
-  if (!WriteAll(STDOUT_FILENO, content)) FailErrno("-", errno);
-}
+}  // namespace detail
 
 namespace {
 
-// Writes `folder`/`name`; failures name the file as `shown`.
-void WriteTo(const std::filesystem::path& folder, std::string_view name, std::string_view shown,
-             std::string_view content) {
-  if (!IsPlainName(name)) Fail(shown, Tr("script", "недопустимое имя файла"));
+using detail::Delivery;
+using detail::Fail;
+using detail::FailErrno;
+using detail::StagedEntry;
 
-  std::filesystem::path directory = folder;
-  std::filesystem::path target = folder / std::string(name);
-  struct stat existing {};
-  bool exists = false;
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+// The folder is there, is a folder, and takes a name of this length.
+void CheckFolder(StagedEntry& e) {
+  const detail::Target& t = e.target;
+  const char* folder = t.directory.empty() ? "." : t.directory.c_str();
+  struct stat info {};
+  if (::stat(folder, &info) != 0) FailErrno(e.shown, errno, t.directory);
+  if (!S_ISDIR(info.st_mode)) FailErrno(e.shown, ENOTDIR, t.directory);
+  e.nameMax = ::pathconf(folder, _PC_NAME_MAX);
+  if (e.nameMax > 0 && t.name.size() > static_cast<size_t>(e.nameMax))
+    FailErrno(e.shown, ENAMETOOLONG);
+}
+
+void CheckStandardOutput() {
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags < 0) detail::FailStandardOutput(errno);
+  if ((flags & O_ACCMODE) == O_RDONLY) detail::FailStandardOutput(EBADF);
+}
+
+// Whether the target can take its file, changing nothing. A stream is
+// opened here, so that a FIFO without a reader is refused with the others.
+void Check(StagedEntry& e, std::chrono::milliseconds readerWait) {
+  if (e.standardOutput) {
+    e.delivery = Delivery::StandardOutput;
+    return CheckStandardOutput();
+  }
+  if (!IsPlainName(e.name)) Fail(e.shown, Tr("script", "недопустимое имя файла"));
   // A symbolic link stays a link: the file it points to gets the content,
   // replaced in its own folder.
-  for (int links = 0;; ++links) {
-    if (::lstat(target.c_str(), &existing) != 0) {
-      if (errno != ENOENT) FailErrno(shown, errno, directory);
-      break;
-    }
-    if (!S_ISLNK(existing.st_mode)) {
-      exists = true;
-      break;
-    }
-    if (links == kMaxLinks) FailErrno(shown, ELOOP);
-    std::string pointed(static_cast<size_t>(PATH_MAX), '\0');
-    const ssize_t length = ::readlink(target.c_str(), pointed.data(), pointed.size());
-    if (length < 0) FailErrno(shown, errno, directory);
-    pointed.resize(static_cast<size_t>(length));
-    const std::filesystem::path next(pointed);
-    target = next.is_absolute() ? next : target.parent_path() / next;
-    directory = target.parent_path();
-    if (target.filename().empty()) FailErrno(shown, EISDIR);
-  }
-
-  if (exists && S_ISDIR(existing.st_mode)) FailErrno(shown, EISDIR);
-  if (exists && !S_ISREG(existing.st_mode)) {
-    // A device, a FIFO or a socket is written to, never replaced: renaming
-    // over it would take it away, and a full device would then report
-    // success without a byte written.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) FailErrno(shown, errno, directory);
-    WriteInPlace(shown, fd, content, false, directory);
+  if (const int error = detail::Follow(e.folder, e.name, e.target))
+    FailErrno(e.shown, error, e.target.directory);
+  const detail::Target& t = e.target;
+  const mode_t mode = t.info.st_mode;
+  if (t.exists && S_ISDIR(mode)) FailErrno(e.shown, EISDIR);
+  if (t.exists && S_ISSOCK(mode))
+    Fail(e.shown, Tr("script", "под этим именем сокет: в него нельзя записать файл"));
+  if (t.exists && !S_ISREG(mode)) {
+    // A device or a FIFO is written to, never replaced: renaming over it
+    // would take it away, and a full device would then report success
+    // without a byte written.
+    e.delivery = Delivery::Stream;
+    e.fd = detail::Descriptor(detail::OpenStream(t, e.shown, readerWait));
     return;
   }
   // A file the user has made read-only is kept. The mode bits decide, not
   // access(): for the superuser access() grants writing to every file.
-  if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-    Fail(shown, Tr("script", "файл защищен от записи"));
-  if (exists && existing.st_nlink > 1) {
-    // Another name for the same file: a rename would part them. The content
-    // is complete in memory, so it goes into the file itself, which every
-    // name then shows; this one case is not atomic.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) FailErrno(shown, errno, directory);
-    WriteInPlace(shown, fd, content, true, directory);
+  if (t.exists && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    Fail(e.shown, Tr("script", "файл защищен от записи"));
+  CheckFolder(e);
+  // Another name for the same file: a rename would part them.
+  e.delivery = !t.exists             ? Delivery::Create
+               : t.info.st_nlink > 1 ? Delivery::InPlace
+                                     : Delivery::Replace;
+}
+
+// The whole content into a temporary file beside the target, which keeps
+// the mode of the file it replaces (and its owner where the process may set
+// it).
+void WriteTemporary(StagedEntry& e) {
+  const detail::Target& t = e.target;
+  e.temporary = std::make_unique<detail::TemporaryFile>(t.directory, t.name, e.nameMax);
+  detail::TemporaryFile& temporary = *e.temporary;
+  if (!temporary.Create()) FailErrno(e.shown, errno, t.directory);
+  const bool replaces = e.delivery == Delivery::Replace;
+  const mode_t mode = replaces ? t.info.st_mode & 07777 : detail::OrdinaryMode();
+  if (::fchmod(temporary.Fd(), mode) != 0) FailErrno(e.shown, errno, t.directory);
+  if (replaces && (t.info.st_uid != ::geteuid() || t.info.st_gid != ::getegid())) {
+    // Only the superuser may give a file away; for others the file becomes
+    // theirs, as any editor that saves a copy does.
+    if (::fchown(temporary.Fd(), t.info.st_uid, t.info.st_gid) == 0)
+      ::fchmod(temporary.Fd(), mode);  // chown clears set-id bits
+  }
+  if (!detail::WriteAll(temporary.Fd(), e.content)) FailErrno(e.shown, errno, t.directory);
+  if (::fsync(temporary.Fd()) != 0) FailErrno(e.shown, errno, t.directory);
+  if (!temporary.Close()) FailErrno(e.shown, errno, t.directory);
+}
+
+// A file with other hard links is written into, so that every name shows
+// the new content. The space of the whole content is reserved in it first,
+// beyond its end and without changing a byte of it, so that the write cannot
+// run out of room half way and leave it truncated.
+void Reserve(StagedEntry& e) {
+  const detail::Target& t = e.target;
+  e.fd = detail::Descriptor(::open(t.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  if (!e.fd.Open()) FailErrno(e.shown, errno, t.directory);
+  if (e.content.empty()) return;
+  // Set first: room a failed reservation left allocated is given back too.
+  e.reserved = true;
+  if (::fallocate(e.fd.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(e.content.size())) != 0) {
+    const int error = errno;
+    if (error == EOPNOTSUPP || error == ENOSYS)
+      Fail(e.shown, Arg(Tr("script",
+                           "у файла есть другие жесткие ссылки, а на этом диске нельзя заранее "
+                           "выделить место под новое содержимое (система: %1)"),
+                        {std::strerror(error)}));
+    FailErrno(e.shown, error, t.directory);
+  }
+}
+
+void Prepare(StagedEntry& e) {
+  if (e.PutByRename()) return WriteTemporary(e);
+  if (e.delivery == Delivery::InPlace) Reserve(e);
+}
+
+// A device, a FIFO or standard output gets its content.
+void Deliver(StagedEntry& e) {
+  if (e.delivery == Delivery::StandardOutput) {
+    if (!detail::WriteAll(STDOUT_FILENO, e.content)) detail::FailStandardOutput(errno);
     return;
   }
-  Replace(directory, name, shown, target, exists ? &existing : nullptr, content);
+  if (!detail::WriteAll(e.fd.Get(), e.content) || !e.fd.Close())
+    FailErrno(e.shown, errno, e.target.directory);
+}
+
+// The file takes its place: renamed over the target, or written into the
+// hard-linked file from its start and cut to the new length.
+void PutInPlace(StagedEntry& e) {
+  const detail::Target& t = e.target;
+  if (e.delivery == Delivery::InPlace) {
+    const int fd = e.fd.Get();
+    if (!detail::WriteAll(fd, e.content) ||
+        ::ftruncate(fd, static_cast<off_t>(e.content.size())) != 0)
+      FailErrno(e.shown, errno, t.directory);
+    if (::fsync(fd) != 0 && errno != EINVAL) FailErrno(e.shown, errno, t.directory);
+    if (!e.fd.Close()) FailErrno(e.shown, errno, t.directory);
+    return;
+  }
+  if (::rename(e.temporary->Path().c_str(), t.path.c_str()) != 0)
+    FailErrno(e.shown, errno, t.directory);
+  e.temporary->Keep();
+}
+
+// A file not written gives back the space reserved beyond its end.
+void Release(StagedEntry& e) {
+  struct stat info {};
+  if (!e.reserved || ::fstat(e.fd.Get(), &info) != 0) return;
+  const auto wanted = static_cast<off_t>(e.content.size());
+  if (wanted > info.st_size)
+    ::fallocate(e.fd.Get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, info.st_size,
+                wanted - info.st_size);
+}
+
+// Makes the renames durable. Some file systems refuse to sync a folder;
+// the files are in place all the same, so that is not a failure.
+void SyncFolders(const std::vector<StagedEntry>& entries) {
+  std::set<std::string> folders;
+  for (const StagedEntry& e : entries)
+    if (e.PutByRename() && e.result.outcome == StagedFiles::Outcome::Written)
+      folders.insert(e.target.directory.empty() ? "." : e.target.directory.string());
+  for (const std::string& folder : folders) {
+    detail::Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Open()) ::fsync(dir.Get());
+  }
+}
+
+// Runs one step of one file; false, with the file's failure kept, when it
+// failed.
+template <typename Step>
+bool Attempt(StagedEntry& e, Step step) {
+  try {
+    step(e);
+    return true;
+  } catch (const WriteError& error) {
+    e.result = {StagedFiles::Outcome::Failed, error};
+    return false;
+  }
+}
+
+}  // namespace
+
+StagedFiles::StagedFiles(std::chrono::milliseconds fifoReaderWait)
+    : fifoReaderWait_(fifoReaderWait) {}
+
+StagedFiles::~StagedFiles() = default;
+
+void StagedFiles::Add(const std::filesystem::path& folder, std::string name, std::string content) {
+  StagedEntry e;
+  e.folder = folder;
+  e.shown = name;
+  e.name = std::move(name);
+  e.content = std::move(content);
+  entries_.push_back(std::move(e));
+}
+
+void StagedFiles::Add(const std::filesystem::path& file, std::string content) {
+  StagedEntry e;
+  e.standardOutput = file == "-";
+  e.folder = file.parent_path();
+  e.name = file.filename().string();
+  e.shown = file.string();
+  e.content = std::move(content);
+  entries_.push_back(std::move(e));
+}
+
+std::vector<StagedFiles::Result> StagedFiles::Commit() {
+  std::vector<StagedEntry> entries = std::exchange(entries_, {});
+  // Every target is checked, so that every refusal is reported at once.
+  bool failed = false;
+  for (StagedEntry& e : entries)
+    failed |= !Attempt(e, [this](StagedEntry& x) { Check(x, fifoReaderWait_); });
+  // Every content is made ready beside its target; then the streams, whose
+  // bytes cannot be taken back, get theirs. Up to here a failure changes
+  // no file: the rest is dropped.
+  for (StagedEntry& e : entries)
+    if (!failed && !e.IsStream()) failed = !Attempt(e, Prepare);
+  for (StagedEntry& e : entries) {
+    if (failed || !e.IsStream()) continue;
+    failed = !Attempt(e, Deliver);
+    if (!failed) e.result.outcome = Outcome::Written;
+  }
+  if (failed) {
+    for (StagedEntry& e : entries) Release(e);
+  } else {
+    // The hard-linked files first, then the renames: each file on its own.
+    for (const bool byRename : {false, true})
+      for (StagedEntry& e : entries)
+        if (!e.IsStream() && e.PutByRename() == byRename && Attempt(e, PutInPlace))
+          e.result.outcome = Outcome::Written;
+  }
+  SyncFolders(entries);
+  std::vector<Result> results;
+  for (StagedEntry& e : entries) results.push_back(std::move(e.result));
+  return results;
+}
+
+namespace {
+
+// One file through a set of its own: its failure is thrown.
+void CommitOne(StagedFiles& files) {
+  for (StagedFiles::Result& r : files.Commit())
+    if (r.error) throw std::move(*r.error);
 }
 
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name,
                          std::string_view content) {
-  WriteTo(folder, name, name, content);
+  StagedFiles files;
+  files.Add(folder, std::string(name), std::string(content));
+  CommitOne(files);
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+  StagedFiles files;
+  files.Add(file, std::string(content));
+  CommitOne(files);
+}
+
+void WriteToStandardOutput(std::string_view content) {
+  if (!detail::WriteAll(STDOUT_FILENO, content)) detail::FailStandardOutput(errno);
+}
+
+std::filesystem::path ReachedPath(const std::filesystem::path& file) {
+  if (file == "-" || file.filename().empty()) return file;
+  detail::Target target;
+  detail::Follow(file.parent_path(), file.filename().string(), target);
+  return target.path;
 }
 
 }  // namespace script

@@ -1,7 +1,9 @@
 #include "script/eccentric_script.h"
 
-#include "calc/extended.h"
+#include <climits>
+
 #include "calc/display_format.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
 #include "script/script_text.h"
 
@@ -10,6 +12,9 @@ namespace script {
 namespace {
 
 using calc::Extended;
+
+// The longest file name Linux's file systems take, in bytes.
+constexpr size_t kMaxFileNameBytes = NAME_MAX;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
 std::string Signed(double value) { return calc::display::Closure(value); }
@@ -30,16 +35,22 @@ class Lines {
 
 }  // namespace
 
+std::string OffsetNameText(std::string_view typed) {
+  size_t start = 0;
+  while (start + 1 < typed.size() && typed[start] == '0' && typed[start + 1] != '.') ++start;
+  return std::string(typed.substr(start));
+}
+
 std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
                                 bool flat) {
-  std::string name = ScriptName(texts);
   const std::string_view extension = ".scr";
-  if (name.size() >= extension.size() &&
-      name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
-    name.resize(name.size() - extension.size());
-  name += flat ? std::string("_flat") : "_e" + std::string(offsetText);
-  name += extension;
-  return name;
+  std::string name = ScriptNameStem(texts);
+  std::string tag = flat ? std::string("_flat") : "_e" + OffsetNameText(offsetText);
+  // Within the longest name a file system takes: an offset of more digits
+  // than that loses its last ones (the stem has at most 50 bytes).
+  const size_t room = kMaxFileNameBytes - name.size() - extension.size();
+  if (tag.size() > room) tag.resize(room);
+  return name + tag + std::string(extension);
 }
 
 std::string EccentricScriptText(const eccentric::Pattern& p, std::string_view osmode) {

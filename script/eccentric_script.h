@@ -11,9 +11,14 @@
 
 namespace script {
 
-// The concentric script's name with "_e" and the offset text (or "_flat")
-// put before ".scr" (added when the cut to 50 characters took it away), so
-// it never replaces the concentric script of the same four dimensions.
+// The offset text as a name shows it: as typed, without the leading zeros
+// of its whole part ("060" gives "60", "00.5" gives "0.5").
+std::string OffsetNameText(std::string_view typed);
+
+// The concentric script's name, as cut to 50 bytes, without what the cut
+// left of its ".scr", then "_e" and the offset (or "_flat") and ".scr": it
+// never replaces the concentric script of the same four dimensions, and it
+// stays within the 255 bytes of a file name.
 std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
                                 bool flat);
 

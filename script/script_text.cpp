@@ -1,5 +1,6 @@
 #include "script/script_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -152,12 +153,27 @@ void WriteLayout2(const Arcs& g, ScriptBuilder& out) {
 
 }  // namespace
 
+namespace {
+
+// The script's name before ".scr". The script of sizes typed in inches is a
+// different reducer from the one of the same numbers in mm: it never takes
+// that one's name.
+std::string JoinedTexts(const calc::FieldTexts& texts) {
+  return texts.dn + "x" + texts.dv + "x" + texts.h + "x" + texts.s +
+         (texts.units == calc::Units::In ? "_in" : "");
+}
+
+}  // namespace
+
 std::string ScriptName(const calc::FieldTexts& texts) {
-  // The script of sizes typed in inches is a different reducer from the one
-  // of the same numbers in mm: it never takes that one's name.
-  std::string name = texts.dn + "x" + texts.dv + "x" + texts.h + "x" + texts.s +
-                     (texts.units == calc::Units::In ? "_in.scr" : ".scr");
+  std::string name = JoinedTexts(texts) + ".scr";
   if (name.size() > kMaxNameBytes) name.resize(kMaxNameBytes);
+  return name;
+}
+
+std::string ScriptNameStem(const calc::FieldTexts& texts) {
+  std::string name = ScriptName(texts);
+  name.resize(std::min(name.size(), JoinedTexts(texts).size()));
   return name;
 }
 

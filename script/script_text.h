@@ -22,6 +22,10 @@ inline constexpr const char* kScriptButtonCaption =
 // may take part or all of ".scr").
 std::string ScriptName(const calc::FieldTexts& texts);
 
+// The script's name without what the cut left of its ".scr": the name of
+// other scripts of the case is built from it.
+std::string ScriptNameStem(const calc::FieldTexts& texts);
+
 // The name of another file of the same case: the script's name with
 // `extension` (".dxf") in place of ".scr". The joined texts are cut so that
 // the name with its extension keeps to the script name's 50 bytes, so the

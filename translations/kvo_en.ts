@@ -242,6 +242,18 @@
         <source>Шаблон не записан: %1</source>
         <translation>Template not written: %1</translation>
     </message>
+    <message>
+        <source>запуск не удался; файл не изменен</source>
+        <translation>the run failed; the file is unchanged</translation>
+    </message>
+    <message>
+        <source>не удалось записать другой файл запуска; этот файл не изменен</source>
+        <translation>another file of the run could not be written; this file is unchanged</translation>
+    </message>
+    <message>
+        <source>Файлы не записаны, так как не удалось записать другой файл запуска (они не изменены): %1</source>
+        <translation>Files not written because another file of the run could not be written (they are unchanged): %1</translation>
+    </message>
 </context>
 <context>
     <name>eccentric</name>
@@ -1123,6 +1135,30 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Не найден файл Kvo_ini.txt!<byte value="xd"/>Еще раз прочтите пункт 4а)<byte value="xd"/>описания работы программы.</source>
         <translation>The file Kvo_ini.txt was not found!<byte value="xd"/>Read item 4a) of the program&apos;s<byte value="xd"/>description again.</translation>
+    </message>
+    <message>
+        <source>под этим именем сокет: в него нельзя записать файл</source>
+        <translation>a socket has this name: a file cannot be written into it</translation>
+    </message>
+    <message>
+        <source>у файла есть другие жесткие ссылки, а на этом диске нельзя заранее выделить место под новое содержимое (система: %1)</source>
+        <translation>the file has other hard links, and this disk cannot reserve the space for the new content in advance (system: %1)</translation>
+    </message>
+    <message>
+        <source>программа, читавшая канал, закрыла его, не дочитав файл</source>
+        <translation>the program reading the pipe closed it before it had read the whole file</translation>
+    </message>
+    <message>
+        <source>устройство под этим именем недоступно</source>
+        <translation>the device of this name is not available</translation>
+    </message>
+    <message>
+        <source>стандартный вывод закрыт</source>
+        <translation>standard output is closed</translation>
+    </message>
+    <message>
+        <source>канал (FIFO) никто не читает: читатель не появился за %1 с</source>
+        <translation>nobody reads the FIFO: no reader came within %1 s</translation>
     </message>
 </context>
 <context>

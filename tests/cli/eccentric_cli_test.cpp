@@ -322,6 +322,9 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
     bool templateWritten, jobSheetWritten;
     const char* paper;  // of a written template
     const char* says;   // on standard error, or in the report when written
+    // Not written, but made: the JSON gives its pages, and "not_written"
+    // names it with the reason.
+    bool templateMadeOnly = false;
   };
   const std::string t = (work_ / "t.pdf").string(), j = (work_ / "j.pdf").string();
   const std::string missing = (work_ / "missing" / "t.pdf").string();
@@ -355,7 +358,8 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
        false,
        false,
        nullptr,
-       "t.pdf"},
+       "t.pdf",
+       true},
       {"no split fits",
        {"--flat", "--fit-sheet", "10x10", "--template", t, "--job-sheet", j, "2", "300", "500",
         "400"},
@@ -383,6 +387,11 @@ TEST_F(EccentricCli, PrintedFilesGoWithTheOffset) {
       const std::string pdf = ReadFile(work_ / "t.pdf");
       EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
       EXPECT_GT(out["template"]["pages"].get<int>(), 1);
+    } else if (c.templateMadeOnly) {
+      EXPECT_GT(out["template"]["pages"].get<int>(), 1);
+      EXPECT_EQ(out["not_written"],
+                Json::array({{{"file", missing}, {"reason", "папка не найдена"}}}));
+      EXPECT_NE(json.err.find(c.says), std::string::npos) << json.err;
     } else {
       EXPECT_EQ(out["template"]["fits"], false);
       EXPECT_NE(json.err.find(c.says), std::string::npos) << json.err;

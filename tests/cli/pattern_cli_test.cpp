@@ -328,21 +328,33 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
   EXPECT_EQ(WorkEntries(), std::set<std::string>{});
 }
 
-TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileStillWritten) {
+// A run writes all its files or none: the file that can be written is not
+// written either, and both are named, each with its reason.
+TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileNotWritten) {
   const Finished run = Start(With({"--dxf", "missing/p.dxf", "--svg", "p.svg"}));
   EXPECT_EQ(run.status, 5) << run.err;
   EXPECT_NE(run.err.find("Файл не записан: Не удалось записать файл \"missing/p.dxf\":\nпапка не найдена"),
             std::string::npos)
       << run.err;
+  EXPECT_NE(
+      run.err.find("так как не удалось записать другой файл запуска (они не изменены): p.svg"),
+      std::string::npos)
+      << run.err;
   EXPECT_NE(run.out.find("Rk, наружный радиус развертки: 631.66"), std::string::npos);
-  EXPECT_EQ(WorkEntries(), std::set<std::string>{"p.svg"});
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{});
 
-  const Finished json = Start(With({"--json", "--svg", "missing/p.svg"}));
+  const Finished json = Start(With({"--json", "--svg", "missing/p.svg", "--dxf", "p.dxf"}));
   EXPECT_EQ(json.status, 5);
-  EXPECT_EQ(Json::parse(json.out)["outcome"], "calculated");
+  const Json j = Json::parse(json.out);
+  EXPECT_EQ(j["outcome"], "calculated");
+  EXPECT_EQ(j["not_written"],
+            Json::parse(R"([{"file": "p.dxf", "reason": "не удалось записать другой файл )"
+                        R"(запуска; этот файл не изменен"},)"
+                        R"({"file": "missing/p.svg", "reason": "папка не найдена"}])"));
   EXPECT_NE(json.err.find("kvo-razv: Не удалось записать файл \"missing/p.svg\": папка не найдена"),
             std::string::npos)
       << json.err;
+  EXPECT_EQ(WorkEntries(), std::set<std::string>{});
 }
 
 TEST_F(PatternCli, AReadOnlyEarlierFileIsKept) {

@@ -137,7 +137,10 @@ TEST_F(PrintCli, RefusedTemplateIsReportedWithStatus5) {
                            File("t.pdf") + ", " + File("j.pdf")),
             std::string::npos)
       << err.str();
-  EXPECT_EQ(j["not_written"], nlohmann::ordered_json::array({File("t.pdf"), File("j.pdf")}));
+  const std::string unchanged = "запуск не удался; файл не изменен";
+  EXPECT_EQ(j["not_written"],
+            nlohmann::ordered_json::array({{{"file", File("t.pdf")}, {"reason", unchanged}},
+                                           {{"file", File("j.pdf")}, {"reason", unchanged}}}));
 }
 
 // A sheet that no split fits leaves no pattern to print: the pattern's

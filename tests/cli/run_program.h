@@ -31,6 +31,8 @@ struct RunOptions {
   std::string_view input;            // standard input
   uid_t dropToUser = 0;              // non-zero: run as this user (and group)
   const char* stdoutPath = nullptr;  // standard output into this file instead
+  int stdoutFd = -1;                 // or onto this open descriptor (a pipe's end)
+  bool closeStdout = false;          // or closed, as `>&-` leaves it
 };
 
 // Runs argv[0] with its arguments in `work`; the files of standard input,
@@ -54,8 +56,9 @@ inline Finished RunProgram(std::vector<std::string> argv, const std::filesystem:
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (inFd < 0 || outFd < 0 || errFd < 0) ::_exit(120);
     ::dup2(inFd, 0);
-    ::dup2(outFd, 1);
+    ::dup2(options.stdoutFd >= 0 ? options.stdoutFd : outFd, 1);
     ::dup2(errFd, 2);
+    if (options.closeStdout) ::close(1);
     if (::chdir(work.c_str()) != 0) ::_exit(121);
     const uid_t user = options.dropToUser;
     if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))

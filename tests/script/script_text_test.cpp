@@ -9,6 +9,7 @@
 
 #include "calc/calculate.h"
 #include "calc/geometry.h"
+#include "script/eccentric_script.h"
 #include "temp_folder.h"
 
 namespace {
@@ -257,6 +258,49 @@ TEST(CaseFileNameTest, ScriptNameWithItsOwnExtension) {
   EXPECT_EQ(script::CaseFileName(longer, ".dxf"),
             "12345678901234567890x12345678901x123456789x0.5.dxf");
   EXPECT_EQ(script::CaseFileName(longer, ".dxf").size(), 50u);
+}
+
+// The eccentric script's name: the concentric name as cut, without what the
+// cut left of ".scr", then the offset without its leading zeros (or
+// "_flat"), within the 255 bytes a file system takes.
+TEST(EccentricScriptNameTest, BuiltFromTheCutNameAndTheOffset) {
+  const FieldTexts usual = Texts("2", "300", "500", "400");
+  const FieldTexts cutInPart = Texts("0.55", "12345678901", "12345678901234567890", "123456789");
+  const FieldTexts cutAway = Texts("0.5555555", "12345678901", "12345678901234567890", "123456789");
+  const std::string cutStem = "12345678901234567890x12345678901x123456789x0.55";
+  const std::string leadingZeros = std::string(240, '0') + "60";
+  const std::string longFraction = "60." + std::string(300, '5');
+  struct Case {
+    const char* title;
+    FieldTexts texts;
+    std::string offset;  // "" for flat
+    std::string name;
+  };
+  const Case cases[] = {
+      {"offset", usual, "60", "500x300x400x2_e60.scr"},
+      {"flat", usual, "", "500x300x400x2_flat.scr"},
+      {"fraction as typed", usual, "60.50", "500x300x400x2_e60.50.scr"},
+      {"leading zeros dropped", usual, "0060", "500x300x400x2_e60.scr"},
+      {"zero before the point kept", usual, "00.5", "500x300x400x2_e0.5.scr"},
+      {"zero alone kept", usual, "000", "500x300x400x2_e0.scr"},
+      {"point first kept", usual, ".5", "500x300x400x2_e.5.scr"},
+      {"hundreds of leading zeros", usual, leadingZeros, "500x300x400x2_e60.scr"},
+      {"cut inside .scr", cutInPart, "", cutStem + "_flat.scr"},
+      {"cut inside .scr, offset", cutInPart, "7", cutStem + "_e7.scr"},
+      {"cut before .scr", cutAway, "7",
+       "12345678901234567890x12345678901x123456789x0.55555_e7.scr"},
+      {"inches", Texts("0.125", "12", "20", "16", calc::Units::In), "2.5",
+       "20x12x16x0.125_in_e2.5.scr"},
+      {"fraction beyond the limit cut", usual, longFraction,
+       "500x300x400x2_e" + longFraction.substr(0, 255 - 19) + ".scr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string name = script::EccentricScriptName(c.texts, c.offset, c.offset.empty());
+    EXPECT_EQ(name, c.name);
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_NE(name, script::ScriptName(c.texts));
+  }
 }
 
 }  // namespace
