@@ -8,6 +8,7 @@
 #include "calc/display_format.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
+#include "pattern/outline.h"
 #include "pattern/pattern.h"
 
 namespace eccentric {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/extended.h"
+#include "pattern/outline.h"
 
 namespace exporter {
 

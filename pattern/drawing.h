@@ -127,63 +127,9 @@ void CheckDrawingSize(double width, double height);
 // the pieces' facets form.
 Drawing DrawingOf(const Development& development, const Pattern& pattern);
 
-// The weld gap: every piece's two cuts move into the piece by weldGap / 2,
-// parallel to themselves, and both edges end on them; the exact cut lines
-// pass through the apex, so the rolled part leaves weldGap all along the
-// seam and every joint. Throws PatternError (Russian, with the numbers) when
-// a piece is no wider than the gap. Nothing else of the drawing changes.
-void ApplyWeldGap(Drawing& drawing, double weldGap);
-
-// The lap: a strip `lap` wide outside every piece's left cut (the end of its
-// counterclockwise sweep round the apex), bounded by the piece's two edges
-// continued and closed by a line parallel to the cut at `lap` from it,
-// which puts it `lap` from the apex. The cut becomes a line on the marks'
-// layer. The blanks grow to hold the strips, and the pieces move apart to
-// keep the gap between blanks; the drawing's frame stays the one of its
-// first piece's blank. With one piece the drawing's width and height are
-// its blank's; with several they stay the whole development's, which has
-// no strip of its own. Throws PatternError (Russian, with the numbers) when an edge
-// continued does not reach the strip's line or the strip would reach round
-// onto the piece itself.
-void ApplyLap(Drawing& drawing, double lap);
-
-// The angle (rad from +X) lies on the arc, within a whole turn.
-bool OnArc(const Element& arc, calc::Extended angle);
-
-// A part of the reducer as the files name it: "часть 2/3", or "курс 1,
-// часть 2/3" when there are several courses (course and piece from 0).
-std::string PartName(int course, int piece, int courses, int pieces);
-
-// The courses' drawings as one: each course's pieces to the right of the
-// last one's, `gap` between blanks, labelled "курс i, часть j/n" when there
-// are several courses. The summary is the first course's; the callers set
-// what belongs to the whole reducer (its blank, its closure).
-Drawing JoinCourses(std::vector<Drawing> courses, double gap);
-
-// The drawing laid out as a cutting plan: each piece moved (and turned a
-// quarter counterclockwise where `rotated`) into its placement, the sheets
-// side by side kSheetSpacing apart from x = 0. `placements` name each piece
-// by course and piece; a piece not named stays out.
-Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, double spacing,
-                    const std::vector<Placement>& placements);
-
-// The rectangle that holds the element exactly: its ends, and for an arc
-// the points where it passes a quarter of the turn.
-Rect ElementBounds(const Element& element);
-
-// The match marks of every piece at its mark generators: ticks, or V notches
-// cut into the outline (which stays one closed chain). Throws PatternError
-// when a notch would not fit on its edge.
-void ApplyMarks(Drawing& drawing, Marks marks);
-
 // The fractions of the whole turn round the axis, from the seam, where the
 // match marks stand: 90, 180 and 270 degrees.
 inline constexpr double kMarkTurns[3] = {0.25, 0.5, 0.75};
-
-// The axis of a piece whose middle generator is the vertical line at x: from
-// where it meets the small edge to where it meets the large edge, on the
-// part only.
-Segment AxisOnPart(const Outline& outline, double x);
 
 // The length of one element, mm.
 calc::Extended ElementLength(const Element& element);

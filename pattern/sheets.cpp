@@ -7,6 +7,7 @@
 #include "calc/display_format.h"
 #include "calc/text.h"
 #include "pattern/drawing.h"
+#include "pattern/shop_additions.h"
 
 namespace pattern {
 

@@ -1,5 +1,6 @@
 #include "eccentric/eccentric.h"
 #include "pattern/drawing.h"
+#include "pattern/outline.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "calc/calculate.h"
 #include "export/case_export.h"
 #include "pattern/drawing.h"
+#include "pattern/layout.h"
 #include "reader_checks.h"
 
 namespace {

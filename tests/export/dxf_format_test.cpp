@@ -14,6 +14,7 @@
 #include "eccentric/eccentric.h"
 #include "export/pattern_export.h"
 #include "pattern/drawing.h"
+#include "pattern/shop_additions.h"
 #include "pattern/pattern.h"
 #include "reader_checks.h"
 

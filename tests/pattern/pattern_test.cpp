@@ -1,4 +1,5 @@
 #include "pattern/pattern.h"
+#include "pattern/outline.h"
 #include "pattern/sheets.h"
 
 #include <gtest/gtest.h>
@@ -321,3 +322,26 @@ TEST(PatternErrors, OptionsAndValuesOutOfRangeAreRefused) {
 }
 
 }  // namespace
+
+// The one normaliser of the outlines' angles: whole turns until the angle
+// lies in [low, high); the upper end itself goes a turn down.
+TEST(Outline, AnglesAreTurnedIntoTheirHalfOpenRange) {
+  using calc::Extended;
+  const Extended turn = pattern::kTurn;
+  struct Case {
+    Extended angle, low, high, expected;
+  };
+  const Case cases[] = {
+      {0.5L, 0.0L, turn, 0.5L},
+      {-0.5L, 0.0L, turn, -0.5L + turn},
+      {0.5L + 3.0L * turn, 0.0L, turn, 0.5L + 3.0L * turn - turn - turn - turn},
+      {turn, 0.0L, turn, 0.0L},
+      {0.0L, 0.0L, turn, 0.0L},
+      {1.0L, 2.0L, 2.0L + turn, 1.0L + turn},
+      {-1.0e-7L, -1.0e-6L, turn, -1.0e-7L},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pattern::TurnedInto(c.angle, c.low, c.high), c.expected)
+        << static_cast<double>(c.angle) << " into [" << static_cast<double>(c.low) << ", "
+        << static_cast<double>(c.high) << ")";
+}

@@ -1,0 +1,135 @@
+#include "pattern/layout.h"
+
+#include <algorithm>
+
+#include "calc/text.h"
+#include "pattern/outline.h"
+
+namespace pattern {
+
+using calc::Extended;
+using calc::Store;
+
+namespace {
+
+// Everything of the piece carried by `map` (a move or a quarter turn), arcs
+// turned by `turn` rad; its blank is the box of its mapped corners.
+template <typename Map>
+void MapPiece(DrawnPiece& piece, Map map, Extended turn) {
+  const Point a = map(Point{piece.blank.left, piece.blank.bottom});
+  const Point b = map(Point{piece.blank.right, piece.blank.top});
+  piece.blank = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  piece.apex = map(piece.apex);
+  for (Element& e : piece.outline) {
+    e.from = map(e.from);
+    e.to = map(e.to);
+    if (e.line) continue;
+    e.centre = map(e.centre);
+    if (turn != 0.0L) {
+      e.startAngle = Store(static_cast<Extended>(e.startAngle) + turn);
+      e.endAngle = Store(static_cast<Extended>(e.endAngle) + turn);
+    }
+  }
+  const auto segment = [&map](Segment& s) {
+    s.from = map(s.from);
+    s.to = map(s.to);
+  };
+  for (BendLine& bend : piece.bendLines) segment(bend.line);
+  segment(piece.axis);
+  for (Segment& s : piece.markGenerators) segment(s);
+  for (Segment& s : piece.markLines) segment(s);
+  piece.labelPosition = map(piece.labelPosition);
+}
+
+// Everything of the piece turned a quarter counterclockwise about the
+// origin: (x, y) becomes (-y, x).
+void Turn(DrawnPiece& piece) {
+  MapPiece(
+      piece,
+      [](Point p) {
+        return Point{-p.y, p.x};
+      },
+      calc::kPiHalf);
+}
+
+}  // namespace
+
+void Move(DrawnPiece& piece, Extended dx, Extended dy) {
+  MapPiece(
+      piece,
+      [dx, dy](Point p) {
+        return Point{Store(p.x + dx), Store(p.y + dy)};
+      },
+      0.0L);
+}
+
+std::string PartName(int course, int piece, int courses, int pieces) {
+  const std::string part = std::to_string(piece + 1) + "/" + std::to_string(pieces);
+  return courses > 1 ? calc::text::Arg(calc::text::Tr("pattern", "курс %1, часть %2"),
+                                       {std::to_string(course + 1), part})
+                     : calc::text::Arg(calc::text::Tr("pattern", "часть %1"), {part});
+}
+
+Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
+  if (courses.empty()) throw PatternError("no course to draw");
+  Drawing joined = courses.front();
+  joined.pieces.clear();
+  joined.courses = static_cast<int>(courses.size());
+  if (courses.size() > 1) joined.equalPieces = false;
+  Extended right = 0.0L;
+  for (size_t i = 0; i < courses.size(); ++i) {
+    Drawing& course = courses[i];
+    // Each course's frame has its first blank's bottom middle at the
+    // origin; the next course starts the gap to the right of the last.
+    const Extended dx = i == 0 ? 0.0L : right + gap - course.extent.left;
+    const size_t n = course.pieces.size();
+    for (DrawnPiece& piece : course.pieces) {
+      if (i > 0) Move(piece, dx, 0.0L);
+      piece.course = static_cast<int>(i);
+      if (courses.size() > 1) {
+        // The label names the course too; its height shrinks with its
+        // length, as the builders size it to the piece.
+        const std::string label = PartName(static_cast<int>(i), piece.index,
+                                           static_cast<int>(courses.size()), static_cast<int>(n));
+        piece.labelHeight = Store(piece.labelHeight * LabelSpan(piece.label) / LabelSpan(label));
+        piece.label = label;
+      }
+      joined.pieces.push_back(std::move(piece));
+    }
+    right = static_cast<Extended>(course.extent.right) + dx;
+  }
+  joined.extent = joined.pieces.front().blank;
+  for (const DrawnPiece& piece : joined.pieces) joined.extent = Union(joined.extent, piece.blank);
+  return joined;
+}
+
+Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, double spacing,
+                    const std::vector<Placement>& placements) {
+  Drawing plan = drawing;
+  plan.pieces.clear();
+  plan.sheets.clear();
+  const Extended step = static_cast<Extended>(sheet.width) + spacing;
+  for (int s = 0; s < sheets; ++s) {
+    const Extended left = step * static_cast<Extended>(s);
+    plan.sheets.push_back({Store(left), 0.0, Store(left + sheet.width), sheet.height});
+  }
+  for (const Placement& p : placements) {
+    const auto found = std::find_if(
+        drawing.pieces.begin(), drawing.pieces.end(),
+        [&p](const DrawnPiece& d) { return d.course == p.course && d.index == p.piece; });
+    if (found == drawing.pieces.end()) continue;
+    DrawnPiece piece = *found;
+    if (p.rotated) Turn(piece);
+    // The blank's lower-left corner onto the placement's on its sheet.
+    const Extended sheetLeft = step * static_cast<Extended>(p.sheet);
+    Move(piece, sheetLeft + p.x - piece.blank.left,
+         static_cast<Extended>(p.y) - piece.blank.bottom);
+    plan.pieces.push_back(std::move(piece));
+  }
+  plan.equalPieces = false;
+  plan.extent = plan.sheets.empty() ? drawing.extent : plan.sheets.front();
+  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+  return plan;
+}
+
+}  // namespace pattern
