@@ -15,8 +15,8 @@
 #include "script/atomic_file.h"
 #include "script/script_text.h"
 #include "script/settings.h"
-#include "widgets/shared_input.h"
 #include "ui/texts.h"
+#include "widgets/shared_input.h"
 
 namespace ui {
 
@@ -47,6 +47,15 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   resize(kClientSize);
   move(kWindowPosition);
 
+  MakeSketchesAndResults();
+  MakeFieldsAndCommands();
+  MakeUnitsRow();
+  OrderAndConnect();
+}
+
+// The sketches, each with the labels of its dimensions, the reference block
+// and the credits line; the results hidden until a calculation.
+void TForm1::MakeSketchesAndResults() {
   ImagePerexod =
       new PictureBox(QStringLiteral(":/sketches/perexod.svg"), PictureBox::Fit::KeepCentred, this);
   ImagePerexod->setObjectName(QStringLiteral("ImagePerexod"));
@@ -88,7 +97,10 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   for (QLabel* result :
        {Label1Grad, LabelRk, LabelRkm, LabelB1, LabelB2, Label2Grad, LabelSpravka, LabelZZZ})
     result->hide();
+}
 
+// The four fields and the commands.
+void TForm1::MakeFieldsAndCommands() {
   EditDv = MakeEdit("EditDv", QRect(36, 160, 65, 24), "200");
   EditDn = MakeEdit("EditDn", QRect(220, 148, 65, 24), "400");
   EditH = MakeEdit("EditH", QRect(124, 40, 65, 24), "300");
@@ -110,6 +122,9 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25),
                             QCoreApplication::translate("ui::TForm1", "Экспорт…"));
   ButtonExport->setEnabled(false);
+}
+
+void TForm1::MakeUnitsRow() {
   // The units of the four fields and of every length shown: one row in the
   // free gap between the calculate and the script buttons (y 345 to 368),
   // below the transition sketch (which ends at y 329).
@@ -135,7 +150,9 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   RadioMm->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в мм"));
   RadioIn->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в дюймах"));
   ShowUnits();
+}
 
+void TForm1::OrderAndConnect() {
   setTabOrder(EditDv, EditDn);
   setTabOrder(EditDn, EditH);
   setTabOrder(EditH, EditS);

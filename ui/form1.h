@@ -97,6 +97,10 @@ class TForm1 : public QWidget {
 
   void DoImagePerexodMouseDown(Qt::MouseButton button);
   calc::FieldTexts Texts() const;
+  void MakeSketchesAndResults();
+  void MakeFieldsAndCommands();
+  void MakeUnitsRow();
+  void OrderAndConnect();
   void ShowUnits();
   void ShowDimensions(const calc::DimensionTexts& texts);
   QLineEdit* EditOf(calc::Field field) const;
