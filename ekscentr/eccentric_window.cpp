@@ -1,6 +1,5 @@
 #include "ekscentr/eccentric_window.h"
 
-#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -19,6 +18,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
+#include "ekscentr/station_model.h"
 #include "ekscentr/texts.h"
 #include "pattern/option_text.h"
 #include "widgets/message_box.h"
@@ -27,70 +27,11 @@
 
 namespace ekscentr {
 
-// The station table's rows, shown by a view: a new table is one reset, not
-// a widget item for every cell.
-class StationModel : public QAbstractTableModel {
- public:
-  explicit StationModel(QObject* parent) : QAbstractTableModel(parent) {
-    for (const std::string& head : exporter::StationHeads()) heads_ << QString::fromStdString(head);
-  }
-
-  void SetRows(std::vector<exporter::StationRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(heads_.size());
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const exporter::StationRow& r = rows_[static_cast<size_t>(index.row())];
-    const std::string* cells[] = {&r.number, &r.angle,  &r.trueLength, &r.outerX,    &r.outerY,
-                                  &r.innerX, &r.innerY, &r.chordOuter, &r.chordInner};
-    return QString::fromStdString(*cells[index.column()]);
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return heads_.value(section);
-  }
-
- private:
-  QStringList heads_;
-  std::vector<exporter::StationRow> rows_;
-};
-
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString Mm(double value) { return Q(calc::display::BlankLength(value)); }
 QString Signed(double value) { return Q(calc::display::Closure(value)); }
-
-QLineEdit* Field(QWidget* parent, const char* name, const char* text) {
-  auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  ui::UsePlainContextMenu(edit);
-  return edit;
-}
-
-// A label that wraps within the width its column gives it and never asks
-// for more: no text it shows widens the window.
-QLabel* WrappingLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  policy.setHeightForWidth(true);
-  label->setSizePolicy(policy);
-  return label;
-}
 
 // The size the window was laid out for.
 constexpr QSize kLaidOutSize{1100, 720};
@@ -118,88 +59,9 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
                                              "Kvo_EKSCENTR — развертка эксцентричного перехода"));
   calc::display::SetUnits(ui::StoredUnits());
 
-  EditS = Field(this, "EditS", "2");
-  EditDv = Field(this, "EditDv", "300");
-  EditDn = Field(this, "EditDn", "500");
-  EditH = Field(this, "EditH", "400");
-  EditOffset = Field(this, "EditOffset", "100");
-  CheckFlat = new QCheckBox(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "плоский с одной стороны"), this);
-  CheckFlat->setObjectName(QStringLiteral("CheckFlat"));
-  ComboSeam = new QComboBox(this);
-  ComboSeam->setObjectName(QStringLiteral("ComboSeam"));
-  ComboSeam->addItem(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "по короткой образующей"));
-  ComboSeam->addItem(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "по длинной образующей"));
-  SpinStations = new QSpinBox(this);
-  SpinStations->setObjectName(QStringLiteral("SpinStations"));
-  SpinStations->setRange(eccentric::kMinStations, eccentric::kMaxStations);
-  SpinStations->setValue(eccentric::kDefaultStations);
-
-  // Each field is named by its label (the label's buddy) for screen readers.
-  ComboUnits = ui::MakeUnitsCombo(calc::display::CurrentUnits(), this);
-  auto* form = new QFormLayout;
-  const auto row = [&](const QString& label, QWidget* field) {
-    form->addRow(label, field);
-    field->setAccessibleName(label);
-  };
-  // The lengths' labels name their units: ShowUnits writes them.
-  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
-    auto* label = new QLabel(this);
-    label->setBuddy(edit);
-    lengthLabels_.insert(edit, label);
-    form->addRow(label, edit);
-  }
-  form->addRow(QString(), CheckFlat);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Шов"), ComboSeam);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Точек разметки"), SpinStations);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Единицы длины"), ComboUnits);
-  ShowUnits();
-
-  LabelResults = WrappingLabel(this, "LabelResults");
-  LabelResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  LabelProblem = WrappingLabel(this, "LabelProblem");
-  LabelProblem->setStyleSheet(QStringLiteral("color: #b00000"));
-  ButtonExport =
-      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "&Экспорт…"), this);
-  ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
-  ButtonHelp =
-      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка"), this);
-  ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
-  ButtonHelp->setToolTip(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка (F1)"));
-  ButtonAbout = new QPushButton(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "О программе"), this);
-  ButtonAbout->setObjectName(QStringLiteral("ButtonAbout"));
-
-  auto* left = new QVBoxLayout;
-  left->addLayout(form);
-  left->addWidget(LabelResults);
-  left->addWidget(LabelProblem);
-  left->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ButtonExport);
-  buttons->addStretch(1);
-  buttons->addWidget(ButtonHelp);
-  buttons->addWidget(ButtonAbout);
-  left->addLayout(buttons);
-
-  PreviewPattern = new ui::DrawingPreview(this);
-  stations_ = new StationModel(this);
-  TableStations = new QTableView(this);
-  TableStations->setObjectName(QStringLiteral("TableStations"));
-  TableStations->setAccessibleName(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "Таблица точек разметки"));
-  TableStations->setModel(stations_);
-  TableStations->verticalHeader()->setVisible(false);
-  TableStations->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TableStations->setCornerButtonEnabled(false);
-  // The widths follow the rows in view and a few hundred more: the numbers
-  // of one column are alike, and 3600 rows need not all be measured.
-  TableStations->horizontalHeader()->setResizeContentsPrecision(200);
-  TableStations->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  TableStations->horizontalHeader()->setStretchLastSection(true);
-
+  QFormLayout* inputs = MakeInputs();
+  QVBoxLayout* left = MakeResultsAndCommands(inputs);
+  MakePreviewAndStations();
   auto* right = new QVBoxLayout;
   right->addWidget(PreviewPattern, 3);
   right->addWidget(TableStations, 2);
@@ -207,6 +69,12 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
   main->addLayout(left, 0);
   main->addLayout(right, 1);
 
+  Connect();
+  FitToScreen();
+  Recalculate();
+}
+
+void EccentricWindow::Connect() {
   planningShown_.setSingleShot(true);
   planningShown_.setInterval(kPlanningShownAfterMs);
   connect(&planningShown_, &QTimer::timeout, this, [this] {
@@ -235,8 +103,6 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
                       CheckFlat,   ComboSeam,  SpinStations, ButtonExport, ButtonHelp,
                       ButtonAbout, ComboUnits, TableStations};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  FitToScreen();
-  Recalculate();
 }
 
 void EccentricWindow::ShowUnits() {

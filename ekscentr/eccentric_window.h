@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -26,8 +28,8 @@
 #include "widgets/background.h"
 #include "widgets/drawing_preview.h"
 #include "widgets/export_dialog.h"
-#include "widgets/units_choice.h"
 #include "widgets/messages.h"
+#include "widgets/units_choice.h"
 
 namespace ekscentr {
 
@@ -92,6 +94,10 @@ class EccentricWindow : public QWidget {
 
   void ExportClicked();
   // The labels of the length fields in the display units.
+  QFormLayout* MakeInputs();
+  QVBoxLayout* MakeResultsAndCommands(QFormLayout* inputs);
+  void MakePreviewAndStations();
+  void Connect();
   void ShowUnits();
   calc::FieldTexts Texts() const;
   // The offset, seam and stations as typed; nothing while the offset is no
