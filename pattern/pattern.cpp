@@ -16,7 +16,7 @@ namespace {
 using calc::Extended;
 using calc::Store;
 
-constexpr Extended kP = calc::kPiHalf;
+using calc::kPiHalf;
 
 // Per axis, a grid never counts more blanks than this; only absurd sizes
 // (a blank of a micrometre on a sheet of metres) reach it.
@@ -57,8 +57,8 @@ Shape MakeShape(const Development& d, double phiStored) {
   const Extended rk = d.Rk, rkm = d.Rkm, phi = phiStored;
   Shape s;
   s.layout = Layout(phiStored);
-  s.startAngle = Store(kP - phi);
-  s.endAngle = Store(kP + phi);
+  s.startAngle = Store(kPiHalf - phi);
+  s.endAngle = Store(kPiHalf + phi);
   if (s.layout == 1) {
     // Apex below the blank; the inner arc's ends on the X axis.
     s.centreY = Store(-(rkm * std::cos(phi)));
@@ -70,14 +70,14 @@ Shape MakeShape(const Development& d, double phiStored) {
     s.height = Store(rk - rkm * std::cos(phi));
   } else {
     // Apex on or above the origin; the outer arc's ends on the X axis.
-    const Extended lift = std::sin(phi - kP);  // -cos(phi), >= 0 here
+    const Extended lift = std::sin(phi - kPiHalf);  // -cos(phi), >= 0 here
     s.centreY = Store(rk * lift);
-    s.innerRight = {Store(rkm * std::cos(kP - phi)), Store(rkm * std::sin(kP - phi) + rk * lift)};
-    s.outerRight = {Store(rk * std::cos(kP - phi)), Store((std::sin(kP - phi) + lift) * rk)};
-    s.innerLeft = {Store(rkm * std::cos(kP + phi)), Store(rkm * std::sin(kP + phi) + rk * lift)};
-    s.outerLeft = {Store(rk * std::cos(kP + phi)), Store((std::sin(kP + phi) + lift) * rk)};
+    s.innerRight = {Store(rkm * std::cos(kPiHalf - phi)), Store(rkm * std::sin(kPiHalf - phi) + rk * lift)};
+    s.outerRight = {Store(rk * std::cos(kPiHalf - phi)), Store((std::sin(kPiHalf - phi) + lift) * rk)};
+    s.innerLeft = {Store(rkm * std::cos(kPiHalf + phi)), Store(rkm * std::sin(kPiHalf + phi) + rk * lift)};
+    s.outerLeft = {Store(rk * std::cos(kPiHalf + phi)), Store((std::sin(kPiHalf + phi) + lift) * rk)};
     s.width = Store(2.0L * rk);
-    s.height = Store(rk - std::sin(kP - phi) * rk);
+    s.height = Store(rk - std::sin(kPiHalf - phi) * rk);
   }
   return s;
 }
@@ -93,7 +93,7 @@ Point OnCircle(Extended cx, Extended cy, Extended r, Extended angle) {
 // and across the piece at its middle radius.
 double LabelHeight(const Development& d, double phiStored, const std::string& label) {
   const Extended rk = d.Rk, rkm = d.Rkm, phi = phiStored;
-  const Extended across = (rk + rkm) * std::sin(std::min(phi, kP));
+  const Extended across = (rk + rkm) * std::sin(std::min(phi, kPiHalf));
   return Store(std::min((rk - rkm) / 6.0L, across / LabelSpan(label)));
 }
 
