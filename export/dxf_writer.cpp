@@ -15,7 +15,6 @@
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
-#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -158,11 +157,6 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
 
   WriteEnd(dxf, dw);
   return dw.Take();
-}
-
-void WriteDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine, const DxfFormat& format) {
-  script::WriteFileAtomically(file, DxfText(drawing, caseLine, format));
 }
 
 }  // namespace exporter

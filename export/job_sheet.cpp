@@ -7,18 +7,11 @@
 #include "calc/extended.h"
 #include "calc/text.h"
 #include "export/pdf_drawing.h"
-#include "script/atomic_file.h"
 
 namespace exporter {
 
 using calc::Extended;
 using calc::Store;
-
-double JobSheetScale(double blankWidth, double blankHeight) {
-  return LargestStandardScale(blankWidth, blankHeight,
-                              kJobSheetFrameWidth - 2 * kJobSheetDimensionBand,
-                              kJobSheetFrameHeight - 2 * kJobSheetDimensionBand);
-}
 
 namespace {
 
@@ -155,10 +148,6 @@ std::string MakeJobSheet(const JobSheetContent& c) {
   DrawDevelopment(pdf, c, std::max({kJobSheetFrameTop, y + 2, right + 2}));
   if (c.furtherPages) c.furtherPages(pdf);
   return pdf.Finish();
-}
-
-void WriteJobSheet(const std::filesystem::path& file, const JobSheetContent& content) {
-  script::WriteFileAtomically(file, MakeJobSheet(content));
 }
 
 }  // namespace exporter

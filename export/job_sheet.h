@@ -22,9 +22,6 @@ inline constexpr double kJobSheetFrameWidth = 190.0;
 inline constexpr double kJobSheetFrameHeight = 163.0;
 inline constexpr double kJobSheetDimensionBand = 12.0;
 
-// The denominator of the drawing's scale for a blank of that size.
-double JobSheetScale(double blankWidth, double blankHeight);
-
 // What a job sheet shows. Page 1: the heading; on the left the case lines
 // and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn` writes from its top
 // (x, y, width); below both, in a frame to the page's bottom margin, the
@@ -50,10 +47,5 @@ struct JobSheetContent {
 
 // The job sheet as PDF bytes. Throws PdfError.
 std::string MakeJobSheet(const JobSheetContent& content);
-
-// Makes the job sheet and writes it with script::WriteFileAtomically. Throws
-// PdfError or script::WriteError (naming the file and the reason; an earlier
-// file is kept whole).
-void WriteJobSheet(const std::filesystem::path& file, const JobSheetContent& content);
 
 }  // namespace exporter

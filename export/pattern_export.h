@@ -40,12 +40,4 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
 std::string SvgText(const pattern::Drawing& drawing, const std::string& caseLine,
                     calc::Units units = calc::Units::Mm);
 
-// Write the files through script::WriteFileAtomically. Throw
-// script::WriteError naming the file and the reason; an earlier file
-// survives whole.
-void WriteDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine, const DxfFormat& format = {});
-void WriteSvg(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine);
-
 }  // namespace exporter

@@ -11,7 +11,6 @@
 #include "calc/number_text.h"
 #include "calc/text.h"
 #include "export/pdf_drawing.h"
-#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -725,13 +724,6 @@ TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
     DrawPieces(pdf, place, printed, width, window);
   };
   return MakeTiledTemplate(content, paper);
-}
-
-TilePlan WriteTemplate(const std::filesystem::path& file, const pattern::Drawing& drawing,
-                       const std::vector<std::pair<std::string, bool>>& caseLines, Paper paper) {
-  TemplateDocument doc = MakeTemplate(drawing, caseLines, paper);
-  script::WriteFileAtomically(file, doc.pdf);
-  return doc.plan;
 }
 
 }  // namespace exporter

@@ -123,10 +123,4 @@ TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
                               const std::vector<std::pair<std::string, bool>>& caseLines,
                               Paper paper);
 
-// Makes the template and writes it with script::WriteFileAtomically. Throws
-// TooManyPagesError, PdfError or script::WriteError (naming the file and the
-// reason; an earlier file is kept whole).
-TilePlan WriteTemplate(const std::filesystem::path& file, const pattern::Drawing& drawing,
-                       const std::vector<std::pair<std::string, bool>>& caseLines, Paper paper);
-
 }  // namespace exporter

@@ -11,7 +11,6 @@
 #include "export/drawing_walk.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
-#include "script/atomic_file.h"
 
 namespace exporter {
 
@@ -226,11 +225,6 @@ std::string SvgText(const pattern::Drawing& pattern, const std::string& caseLine
   Walk(pattern, {Layer::Mark, Layer::Bend, Layer::Sheet, Layer::Cut}, backend);
   xml.Close();
   return std::move(xml).Take();
-}
-
-void WriteSvg(const std::filesystem::path& file, const pattern::Drawing& drawing,
-              const std::string& caseLine) {
-  script::WriteFileAtomically(file, SvgText(drawing, caseLine));
 }
 
 }  // namespace exporter

@@ -14,6 +14,7 @@
 #include "eccentric/eccentric.h"
 #include "export/pattern_export.h"
 #include "pattern/drawing.h"
+#include "script/atomic_file.h"
 #include "pattern/shop_additions.h"
 #include "pattern/pattern.h"
 #include "reader_checks.h"
@@ -105,7 +106,7 @@ TEST_P(DxfFormats, FourVariantsReadBackAsTheSameDrawing) {
         std::pair{"polyline_2000", DxfFormat{DxfVersion::R2000, OutlineStyle::Polyline}},
         std::pair{"polyline_r12", DxfFormat{DxfVersion::R12, OutlineStyle::Polyline}}}) {
     const std::filesystem::path file = folder.Path() / (std::string(suffix) + ".dxf");
-    exporter::WriteDxf(file, drawing, caseLine, format);
+    script::WriteFileAtomically(file, exporter::DxfText(drawing, caseLine, format));
     files += " " + reader_checks::Quote(file);
   }
   const auto [status, output] = reader_checks::RunCommand(

@@ -73,6 +73,17 @@ const std::vector<Case> kCases = {
     {"thin_ring_five_pieces", 0.5, 90, 100, 8, {5, 1, 4.5}},
 };
 
+// The files as kvo-razv and the windows write them: the content through the
+// one atomic writer.
+void WriteDxfFile(const std::filesystem::path& file, const pattern::Drawing& drawing,
+                  const std::string& caseLine) {
+  script::WriteFileAtomically(file, exporter::DxfText(drawing, caseLine));
+}
+void WriteSvgFile(const std::filesystem::path& file, const pattern::Drawing& drawing,
+                  const std::string& caseLine) {
+  script::WriteFileAtomically(file, exporter::SvgText(drawing, caseLine));
+}
+
 class ReadersTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ReadersTest, DxfAndSvgReadBackAsTheModel) {
@@ -81,8 +92,8 @@ TEST_P(ReadersTest, DxfAndSvgReadBackAsTheModel) {
   const pattern::Pattern p = PatternOf(c);
   const std::filesystem::path dxf = folder.Path() / (std::string(c.name) + ".dxf");
   const std::filesystem::path svg = folder.Path() / (std::string(c.name) + ".svg");
-  exporter::WriteDxf(dxf, DrawingOf(c), TextsOf(c));
-  exporter::WriteSvg(svg, DrawingOf(c), TextsOf(c));
+  WriteDxfFile(dxf, DrawingOf(c), TextsOf(c));
+  WriteSvgFile(svg, DrawingOf(c), TextsOf(c));
   const std::string expect = reader_checks::ExpectJson(
       p, TextsOf(c),
       p.pieces == 1 ? script::ScriptText(Compute(c), "0") : std::string());
@@ -142,20 +153,14 @@ TEST(ExportFiles, WrittenFilesHoldTheContentAndReplaceAWritableFile) {
   const Case c = kCases[1];
   const pattern::Drawing p = DrawingOf(c);
   WriteBytes(folder.Path() / "p.dxf", "old");
-  exporter::WriteDxf(folder.Path() / "p.dxf", p, TextsOf(c));
-  exporter::WriteSvg(folder.Path() / "p.svg", p, TextsOf(c));
+  WriteDxfFile(folder.Path() / "p.dxf", p, TextsOf(c));
+  WriteSvgFile(folder.Path() / "p.svg", p, TextsOf(c));
   EXPECT_EQ(ReadBytes(folder.Path() / "p.dxf"), exporter::DxfText(p, TextsOf(c)));
   EXPECT_EQ(ReadBytes(folder.Path() / "p.svg"), exporter::SvgText(p, TextsOf(c)));
   EXPECT_EQ(folder.Entries(), (std::set<std::string>{"p.dxf", "p.svg"}));
 }
 
 using Write = void (*)(const std::filesystem::path&, const pattern::Drawing&, const std::string&);
-
-// The DXF writer in its default format, as a writer of the same kind as the SVG's.
-void WriteDefaultDxf(const std::filesystem::path& file, const pattern::Drawing& drawing,
-                     const std::string& caseLine) {
-  exporter::WriteDxf(file, drawing, caseLine);
-}
 
 std::string FailureOf(Write write, const std::filesystem::path& file) {
   const Case c = kCases[0];
@@ -168,7 +173,7 @@ std::string FailureOf(Write write, const std::filesystem::path& file) {
 }
 
 TEST(ExportFiles, AReadOnlyEarlierFileIsKeptAndReported) {
-  for (Write write : {WriteDefaultDxf, exporter::WriteSvg}) {
+  for (Write write : {WriteDxfFile, WriteSvgFile}) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / "kept.dxf";
     WriteBytes(file, "earlier");
@@ -184,7 +189,7 @@ TEST(ExportFiles, AReadOnlyEarlierFileIsKeptAndReported) {
 TEST(ExportFiles, AnUnwritableTargetIsReportedWithItsName) {
   TempFolder folder;
   const std::filesystem::path nowhere = folder.Path() / "no" / "p.svg";
-  const std::string missing = FailureOf(exporter::WriteSvg, nowhere);
+  const std::string missing = FailureOf(WriteSvgFile, nowhere);
   EXPECT_NE(missing.find("\"" + nowhere.string() + "\""), std::string::npos) << missing;
   EXPECT_NE(missing.find("папка не найдена"), std::string::npos) << missing;
   // A folder without write permission; the superuser's child acts as nobody.
@@ -192,7 +197,7 @@ TEST(ExportFiles, AnUnwritableTargetIsReportedWithItsName) {
   std::filesystem::create_directory(locked);
   ::chmod(locked.c_str(), 0555);
   const int status = script_test::RunAsUnprivilegedChild([&] {
-    const std::string message = FailureOf(WriteDefaultDxf, locked / "p.dxf");
+    const std::string message = FailureOf(WriteDxfFile, locked / "p.dxf");
     return message.find("\"" + (locked / "p.dxf").string() + "\"") != std::string::npos &&
                    message.find("нет доступа") != std::string::npos
                ? 0

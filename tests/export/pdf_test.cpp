@@ -322,8 +322,14 @@ TEST(TemplateGuardTest, PiecesBringTheTemplateUnderTheLimit) {
 
 // ---- job sheet -----------------------------------------------------------
 
-// The drawing area is the frame (190 x 163) less 12 mm on every side:
-// 166 x 139 mm.
+// The job sheet's drawing area under a short case block is the frame
+// (190 x 163) less 12 mm on every side: 166 x 139 mm.
+double JobSheetScale(double width, double height) {
+  return exporter::LargestStandardScale(
+      width, height, exporter::kJobSheetFrameWidth - 2 * exporter::kJobSheetDimensionBand,
+      exporter::kJobSheetFrameHeight - 2 * exporter::kJobSheetDimensionBand);
+}
+
 TEST(JobSheetScaleTest, LargestStandardScaleThatFits) {
   struct ScaleCase {
     double width, height, denominator;
@@ -341,11 +347,11 @@ TEST(JobSheetScaleTest, LargestStandardScaleThatFits) {
       {1660000.01, 10, 20000}, {10, 13900000.01, 200000},
   };
   for (const ScaleCase& c : cases) {
-    EXPECT_EQ(exporter::JobSheetScale(c.width, c.height), c.denominator)
+    EXPECT_EQ(JobSheetScale(c.width, c.height), c.denominator)
         << c.width << " x " << c.height;
   }
   // Even the largest double gets a scale, within a factor of ten.
-  const double huge = exporter::JobSheetScale(1e300, 10);
+  const double huge = JobSheetScale(1e300, 10);
   EXPECT_GE(huge * 166, 1e300);
   EXPECT_LT(huge * 166, 1e301);
   EXPECT_EQ(exporter::ScaleText(2.5), "1:2.5");
@@ -397,12 +403,15 @@ TEST(PdfBytesTest, SameCaseGivesTheSameBytesWithoutDate) {
 
 using Writer = void (*)(const std::filesystem::path&, const PrintCase&);
 void WriteTemplateA4(const std::filesystem::path& file, const PrintCase& c) {
-  exporter::WriteTemplate(file, c.plan.drawing,
-                          exporter::CaseBlock(c.development, c.texts, c.plan, c.listed),
-                          Paper::A4);
+  script::WriteFileAtomically(
+      file, exporter::MakeTemplate(c.plan.drawing,
+                                   exporter::CaseBlock(c.development, c.texts, c.plan, c.listed),
+                                   Paper::A4)
+                .pdf);
 }
 void WriteJobSheet(const std::filesystem::path& file, const PrintCase& c) {
-  exporter::WriteJobSheet(file, exporter::JobSheetOf(c.development, c.texts, c.plan, c.listed));
+  script::WriteFileAtomically(
+      file, exporter::MakeJobSheet(exporter::JobSheetOf(c.development, c.texts, c.plan, c.listed)));
 }
 struct WriterCase {
   const char* name;
