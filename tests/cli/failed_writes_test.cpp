@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../script/small_disk.h"
+#include "../script/special_files.h"
 #include "run_program.h"
 
 namespace {
@@ -66,17 +67,6 @@ class FailedWrites : public kvo_test::ProgramTest {
   }
 };
 
-void MakeSocket(const fs::path& file) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(file.string().size(), sizeof address.sun_path);
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", file.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ::close(fd);
-}
-
 // The second file of a run that also writes the script and a DXF over an
 // earlier one; whatever makes it fail, neither of the others is written.
 struct Unwritable {
@@ -108,7 +98,7 @@ TEST_F(FailedWrites, OneFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
        "под этим именем уже есть папка"},
       {"socket",
        [](const fs::path& w) {
-         MakeSocket(w / "s.svg");
+         script_test::MakeSocket(w / "s.svg");
          return "s.svg";
        },
        "под этим именем сокет: в него нельзя записать файл"},

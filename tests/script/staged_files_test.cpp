@@ -22,6 +22,7 @@
 
 #include "script/atomic_file.h"
 #include "small_disk.h"
+#include "special_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -44,17 +45,6 @@ const std::string kMessage = "Не удалось записать файл \"";
 size_t NameMax(const fs::path& folder) {
   const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   return max > 0 ? static_cast<size_t>(max) : NAME_MAX;
-}
-
-void MakeSocket(const fs::path& file) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(file.string().size(), sizeof address.sun_path);
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", file.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ::close(fd);
 }
 
 // A second file of the run that cannot be written, beside an earlier good
@@ -99,7 +89,7 @@ std::vector<Refused> RefusedTargets() {
       {"full device", [](const fs::path&) { return fs::path("/dev/full"); }, "нет места на диске"},
       {"socket",
        [](const fs::path& f) {
-         MakeSocket(f / "s.svg");
+         script_test::MakeSocket(f / "s.svg");
          return f / "s.svg";
        },
        "под этим именем сокет: в него нельзя записать файл"},
