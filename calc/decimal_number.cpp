@@ -74,7 +74,8 @@ std::optional<Decimal> ReadDecimal(std::string_view text, NumberForm form) {
   const std::optional<NumberParts> parts = ScanNumber(text, form);
   if (!parts) return std::nullopt;
   long long exponent = 0;
-  for (char c : parts->exponent) exponent = std::min(exponent * 10 + (c - '0'), kMaxDecimalExponent);
+  for (char c : parts->exponent)
+    exponent = std::min(exponent * 10 + (c - '0'), kMaxDecimalExponent);
   if (parts->exponentNegative) exponent = -exponent;
 
   std::string digits;
@@ -85,7 +86,8 @@ std::optional<Decimal> ReadDecimal(std::string_view text, NumberForm form) {
   if (first == std::string::npos) return value;  // zero, whatever its sign and zeros
   const size_t last = digits.find_last_not_of('0');
   value.negative = parts->negative;
-  value.exponent = Clamped(exponent - Count(parts->fraction.size()) + Count(digits.size() - 1 - last));
+  value.exponent =
+      Clamped(exponent - Count(parts->fraction.size()) + Count(digits.size() - 1 - last));
   value.digits = digits.substr(first, last + 1 - first);
   return value;
 }

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exporter::PatternRequest request = cli::PatternRequestOf(po);
   if (eo.wanted)
     request.eccentric =
-        exporter::EccentricRequest{eo.flat, eo.offset, eo.offsetText, eo.seam, eo.stations};
+        exporter::EccentricRequest{eo.flat, eo.offset, eo.offsetText, eo.seam, eo.stations, texts.dn};
 
   // Never throws; whatever is not built says why.
   const exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);

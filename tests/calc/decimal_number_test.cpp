@@ -157,14 +157,24 @@ struct Comparison {
 
 TEST(DecimalNumber, ComparesTheValuesExactly) {
   const Comparison cases[] = {
-      {"18203", "18203.0", 0},    {"0.1", "0.10", 0},     {"1e3", "1000", 0},
-      {"1230e-1", "123", 0},      {"0", "-0", 0},         {"9", "10", -1},
-      {"0.99999", "1", -1},       {"1.00001", "1", 1},    {"-1", "0", -1},
-      {"-2", "-1", -1},           {"-0.5", "-0.25", -1},  {"12", "1.2e1", 0},
-      {"18203.0000000000000000000001", "18203", 1},       {"5e-1", "0.49999999999999999999", 1},
+      {"18203", "18203.0", 0},
+      {"0.1", "0.10", 0},
+      {"1e3", "1000", 0},
+      {"1230e-1", "123", 0},
+      {"0", "-0", 0},
+      {"9", "10", -1},
+      {"0.99999", "1", -1},
+      {"1.00001", "1", 1},
+      {"-1", "0", -1},
+      {"-2", "-1", -1},
+      {"-0.5", "-0.25", -1},
+      {"12", "1.2e1", 0},
+      {"18203.0000000000000000000001", "18203", 1},
+      {"5e-1", "0.49999999999999999999", 1},
   };
   for (const Comparison& c : cases) {
-    const Decimal a = *ReadDecimal(c.a, NumberForm::Field), b = *ReadDecimal(c.b, NumberForm::Field);
+    const Decimal a = *ReadDecimal(c.a, NumberForm::Field),
+                  b = *ReadDecimal(c.b, NumberForm::Field);
     EXPECT_EQ(calc::CompareDecimals(a, b), c.order) << c.a << " vs " << c.b;
     EXPECT_EQ(calc::CompareDecimals(b, a), -c.order) << c.b << " vs " << c.a;
   }
