@@ -172,6 +172,10 @@ constexpr const char* kFooter =
     "                                        the job sheet with the marking table\n"
     "  kvo-razv --lang en --units in --gap 0.5 --fit-sheet 48x96 0.125 12 20 16\n"
     "                                        in English and inches, a 48x96 in sheet\n"
+    "An option's value is the next argument or follows \"=\": --gap 20 or --gap=20;\n"
+    "--name= is the empty value (--osmode= is --osmode \"\"), never the next argument.\n"
+    "A number of an option is digits with at most one point and an optional\n"
+    "exponent (12, 0.125, 1e3); a count's value is whole.\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
