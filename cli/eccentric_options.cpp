@@ -44,8 +44,8 @@ Json PointJson(eccentric::Point p, calc::Units units) {
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
                                    const calc::FieldTexts& texts) {
   exporter::PatternRequest request = PatternRequestOf(pattern);
-  request.eccentric = exporter::EccentricRequest{
-      options.flat, options.offset, options.offsetText, options.seam, options.stations, texts.dn};
+  request.eccentric = exporter::EccentricRequest{options.flat, options.offset,   options.offsetText,
+                                                 options.seam, options.stations, texts.dn};
   return request;
 }
 

@@ -269,8 +269,7 @@ int main(int argc, char** argv) {
 
   if (line.batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
 
-  const calc::FieldTexts fields{line.texts[0], line.texts[1], line.texts[2], line.texts[3],
-                               units};
+  const calc::FieldTexts fields{line.texts[0], line.texts[1], line.texts[2], line.texts[3], units};
   const cli::CaseResult result = cli::RunCase(fields, options);
   if (line.json) {
     std::cout << cli::Dump(cli::ToJson(result)) << '\n';

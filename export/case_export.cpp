@@ -115,9 +115,9 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   plan.flat = e.flat;
   plan.offset = e.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : e.offset;
   // A typed offset is held to ten times the typed Dn exactly.
-  eccentric::CheckOffset(v.Dn, plan.offset, e.flat ? std::nullopt
-                                                   : std::optional(eccentric::TypedOffset{
-                                                         e.offsetText, e.dnText}));
+  eccentric::CheckOffset(
+      v.Dn, plan.offset,
+      e.flat ? std::nullopt : std::optional(eccentric::TypedOffset{e.offsetText, e.dnText}));
   eccentric::Options o;
   o.offset = plan.offset;
   o.seam = e.seam;

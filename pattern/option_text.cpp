@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "calc/decimal_number.h"
 #include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
-#include "calc/decimal_number.h"
 
 namespace pattern {
 
