@@ -55,8 +55,8 @@ Extended ParseNumber(std::string_view text) {
   if (!parts) throw ConversionError(text);
 
   Extended value = 0.0L;
-  for (std::string_view digits : {parts->integer, parts->fraction})
-    for (char c : digits) value = value * 10.0L + static_cast<Extended>(c - '0');
+  for (char c : parts->integer) value = value * 10.0L + static_cast<Extended>(c - '0');
+  for (char c : parts->fraction) value = value * 10.0L + static_cast<Extended>(c - '0');
   const long fractionDigits = static_cast<long>(parts->fraction.size());
 
   // Digits are taken only while the exponent is below 500; a digit left
