@@ -19,6 +19,17 @@ using calc::Extended;
 using calc::NumberForm;
 using calc::ReadDecimal;
 
+// Whether ParseNumber's arithmetic is exact for the text: at most 19
+// digits, scaled once by an exact power of ten.
+bool ExactlyParsed(const std::string& text) {
+  const std::optional<calc::NumberParts> parts = calc::ScanNumber(text, NumberForm::Field);
+  if (!parts || parts->integer.size() + parts->fraction.size() > 19 || parts->exponent.size() > 3)
+    return false;
+  long exponent = parts->exponent.empty() ? 0 : std::stol(std::string(parts->exponent));
+  if (parts->exponentNegative) exponent = -exponent;
+  return std::labs(exponent - static_cast<long>(parts->fraction.size())) <= 27;
+}
+
 struct OptionCase {
   std::string text;
   std::optional<Decimal> value;  // nothing: refused
@@ -115,7 +126,7 @@ TEST(DecimalNumber, TheValueIsTheExtendedNumberNearestTheDecimal) {
 TEST(DecimalNumber, FieldTextsAreTheOnesParseNumberReadsWithTheSameValue) {
   // Random texts of the characters a number is made of: the field form
   // takes exactly the texts ParseNumber reads, and where ParseNumber's
-  // arithmetic is exact (few digits, small powers) with the same value.
+  // arithmetic is exact with the same value.
   std::mt19937 random(20260101);
   const std::string alphabet = "0123456789.eE+- ";
   std::uniform_int_distribution<size_t> length(0, 9), pick(0, alphabet.size() - 1);
@@ -137,7 +148,7 @@ TEST(DecimalNumber, FieldTextsAreTheOnesParseNumberReadsWithTheSameValue) {
     }
     if (!parsed) continue;
     ++read;
-    if (decimal->digits.size() <= 19 && std::llabs(decimal->exponent) <= 27) {
+    if (ExactlyParsed(text)) {
       EXPECT_EQ(calc::ExtendedValue(*decimal), *parsed) << "[" << text << "]";
     }
   }
