@@ -27,67 +27,67 @@ size_t SkipDigits(std::string_view text, size_t i) {
 
 }  // namespace
 
-std::optional<NumberParts> ScanNumber(std::string_view text, NumberForm form) {
+std::optional<WrittenNumber> ScanNumber(std::string_view text, NumberForm form) {
   const bool field = form == NumberForm::Field;
   const size_t end = text.size();
   size_t i = 0;
-  NumberParts parts;
+  WrittenNumber written;
   if (field) {
     while (i < end && text[i] == ' ') ++i;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
-      parts.negative = text[i] == '-';
+      written.negative = text[i] == '-';
       ++i;
     }
   }
   size_t from = i;
   i = SkipDigits(text, i);
-  parts.integer = text.substr(from, i - from);
+  written.integer = text.substr(from, i - from);
   bool point = false;
   if (i < end && text[i] == '.') {
     point = true;
     from = ++i;
     i = SkipDigits(text, i);
-    parts.fraction = text.substr(from, i - from);
+    written.fraction = text.substr(from, i - from);
   }
   // A field takes a lone point as 0; an option value needs a digit.
-  const bool digits = !parts.integer.empty() || !parts.fraction.empty();
+  const bool digits = !written.integer.empty() || !written.fraction.empty();
   if (!digits && !(field && point)) return std::nullopt;
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
-      parts.exponentNegative = text[i] == '-';
+      written.exponentNegative = text[i] == '-';
       ++i;
     }
     from = i;
     i = SkipDigits(text, i);
-    parts.exponent = text.substr(from, i - from);
+    written.exponent = text.substr(from, i - from);
     // "1e" is 1 in a field; an option value that says "e" gives its digits.
-    if (!field && parts.exponent.empty()) return std::nullopt;
+    if (!field && written.exponent.empty()) return std::nullopt;
   }
   if (field)
     while (i < end && text[i] == ' ') ++i;
   if (i != end) return std::nullopt;
-  return parts;
+  return written;
 }
 
 std::optional<Decimal> ReadDecimal(std::string_view text, NumberForm form) {
-  const std::optional<NumberParts> parts = ScanNumber(text, form);
-  if (!parts) return std::nullopt;
+  const std::optional<WrittenNumber> written = ScanNumber(text, form);
+  if (!written) return std::nullopt;
   long long exponent = 0;
-  for (char c : parts->exponent)
+  for (char c : written->exponent)
     exponent = std::min(exponent * 10 + (c - '0'), kMaxDecimalExponent);
-  if (parts->exponentNegative) exponent = -exponent;
+  if (written->exponentNegative) exponent = -exponent;
 
   std::string digits;
-  digits.reserve(parts->integer.size() + parts->fraction.size());
-  digits.append(parts->integer).append(parts->fraction);
+  digits.reserve(written->integer.size() + written->fraction.size());
+  digits.append(written->integer).append(written->fraction);
   const size_t first = digits.find_first_not_of('0');
   Decimal value;
   if (first == std::string::npos) return value;  // zero, whatever its sign and zeros
   const size_t last = digits.find_last_not_of('0');
-  value.negative = parts->negative;
+  value.negative = written->negative;
   value.exponent =
-      Clamped(exponent - Count(parts->fraction.size()) + Count(digits.size() - 1 - last));
+      Clamped(exponent - Count(written->fraction.size()) + Count(digits.size() - 1 - last));
   value.digits = digits.substr(first, last + 1 - first);
   return value;
 }

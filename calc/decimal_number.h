@@ -26,8 +26,8 @@ enum class NumberForm {
   Option,
 };
 
-// The parts of a number as written, pointing into the text.
-struct NumberParts {
+// A number as written: its pieces of text, pointing into it.
+struct WrittenNumber {
   bool negative = false;
   std::string_view integer;   // the digits before the point
   std::string_view fraction;  // the digits after it
@@ -35,8 +35,8 @@ struct NumberParts {
   std::string_view exponent;  // the exponent's digits
 };
 
-// The parts of a text that is a number of `form`; nothing for one that is not.
-std::optional<NumberParts> ScanNumber(std::string_view text, NumberForm form);
+// A text that is a number of `form`, as written; nothing for one that is not.
+std::optional<WrittenNumber> ScanNumber(std::string_view text, NumberForm form);
 
 // A decimal number exactly: (-1)^negative * digits * 10^exponent.
 struct Decimal {

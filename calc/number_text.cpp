@@ -51,27 +51,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Extended ParseNumber(std::string_view text) {
-  const std::optional<NumberParts> parts = ScanNumber(text, NumberForm::Field);
-  if (!parts) throw ConversionError(text);
+  const std::optional<WrittenNumber> written = ScanNumber(text, NumberForm::Field);
+  if (!written) throw ConversionError(text);
 
   Extended value = 0.0L;
-  for (char c : parts->integer) value = value * 10.0L + static_cast<Extended>(c - '0');
-  for (char c : parts->fraction) value = value * 10.0L + static_cast<Extended>(c - '0');
-  const long fractionDigits = static_cast<long>(parts->fraction.size());
+  for (char c : written->integer) value = value * 10.0L + static_cast<Extended>(c - '0');
+  for (char c : written->fraction) value = value * 10.0L + static_cast<Extended>(c - '0');
+  const long fractionDigits = static_cast<long>(written->fraction.size());
 
   // Digits are taken only while the exponent is below 500; a digit left
   // over makes the text no number.
   long exponent = 0;
   size_t taken = 0;
-  while (taken < parts->exponent.size() && exponent < 500)
-    exponent = exponent * 10 + (parts->exponent[taken++] - '0');
-  if (taken < parts->exponent.size()) throw ConversionError(text);
-  if (parts->exponentNegative) exponent = -exponent;
+  while (taken < written->exponent.size() && exponent < 500)
+    exponent = exponent * 10 + (written->exponent[taken++] - '0');
+  if (taken < written->exponent.size()) throw ConversionError(text);
+  if (written->exponentNegative) exponent = -exponent;
 
   if (!std::isfinite(value)) throw ConversionError(text);
   value = ScaleByPowerOfTen(value, exponent - fractionDigits);
   if (!std::isfinite(value)) throw ConversionError(text);
-  return parts->negative ? -value : value;
+  return written->negative ? -value : value;
 }
 
 namespace {

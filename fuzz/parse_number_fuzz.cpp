@@ -17,13 +17,15 @@ namespace {
 // Whether ParseNumber's arithmetic is exact for the text: at most 19
 // digits, scaled once by an exact power of ten.
 bool ExactlyParsed(std::string_view text) {
-  const std::optional<calc::NumberParts> parts = calc::ScanNumber(text, calc::NumberForm::Field);
-  if (!parts || parts->integer.size() + parts->fraction.size() > 19 || parts->exponent.size() > 3)
+  const std::optional<calc::WrittenNumber> written =
+      calc::ScanNumber(text, calc::NumberForm::Field);
+  if (!written || written->integer.size() + written->fraction.size() > 19 ||
+      written->exponent.size() > 3)
     return false;
   long exponent = 0;
-  for (char c : parts->exponent) exponent = exponent * 10 + (c - '0');
-  if (parts->exponentNegative) exponent = -exponent;
-  return std::labs(exponent - static_cast<long>(parts->fraction.size())) <= 27;
+  for (char c : written->exponent) exponent = exponent * 10 + (c - '0');
+  if (written->exponentNegative) exponent = -exponent;
+  return std::labs(exponent - static_cast<long>(written->fraction.size())) <= 27;
 }
 
 void CheckDecimals(std::string_view text, const std::optional<calc::Extended>& parsed) {

@@ -22,12 +22,13 @@ using calc::ReadDecimal;
 // Whether ParseNumber's arithmetic is exact for the text: at most 19
 // digits, scaled once by an exact power of ten.
 bool ExactlyParsed(const std::string& text) {
-  const std::optional<calc::NumberParts> parts = calc::ScanNumber(text, NumberForm::Field);
-  if (!parts || parts->integer.size() + parts->fraction.size() > 19 || parts->exponent.size() > 3)
+  const std::optional<calc::WrittenNumber> written = calc::ScanNumber(text, NumberForm::Field);
+  if (!written || written->integer.size() + written->fraction.size() > 19 ||
+      written->exponent.size() > 3)
     return false;
-  long exponent = parts->exponent.empty() ? 0 : std::stol(std::string(parts->exponent));
-  if (parts->exponentNegative) exponent = -exponent;
-  return std::labs(exponent - static_cast<long>(parts->fraction.size())) <= 27;
+  long exponent = written->exponent.empty() ? 0 : std::stol(std::string(written->exponent));
+  if (written->exponentNegative) exponent = -exponent;
+  return std::labs(exponent - static_cast<long>(written->fraction.size())) <= 27;
 }
 
 struct OptionCase {
