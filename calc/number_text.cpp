@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/decimal_digits.h"
+#include "calc/decimal_number.h"
 #include "calc/errors.h"
 
 namespace calc {
@@ -50,59 +51,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Extended ParseNumber(std::string_view text) {
-  const size_t end = text.size();
-  size_t i = 0;
-  while (i < end && text[i] == ' ') ++i;
-
-  bool negative = false;
-  if (i < end && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const std::optional<WrittenNumber> written = ScanNumber(text, NumberForm::Field);
+  if (!written) throw ConversionError(text);
 
   Extended value = 0.0L;
-  bool tookMantissa = false;
-  long fractionDigits = 0;
-  while (i < end && IsDigit(text[i])) {
-    value = value * 10.0L + static_cast<Extended>(text[i] - '0');
-    tookMantissa = true;
-    ++i;
-  }
-  if (i < end && text[i] == '.') {
-    tookMantissa = true;
-    ++i;
-    while (i < end && IsDigit(text[i])) {
-      value = value * 10.0L + static_cast<Extended>(text[i] - '0');
-      ++fractionDigits;
-      ++i;
-    }
-  }
-  if (!tookMantissa) throw ConversionError(text);
+  for (char c : written->integer) value = value * 10.0L + static_cast<Extended>(c - '0');
+  for (char c : written->fraction) value = value * 10.0L + static_cast<Extended>(c - '0');
+  const long fractionDigits = static_cast<long>(written->fraction.size());
 
+  // Digits are taken only while the exponent is below 500; a digit left
+  // over makes the text no number.
   long exponent = 0;
-  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    // Digits are taken only while the exponent is below 500; a digit left
-    // over makes the text invalid below.
-    while (i < end && IsDigit(text[i]) && exponent < 500) {
-      exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-
-  while (i < end && text[i] == ' ') ++i;
-  if (i != end) throw ConversionError(text);
+  size_t taken = 0;
+  while (taken < written->exponent.size() && exponent < 500)
+    exponent = exponent * 10 + (written->exponent[taken++] - '0');
+  if (taken < written->exponent.size()) throw ConversionError(text);
+  if (written->exponentNegative) exponent = -exponent;
 
   if (!std::isfinite(value)) throw ConversionError(text);
   value = ScaleByPowerOfTen(value, exponent - fractionDigits);
   if (!std::isfinite(value)) throw ConversionError(text);
-  return negative ? -value : value;
+  return written->negative ? -value : value;
 }
 
 namespace {

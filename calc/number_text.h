@@ -9,10 +9,11 @@
 
 namespace calc {
 
-// Reads the whole text of an input field as a number: optional spaces, an
-// optional sign, digits with an optional point, an optional exponent,
-// optional spaces. Throws ConversionError (carrying the text unchanged) when
-// the text is no number or its value leaves the extended range.
+// Reads the whole text of an input field as a number of the fields' form
+// (NumberForm::Field: optional spaces, an optional sign, digits with an
+// optional point, an optional exponent, optional spaces). Throws
+// ConversionError (carrying the text unchanged) when the text is no number
+// or its value leaves the extended range.
 Extended ParseNumber(std::string_view text);
 
 // Writes a value with at most `precision` significant digits (clamped to
@@ -26,8 +27,9 @@ std::string FixedText(Extended value, int precision, int decimals);
 // a closure error, whose sign the reader must see.
 std::string SignedFixedText(Extended value, int precision, int decimals);
 
-// Digits with at most one decimal point and at least one digit: a length as
-// the options and the windows take it ("12", "0.125", ".5", "3.").
+// Digits with at most one decimal point and at least one digit: a typed
+// length that the windows carry into the other units ("12", "0.125", ".5",
+// "3."). Option values are read by ReadDecimal (calc/decimal_number.h).
 bool IsPlainDecimal(std::string_view text);
 
 // A FixedText without the zeros that end its decimals, and without its point

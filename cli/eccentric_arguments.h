@@ -1,7 +1,8 @@
 #pragma once
 // The eccentric reducer's options on kvo-razv's command line, read as texts
 // (their ranges and messages are cli::ReadEccentricOptions's). Included by
-// main.cpp only, which owns the command-line parser.
+// main.cpp for its help and command_line.cpp, which puts every option on
+// the command-line parser.
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -39,15 +40,16 @@ inline constexpr const char* kEccentricHelp =
     "template over the pieces' blanks plus 10 mm (--paper, \"template\" key and\n"
     "limits as there); --job-sheet writes the case, the closures, the pattern to\n"
     "scale and the station and bend tables on A4 pages. Not with --batch; an\n"
-    "offset beyond 10*DN of the case is a usage error (exit status 2). An offset\n"
-    "of exactly 0 is the concentric reducer: its files hold two true arcs a piece.\n";
+    "offset beyond 10*DN of the case (the typed texts compared exactly) is\n"
+    "refused (exit status 3). An offset of exactly 0 is the concentric reducer:\n"
+    "its files hold two true arcs a piece.\n";
 
 inline void AddEccentricOptions(CLI::App& app, EccentricArguments& a) {
   const char* group = "Eccentric reducer";
   app.add_option_function<std::string>(
          "--offset", [&a](const std::string& given) { a.offset = given; },
-         "offset of the ends' centres, mm, 0 to 10*DN (digits and one\n"
-         "point). Example: --offset 100")
+         "offset of the ends' centres, mm, 0 to 10*DN (a decimal\n"
+         "number). Example: --offset 100")
       ->type_name("E")
       ->group(group);
   app.add_flag("--flat", a.flat,

@@ -41,10 +41,11 @@ Json PointJson(eccentric::Point p, calc::Units units) {
   return Json::array({JsonLength(p.x, units), JsonLength(p.y, units)});
 }
 
-exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern) {
+exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
+                                   const calc::FieldTexts& texts) {
   exporter::PatternRequest request = PatternRequestOf(pattern);
-  request.eccentric = exporter::EccentricRequest{options.flat, options.offset, options.offsetText,
-                                                 options.seam, options.stations};
+  request.eccentric = exporter::EccentricRequest{options.flat, options.offset,   options.offsetText,
+                                                 options.seam, options.stations, texts.dn};
   return request;
 }
 
@@ -80,7 +81,7 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   EccentricResult r;
   r.bendLinesAsked = pattern.options.bendLines > 0;
   r.report = pattern.report;
-  const exporter::PatternRequest request = RequestOf(options, pattern);
+  const exporter::PatternRequest request = RequestOf(options, pattern, texts);
   r.plan = exporter::PlanPattern(development, request);
   if (!r.Built()) return r;
   WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
@@ -106,7 +107,7 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
   EccentricResult r =
       BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode, files);
   if (print.Wanted())
-    r.print = PrintPlan(development, texts, RequestOf(options, pattern), r.plan, print,
+    r.print = PrintPlan(development, texts, RequestOf(options, pattern, texts), r.plan, print,
                         r.NoFit() ? Tr("cli", "раскрой не выполнен.")
                                   : Tr("cli", "эксцентричный переход не рассчитан."),
                         files);
@@ -261,7 +262,7 @@ std::vector<std::string> EccentricProblems(const EccentricResult& r) {
 
 int EccentricExitStatus(const EccentricResult& r) {
   if (r.NoFit()) return kExitCheck;
-  if (!r.Built()) return r.OutOfRange() ? kExitUsage : kExitError;
+  if (!r.Built()) return kExitError;  // an offset beyond 10 * Dn too
   if (!r.writeErrors.empty()) return kExitWriteFailed;
   return r.print ? PrintExitStatus(*r.print) : kExitOk;
 }

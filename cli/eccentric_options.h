@@ -97,10 +97,9 @@ void WriteEccentricReport(const EccentricResult& result, std::ostream& out, std:
 // Messages for standard error in JSON mode.
 std::vector<std::string> EccentricProblems(const EccentricResult& result);
 
-// 0, kExitUsage for an offset beyond the case's limit, kExitCheck when no
-// split fits the sheet, kExitError for an arithmetic failure,
-// kExitWriteFailed when a file could not be written or the template was
-// refused.
+// 0, kExitCheck when no split fits the sheet, kExitError for an offset
+// beyond the case's limit or an arithmetic failure, kExitWriteFailed when a
+// file could not be written or the template was refused.
 int EccentricExitStatus(const EccentricResult& result);
 
 }  // namespace cli

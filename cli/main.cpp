@@ -24,6 +24,7 @@
 #include "calc/text.h"
 #include "calc/units.h"
 #include "cli/cli.h"
+#include "cli/command_line.h"
 #include "cli/eccentric_arguments.h"
 #include "cli/standard_streams.h"
 #include "i18n/language.h"
@@ -176,92 +177,13 @@ constexpr const char* kFooter =
     "                                        the job sheet with the marking table\n"
     "  kvo-razv --lang en --units in --gap 0.5 --fit-sheet 48x96 0.125 12 20 16\n"
     "                                        in English and inches, a 48x96 in sheet\n"
+    "An option's value is the next argument or follows \"=\": --gap 20 or --gap=20;\n"
+    "--name= is the empty value (--osmode= is --osmode \"\"), never the next argument.\n"
+    "A number of an option is digits with at most one point and an optional\n"
+    "exponent (12, 0.125, 1e3); a count's value is whole.\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
-
-// An option kept as its text, to be read and checked below the front end.
-auto TextOptions(CLI::App& app, const char* group) {
-  return [&app, group](const char* name, const char* value, std::optional<std::string>& target,
-                       const char* help) {
-    app.add_option_function<std::string>(
-           name, [&target](const std::string& given) { target = given; }, help)
-        ->type_name(value)
-        ->group(group);
-  };
-}
-
-// The pattern options, read as texts: their ranges and messages are the
-// pattern's own (cli::ReadPatternOptions).
-void AddPatternOptions(CLI::App& app, cli::PatternArguments& a) {
-  const auto text = TextOptions(app, "Pattern (Раскрой)");
-  text("--dxf", "FILE", a.dxf,
-       "write the pattern as a DXF for CNC cutting (AutoCAD 2000, mm): the\n"
-       "outline on layer CUT, bend lines on BEND, axis, labels and the case\n"
-       "on MARK. Example: --dxf reducer.dxf");
-  text("--svg", "FILE", a.svg,
-       "write the pattern as an SVG in mm for laser cutters and browsers:\n"
-       "cut lines red, bend lines blue, marks green. Example: --svg reducer.svg");
-  text("--pieces", "N", a.pieces,
-       "cut the development into N equal pieces, 1 to 64 (default 1), each\n"
-       "on its own blank, side by side. Example: --pieces 3");
-  text("--bend-lines", "K", a.bendLines,
-       "K radial bend lines per piece for a press brake, 0 to 360 (default\n"
-       "0), at equal angles. Example: --bend-lines 8");
-  text("--gap", "MM", a.gap,
-       "mm between neighbouring blanks, in the files and on the sheet, 0 to\n"
-       "100000 (default 10). Example: --gap 20");
-  text("--fit-sheet", "WxH", a.fitSheet,
-       "sheet WIDTHxHEIGHT in mm: the fewest parts (courses 1 to 16 x pieces\n"
-       "1 to 64) whose blanks all fit it inside the margin, then the fewest\n"
-       "sheets; the blanks are packed in shelves and the DXF and SVG become\n"
-       "the cutting plan; not with --pieces. Example: --fit-sheet 1250x2500");
-  text("--courses", "K", a.courses,
-       "cut the reducer into K courses of equal height, 1 to 16 (default 1),\n"
-       "numbered from the large end, each developed on the one neutral cone\n"
-       "and cut into the pieces; with --fit-sheet only the pieces are\n"
-       "searched. Example: --courses 2");
-  text("--sheet-margin", "MM", a.sheetMargin,
-       "trim kept free at every edge of --fit-sheet's sheet, 0 to 500\n"
-       "(default 10). Example: --sheet-margin 15");
-  text("--marks", "KIND", a.marks,
-       "match marks where the generators at 90, 180 and 270 degrees from the\n"
-       "seam meet both edges: ticks (10 mm lines on MARK) or notches (3 x 3 mm\n"
-       "V cut into the outline). Example: --marks notches");
-  text("--dxf-version", "VER", a.dxfVersion,
-       "R12 (AC1009, for CAM that reads nothing newer; the case text states\n"
-       "the units) or 2000 (default). Example: --dxf-version R12");
-  text("--outline", "STYLE", a.outline,
-       "arcs (default) or polyline: each piece's cut outline in the DXF as one\n"
-       "closed polyline with bulges. Example: --outline polyline");
-  text("--weld-gap", "MM", a.weldGap,
-       "root gap of a butt weld at the seam and every joint, 0 to 50 (default\n"
-       "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");
-  text("--lap", "MM", a.lap,
-       "lap strip MM wide, 0 to 100 (default 0), outside the left cut of\n"
-       "every piece, for a lap or lock seam; the cut stays drawn on MARK. Not\n"
-       "with --weld-gap. Example: --lap 15");
-  text("--allowance-large", "MM", a.allowanceLarge,
-       "material beyond the large edge, along the generators, 0 to 1000\n"
-       "(default 0). Example: --allowance-large 20");
-  text("--allowance-small", "MM", a.allowanceSmall,
-       "material beyond the small edge, along the generators, 0 to 1000\n"
-       "(default 0). Example: --allowance-small 20");
-}
-
-// The printed files, read as texts and checked by cli::ReadPrintOptions.
-void AddPrintOptions(CLI::App& app, cli::PrintArguments& a) {
-  const auto text = TextOptions(app, "Printing (PDF)");
-  text("--template", "FILE", a.templateFile,
-       "write a full-size (1:1) template of the development, or of its\n"
-       "first piece, tiled over pages to print, trim and tape together.\n"
-       "Example: --template template.pdf");
-  text("--paper", "PAPER", a.paper,
-       "paper of the template: A4 (default), A3 or Letter. Example: --paper A3");
-  text("--job-sheet", "FILE", a.jobSheet,
-       "write a one-page A4 job sheet: case, results, scaled drawing with\n"
-       "dimensions and the marking table. Example: --job-sheet job.pdf");
-}
 
 }  // namespace
 
@@ -281,58 +203,11 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
                        "print \"kvo-razv\" and the version, then exit");
 
-  std::string texts[4];
-  const char* names[4] = {"S", "DV", "DN", "H"};
-  const char* help[4] = {"sheet thickness, mm (or --units in)", "smaller outer diameter, mm",
-                         "larger outer diameter, mm", "height of the transition, mm"};
-  CLI::Option* positionals[4];
-  for (int i = 0; i < 4; ++i) positionals[i] = app.add_option(names[i], texts[i], help[i]);
-
-  bool json = false;
-  bool batch = false;
-  bool scr = false;
-  std::string osmode;
-  std::string language;
-  app.add_option("--lang", language,
-                 "the language of the report and of the JSON's texts\n"
-                 "(never its keys); default: KVO_LANG (ru or en), else\n"
-                 "English when the system's first interface language is\n"
-                 "English, else Russian. Example: --lang en")
-      ->type_name("LANG")
-      ->check(CLI::IsMember({"ru", "en"}));
-  std::string unitsName = "mm";
-  app.add_option("--units", unitsName,
-                 "mm (default) or in: the units of S DV DN H (and of\n"
-                 "--batch lines), of every MM option (--gap, --fit-sheet,\n"
-                 "--sheet-margin, --weld-gap, --lap, --allowance-*,\n"
-                 "--offset) and of every length in the report, the JSON\n"
-                 "(3 decimals in inches) and the files (DXF and SVG in\n"
-                 "inches); the JSON gets \"units\", its \"values\" stay in\n"
-                 "mm, as do the script, areas (m2) and masses (kg).\n"
-                 "Example: --units in 0.125 12 20 16")
-      ->type_name("UNITS")
-      ->check(CLI::IsMember({"mm", "in"}));
-  app.add_flag("--json", json, "print the case as one JSON object instead of the report");
-  app.add_flag("--batch", batch,
-               "read cases from stdin (see below), write JSON Lines; no S DV DN H");
-  app.add_flag("--scr", scr,
-               "also write the script of a calculated case into the working folder,\n"
-               "named DNxDVxHxS.scr (DNxDVxHxS_in.scr with --units in; its points\n"
-               "stay in mm; cut to 50 characters); replaces a writable file of\n"
-               "that name, keeps a read-only one (exit status 5)");
-  CLI::Option* osmodeOption =
-      app.add_option("--osmode", osmode,
-                     "snap mode for the script's last line, copied unchanged; may be\n"
-                     "empty (--osmode \"\"); default: from Kvo_ini.txt");
-  cli::PatternArguments patternArguments;
-  AddPatternOptions(app, patternArguments);
-  cli::PrintArguments printArguments;
-  AddPrintOptions(app, printArguments);
-  cli::EccentricArguments eccentricArguments;
-  cli::AddEccentricOptions(app, eccentricArguments);
+  cli::CommandLine line;
+  cli::AddCommandLine(app, line);
 
   try {
-    app.parse(argc, argv);
+    cli::ParseCommandLine(app, argc, argv);
   } catch (const CLI::Success& e) {  // --help or --version
     const int status = app.exit(e);
     std::cout.flush();
@@ -348,46 +223,46 @@ int main(int argc, char** argv) {
 
   // Qt's translation needs an application object; it reads no arguments.
   QCoreApplication qt(argc, argv);
-  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(language)));
+  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(line.language)));
   // Checked by the parser: "mm" or "in".
-  const calc::Units units = calc::UnitsNamed(unitsName).value_or(calc::Units::Mm);
+  const calc::Units units = calc::UnitsNamed(line.unitsName).value_or(calc::Units::Mm);
   calc::display::SetUnits(units);
 
-  std::size_t given = 0;
-  for (auto* option : positionals) given += option->count();
-  if (batch && given != 0) {
+  const std::size_t given = line.TextsGiven();
+  if (line.batch && given != 0) {
     std::cerr << "kvo-razv: --batch reads the cases from standard input; give no S DV DN H\n";
     return cli::kExitUsage;
   }
-  if (!batch && given != 4) {
+  if (!line.batch && given != 4) {
     std::cerr << "kvo-razv: give the four texts S DV DN H (or --batch)\n"
                  "Run kvo-razv --help for usage.\n";
     return cli::kExitUsage;
   }
   // A line break in the snap mode would add lines to the 58-line script.
-  if (osmode.find_first_of("\r\n") != std::string::npos) {
+  if (line.osmode.find_first_of("\r\n") != std::string::npos) {
     std::cerr << "kvo-razv: --osmode must not contain a line break\n";
     return cli::kExitUsage;
   }
 
   cli::Options options;
-  options.writeScript = scr;
+  options.writeScript = line.scr;
   options.units = units;
   try {
-    options.pattern = cli::ReadPatternOptions(patternArguments, batch, units);
-    options.print = cli::ReadPrintOptions(printArguments, batch);
-    options.eccentric = cli::ReadEccentricOptions(eccentricArguments, patternArguments, units);
-    if (batch && options.eccentric.wanted)
+    options.pattern = cli::ReadPatternOptions(line.pattern, line.batch, units);
+    options.print = cli::ReadPrintOptions(line.print, line.batch);
+    options.eccentric = cli::ReadEccentricOptions(line.eccentric, line.pattern, units);
+    if (line.batch && options.eccentric.wanted)
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
     std::optional<calc::FieldTexts> fields;
-    if (!batch) fields = calc::FieldTexts{texts[0], texts[1], texts[2], texts[3], units};
-    cli::CheckOutputFiles(options, fields, json || batch);
+    if (!line.batch)
+      fields = calc::FieldTexts{line.texts[0], line.texts[1], line.texts[2], line.texts[3], units};
+    cli::CheckOutputFiles(options, fields, line.json || line.batch);
   } catch (const cli::UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
   }
-  if (osmodeOption->count() > 0) {
-    options.osmode = osmode;
+  if (line.osmodeOption->count() > 0) {
+    options.osmode = line.osmode;
   } else {
     const script::Settings settings = script::ReadSettings();
     if (settings.status == script::SettingsStatus::Missing) {
@@ -400,11 +275,11 @@ int main(int argc, char** argv) {
     options.osmode = settings.osmode;
   }
 
-  if (batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
+  if (line.batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
 
-  const calc::FieldTexts fields{texts[0], texts[1], texts[2], texts[3], units};
+  const calc::FieldTexts fields{line.texts[0], line.texts[1], line.texts[2], line.texts[3], units};
   const cli::CaseResult result = cli::RunCase(fields, options);
-  if (json) {
+  if (line.json) {
     std::cout << cli::Dump(cli::ToJson(result)) << '\n';
     if (const auto* check = std::get_if<cli::CheckFailed>(&result.outcome))
       std::cerr << "kvo-razv: " << cli::FieldName(check->focus) << ": "

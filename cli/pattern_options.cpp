@@ -22,17 +22,22 @@ using calc::text::Tr;
 
 }  // namespace
 
+std::filesystem::path FileOption(const char* name, const std::string& text) {
+  if (text.empty()) throw UsageError(std::string(name) + ": the file name is empty");
+  if (std::filesystem::path(text).filename().empty())
+    throw UsageError(std::string(name) + ": '" + text + "' names a folder, not a file");
+  return text;
+}
+
 PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::Units units) {
   if (a.fitSheet && a.pieces)
     throw UsageError("--fit-sheet finds the number of pieces itself; give it without --pieces");
   if (batch && (a.dxf || a.svg))
     throw UsageError("--dxf and --svg write the pattern of one case; not with --batch");
-  for (const auto* file : {&a.dxf, &a.svg}) {
-    if (*file && std::filesystem::path(**file).filename().empty())
-      throw UsageError("'" + **file + "' is not a file name");
-  }
-
   PatternOptions o;
+  if (a.dxf) o.dxf = FileOption("--dxf", *a.dxf);
+  if (a.svg) o.svg = FileOption("--svg", *a.svg);
+
   o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin || a.weldGap || a.lap || a.allowanceLarge ||
              a.allowanceSmall || a.marks;
   if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
@@ -72,8 +77,6 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::U
     else if (*a.outline != "arcs")
       throw UsageError("--outline: '" + *a.outline + "' is neither arcs nor polyline");
   }
-  if (a.dxf) o.dxf = *a.dxf;
-  if (a.svg) o.svg = *a.svg;
   return o;
 }
 

@@ -36,6 +36,10 @@ auto ReadLengthOption(const char* name, const std::string& text, calc::Units uni
   return ReadOption(name, text, [&](std::string_view t) { return parse(t, units); });
 }
 
+// A file option's text as the path it names; a usage error naming the
+// option when the text is empty or names a folder ("out/").
+std::filesystem::path FileOption(const char* name, const std::string& text);
+
 // The option texts as given; an empty optional for an option not given.
 struct PatternArguments {
   std::optional<std::string> pieces;     // --pieces N
@@ -76,7 +80,8 @@ exporter::PatternRequest PatternRequestOf(const PatternOptions& options);
 
 // Reads the option texts. Throws UsageError for a value out of its range
 // (the message names the option and the range), --fit-sheet together with
-// --pieces, --dxf or --svg with --batch, or --dxf and --svg naming one file.
+// --pieces, --dxf or --svg with --batch, a file name that is empty or names
+// a folder (FileOption), or --dxf and --svg naming one file.
 // Lengths are typed in `units` and kept in mm.
 PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch,
                                   calc::Units units = calc::Units::Mm);

@@ -29,12 +29,8 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch) {
     if (!paper) throw UsageError("--paper: '" + *a.paper + "' is none of A4, A3, Letter");
     o.paper = *paper;
   }
-  for (const auto* file : {&a.templateFile, &a.jobSheet}) {
-    if (*file && std::filesystem::path(**file).filename().empty())
-      throw UsageError("'" + **file + "' names a folder, not a file");
-  }
-  if (a.templateFile) o.templateFile = *a.templateFile;
-  if (a.jobSheet) o.jobSheet = *a.jobSheet;
+  if (a.templateFile) o.templateFile = FileOption("--template", *a.templateFile);
+  if (a.jobSheet) o.jobSheet = FileOption("--job-sheet", *a.jobSheet);
   return o;
 }
 

@@ -36,7 +36,8 @@ struct PrintOptions {
 
 // Reads the option texts. Throws UsageError for a paper other than A4, A3
 // or Letter, --paper without --template, either file with --batch, or a name
-// of a folder (files named twice: CheckOutputFiles).
+// that is empty or of a folder (FileOption; files named twice:
+// CheckOutputFiles).
 PrintOptions ReadPrintOptions(const PrintArguments& arguments, bool batch);
 
 // The printed files of one calculated case.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "calc/display_format.h"
-#include "calc/number_text.h"
 #include "calc/text.h"
 #include "pattern/outline.h"
 #include "pattern/pattern.h"
@@ -360,17 +359,6 @@ void CheckOptions(const Options& o) {
 
 }  // namespace
 
-void CheckOffset(double dn, double offset) {
-  const Extended limit = kMaxOffsetPerDn * static_cast<Extended>(dn);
-  if (!std::isfinite(offset) || offset < 0.0 || static_cast<Extended>(offset) > limit)
-    throw OffsetOutOfRange(calc::text::Arg(
-        calc::text::Tr("eccentric", "Смещение осей должно быть от 0 до 10·Dn = %1 %2."),
-        {calc::display::CurrentUnits() == calc::Units::In
-             ? calc::display::BlankLength(Store(limit))
-             : calc::FixedText(Store(limit), 18, 2),
-         calc::display::Unit()}));
-}
-
 double FlatOffset(double dn, double dv) {
   return Store((static_cast<Extended>(dn) - static_cast<Extended>(dv)) / 2.0L);
 }
@@ -390,7 +378,7 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
         "диаметры торцов должны различаться"));
   if (!(c.DnNeitr > c.DvNeitr))
     throw EccentricError(calc::text::Tr("eccentric", "больший диаметр должен быть больше меньшего"));
-  CheckOffset(c.Dn, offset);
+  CheckDevelopedOffset(c.Dn, offset);
 
   r1_ = static_cast<Extended>(c.DnNeitr) / 2.0L;
   r2_ = static_cast<Extended>(c.DvNeitr) / 2.0L;

@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/extended.h"
@@ -61,9 +62,26 @@ class OffsetOutOfRange : public EccentricError {
   using EccentricError::EccentricError;
 };
 
-// The one check of the offset's limit: throws OffsetOutOfRange, whose
-// message gives the limit of this case in mm.
-void CheckOffset(double dn, double offset);
+// The offset and the large diameter as the user typed them, in one unit:
+// the texts the stored offset and Dn were read from.
+struct TypedOffset {
+  std::string_view offset;  // an option value (calc::NumberForm::Option)
+  std::string_view dn;      // a field's text (calc::NumberForm::Field)
+};
+
+// The one check of the offset's limit, 0 .. kMaxOffsetPerDn * Dn: throws
+// OffsetOutOfRange, whose message gives the limit of this case. With the
+// typed texts the limit is compared on the decimals they write, so that an
+// offset typed as exactly ten times the typed Dn is within it whatever the
+// roundings of the stored values; without them (or when one is no number)
+// on the stored values, in extended arithmetic.
+void CheckOffset(double dn, double offset, std::optional<TypedOffset> typed = std::nullopt);
+
+// The development's own guard of an offset that CheckOffset has taken: the
+// stored values each carry the rounding of their texts (and of inches to
+// mm), so it lets an offset through that lies a few units in the last place
+// beyond ten times the stored Dn. Throws OffsetOutOfRange as CheckOffset.
+void CheckDevelopedOffset(double dn, double offset);
 
 // Where the seam runs: on the shortest generator (phi = 0) or on the
 // longest (phi = pi).

@@ -223,6 +223,7 @@ std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
   }
   eccentric.seam = ComboSeam->currentIndex() == 0 ? pattern::Seam::Short : pattern::Seam::Long;
   eccentric.stations = SpinStations->value();
+  eccentric.dnText = EditDn->text().toStdString();  // the offset's limit, as typed
   return eccentric;
 }
 

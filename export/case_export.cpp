@@ -116,7 +116,10 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   const EccentricRequest& e = *request.eccentric;
   plan.flat = e.flat;
   plan.offset = e.flat ? eccentric::FlatOffset(v.Dn, v.Dv) : e.offset;
-  eccentric::CheckOffset(v.Dn, plan.offset);
+  // A typed offset is held to ten times the typed Dn exactly.
+  eccentric::CheckOffset(
+      v.Dn, plan.offset,
+      e.flat ? std::nullopt : std::optional(eccentric::TypedOffset{e.offsetText, e.dnText}));
   eccentric::Options o;
   o.offset = plan.offset;
   o.seam = e.seam;

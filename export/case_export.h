@@ -50,6 +50,9 @@ struct EccentricRequest {
   std::string offsetText;  // as typed, for the files' names
   pattern::Seam seam = pattern::Seam::Short;
   int stations = pattern::kDefaultStations;
+  // The case's DN as typed, in the offset's units: with it the offset's
+  // limit is compared on the typed decimals (eccentric::CheckOffset).
+  std::string dnText;
 };
 
 // The pattern options of a case.

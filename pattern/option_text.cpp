@@ -1,18 +1,21 @@
 #include "pattern/option_text.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "calc/decimal_number.h"
 #include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
-#include "calc/number_text.h"
 
 namespace pattern {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// How a refused value should have been written.
+constexpr const char* kNumberForm =
+    "a decimal number: digits, at most one point, an optional exponent such as e3";
 
 // The text as the message quotes it: shortened, so a huge argument does not
 // flood the terminal.
@@ -25,15 +28,16 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
+// Every numeric option value is a decimal number of one form; a count is
+// one whose value is whole ("3", "3.0", "3e0").
 CountReading ReadCount(std::string_view text, int low, int high) {
-  bool digits = !text.empty();
-  for (char c : text) digits = digits && IsDigit(c);
-  if (!digits) return {0, Refusal::NotWholeNumber};
-  // Leading zeros are fine; more than a few significant digits is out of range anyway.
-  const size_t first = text.find_first_not_of('0');
-  const std::string_view significant =
-      first == std::string_view::npos ? std::string_view("0") : text.substr(first);
-  const long value = significant.size() > 6 ? high + 1L : std::stol(std::string(significant));
+  const std::optional<calc::Decimal> number = calc::ReadDecimal(text, calc::NumberForm::Option);
+  if (!number || number->exponent < 0) return {0, Refusal::NotWholeNumber};
+  // More than a few digits is beyond every range of counts.
+  if (static_cast<long long>(number->digits.size()) + number->exponent > 6)
+    return {0, Refusal::OutOfRange};
+  long value = number->digits.empty() ? 0 : std::stol(number->digits);
+  for (long long i = 0; i < number->exponent; ++i) value *= 10;
   if (value < low || value > high) return {0, Refusal::OutOfRange};
   return {static_cast<int>(value), Refusal::None};
 }
@@ -51,10 +55,11 @@ int ParseCount(std::string_view text, int low, int high, const char* what) {
 
 LengthReading ReadLength(std::string_view text, calc::Units units, bool zeroAllowed,
                          double maxLength = kMaxLength) {
-  if (!calc::IsPlainDecimal(text)) return {0, Refusal::NotLength};
+  const std::optional<calc::Decimal> number = calc::ReadDecimal(text, calc::NumberForm::Option);
+  if (!number) return {0, Refusal::NotLength};
   double value = 0;
   try {
-    value = calc::Store(calc::ToMm(calc::ParseNumber(text), units));
+    value = calc::Store(calc::ToMm(calc::ExtendedValue(*number), units));
   } catch (const calc::CommandError&) {
     value = std::numeric_limits<double>::infinity();  // out of range below
   }
@@ -74,8 +79,8 @@ double ParseLength(std::string_view text, calc::Units units, const std::string& 
   const std::string range = zeroAllowed ? "from 0 to " + top : "above 0 and at most " + top;
   const LengthReading reading = ReadLength(text, units, zeroAllowed, maxLength);
   if (reading.refusal == Refusal::NotLength)
-    throw PatternError(Quoted(text) + " is not a length in " + calc::UnitsName(units) +
-                       " (digits and one point); " + what + " must be " + range);
+    throw PatternError(Quoted(text) + " is not a length in " + calc::UnitsName(units) + " (" +
+                       kNumberForm + "); " + what + " must be " + range);
   if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + what + " must be " + range);
   return reading.value;
@@ -166,11 +171,11 @@ LengthReading ReadOffset(std::string_view text, calc::Units units) {
 
 double ParseOffset(std::string_view text, calc::Units units) {
   const std::string unit = calc::UnitsName(units);
-  const std::string range =
-      "the offset must be from 0 to 10 * DN " + unit + " (digits and one point)";
+  const std::string range = "the offset must be from 0 to 10 * DN " + unit;
   const LengthReading reading = ReadOffset(text, units);
   if (reading.refusal == Refusal::NotLength)
-    throw PatternError(Quoted(text) + " is not a number of " + unit + "; " + range);
+    throw PatternError(Quoted(text) + " is not a number of " + unit + " (" + kNumberForm + "); " +
+                       range);
   if (reading.refusal == Refusal::OutOfRange)
     throw PatternError(Quoted(text) + " is out of range; " + range);
   return reading.value;

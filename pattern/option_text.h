@@ -2,9 +2,12 @@
 // Strict readers of the pattern options as typed on a command line or into
 // the window's export dialog. The Parse functions throw PatternError whose
 // message names the allowed range; the Read functions return why a text was
-// refused, for a front end that words the reason itself. A length is typed in
-// `units` (mm unless told) and returned in mm; its range is checked in mm
-// and named in the units it was typed in.
+// refused, for a front end that words the reason itself. Every number is
+// read by one rule, calc::NumberForm::Option: digits, at most one point and
+// an optional exponent ("12", "0.125", "1e3"), its value exactly as written
+// (a count is one whose value is whole). A length is typed in `units` (mm
+// unless told) and returned in mm; its range is checked in mm and named in
+// the units it was typed in.
 
 #include <string_view>
 
@@ -21,8 +24,8 @@ inline constexpr double kMaxLength = 100000.0;
 // Why a text was refused.
 enum class Refusal {
   None,            // the text was read
-  NotWholeNumber,  // a count that is not digits alone
-  NotLength,       // a length that is not digits with at most one point
+  NotWholeNumber,  // a count that is no number, or one with a fraction
+  NotLength,       // a length that is no number
   OutOfRange,      // a number outside the allowed range
 };
 
@@ -41,7 +44,7 @@ CountReading ReadBendLines(std::string_view text);   // kMinBendLines .. kMaxBen
 LengthReading ReadGap(std::string_view text, calc::Units units = calc::Units::Mm);        // 0 .. kMaxLength
 LengthReading ReadSheetSide(std::string_view text, calc::Units units = calc::Units::Mm);  // above 0, at most kMaxLength
 
-// A whole number of pieces, kMinPieces .. kMaxPieces: digits only.
+// A whole number of pieces, kMinPieces .. kMaxPieces.
 int ParsePieces(std::string_view text);
 // Courses, kMinCourses .. kMaxCourses, and the sheet's margin, 0 ..
 // kMaxSheetMargin mm.
@@ -53,7 +56,7 @@ double ParseSheetMargin(std::string_view text, calc::Units units = calc::Units::
 // A whole number of bend lines per piece, kMinBendLines .. kMaxBendLines.
 int ParseBendLines(std::string_view text);
 
-// A gap in mm, 0 .. kMaxLength: digits with at most one decimal point.
+// A gap in mm, 0 .. kMaxLength.
 double ParseGap(std::string_view text, calc::Units units = calc::Units::Mm);
 
 // A sheet "WxH" in mm (e.g. "1250x2500"; "X" is taken too), each side
@@ -74,8 +77,8 @@ double ParseAllowance(std::string_view text, const char* edge, calc::Units units
 Marks ParseMarks(std::string_view text);
 
 // The eccentric reducer's options, read like the ones above.
-// An offset in mm: digits with at most one decimal point, 0 or more (its
-// limit depends on the case: eccentric::CheckOffset).
+// An offset in mm, 0 or more (its limit depends on the case:
+// eccentric::CheckOffset).
 LengthReading ReadOffset(std::string_view text, calc::Units units = calc::Units::Mm);
 double ParseOffset(std::string_view text, calc::Units units = calc::Units::Mm);
 // "short" or "long".

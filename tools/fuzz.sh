@@ -7,8 +7,10 @@
 # texts, the pattern model, its sheet fit and the DXF and SVG content), and
 # eccentric (the eccentric reducer's option texts, its exact pattern, and its
 # DXF, SVG and script content), and options (a case with any combination of
-# pattern, print and eccentric options: planned within the limits or
-# refused, every file composed or refused). An input that runs longer than
+# pattern, print and eccentric options, written "--name value", "--name=value"
+# or "--name=" and parsed by kvo-razv's option table: each takes exactly what
+# was written; planned within the limits or refused, every file composed or
+# refused). An input that runs longer than
 # 60 s is a finding (libFuzzer's -timeout): no input may take minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -284,10 +284,9 @@ TEST_F(EccentricCli, BadValuesAreUsageErrorsNamingTheRange) {
   };
   const Bad bad[] = {
       {{"--offset", "abc"}, "from 0 to 10 * DN"},
-      {{"--offset", "1e3"}, "from 0 to 10 * DN"},
+      {{"--offset", "1e"}, "from 0 to 10 * DN"},
       {{"--offset", "1.2.3"}, "from 0 to 10 * DN"},
       {{"--offset", ""}, "from 0 to 10 * DN"},
-      {{"--offset", "5000.01"}, "от 0 до 10·Dn = 5000.00 мм"},
       {{"--flat", "--seam", "middle"}, "neither short nor long"},
       {{"--flat", "--stations", "1"}, "stations must be 2 to 3600"},
       {{"--flat", "--stations", "3601"}, "stations must be 2 to 3600"},

@@ -129,6 +129,17 @@ class WindowTest : public QObject {
     QVERIFY(!w.PreviewPattern->HasPattern());
     QVERIFY(!w.ButtonExport->isEnabled());
     QCOMPARE(Rows(w), 0);
+    // The limit is ten times Dn as typed: 10 x 1820.3 is 18203, though the
+    // stored Dn times ten falls short of it.
+    TypeCase(w, "2", "953.211", "1820.3", "1917.4");
+    Type(w.EditOffset, QStringLiteral("18203"));
+    Settle(w);
+    QCOMPARE(w.LabelProblem->text(), QString());
+    QVERIFY(w.PreviewPattern->HasPattern());
+    Type(w.EditOffset, QStringLiteral("18203.0000000000000000001"));
+    Settle(w);
+    QVERIFY(w.LabelProblem->text().contains(QStringLiteral("18203.00")));
+    TypeCase(w, "2", "300", "500", "400");
     // The flat side needs no offset text.
     ClickFlat(w);
     QVERIFY(w.CheckFlat->isChecked());

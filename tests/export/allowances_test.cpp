@@ -34,7 +34,8 @@ exporter::PlannedPattern Plan(const calc::Development& d, int pieces, pattern::A
   exporter::PatternRequest request;
   request.options.pieces = pieces;
   request.allowances = a;
-  if (flat) request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24};
+  if (flat)
+    request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
   return exporter::PlanPattern(d, request);
 }
 
@@ -582,7 +583,8 @@ TEST(Lap, TheSheetFitCountsTheStrips) {
                         Case{{"2", "300", "500", "400"}, true}}) {
     const calc::Development d = Calculated(c.texts);
     exporter::PatternRequest request;
-    if (c.flat) request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24};
+    if (c.flat)
+      request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
     const exporter::PlannedPattern whole = exporter::PlanPattern(d, request);
     ASSERT_EQ(whole.status, exporter::PlannedPattern::Status::Built);
     const pattern::Rect& b = whole.drawing.pieces.front().blank;

@@ -173,7 +173,8 @@ TEST(CuttingPlan, EveryPartLiesInsideItsSheet) {
     SCOPED_TRACE(flat ? "flat" : "concentric");
     exporter::PatternRequest request;
     request.sheet = pattern::Sheet{1250, 2500};
-    if (flat) request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24};
+    if (flat)
+      request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
     const PlannedPattern plan = exporter::PlanPattern(d, request);
     ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
     ASSERT_TRUE(plan.fit && plan.fit->fits);
