@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 #include <optional>
 
@@ -141,6 +143,15 @@ class ExportDialog : public QDialog {
     std::string error;
   };
 
+  void MakeUnitsRow(QVBoxLayout* layout);
+  void MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choices);
+  void MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choices, const ExportChoices& shown,
+                     const QFontMetrics& metrics);
+  void MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
+                        const ExportChoices& shown);
+  void MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,
+                          const QFontMetrics& metrics);
+  void Connect(const ExportChoices& choices);
   exporter::FileFormat Format() const;
   QRadioButton* FormatButton(exporter::FileFormat format) const;
   QString SuggestedName(exporter::FileFormat format) const;
@@ -148,6 +159,11 @@ class ExportDialog : public QDialog {
   // Reads the numbers, shows why one is refused and asks for the pattern of
   // the choices, which ShowPlan shows once it is there.
   void Update();
+  // The request the numbers make, each refused one's reason shown beside it;
+  // none when one is refused.
+  std::optional<exporter::PatternRequest> ReadRequest(bool bySheet);
+  // Asks for the request's pattern off the user-interface thread.
+  void Plan(const exporter::PatternRequest& request);
   void ShowPlan(exporter::PlannedPattern plan);
   // OK is enabled when the pattern of the choices is there and can be
   // written, and no file is being written.

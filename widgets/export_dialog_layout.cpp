@@ -1,0 +1,263 @@
+// The export dialog's controls and their layout, built box by box.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <algorithm>
+
+#include "calc/display_format.h"
+#include "widgets/export_dialog.h"
+#include "widgets/export_dialog_parts.h"
+#include "widgets/units_choice.h"
+
+namespace ui {
+
+using namespace export_dialog;
+
+// The units of every length typed and shown here: the user's choice,
+// shared with the windows.
+void ExportDialog::MakeUnitsRow(QVBoxLayout* layout) {
+  auto* unitsRow = new QHBoxLayout;
+  auto* unitsName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Единицы длины:"), this);
+  ComboUnits = MakeUnitsCombo(calc::display::CurrentUnits(), this);
+  unitsName->setBuddy(ComboUnits);
+  unitsRow->addWidget(unitsName);
+  unitsRow->addWidget(ComboUnits);
+  unitsRow->addStretch(1);
+  layout->addLayout(unitsRow);
+}
+
+// Format, in two columns, with the template's paper.
+void ExportDialog::MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choices) {
+  auto* formatBox = new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Формат"), this);
+  auto* formatLayout = new QGridLayout(formatBox);
+  formats_ = new QButtonGroup(this);
+  FormatDxf = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "DXF — для резки на станке с ЧПУ"),
+      formatBox);
+  FormatSvg = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "SVG — для лазера и графических программ"),
+      formatBox);
+  FormatTemplate = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "PDF — шаблон в натуральную величину"),
+      formatBox);
+  FormatJobSheet = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "PDF — карта раскроя"), formatBox);
+  formats_->addButton(FormatDxf, static_cast<int>(exporter::FileFormat::Dxf));
+  formats_->addButton(FormatSvg, static_cast<int>(exporter::FileFormat::Svg));
+  formats_->addButton(FormatTemplate, static_cast<int>(exporter::FileFormat::Template));
+  formats_->addButton(FormatJobSheet, static_cast<int>(exporter::FileFormat::JobSheet));
+  formatLayout->addWidget(FormatDxf, 0, 0);
+  formatLayout->addWidget(FormatSvg, 1, 0);
+  formatLayout->addWidget(FormatTemplate, 0, 1);
+  formatLayout->addWidget(FormatJobSheet, 1, 1);
+  auto* paperRow = new QHBoxLayout;
+  auto* paperName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Бумага для шаблона:"), formatBox);
+  paperRow->addWidget(paperName);
+  ComboPaper = new QComboBox(formatBox);
+  ComboPaper->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Бумага для шаблона"));
+  paperName->setBuddy(ComboPaper);
+  for (exporter::Paper paper : {exporter::Paper::A4, exporter::Paper::A3, exporter::Paper::Letter})
+    ComboPaper->addItem(QString::fromLatin1(exporter::PaperName(paper)), static_cast<int>(paper));
+  ComboPaper->setCurrentIndex(ComboPaper->findData(static_cast<int>(choices.paper)));
+  paperRow->addWidget(ComboPaper);
+  paperRow->addStretch(1);
+  formatLayout->addLayout(paperRow, 2, 1);
+  layout->addWidget(formatBox);
+}
+
+// Pieces, or the sheet they are fitted to; the pattern in words; bend lines.
+void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choices,
+                                 const ExportChoices& shown, const QFontMetrics& metrics) {
+  auto* piecesBox = new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Раскрой"), this);
+  auto* grid = new QGridLayout(piecesBox);
+  auto* piecesMode = new QButtonGroup(this);
+
+  PiecesByCount = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "на", "split into N pieces"), piecesBox);
+  PiecesByCount->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Разделить на равные части"));
+  EditPieces = MakeNumberEdit(choices.pieces, 60, piecesBox);
+  EditPieces->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Число частей"));
+  EditPieces->setToolTip(
+      QCoreApplication::translate("ui::ExportDialog", "Число частей: целое число от %1 до %2")
+          .arg(pattern::kMinPieces)
+          .arg(pattern::kMaxPieces));
+  EditPieces->setPlaceholderText(
+      QStringLiteral("%1–%2").arg(pattern::kMinPieces).arg(pattern::kMaxPieces));
+  // As wide as its longest word, so that the row keeps its place.
+  LabelPiecesWord = new QLabel(PiecesWord(choices.pieces), piecesBox);
+  LabelPiecesWord->setMinimumWidth(
+      std::max({metrics.horizontalAdvance(PiecesWord(QStringLiteral("1"))),
+                metrics.horizontalAdvance(PiecesWord(QStringLiteral("2"))),
+                metrics.horizontalAdvance(PiecesWord(QStringLiteral("5")))}));
+  LabelPiecesReason = MakeReasonLabel(
+      piecesBox,
+      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(EditPieces);
+  countRow->addWidget(LabelPiecesWord);
+  countRow->addWidget(LabelPiecesReason, 1);
+  grid->addWidget(PiecesByCount, 0, 0);
+  grid->addLayout(countRow, 0, 1);
+
+  PiecesBySheet = new QRadioButton(
+      QCoreApplication::translate("ui::ExportDialog", "подобрать по листу"), piecesBox);
+  EditSheetWidth = MakeNumberEdit(shown.sheetWidth, 70, piecesBox);
+
+  EditSheetHeight = MakeNumberEdit(shown.sheetHeight, 70, piecesBox);
+  LabelSheetReason = MakeReasonLabel(piecesBox, {});  // fitted by ShowUnits
+  auto* sheetRow = new QHBoxLayout;
+  sheetRow->addWidget(EditSheetWidth);
+  sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
+  sheetRow->addWidget(EditSheetHeight);
+  LabelSheetUnit = new QLabel(piecesBox);
+  sheetRow->addWidget(LabelSheetUnit);
+  sheetRow->addWidget(LabelSheetReason, 1);
+  grid->addWidget(PiecesBySheet, 1, 0);
+  grid->addLayout(sheetRow, 1, 1);
+  piecesMode->addButton(PiecesByCount);
+  piecesMode->addButton(PiecesBySheet);
+  (choices.fitToSheet ? PiecesBySheet : PiecesByCount)->setChecked(true);
+
+  // The result in a box of a fixed height: the dialog keeps its size
+  // whatever the text (a text longer than the box scrolls in it).
+  LabelResult = new QLabel;
+  LabelResult->setTextFormat(Qt::PlainText);
+  LabelResult->setWordWrap(true);
+  LabelResult->setMargin(4);
+  LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ResultArea = new QScrollArea(piecesBox);
+  ResultArea->setWidget(LabelResult);
+  ResultArea->setWidgetResizable(true);
+  ResultArea->setFrameShape(QFrame::StyledPanel);
+  ResultArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ResultArea->setFocusPolicy(Qt::NoFocus);
+  ResultArea->setMinimumWidth(520);
+  ResultArea->setFixedHeight(kResultLines * metrics.lineSpacing() + 2 * LabelResult->margin() +
+                             2 * ResultArea->frameWidth());
+  grid->addWidget(ResultArea, 2, 0, 1, 2);
+
+  EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
+  EditBendLines->setAccessibleName(
+      QCoreApplication::translate("ui::ExportDialog", "Линий гиба на часть"));
+  EditBendLines->setToolTip(QCoreApplication::translate(
+                                "ui::ExportDialog", "Линий гиба на часть: целое число от %1 до %2")
+                                .arg(pattern::kMinBendLines)
+                                .arg(pattern::kMaxBendLines));
+  LabelBendLinesReason = MakeReasonLabel(
+      piecesBox,
+      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
+  auto* bendRow = new QHBoxLayout;
+  bendRow->addWidget(EditBendLines);
+  bendRow->addWidget(LabelBendLinesReason, 1);
+  auto* bendName = new QLabel(
+      QCoreApplication::translate("ui::ExportDialog", "Линий гиба на часть:"), piecesBox);
+  bendName->setBuddy(EditBendLines);
+  grid->addWidget(bendName, 3, 0);
+  grid->addLayout(bendRow, 3, 1);
+  layout->addWidget(piecesBox);
+}
+
+// What the shop adds before cutting, and the DXF's form.
+void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
+                                    const ExportChoices& shown) {
+  auto* additionsBox =
+      new QGroupBox(QCoreApplication::translate("ui::ExportDialog", "Припуски и метки"), this);
+  auto* additions = new QGridLayout(additionsBox);
+  const auto addNumber = [&](const QString& label, const QString& text, int row, int column) {
+    auto* name = new QLabel(label, additionsBox);
+    QLineEdit* edit = MakeNumberEdit(text, 60, additionsBox);
+    edit->setAccessibleName(label);
+    name->setBuddy(edit);
+    additions->addWidget(name, row, column);
+    additions->addWidget(edit, row, column + 1);
+    auto* unit = new QLabel(additionsBox);
+    additionUnits_ << unit;
+    additions->addWidget(unit, row, column + 2);
+    return edit;
+  };
+  EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Зазор под сварку:"),
+                          shown.weldGap, 0, 0);
+  EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), shown.lap, 0, 3);
+  EditAllowanceLarge =
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск большой кромки:"),
+                shown.allowanceLarge, 1, 0);
+  EditAllowanceSmall =
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск малой кромки:"),
+                shown.allowanceSmall, 1, 3);
+  additions->setColumnMinimumWidth(2, 30);
+  LabelAllowancesReason = MakeReasonLabel(additionsBox, {});  // fitted by ShowUnits
+  additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
+  const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
+                            int span) {
+    auto* name = new QLabel(label, additionsBox);
+    auto* combo = new QComboBox(additionsBox);
+    combo->addItems(items);
+    combo->setAccessibleName(label);
+    name->setBuddy(combo);
+    additions->addWidget(name, row, column);
+    additions->addWidget(combo, row, column + 1, 1, span);
+    return combo;
+  };
+  ComboMarks = addCombo(QCoreApplication::translate("ui::ExportDialog", "Метки совмещения:"),
+                        {QCoreApplication::translate("ui::ExportDialog", "нет", "match marks"),
+                         QCoreApplication::translate("ui::ExportDialog", "риски"),
+                         QCoreApplication::translate("ui::ExportDialog", "надрезы")},
+                        3, 0, 2);
+  ComboMarks->setCurrentIndex(static_cast<int>(choices.marks));
+  ComboDxfVersion = addCombo(QCoreApplication::translate("ui::ExportDialog", "Версия DXF:"),
+                             {QStringLiteral("2000"), QStringLiteral("R12")}, 3, 3, 2);
+  ComboDxfVersion->setCurrentIndex(choices.dxf.version == exporter::DxfVersion::R12 ? 1 : 0);
+  ComboDxfOutline = addCombo(QCoreApplication::translate("ui::ExportDialog", "Контур в DXF:"),
+                             {QCoreApplication::translate("ui::ExportDialog", "дуги и отрезки"),
+                              QCoreApplication::translate("ui::ExportDialog", "одна полилиния")},
+                             3, 6, 1);
+  ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
+  layout->addWidget(additionsBox);
+}
+
+// The file, OK and Cancel, and the note of where the last file went.
+void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,
+                                      const QFontMetrics& metrics) {
+  auto* fileRow = new QHBoxLayout;
+  auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Файл:"), this);
+  fileRow->addWidget(fileName);
+  const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
+  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format)), this);
+  EditFile->setMinimumWidth(420);
+  EditFile->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Файл"));
+  fileName->setBuddy(EditFile);
+  ButtonBrowse = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Обзор…"), this);
+  fileRow->addWidget(EditFile, 1);
+  fileRow->addWidget(ButtonBrowse);
+  layout->addLayout(fileRow);
+
+  // OK and Cancel. Enter means OK wherever the focus is; Esc means Cancel.
+  auto* buttons = new QHBoxLayout;
+  ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+  ButtonCancel = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Отмена"), this);
+  ButtonOk->setDefault(true);
+  for (QPushButton* button : {ButtonBrowse, ButtonCancel}) button->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(ButtonOk);
+  buttons->addWidget(ButtonCancel);
+  layout->addLayout(buttons);
+
+  // Where the last file went, in room kept for it from the start.
+  LabelWritten = new QLabel(this);
+  LabelWritten->setObjectName(QStringLiteral("LabelWritten"));
+  LabelWritten->setTextFormat(Qt::PlainText);
+  LabelWritten->setWordWrap(true);
+  LabelWritten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelWritten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelWritten->setFixedHeight(kWrittenLines * metrics.lineSpacing());
+  layout->addWidget(LabelWritten);
+}
+
+}  // namespace ui

@@ -1,0 +1,166 @@
+#include "widgets/export_dialog_parts.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "calc/display_format.h"
+#include "calc/number_text.h"
+#include "calc/text.h"
+#include "widgets/shared_input.h"
+
+namespace ui::export_dialog {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString KeyRefused() {
+  return QCoreApplication::translate("ui::ExportDialog", "вводятся только цифры и точка");
+}
+
+QString CountReason(pattern::Refusal refusal, int low, int high) {
+  if (refusal == pattern::Refusal::None) return {};
+  return QCoreApplication::translate("ui::ExportDialog", "нужно целое число от %1 до %2")
+      .arg(low)
+      .arg(high);
+}
+
+bool Inches() { return calc::display::CurrentUnits() == calc::Units::In; }
+
+// The most a length may be, in the display units: whole mm, or inches with
+// the trailing zeros dropped.
+QString MostLength(double mm) {
+  return FromUtf8(Inches() ? calc::display::ShortLength(mm) : calc::FixedText(mm, 9, 0));
+}
+
+QString Unit() { return FromUtf8(calc::display::Unit()); }
+
+QString NotLength() {
+  return Inches() ? QCoreApplication::translate("ui::ExportDialog",
+                                                "нужна длина в дюймах: цифры и одна точка")
+                  : QCoreApplication::translate("ui::ExportDialog",
+                                                "нужна длина в мм: цифры и одна точка");
+}
+
+QString LengthReason(pattern::Refusal refusal) {
+  switch (refusal) {
+    case pattern::Refusal::None:
+      return {};
+    case pattern::Refusal::OutOfRange:
+      return QCoreApplication::translate("ui::ExportDialog", "нужно больше 0 и не больше %1 %2")
+          .arg(MostLength(pattern::kMaxLength), Unit());
+    case pattern::Refusal::NotWholeNumber:
+    case pattern::Refusal::NotLength:
+      break;
+  }
+  return NotLength();
+}
+
+// A refused side of the sheet: "ширина" or "высота", then why.
+QString SheetReason(bool width, pattern::Refusal refusal) {
+  return (width ? QCoreApplication::translate("ui::ExportDialog", "ширина: %1")
+                : QCoreApplication::translate("ui::ExportDialog", "высота: %1"))
+      .arg(LengthReason(refusal));
+}
+
+// An addition's refused number, after the name of its field.
+QString AdditionReason(const QString& name, pattern::Refusal refusal, double most) {
+  if (refusal == pattern::Refusal::None) return {};
+  if (refusal == pattern::Refusal::OutOfRange)
+    return QCoreApplication::translate("ui::ExportDialog", "%1: нужно от 0 до %2 %3")
+        .arg(name, MostLength(most), Unit());
+  return QCoreApplication::translate("ui::ExportDialog", "%1: %2").arg(name, NotLength());
+}
+
+QString GapAndLap() {
+  return QCoreApplication::translate("ui::ExportDialog", "нахлест: не вместе с зазором под сварку");
+}
+
+// The additions' names as their refusals name them.
+QString WeldGapName() {
+  return QCoreApplication::translate("ui::ExportDialog", "зазор под сварку");
+}
+QString LapName() { return QCoreApplication::translate("ui::ExportDialog", "нахлест"); }
+QString LargeAllowanceName() {
+  return QCoreApplication::translate("ui::ExportDialog", "припуск большой кромки");
+}
+QString SmallAllowanceName() {
+  return QCoreApplication::translate("ui::ExportDialog", "припуск малой кромки");
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A reason label as wide as the widest of `reasons` (and the refused key's).
+void FitReasonLabel(QLabel* label, const QStringList& reasons) {
+  int widest = 0;
+  for (const QString& reason : reasons + QStringList{KeyRefused()})
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(reason));
+  label->setMinimumWidth(widest);
+}
+
+// A label beside a number field, wide enough from the start for every reason
+// it may show, so the dialog keeps its size while the user types.
+QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons) {
+  auto* label = new QLabel(parent);
+  FitReasonLabel(label, reasons);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+  label->setPalette(palette);
+  return label;
+}
+
+QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setFixedWidth(width);
+  UsePlainContextMenu(edit);
+  return edit;
+}
+
+// The word after "на N": "часть" for 1, 21, 31 ..., "части" for 2 to 4, 22
+// to 24 ..., "частей" otherwise (5 to 20, 25 to 30 ...); "частей" for what is
+// no whole number.
+// In another language the catalogue's plural forms of the count decide.
+QString PiecesWord(const QString& typed) {
+  bool whole = false;
+  const qlonglong n = typed.toLongLong(&whole);
+  if (calc::text::Translated()) {
+    // What is no count (or too large a one) takes the form of many.
+    const int count = whole && n >= 0 && n <= 1000000 ? static_cast<int>(n) : 5;
+    return QCoreApplication::translate("ui::ExportDialog", "частей",
+                                       "the word after the number of pieces", count);
+  }
+  if (!whole || n < 0) return QStringLiteral("частей");
+  const qlonglong ones = n % 10, tens = n % 100;
+  if (ones == 1 && tens != 11) return QStringLiteral("часть");
+  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("части");
+  return QStringLiteral("частей");
+}
+
+// Lines the result keeps room for: the summary's most (the offset and seam,
+// the pieces, the blank, the bend lines, the gap, the allowances, the sheet
+// over two lines and the closure), so that the dialog keeps its size as the
+// text changes. A longer text scrolls.
+// Lines of the note under the buttons.
+
+QString Planning() { return QCoreApplication::translate("ui::ExportDialog", "считаю…"); }
+// How long a pattern may take before the result says it is being worked
+// out; a quicker one replaces the result without a flicker in between.
+
+// The format's extension, in any case of letters, ends the file's name: it
+// stays as typed. Otherwise another format's gives way to it, and a name
+// without one gets it.
+QString PathWithExtension(const QString& path, exporter::FileFormat format) {
+  const QString extension = QString::fromLatin1(exporter::FileExtension(format));
+  const QString name = QFileInfo(path).fileName();
+  if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive)) return path;
+  return FromUtf8(exporter::PathForFormat(Utf8(path), format));
+}
+
+// The file's name as messages quote it.
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+bool HasWritePermission(const QFileInfo& info) {
+  return (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) != 0;
+}
+
+}  // namespace ui::export_dialog
