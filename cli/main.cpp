@@ -18,6 +18,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "calc/display_format.h"
 #include "calc/errors.h"
@@ -185,15 +187,9 @@ constexpr const char* kFooter =
 
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Before anything is opened or written: a closed standard stream stays
-  // closed to writes, and a reader that leaves is a reported write error.
-  cli::GuardStandardStreams();
-  std::ios::sync_with_stdio(false);
-
-  CLI::App app{kDescription, "kvo-razv"};
+// Parses the arguments; the exit status when the run ends here (--help,
+// --version, a usage error).
+std::optional<int> Parse(CLI::App& app, cli::CommandLine& line, int argc, char** argv) {
   app.footer(std::string(kFooter) + "\n\n" + cli::kEccentricHelp +
              "Examples:\n"
              "  kvo-razv --flat --dxf e.dxf 2 300 500 400   flat on one side, DXF for CAM\n"
@@ -202,10 +198,7 @@ int main(int argc, char** argv) {
   app.get_formatter()->column_width(24);
   app.set_version_flag("--version", std::string("kvo-razv ") + KVO_VERSION,
                        "print \"kvo-razv\" and the version, then exit");
-
-  cli::CommandLine line;
   cli::AddCommandLine(app, line);
-
   try {
     cli::ParseCommandLine(app, argc, argv);
   } catch (const CLI::Success& e) {  // --help or --version
@@ -220,14 +213,13 @@ int main(int argc, char** argv) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
   }
+  return std::nullopt;
+}
 
-  // Qt's translation needs an application object; it reads no arguments.
-  QCoreApplication qt(argc, argv);
-  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(line.language)));
-  // Checked by the parser: "mm" or "in".
-  const calc::Units units = calc::UnitsNamed(line.unitsName).value_or(calc::Units::Mm);
-  calc::display::SetUnits(units);
-
+// The texts and options checked and read into `options`; the exit status
+// when one of them ends the run.
+std::optional<int> ReadOptions(const cli::CommandLine& line, calc::Units units,
+                               cli::Options& options) {
   const std::size_t given = line.TextsGiven();
   if (line.batch && given != 0) {
     std::cerr << "kvo-razv: --batch reads the cases from standard input; give no S DV DN H\n";
@@ -243,8 +235,6 @@ int main(int argc, char** argv) {
     std::cerr << "kvo-razv: --osmode must not contain a line break\n";
     return cli::kExitUsage;
   }
-
-  cli::Options options;
   options.writeScript = line.scr;
   options.units = units;
   try {
@@ -261,45 +251,80 @@ int main(int argc, char** argv) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return cli::kExitUsage;
   }
+  return std::nullopt;
+}
+
+// The snap mode: --osmode, or Kvo_ini.txt as the window reads it; the exit
+// status when the file is missing.
+std::optional<int> ReadSnapMode(const cli::CommandLine& line, cli::Options& options) {
   if (line.osmodeOption->count() > 0) {
     options.osmode = line.osmode;
-  } else {
-    const script::Settings settings = script::ReadSettings();
-    if (settings.status == script::SettingsStatus::Missing) {
-      // The window's message, in the catalogue under "script".
-      std::cerr << CrToNewline(calc::text::Tr("script", script::kMissingSettingsMessage))
-                << "\nkvo-razv: put Kvo_ini.txt into the working folder or give --osmode\n";
-      return cli::kExitSettingsMissing;
-    }
-    // An unreadable file leaves the snap mode empty, as in the window.
-    options.osmode = settings.osmode;
+    return std::nullopt;
   }
+  const script::Settings settings = script::ReadSettings();
+  if (settings.status == script::SettingsStatus::Missing) {
+    // The window's message, in the catalogue under "script".
+    std::cerr << CrToNewline(calc::text::Tr("script", script::kMissingSettingsMessage))
+              << "\nkvo-razv: put Kvo_ini.txt into the working folder or give --osmode\n";
+    return cli::kExitSettingsMissing;
+  }
+  // An unreadable file leaves the snap mode empty, as in the window.
+  options.osmode = settings.osmode;
+  return std::nullopt;
+}
 
+// With --json the object goes to standard output and what went wrong to
+// standard error, a line each.
+void WriteJson(const cli::CaseResult& result) {
+  std::cout << cli::Dump(cli::ToJson(result)) << '\n';
+  if (const auto* check = std::get_if<cli::CheckFailed>(&result.outcome))
+    std::cerr << "kvo-razv: " << cli::FieldName(check->focus) << ": " << CrToNewline(check->message)
+              << '\n';
+  else if (const auto* failed = std::get_if<cli::Failed>(&result.outcome))
+    std::cerr << "kvo-razv: " << failed->message << '\n';
+  const auto* calculated = result.IfCalculated();
+  if (!calculated) return;
+  if (calculated->writeError)
+    std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
+  std::vector<std::string> problems;
+  if (calculated->pattern) problems = cli::PatternProblems(*calculated->pattern);
+  if (calculated->print)
+    for (std::string& p : cli::PrintProblems(*calculated->print)) problems.push_back(std::move(p));
+  if (calculated->eccentric)
+    for (std::string& p : cli::EccentricProblems(*calculated->eccentric))
+      problems.push_back(std::move(p));
+  for (std::string& p : cli::NotWrittenProblems(*calculated)) problems.push_back(std::move(p));
+  for (const std::string& problem : problems) std::cerr << "kvo-razv: " << problem << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything is opened or written: a closed standard stream stays
+  // closed to writes, and a reader that leaves is a reported write error.
+  cli::GuardStandardStreams();
+  std::ios::sync_with_stdio(false);
+
+  CLI::App app{kDescription, "kvo-razv"};
+  cli::CommandLine line;
+  if (const auto status = Parse(app, line, argc, argv)) return *status;
+
+  // Qt's translation needs an application object; it reads no arguments.
+  QCoreApplication qt(argc, argv);
+  i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(line.language)));
+  // Checked by the parser: "mm" or "in".
+  const calc::Units units = calc::UnitsNamed(line.unitsName).value_or(calc::Units::Mm);
+  calc::display::SetUnits(units);
+
+  cli::Options options;
+  if (const auto status = ReadOptions(line, units, options)) return *status;
+  if (const auto status = ReadSnapMode(line, options)) return *status;
   if (line.batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);
 
   const calc::FieldTexts fields{line.texts[0], line.texts[1], line.texts[2], line.texts[3], units};
   const cli::CaseResult result = cli::RunCase(fields, options);
   if (line.json) {
-    std::cout << cli::Dump(cli::ToJson(result)) << '\n';
-    if (const auto* check = std::get_if<cli::CheckFailed>(&result.outcome))
-      std::cerr << "kvo-razv: " << cli::FieldName(check->focus) << ": "
-                << CrToNewline(check->message) << '\n';
-    else if (const auto* failed = std::get_if<cli::Failed>(&result.outcome))
-      std::cerr << "kvo-razv: " << failed->message << '\n';
-    else if (const auto* calculated = result.IfCalculated(); calculated && calculated->writeError)
-      std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
-    if (const auto* calculated = result.IfCalculated(); calculated && calculated->pattern)
-      for (const std::string& problem : cli::PatternProblems(*calculated->pattern))
-        std::cerr << "kvo-razv: " << problem << '\n';
-    if (const auto* calculated = result.IfCalculated(); calculated && calculated->print)
-      for (const std::string& problem : cli::PrintProblems(*calculated->print))
-        std::cerr << "kvo-razv: " << problem << '\n';
-    if (const auto* calculated = result.IfCalculated(); calculated && calculated->eccentric)
-      for (const std::string& problem : cli::EccentricProblems(*calculated->eccentric))
-        std::cerr << "kvo-razv: " << problem << '\n';
-    if (const auto* calculated = result.IfCalculated())
-      for (const std::string& problem : cli::NotWrittenProblems(*calculated))
-        std::cerr << "kvo-razv: " << problem << '\n';
+    WriteJson(result);
   } else if (cli::WritesToStandardOutput(options)) {
     // A file goes to standard output; the report must not run into it.
     std::cout.flush();

@@ -147,6 +147,7 @@ class ExportDialog : public QDialog {
   void MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choices);
   void MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choices, const ExportChoices& shown,
                      const QFontMetrics& metrics);
+  QScrollArea* MakeResultArea(QWidget* box, const QFontMetrics& metrics);
   void MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
                         const ExportChoices& shown);
   void MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,

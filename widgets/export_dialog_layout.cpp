@@ -125,23 +125,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   piecesMode->addButton(PiecesBySheet);
   (choices.fitToSheet ? PiecesBySheet : PiecesByCount)->setChecked(true);
 
-  // The result in a box of a fixed height: the dialog keeps its size
-  // whatever the text (a text longer than the box scrolls in it).
-  LabelResult = new QLabel;
-  LabelResult->setTextFormat(Qt::PlainText);
-  LabelResult->setWordWrap(true);
-  LabelResult->setMargin(4);
-  LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ResultArea = new QScrollArea(piecesBox);
-  ResultArea->setWidget(LabelResult);
-  ResultArea->setWidgetResizable(true);
-  ResultArea->setFrameShape(QFrame::StyledPanel);
-  ResultArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ResultArea->setFocusPolicy(Qt::NoFocus);
-  ResultArea->setMinimumWidth(520);
-  ResultArea->setFixedHeight(kResultLines * metrics.lineSpacing() + 2 * LabelResult->margin() +
-                             2 * ResultArea->frameWidth());
-  grid->addWidget(ResultArea, 2, 0, 1, 2);
+  grid->addWidget(MakeResultArea(piecesBox, metrics), 2, 0, 1, 2);
 
   EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
   EditBendLines->setAccessibleName(
@@ -162,6 +146,26 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   grid->addWidget(bendName, 3, 0);
   grid->addLayout(bendRow, 3, 1);
   layout->addWidget(piecesBox);
+}
+
+// The pattern in words, in a box of a fixed height: the dialog keeps its
+// size whatever the text (a text longer than the box scrolls in it).
+QScrollArea* ExportDialog::MakeResultArea(QWidget* box, const QFontMetrics& metrics) {
+  LabelResult = new QLabel;
+  LabelResult->setTextFormat(Qt::PlainText);
+  LabelResult->setWordWrap(true);
+  LabelResult->setMargin(4);
+  LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ResultArea = new QScrollArea(box);
+  ResultArea->setWidget(LabelResult);
+  ResultArea->setWidgetResizable(true);
+  ResultArea->setFrameShape(QFrame::StyledPanel);
+  ResultArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ResultArea->setFocusPolicy(Qt::NoFocus);
+  ResultArea->setMinimumWidth(520);
+  ResultArea->setFixedHeight(kResultLines * metrics.lineSpacing() + 2 * LabelResult->margin() +
+                             2 * ResultArea->frameWidth());
+  return ResultArea;
 }
 
 // What the shop adds before cutting, and the DXF's form.
