@@ -1,0 +1,168 @@
+// The extents of the eccentric pattern's edges and the frames of its
+// pieces: where each piece lies in the pattern and how large its blank is.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/display_format.h"
+#include "calc/text.h"
+#include "eccentric/eccentric.h"
+#include "eccentric/eccentric_detail.h"
+
+namespace eccentric {
+
+namespace detail {
+
+namespace {
+
+using calc::Extended;
+using calc::Store;
+
+// Golden-section search for the largest value of g on [lo, hi].
+template <typename G>
+Extended Maximise(const G& g, Extended lo, Extended hi) {
+  const Extended ratio = 0.618033988749894848204586834365638118L;
+  Extended a = lo, b = hi;
+  Extended c = b - ratio * (b - a), d = a + ratio * (b - a);
+  Extended gc = g(c), gd = g(d);
+  for (int i = 0; i < 120 && b - a > 1.0e-15L; ++i) {
+    if (gc >= gd) {
+      b = d;
+      d = c;
+      gd = gc;
+      c = b - ratio * (b - a);
+      gc = g(c);
+    } else {
+      a = c;
+      c = d;
+      gc = gd;
+      d = a + ratio * (b - a);
+      gd = g(d);
+    }
+  }
+  return std::max({g(lo), g(hi), g((a + b) / 2.0L)});
+}
+
+// The largest value of g over [lo, hi]: the best of `samples` equal steps,
+// refined between its neighbours.
+template <typename G>
+Extended MaxOver(const G& g, Extended lo, Extended hi, int samples) {
+  const auto at = [&](int j) {
+    return j == samples ? hi : lo + (hi - lo) * static_cast<Extended>(j) / samples;
+  };
+  int best = 0;
+  Extended bestValue = g(lo);
+  for (int j = 1; j <= samples; ++j) {
+    const Extended value = g(at(j));
+    if (value > bestValue) {
+      bestValue = value;
+      best = j;
+    }
+  }
+  return std::max(bestValue,
+                  Maximise(g, at(std::max(best - 1, 0)), at(std::min(best + 1, samples))));
+}
+
+}  // namespace
+
+Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int samples) {
+  const auto both = [&](Extended t, auto pick) {
+    const Cone::Local o = cone.Edge(true, t, centre);
+    if (cone.HasAllowances()) {
+      const Cone::Local i = cone.Edge(false, t, centre);
+      return std::max(pick(o.x, o.y), pick(i.x, i.y));
+    }
+    const Extended k = cone.K();
+    return std::max(pick(o.x, o.y), pick(k * o.x, k * o.y));
+  };
+  Extent e;
+  e.right = MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return x; }); }, t0,
+                    t1, samples);
+  e.left = -MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return -x; }); },
+                    t0, t1, samples);
+  e.top = MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return y; }); }, t0,
+                  t1, samples);
+  e.bottom = -MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return -y; }); },
+                      t0, t1, samples);
+  return e;
+}
+
+namespace {
+
+int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
+
+}  // namespace
+
+void CheckPieces(int pieces) {
+  if (pieces < 1 || pieces > kMaxPieces)
+    throw EccentricError(
+        calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
+                        {std::to_string(kMaxPieces)}));
+}
+
+void CheckOptions(const Options& o) {
+  CheckPieces(o.pieces);
+  if (!std::isfinite(o.gap) || o.gap < 0.0)
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "зазор между заготовками должен быть конечной длиной от 0 %1"),
+        {calc::display::Unit()}));
+  if (o.stations < kMinStations || o.stations > kMaxStations)
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "число шагов таблицы разметки должно быть от %1 до %2"),
+        {std::to_string(kMinStations), std::to_string(kMaxStations)}));
+  if (o.bendLines < 0 || o.bendLines > kMaxBendLines)
+    throw EccentricError(
+        calc::text::Arg(calc::text::Tr("eccentric", "число линий гиба должно быть от 0 до %1"),
+                        {std::to_string(kMaxBendLines)}));
+}
+
+PieceFrame FramePiece(const Cone& cone, int k, int n, Extended centreX) {
+  const Extended theta = cone.Theta();
+  const Extended psi0 = theta * static_cast<Extended>(k) / n;
+  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+  PieceFrame pf;
+  pf.t0 = k == 0 ? 0.0L : cone.InversePsi(psi0);
+  pf.t1 = k + 1 == n ? kTwoPi : cone.InversePsi(psi1);
+  pf.frame.centre = (psi0 + psi1) / 2.0L;
+  const Extent e = ExtentOf(cone, pf.frame.centre, pf.t0, pf.t1, SamplesFor(n));
+  pf.width = e.right - e.left;
+  pf.height = e.top - e.bottom;
+  pf.frame.dx = centreX - (e.left + e.right) / 2.0L;
+  pf.frame.dy = -e.bottom;
+  return pf;
+}
+
+// The surface as cut: the exact cone with the edge allowances. An allowance
+// of the small edge that reaches the apex leaves no edge to cut.
+Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
+  Cone cut = cone;
+  const Extended shortest = cone.K() * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
+  if (!(static_cast<Extended>(a.small) < shortest))
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric",
+                       "Припуск малой кромки %1 %3 доходит до вершины конуса: от малой кромки до "
+                       "нее по образующей не больше %2 %3."),
+        {calc::display::ShortLength(a.small), calc::display::ShortLength(Store(shortest)),
+         calc::display::Unit()}));
+  cut.SetAllowances(a.large, a.small);
+  return cut;
+}
+
+std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
+  std::vector<BlankSize> blanks;
+  if (pieces == 1) {
+    const Extent e = ExtentOf(cone, cone.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
+    blanks.push_back({Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)});
+    return blanks;
+  }
+  for (int k = 0; k < pieces; ++k) {
+    const PieceFrame pf = FramePiece(cone, k, pieces, 0.0L);
+    blanks.push_back({Store(pf.width), Store(pf.height)});
+  }
+  return blanks;
+}
+
+}  // namespace detail
+
+}  // namespace eccentric
