@@ -190,6 +190,13 @@ Cone::Local Cone::Edge(bool outer, Extended t, Extended centre) const {
   return {-(l * std::sin(gamma)), l * std::cos(gamma)};
 }
 
+Cone::EdgePoints Cone::Edges(Extended t, Extended centre) const {
+  const Extended gamma = Psi(t) - centre;
+  const Extended sine = std::sin(gamma), cosine = std::cos(gamma);
+  const Extended outer = Length(true, t), inner = Length(false, t);
+  return {{-(outer * sine), outer * cosine}, {-(inner * sine), inner * cosine}};
+}
+
 Cone::Local Cone::Tangent(bool outer, Extended t, Extended centre) const {
   const Extended gamma = Psi(t) - centre;
   const Extended l1 = L1(t);

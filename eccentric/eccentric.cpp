@@ -286,15 +286,23 @@ pattern::DrawnPiece DrawnOf(const Piece& piece) {
 
 }  // namespace
 
-pattern::DrawnPiece detail::PieceAlone(const Cone& cut, int k, int n) {
-  const PieceFrame pf = FramePiece(cut, k, n, 0.0L);
+pattern::DrawnPiece detail::PieceOutline(const Cone& cut, int k, int n, Extended t0, Extended t1,
+                                         Extended& deviation) {
+  const Extended theta = cut.Theta();
+  const Frame f{(theta * static_cast<Extended>(k) / n + theta * static_cast<Extended>(k + 1) / n) /
+                2.0L};
   Piece c;
   c.index = k;
   c.label = std::to_string(k + 1) + "/" + std::to_string(n);
-  c.blank = {Store(-pf.width / 2.0L), 0.0, Store(pf.width / 2.0L), Store(pf.height)};
-  c.apex = StorePoint(pf.frame.dx, pf.frame.dy);
-  CutEdges(cut, pf.t0, pf.t1, pf.frame, c);
-  return DrawnOf(c);
+  deviation = CutEdges(cut, t0, t1, f, c);
+  pattern::DrawnPiece drawn = DrawnOf(c);
+  drawn.blank = pattern::ElementBounds(drawn.outline.front());
+  for (const EdgeElement& e : drawn.outline) {
+    const pattern::Rect b = pattern::ElementBounds(e);
+    drawn.blank = {std::min(drawn.blank.left, b.left), std::min(drawn.blank.bottom, b.bottom),
+                   std::max(drawn.blank.right, b.right), std::max(drawn.blank.top, b.top)};
+  }
+  return drawn;
 }
 
 Pattern Develop(const calc::Calculation& calculation, const Options& options,

@@ -259,6 +259,12 @@ class Cone {
   Local Edge(bool outer, calc::Extended t) const { return Edge(outer, t, theta_ / 2.0L); }
   // The same with the generator at the pattern angle `centre` along +Y.
   Local Edge(bool outer, calc::Extended t, calc::Extended centre) const;
+  // The points of both edges at t in that frame, the same as Edge gives,
+  // for one quadrature of the pattern angle.
+  struct EdgePoints {
+    Local outer, inner;
+  };
+  EdgePoints Edges(calc::Extended t, calc::Extended centre) const;
   // The edge's tangent direction (not normalised) at t, in the same frames.
   Local Tangent(bool outer, calc::Extended t) const { return Tangent(outer, t, theta_ / 2.0L); }
   Local Tangent(bool outer, calc::Extended t, calc::Extended centre) const;

@@ -86,10 +86,12 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& allowances);
 // The blanks of the N pieces of the surface as cut.
 std::vector<BlankSize> BlanksOf(const Cone& cut, int pieces);
 
-// Piece k of n of the surface as cut, alone: its blank centred on the Y
-// axis, its outline closed on its cuts as DrawingOf draws it, without bend
-// lines or marks. The same piece as Develop cuts it, in a frame of
-// its own, so its sizes are those of Develop's within rounding.
-pattern::DrawnPiece PieceAlone(const Cone& cut, int k, int n);
+// Piece k of n of the surface as cut, between the angles t0 and t1 of its
+// joints: its cuts and edge chains as Develop fits them, in a frame of its
+// own (the apex at the origin, its middle generator along +Y), as DrawingOf
+// draws them; its blank is the box of that outline, within the chains'
+// `deviation` from the exact edges of the blank Develop gives it.
+pattern::DrawnPiece PieceOutline(const Cone& cut, int k, int n, calc::Extended t0,
+                                 calc::Extended t1, calc::Extended& deviation);
 
 }  // namespace eccentric::detail

@@ -19,9 +19,10 @@ namespace {
 using calc::Extended;
 using calc::Store;
 
-// Golden-section search for the largest value of g on [lo, hi].
+// Golden-section search for the largest value of g on [lo, hi], where g
+// is `atLo` and `atHi`.
 template <typename G>
-Extended Maximise(const G& g, Extended lo, Extended hi) {
+Extended Maximise(const G& g, Extended lo, Extended hi, Extended atLo, Extended atHi) {
   const Extended ratio = 0.618033988749894848204586834365638118L;
   Extended a = lo, b = hi;
   Extended c = b - ratio * (b - a), d = a + ratio * (b - a);
@@ -41,50 +42,62 @@ Extended Maximise(const G& g, Extended lo, Extended hi) {
       gd = g(d);
     }
   }
-  return std::max({g(lo), g(hi), g((a + b) / 2.0L)});
+  return std::max({atLo, atHi, g((a + b) / 2.0L)});
 }
 
-// The largest value of g over [lo, hi]: the best of `samples` equal steps,
-// refined between its neighbours.
+// The largest value of g over the steps ts, where it is `values`: the best
+// step's, refined between its neighbours.
 template <typename G>
-Extended MaxOver(const G& g, Extended lo, Extended hi, int samples) {
-  const auto at = [&](int j) {
-    return j == samples ? hi : lo + (hi - lo) * static_cast<Extended>(j) / samples;
-  };
-  int best = 0;
-  Extended bestValue = g(lo);
-  for (int j = 1; j <= samples; ++j) {
-    const Extended value = g(at(j));
-    if (value > bestValue) {
-      bestValue = value;
+Extended MaxOver(const G& g, const std::vector<Extended>& ts, const std::vector<Extended>& values) {
+  const size_t samples = ts.size() - 1;
+  size_t best = 0;
+  Extended bestValue = values.front();
+  for (size_t j = 1; j <= samples; ++j) {
+    if (values[j] > bestValue) {
+      bestValue = values[j];
       best = j;
     }
   }
-  return std::max(bestValue,
-                  Maximise(g, at(std::max(best - 1, 0)), at(std::min(best + 1, samples))));
+  const size_t lo = best > 0 ? best - 1 : 0, hi = std::min(best + 1, samples);
+  return std::max(bestValue, Maximise(g, ts[lo], ts[hi], values[lo], values[hi]));
 }
 
 }  // namespace
 
 Extent ExtentOf(const Cone& cone, Extended centre, Extended t0, Extended t1, int samples) {
-  const auto both = [&](Extended t, auto pick) {
+  // Both edges at t, the pattern angle worked out once: the quadrature is
+  // the costly part. Without allowances the small edge is the large one
+  // scaled by k about the apex.
+  const bool added = cone.HasAllowances();
+  const Extended k = cone.K();
+  const auto points = [&](Extended t) -> Cone::EdgePoints {
+    if (added) return cone.Edges(t, centre);
     const Cone::Local o = cone.Edge(true, t, centre);
-    if (cone.HasAllowances()) {
-      const Cone::Local i = cone.Edge(false, t, centre);
-      return std::max(pick(o.x, o.y), pick(i.x, i.y));
-    }
-    const Extended k = cone.K();
-    return std::max(pick(o.x, o.y), pick(k * o.x, k * o.y));
+    return {o, {k * o.x, k * o.y}};
+  };
+  // Equal steps of t, shared by the four extremes.
+  std::vector<Extended> ts(static_cast<size_t>(samples) + 1);
+  std::vector<Cone::EdgePoints> grid;
+  for (int j = 0; j <= samples; ++j) {
+    ts[static_cast<size_t>(j)] = j == 0 ? t0
+                                 : j == samples
+                                     ? t1
+                                     : t0 + (t1 - t0) * static_cast<Extended>(j) / samples;
+    grid.push_back(points(ts[static_cast<size_t>(j)]));
+  }
+  const auto largest = [&](auto pick) {
+    const auto both = [&pick](const Cone::EdgePoints& p) {
+      return std::max(pick(p.outer.x, p.outer.y), pick(p.inner.x, p.inner.y));
+    };
+    std::vector<Extended> values;
+    for (const Cone::EdgePoints& p : grid) values.push_back(both(p));
+    return MaxOver([&](Extended t) { return both(points(t)); }, ts, values);
   };
   Extent e;
-  e.right = MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return x; }); }, t0,
-                    t1, samples);
-  e.left = -MaxOver([&](Extended t) { return both(t, [](Extended x, Extended) { return -x; }); },
-                    t0, t1, samples);
-  e.top = MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return y; }); }, t0,
-                  t1, samples);
-  e.bottom = -MaxOver([&](Extended t) { return both(t, [](Extended, Extended y) { return -y; }); },
-                      t0, t1, samples);
+  e.right = largest([](Extended x, Extended) { return x; });
+  e.left = -largest([](Extended x, Extended) { return -x; });
+  e.top = largest([](Extended, Extended y) { return y; });
+  e.bottom = -largest([](Extended, Extended y) { return -y; });
   return e;
 }
 
