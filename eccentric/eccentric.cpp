@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/display_format.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric_detail.h"
 #include "pattern/pattern.h"
@@ -45,9 +46,11 @@ std::vector<Extended> FacetBoundaries(const Cone& cone, int pieces, int bendLine
   std::vector<Extended> ts(static_cast<size_t>(facets) + 1);
   ts.front() = 0.0L;
   ts.back() = kTwoPi;
-  for (int m = 1; m < facets; ++m)
+  calc::ParallelFor(static_cast<size_t>(facets) - 1, [&](size_t i) {
+    const int m = static_cast<int>(i) + 1;
     ts[static_cast<size_t>(m)] =
         cone.InversePsi(cone.Theta() * static_cast<Extended>(m) / static_cast<Extended>(facets));
+  });
   return ts;
 }
 
@@ -123,8 +126,9 @@ Whole DevelopWhole(const Cone& cone, const Cone& cut, const Options& options, Pa
 void AddStations(const Cone& cone, const Frame& frame, int n, Pattern& p) {
   const Extended k = cone.K();
   p.stations.resize(static_cast<size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) {
-    Station& s = p.stations[static_cast<size_t>(i)];
+  calc::ParallelFor(static_cast<size_t>(n) + 1, [&](size_t index) {
+    const int i = static_cast<int>(index);
+    Station& s = p.stations[index];
     const Extended t = kTwoPi * static_cast<Extended>(i) / static_cast<Extended>(n);
     s.angleDeg = Store(360.0L * static_cast<Extended>(i) / static_cast<Extended>(n));
     s.trueLength = Store((1.0L - k) * cone.L1(t));
@@ -139,7 +143,7 @@ void AddStations(const Cone& cone, const Frame& frame, int n, Pattern& p) {
       s.outer = g.to;
       s.inner = g.from;
     }
-  }
+  });
   for (int i = 0; i < n; ++i) {
     Station& s = p.stations[static_cast<size_t>(i)];
     const Station& next = p.stations[static_cast<size_t>(i) + 1];
@@ -162,14 +166,16 @@ Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines,
   const std::vector<Extended>& ts = f.ts;
   for (size_t m = 1; m + 1 < ts.size(); ++m)
     if (m % static_cast<size_t>(lines + 1) != 0) f.lineFacets.push_back(m);
-  for (const size_t m : f.lineFacets) {
-    f.linePsi.push_back(cone.Psi(ts[m]));
-    BendLine b;
-    b.line = Generator(cone, ts[m], f.linePsi.back(), frame);
+  f.linePsi.resize(f.lineFacets.size());
+  p.bendLines.resize(f.lineFacets.size());
+  calc::ParallelFor(f.lineFacets.size(), [&](size_t j) {
+    const size_t m = f.lineFacets[j];
+    f.linePsi[j] = cone.Psi(ts[m]);
+    BendLine& b = p.bendLines[j];
+    b.line = Generator(cone, ts[m], f.linePsi[j], frame);
     b.aroundDeg = Store(ts[m] * 360.0L / kTwoPi);
     b.foldDeg = Store(Fold(cone, ts[m - 1], ts[m], ts[m + 1]) * calc::kDegreesPerRadian);
-    p.bendLines.push_back(b);
-  }
+  });
   return f;
 }
 
@@ -208,43 +214,63 @@ struct Cut {
 Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Options& options,
               const Facets& facets, Pattern& p) {
   const int pieces = options.pieces;
-  const bool added = cut.HasAllowances();
-  Cut result;
+  const size_t count = static_cast<size_t>(pieces);
+  // One piece without allowances is the whole pattern in its frame; any
+  // other piece lies in a frame of its own.
+  const bool own = pieces > 1 || cut.HasAllowances();
+  std::vector<PieceFrame> frames(count);
+  if (own)
+    calc::ParallelFor(
+        count, [&](size_t k) { frames[k] = FramePiece(cut, static_cast<int>(k), pieces, 0.0L); });
+  // Side by side: the blank's centre is found with the widths before it,
+  // each frame shifted from 0 to it.
+  struct Placed {
+    Frame f;
+    Extended t0 = 0.0L, t1 = kTwoPi, width = 0.0L;
+  };
+  std::vector<Placed> placed(count);
+  p.pieces.resize(count);
   Extended centreX = 0.0L, previousHalf = 0.0L;
-  for (int piece = 0; piece < pieces; ++piece) {
-    Piece c;
-    c.index = piece;
-    c.label = std::to_string(piece + 1) + "/" + std::to_string(pieces);
-    Frame f = whole.frame;
-    Extended t0 = 0.0L, t1 = kTwoPi, width = 2.0L * whole.halfWidth, height = p.height;
-    if (pieces > 1 || added) {
-      // The blank's centre is found with the piece's width: first the
-      // frame at 0, then shifted.
-      PieceFrame pf = FramePiece(cut, piece, pieces, 0.0L);
-      if (piece > 0) centreX += previousHalf + static_cast<Extended>(options.gap) + pf.width / 2.0L;
+  for (size_t k = 0; k < count; ++k) {
+    Piece& c = p.pieces[k];
+    c.index = static_cast<int>(k);
+    c.label = std::to_string(k + 1) + "/" + std::to_string(pieces);
+    Placed& q = placed[k];
+    q.f = whole.frame;
+    q.width = 2.0L * whole.halfWidth;
+    Extended height = p.height;
+    if (own) {
+      PieceFrame pf = frames[k];
+      if (k > 0) centreX += previousHalf + static_cast<Extended>(options.gap) + pf.width / 2.0L;
       pf.frame.dx += centreX;
-      f = pf.frame;
-      t0 = pf.t0;
-      t1 = pf.t1;
-      width = pf.width;
+      q = {pf.frame, pf.t0, pf.t1, pf.width};
       height = pf.height;
     }
-    previousHalf = width / 2.0L;
-    c.blank = {Store(centreX - width / 2.0L), 0.0, Store(centreX + width / 2.0L), Store(height)};
-    c.apex = StorePoint(f.dx, f.dy);
-    if (pieces == 1 && !added) {
+    previousHalf = q.width / 2.0L;
+    c.blank = {Store(centreX - q.width / 2.0L), 0.0, Store(centreX + q.width / 2.0L),
+               Store(height)};
+    c.apex = StorePoint(q.f.dx, q.f.dy);
+  }
+  std::vector<Extended> deviations(count, 0.0L);
+  calc::ParallelFor(count, [&](size_t k) {
+    Piece& c = p.pieces[k];
+    const Placed& q = placed[k];
+    if (own) {
+      deviations[k] = CutEdges(cut, q.t0, q.t1, q.f, c);
+    } else {
       c.rightCut = p.rightSeam;
       c.leftCut = p.leftSeam;
       c.outer = p.outer;
       c.inner = p.inner;
-    } else {
-      result.deviation = std::max(result.deviation, CutEdges(cut, t0, t1, f, c));
     }
-    result.outerLength += ChainLength(c.outer);
-    result.innerLength += ChainLength(c.inner);
-    MarkPiece(cone, cut, facets, p, static_cast<size_t>(piece * options.bendLines),
-              options.bendLines, t0, t1, width, f, c);
-    p.pieces.push_back(std::move(c));
+    MarkPiece(cone, cut, facets, p, k * static_cast<size_t>(options.bendLines), options.bendLines,
+              q.t0, q.t1, q.width, q.f, c);
+  });
+  Cut result;
+  for (size_t k = 0; k < count; ++k) {
+    result.deviation = std::max(result.deviation, deviations[k]);
+    result.outerLength += ChainLength(p.pieces[k].outer);
+    result.innerLength += ChainLength(p.pieces[k].inner);
   }
   p.extent = {p.pieces.front().blank.left, 0.0, p.pieces.back().blank.right, 0.0};
   for (const Piece& c : p.pieces) p.extent.top = std::max(p.extent.top, c.blank.top);
@@ -316,8 +342,12 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
 
   // The edges as arc chains, exactly closed on the seam lines' ends.
   ChainFitter outerFit(cone, true, whole.frame), innerFit(cone, false, whole.frame);
-  p.outer = outerFit.Fit(0.0L, kTwoPi, p.rightSeam.to, p.leftSeam.to);
-  p.inner = innerFit.Fit(0.0L, kTwoPi, p.rightSeam.from, p.leftSeam.from);
+  calc::ParallelFor(2, [&](size_t edge) {
+    if (edge == 0)
+      p.outer = outerFit.Fit(0.0L, kTwoPi, p.rightSeam.to, p.leftSeam.to);
+    else
+      p.inner = innerFit.Fit(0.0L, kTwoPi, p.rightSeam.from, p.leftSeam.from);
+  });
   const Facets facets = AddBendLines(cone, whole.frame, options.pieces, options.bendLines, p);
   Cut lengths = AddPieces(cone, cut, whole, options, facets, p);
 

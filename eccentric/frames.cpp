@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/display_format.h"
 #include "calc/text.h"
@@ -177,5 +178,49 @@ std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
 }
 
 }  // namespace detail
+
+BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& options,
+                       const pattern::Allowances& allowances, int courses) {
+  using calc::Extended;
+  using detail::kTwoPi;
+  detail::CheckOptions(options);
+  const int n = options.pieces;
+  Extended width = 0.0L, height = 0.0L;
+  for (int i = 0; i < courses; ++i) {
+    const Cone cut = detail::CutCone(Cone(CourseCalculation(calculation, i, courses),
+                                          CourseOffset(options.offset, courses), options.seam),
+                                     allowances);
+    const Extended theta = cut.Theta();
+    Extended t0 = 0.0L;
+    for (int k = 0; k < n; ++k) {
+      const Extended psi0 = theta * static_cast<Extended>(k) / n;
+      const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+      const Extended t1 = k + 1 == n ? kTwoPi : cut.InversePsi(psi1);
+      // The ends of both cuts in the piece's frame, its middle generator
+      // along +Y.
+      Extended left = 0, right = 0, bottom = 0, top = 0;
+      bool first = true;
+      for (const auto& [t, psi] : {std::pair{t0, psi0}, std::pair{t1, psi1}}) {
+        const Extended gamma = psi - (psi0 + psi1) / 2.0L;
+        for (const bool outer : {true, false}) {
+          const Extended l = cut.Length(outer, t);
+          const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
+          left = first ? x : std::min(left, x);
+          right = first ? x : std::max(right, x);
+          bottom = first ? y : std::min(bottom, y);
+          top = first ? y : std::max(top, y);
+          first = false;
+        }
+      }
+      width += right - left;
+      height = std::max(height, top - bottom);
+      t0 = t1;
+    }
+  }
+  width += static_cast<Extended>(courses * n - 1) * options.gap;
+  // A hair under, so that rounding never makes it more than the drawing.
+  constexpr Extended kHair = 1.0L - 1.0e-9L;
+  return {calc::Store(width * kHair), calc::Store(height * kHair)};
+}
 
 }  // namespace eccentric
