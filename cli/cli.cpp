@@ -8,6 +8,7 @@
 #include "calc/dimensions.h"
 #include "calc/errors.h"
 #include "calc/text.h"
+#include "cli/batch_input.h"
 #include "script/atomic_file.h"
 #include "script/eccentric_script.h"
 #include "script/script_text.h"
@@ -362,14 +363,22 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
   }
 }
 
+namespace {
+
+// No field of a real case comes near kMaxBatchLine; echoing a longer line
+// would only flood the output.
+std::string LongLineMessage(std::size_t bytes) {
+  return "line of " + std::to_string(bytes) + " bytes; at most " + std::to_string(kMaxBatchLine) +
+         " bytes (1 MiB) are read";
+}
+
+}  // namespace
+
 SplitLine SplitBatchLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.size() > kMaxBatchLine) {
-    // No field of a real case comes near this; echoing it would only flood
-    // the output.
     SplitLine split;
-    split.message = "line of " + std::to_string(line.size()) + " bytes; at most " +
-                    std::to_string(kMaxBatchLine) + " bytes (1 MiB) are read";
+    split.message = LongLineMessage(line.size());
     return split;
   }
   std::string_view parts[4];
@@ -501,10 +510,13 @@ std::string HandleBatchLine(std::string_view line, const Options& options) {
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
   int status = kExitOk;
-  std::string line;
-  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+  BatchLine line;
+  for (long lineNumber = 1; ReadBatchLine(in, line); ++lineNumber) {
     std::optional<std::string> writeError;
-    out << GuardedLine(line, options, &writeError) << '\n';
+    // A line read only in part is refused by its length alone.
+    out << (line.whole ? GuardedLine(line.text, options, &writeError)
+                       : Dump(InputJson(LongLineMessage(line.length))))
+        << '\n';
     if (writeError) {
       err << "kvo-razv: line " << lineNumber << ": " << calc::ReplaceLineBreaks(*writeError, ' ')
           << '\n';

@@ -42,8 +42,9 @@ Json PointJson(eccentric::Point p, calc::Units units) {
 }
 
 exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
-                                   const calc::FieldTexts& texts) {
+                                   const PrintOptions& print, const calc::FieldTexts& texts) {
   exporter::PatternRequest request = PatternRequestOf(pattern);
+  if (print.templateFile) request.templatePaper = print.paper;
   request.eccentric = exporter::EccentricRequest{options.flat, options.offset,   options.offsetText,
                                                  options.seam, options.stations, texts.dn};
   return request;
@@ -77,11 +78,12 @@ namespace {
 EccentricResult BuildEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                                const EccentricOptions& options, const PatternOptions& pattern,
                                bool writeScript, const std::filesystem::path& folder,
-                               const std::string& osmode, FileStage& stage) {
+                               const std::string& osmode, const PrintOptions& print,
+                               FileStage& stage) {
   EccentricResult r;
   r.bendLinesAsked = pattern.options.bendLines > 0;
   r.report = pattern.report;
-  const exporter::PatternRequest request = RequestOf(options, pattern, texts);
+  const exporter::PatternRequest request = RequestOf(options, pattern, print, texts);
   r.plan = exporter::PlanPattern(development, request);
   if (!r.Built()) return r;
   WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
@@ -104,15 +106,22 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
                              FileStage* stage) {
   FileStage own;
   FileStage& files = stage ? *stage : own;
-  EccentricResult r =
-      BuildEccentric(development, texts, options, pattern, writeScript, folder, osmode, files);
-  if (print.Wanted())
-    r.print = PrintPlan(development, texts, RequestOf(options, pattern, texts), r.plan, print,
+  EccentricResult r = BuildEccentric(development, texts, options, pattern, writeScript, folder,
+                                     osmode, print, files);
+  if (r.plan.templateRefused) {
+    // Refused before anything was developed: the template's refusal, and
+    // no file of the run.
+    r.print = PrintResult{};
+    r.print->templateAsked = true;
+    r.print->paper = print.paper;
+    r.print->refused = r.plan.message;
+  } else if (print.Wanted()) {
+    r.print = PrintPlan(development, texts, RequestOf(options, pattern, print, texts), r.plan, print,
                         r.NoFit() ? Tr("cli", "раскрой не выполнен.")
                                   : Tr("cli", "эксцентричный переход не рассчитан."),
                         files);
-  if (!stage)
-    r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r)).notWritten;
+  }
+  if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r)).notWritten;
   return r;
 }
 
@@ -182,7 +191,7 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
     if (r.NoFit())
       err << Arg(Tr("cli", "Раскрой не выполнен: %1"), {calc::ReplaceLineBreaks(r.Message())})
           << '\n';
-    else
+    else if (!r.plan.templateRefused)  // the template's line says why
       err << Arg(Tr("cli", "Эксцентричный переход не рассчитан: %1"), {r.Message()}) << '\n';
     if (r.print) WritePrintReport(*r.print, out, err);
     return;
@@ -253,7 +262,8 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
 
 std::vector<std::string> EccentricProblems(const EccentricResult& r) {
   std::vector<std::string> problems;
-  if (!r.Built()) problems.push_back(calc::ReplaceLineBreaks(r.Message(), ' '));
+  if (!r.Built() && !r.plan.templateRefused)
+    problems.push_back(calc::ReplaceLineBreaks(r.Message(), ' '));
   for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
   if (r.print)
     for (const std::string& e : PrintProblems(*r.print)) problems.push_back(e);
@@ -262,6 +272,7 @@ std::vector<std::string> EccentricProblems(const EccentricResult& r) {
 
 int EccentricExitStatus(const EccentricResult& r) {
   if (r.NoFit()) return kExitCheck;
+  if (r.plan.templateRefused) return kExitWriteFailed;
   if (!r.Built()) return kExitError;  // an offset beyond 10 * Dn too
   if (!r.writeErrors.empty()) return kExitWriteFailed;
   return r.print ? PrintExitStatus(*r.print) : kExitOk;

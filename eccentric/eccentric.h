@@ -225,6 +225,16 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
 calc::Calculation CourseCalculation(const calc::Calculation& calculation, int course, int courses);
 double CourseOffset(double offset, int courses);
 
+// The least the drawing of `courses` courses takes, each cut into
+// options.pieces pieces options.gap apart, as cut with `allowances`: every
+// blank holds the ends of its two cuts, so their spans side by side with the
+// gaps never exceed the drawing's width, nor their largest height its
+// height; a lap or weld gap only widens it or keeps it. Nothing is
+// developed: the pieces' joints and the generators' lengths there suffice.
+// Throws as Develop does for values that are no reducer.
+BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& options,
+                       const pattern::Allowances& allowances, int courses);
+
 // The split into courses and pieces with the fewest parts whose every
 // blank (as cut with the allowances and lap strips) fits the sheet inside
 // its margin either way round, and the blanks packed on sheets (see
@@ -277,6 +287,12 @@ class Cone {
   Local Edge(bool outer, calc::Extended t) const { return Edge(outer, t, theta_ / 2.0L); }
   // The same with the generator at the pattern angle `centre` along +Y.
   Local Edge(bool outer, calc::Extended t, calc::Extended centre) const;
+  // The points of both edges at t in that frame, the same as Edge gives,
+  // for one quadrature of the pattern angle.
+  struct EdgePoints {
+    Local outer, inner;
+  };
+  EdgePoints Edges(calc::Extended t, calc::Extended centre) const;
   // The edge's tangent direction (not normalised) at t, in the same frames.
   Local Tangent(bool outer, calc::Extended t) const { return Tangent(outer, t, theta_ / 2.0L); }
   Local Tangent(bool outer, calc::Extended t, calc::Extended centre) const;

@@ -6,6 +6,7 @@
 #include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "export/job_sheet.h"
 #include "export/pattern_export.h"
@@ -82,6 +83,8 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     options.pieces = plan.fit->pieces;
     courses = plan.fit->courses;
   }
+  pattern::CheckSplitLimits(courses, options.pieces, options.bendLines, false,
+                            request.sheet.has_value());
   // The pieces as cut, course by course: the edge allowances lengthen
   // every generator, so the arcs' radii grow by the large edge's and
   // shrink by the small edge's.
@@ -106,6 +109,92 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     plan.drawing.height = whole.height;
   }
   plan.whole = pattern::DrawingOf(values, pattern::BuildPattern(values, {}));
+}
+
+// The edges are cut as arcs within kEdgeTolerance of the exact curve; a
+// case where the fit cannot keep that is refused, not drawn less exactly.
+eccentric::Pattern Checked(eccentric::Pattern p) {
+  if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
+    throw eccentric::EccentricError(
+        Arg(Tr("exporter",
+               "Кромки этой развертки нельзя передать дугами с точностью %1 %3 (отклонение "
+               "%2 %3): размеры вне пределов, в которых развертка строится точно."),
+            {calc::display::ShortLength(eccentric::kEdgeTolerance),
+             calc::display::PointLength(p.checks.chainDeviation), calc::display::Unit()}));
+  return p;
+}
+
+// The eccentric courses as drawn: the whole reducer's development (its
+// stations, script and checks), every course's drawing with what the shop
+// adds, and the whole development as the point tables give it. Each is
+// developed on its own, side by side; a failure is the one the first of
+// them in this order meets.
+void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& o, int courses,
+                          const pattern::Allowances& allowances, PlannedPattern& plan) {
+  eccentric::Options course = o;
+  course.offset = eccentric::CourseOffset(o.offset, courses);
+  course.stations = eccentric::kMinStations;  // a course's own stations are not shown
+  eccentric::Options whole = o;
+  whole.pieces = 1;
+  whole.bendLines = 0;
+  whole.stations = eccentric::kMinStations;  // its drawing shows none
+  std::vector<std::optional<eccentric::Pattern>> developed(static_cast<size_t>(courses));
+  std::vector<pattern::Drawing> drawings(static_cast<size_t>(courses));
+  const auto wholeReducer = [&] { plan.eccentric = Checked(eccentric::Develop(v, o, allowances)); };
+  const auto pointTables = [&] { plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole)); };
+  if (courses == 1) {
+    // One development at a time, each on every processor.
+    wholeReducer();
+    developed.front() = *plan.eccentric;
+    drawings.front() = eccentric::DrawingOf(*plan.eccentric);
+    AddToDrawing(drawings.front(), allowances);
+    pointTables();
+  } else {
+    // The developments side by side, each on one processor.
+    calc::ParallelFor(static_cast<size_t>(courses) + 2, [&](size_t task) {
+      if (task == 0) return wholeReducer();
+      if (task > static_cast<size_t>(courses)) return pointTables();
+      const size_t i = task - 1;
+      developed[i] = Checked(eccentric::Develop(
+          eccentric::CourseCalculation(v, static_cast<int>(i), courses), course, allowances));
+      drawings[i] = eccentric::DrawingOf(*developed[i]);
+      AddToDrawing(drawings[i], allowances);
+    });
+  }
+  for (int i = 0; i < courses; ++i) {
+    const eccentric::Pattern& p = *developed[static_cast<size_t>(i)];
+    PlannedCourse entry =
+        CourseEntry(v, i, courses, p.patternAngleDeg, p.cutWidth, p.cutHeight, o.pieces);
+    entry.offset = course.offset;
+    entry.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
+    plan.courses.push_back(entry);
+  }
+  plan.drawing = pattern::JoinCourses(std::move(drawings), o.gap);
+  if (courses > 1) {
+    // The case's blank and closure are the whole reducer's.
+    const pattern::Drawing drawn = eccentric::DrawingOf(*plan.eccentric);
+    plan.drawing.width = drawn.width;
+    plan.drawing.height = drawn.height;
+    plan.drawing.closure = drawn.closure;
+  }
+}
+
+// What would be refused once developed, refused before: a drawing beyond
+// the writers' size or a template of too many pages, judged by the least
+// size of all the pieces side by side; then the limits of a split.
+void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options& o, int courses,
+                           const PatternRequest& request) {
+  // One piece of one course is the whole development, whose size Develop
+  // checks first of all.
+  if (o.pieces > 1 || courses > 1) {
+    const eccentric::BlankSize least = eccentric::LeastDrawing(v, o, request.allowances, courses);
+    pattern::CheckLeastDrawingSize(least.width, least.height);
+    // Pieces that differ are printed as laid out (an offset of 0 cuts
+    // equal ones, printed once).
+    if (request.templatePaper && o.offset != 0.0)
+      CheckLeastTilePages(least.width, least.height, *request.templatePaper);
+  }
+  pattern::CheckSplitLimits(courses, o.pieces, o.bendLines, true, request.sheet.has_value());
 }
 
 // The eccentric development of the request; its drawing, unless the offset
@@ -139,66 +228,27 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
     o.pieces = plan.fit->pieces;
     courses = plan.fit->courses;
   }
-  // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
-  // case where the fit cannot keep that is refused, not drawn less exactly.
-  const auto checked = [](eccentric::Pattern p) {
-    if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
-      throw eccentric::EccentricError(
-          Arg(Tr("exporter",
-                 "Кромки этой развертки нельзя передать дугами с точностью %1 %3 (отклонение "
-                 "%2 %3): размеры вне пределов, в которых развертка строится точно."),
-              {calc::display::ShortLength(eccentric::kEdgeTolerance),
-               calc::display::PointLength(p.checks.chainDeviation), calc::display::Unit()}));
-    return p;
-  };
-  // The whole reducer's development: its stations, script and checks.
-  plan.eccentric = checked(eccentric::Develop(v, o, request.allowances));
-  if (plan.offset == 0.0) {
-    PatternRequest concentric = request;
-    concentric.sheet.reset();
-    concentric.options.pieces = o.pieces;
-    concentric.courses = courses;
-    PlanConcentric(development, concentric, plan);
-    const calc::Extended pi = calc::kPi;
-    // The closure is that of the exact edges: the whole development when the
-    // drawing carries allowances, notches or courses.
-    const pattern::Allowances& a = request.allowances;
-    const pattern::Drawing& exact = a.Any() || courses > 1 ? plan.whole : plan.drawing;
-    plan.drawing.closure = pattern::Drawing::Closure{
-        calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
-        calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
-    for (PlannedCourse& c : plan.courses) c.offset = 0;
+  CheckBeforeDeveloping(v, o, courses, request);
+  if (plan.offset != 0.0) {
+    PlanEccentricCourses(v, o, courses, request.allowances, plan);
     return;
   }
-  std::vector<pattern::Drawing> drawings;
-  for (int i = 0; i < courses; ++i) {
-    eccentric::Options course = o;
-    course.offset = eccentric::CourseOffset(o.offset, courses);
-    const eccentric::Pattern p =
-        courses == 1 ? *plan.eccentric
-                     : checked(eccentric::Develop(eccentric::CourseCalculation(v, i, courses),
-                                                  course, request.allowances));
-    pattern::Drawing d = eccentric::DrawingOf(p);
-    AddToDrawing(d, request.allowances);
-    PlannedCourse entry =
-        CourseEntry(v, i, courses, p.patternAngleDeg, p.cutWidth, p.cutHeight, o.pieces);
-    entry.offset = course.offset;
-    entry.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
-    plan.courses.push_back(entry);
-    drawings.push_back(std::move(d));
-  }
-  plan.drawing = pattern::JoinCourses(std::move(drawings), o.gap);
-  if (courses > 1) {
-    // The case's blank and closure are the whole reducer's.
-    const pattern::Drawing whole = eccentric::DrawingOf(*plan.eccentric);
-    plan.drawing.width = whole.width;
-    plan.drawing.height = whole.height;
-    plan.drawing.closure = whole.closure;
-  }
-  eccentric::Options whole = o;
-  whole.pieces = 1;
-  whole.bendLines = 0;
-  plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole));
+  // The whole reducer's development: its stations, script and checks.
+  plan.eccentric = Checked(eccentric::Develop(v, o, request.allowances));
+  PatternRequest concentric = request;
+  concentric.sheet.reset();
+  concentric.options.pieces = o.pieces;
+  concentric.courses = courses;
+  PlanConcentric(development, concentric, plan);
+  const calc::Extended pi = calc::kPi;
+  // The closure is that of the exact edges: the whole development when the
+  // drawing carries allowances, notches or courses.
+  const pattern::Allowances& a = request.allowances;
+  const pattern::Drawing& exact = a.Any() || courses > 1 ? plan.whole : plan.drawing;
+  plan.drawing.closure = pattern::Drawing::Closure{
+      calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
+      calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
+  for (PlannedCourse& c : plan.courses) c.offset = 0;
 }
 
 // The four inputs as typed, in the units they were typed in.
@@ -322,6 +372,10 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
           calc::Store(static_cast<calc::Extended>(e.right) - e.left),
           calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
     }
+  } catch (const TooManyPagesError& error) {
+    plan.status = PlannedPattern::Status::Failed;
+    plan.templateRefused = true;
+    plan.message = error.Message();
   } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.offsetOutOfRange = true;

@@ -65,6 +65,10 @@ struct PatternRequest {
   bool listed = false;                          // an option was chosen: the job sheet and the
                                                 // template list the pieces and bend lines
   std::optional<EccentricRequest> eccentric{};  // develop the eccentric reducer
+  // A template on this paper is asked for too: an eccentric drawing whose
+  // template would take more pages than kMaxTilePages whatever its outline
+  // is refused before it is developed (templateRefused).
+  std::optional<Paper> templatePaper{};
 };
 
 // A course of the reducer as planned: rings one above the other from the
@@ -88,6 +92,7 @@ struct PlannedPattern {
   enum class Status { Built, NoFit, Failed } status = Status::Built;
   std::string message;            // NoFit: why, with the numbers; Failed: the error box text
   bool offsetOutOfRange = false;  // Failed: the offset is beyond 10 * Dn of the case
+  bool templateRefused = false;   // Failed: `message` is the refusal of the template asked for
   pattern::Drawing drawing;       // Built: the pieces as cut
   pattern::Drawing whole;         // Built: the whole development as the point tables give it
   std::vector<PlannedCourse> courses;  // Built: every course, at least one

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -125,12 +124,6 @@ Candidate Count(const Outline& outline, const TileGrid& grid) {
   return c;
 }
 
-std::string PagesText(Extended pages) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0Lf", pages);
-  return buffer;
-}
-
 }  // namespace
 
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper) {
@@ -139,24 +132,8 @@ TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper pap
       Count(outline, MakeTileGrid(blank, paper, PageOrientation::Landscape));
   const Candidate& best = landscape.printed < portrait.printed ? landscape : portrait;
 
-  if (!best.counted || best.printed > kMaxTilePages) {
-    const std::string paperName = PaperName(paper);
-    const std::string count = PagesText(best.printed);
-    const std::string most = std::to_string(kMaxTilePages);
-    throw TooManyPagesError(
-        best.counted
-            ? Arg(Tr("exporter",
-                     "Шаблон 1:1 на бумаге %1 занял бы %2 листов с частями контура, а допускается "
-                     "не больше %3. Возьмите бумагу большего формата, разделите развертку на части "
-                     "или выведите ее в DXF для резки или плоттера."),
-                  {paperName, count, most})
-            : Arg(Tr("exporter",
-                     "Шаблон 1:1 на бумаге %1 занял бы не менее %2 листов с частями контура, а "
-                     "допускается не больше %3. Возьмите бумагу большего формата, разделите "
-                     "развертку на части или выведите ее в DXF для резки или плоттера."),
-                  {paperName, count, most}),
-        best.printed);
-  }
+  if (!best.counted || best.printed > kMaxTilePages)
+    RefuseTilePages(paper, best.printed, best.counted);
 
   TilePlan plan;
   plan.grid = best.grid;

@@ -91,6 +91,15 @@ class TooManyPagesError : public calc::CommandError {
   long double pages_;
 };
 
+// Throws the TooManyPagesError of a template that would print `pages`
+// tiles (`counted`: exactly, else at least that many).
+[[noreturn]] void RefuseTilePages(Paper paper, long double pages, bool counted);
+
+// Throws TooManyPagesError when a template of a drawing at least `width` x
+// `height` (mm) would print more than kMaxTilePages tiles whatever its
+// outline: a drawing refused before it is made.
+void CheckLeastTilePages(double width, double height, Paper paper);
+
 // Plans the tiles of any cut lines drawn inside `blank`. Throws
 // TooManyPagesError.
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper);

@@ -165,18 +165,32 @@ Extended EdgeLength(const Drawing& drawing, Edge edge) {
   return length;
 }
 
+namespace {
+
+std::string SizeText(double mm) {
+  return std::isfinite(mm) ? calc::display::BlankLength(mm)
+                           : calc::text::Tr("pattern", "бесконечность");
+}
+
+}  // namespace
+
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
-  const auto size = [](double mm) {
-    return std::isfinite(mm) ? calc::display::BlankLength(mm)
-                             : calc::text::Tr("pattern", "бесконечность");
-  };
   throw DrawingTooLarge(calc::text::Arg(
-      calc::text::Tr(
-          "pattern",
-          "Заготовка %1 x %2 %3 больше наибольшей, которую строят чертежи: %4 %3 (100 м) "
-          "в каждую сторону."),
-      {size(width), size(height), calc::display::Unit(),
+      calc::text::Tr("pattern",
+                     "Заготовка %1 x %2 %3 больше наибольшей, которую строят чертежи: %4 %3 (100 м) "
+                     "в каждую сторону."),
+      {SizeText(width), SizeText(height), calc::display::Unit(),
+       calc::display::BlankLength(kMaxDrawingSize)}));
+}
+
+void CheckLeastDrawingSize(double width, double height) {
+  if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
+  throw DrawingTooLarge(calc::text::Arg(
+      calc::text::Tr("pattern",
+                     "Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую строят чертежи: "
+                     "%4 %3 (100 м) в каждую сторону."),
+      {SizeText(width), SizeText(height), calc::display::Unit(),
        calc::display::BlankLength(kMaxDrawingSize)}));
 }
 

@@ -121,6 +121,9 @@ class DrawingTooLarge : public PatternError {
 // Throws DrawingTooLarge when width or height (mm) is beyond kMaxDrawingSize
 // or not a number.
 void CheckDrawingSize(double width, double height);
+// The same for a drawing known to be at least `width` x `height` (mm)
+// before it is made; the message says so.
+void CheckLeastDrawingSize(double width, double height);
 
 // The concentric pattern as a drawing: two true arcs and two cut lines a
 // piece. The fold angle of its bend lines is that of the regular pyramid

@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
+#include "cli/batch_input.h"
 #include "cli/cli.h"
 #include "stored_values.h"
 #include "test_names.h"
@@ -298,6 +300,51 @@ TEST(BatchLine, MegabyteLinesAreReadLongerOnesRefused) {
   const Json longer = ParseLine(cli::HandleBatchLine(prefix + field + "z", NoFiles()));
   EXPECT_EQ(longer["outcome"], "input");
   EXPECT_EQ(longer["message"], "line of 1048577 bytes; at most 1048576 bytes (1 MiB) are read");
+}
+
+// The reader keeps a line whole up to the longest SplitBatchLine takes (1 MiB
+// and a CR) and only its start beyond, counting the bytes to its LF without
+// the one CR that SplitBatchLine drops, so both refuse a line by one length.
+TEST(BatchLine, ReaderKeepsAMebibyteAndCountsTheRest) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string most(kMiB, 'z');
+  struct Read {
+    std::string text;
+    std::size_t length;
+    bool whole;
+  };
+  struct ReaderCase {
+    const char* name;
+    std::string input;
+    std::vector<Read> lines;
+  };
+  const ReaderCase cases[] = {
+      {"Empty", "", {}},
+      {"LastWithoutLf", "a\tb\n\nc", {{"a\tb", 3, true}, {"", 0, true}, {"c", 1, true}}},
+      {"CrKept", "a\r\n\r\r\n", {{"a\r", 1, true}, {"\r\r", 1, true}}},
+      {"MebibyteAndCr", most + "\r\nx", {{most + "\r", kMiB, true}, {"x", 1, true}}},
+      {"MebibyteAndByte", most + "zz\nx", {{most + "z", kMiB + 2, false}, {"x", 1, true}}},
+      {"LongEndingInCr", most + "z\r\n", {{most + "z", kMiB + 1, false}}},
+      {"LongAtTheEnd", most + "zz", {{most + "z", kMiB + 2, false}}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    cli::BatchLine line;
+    for (const Read& expected : c.lines) {
+      ASSERT_TRUE(cli::ReadBatchLine(in, line));
+      EXPECT_TRUE(line.text == expected.text) << line.text.size() << " bytes kept";
+      EXPECT_EQ(line.length, expected.length);
+      EXPECT_EQ(line.whole, expected.whole);
+      if (line.whole) {
+        // A whole line is judged by SplitBatchLine as before.
+        const cli::SplitLine split = cli::SplitBatchLine(line.text);
+        EXPECT_EQ(split.message.starts_with("line of"), line.length > kMiB);
+      }
+    }
+    EXPECT_FALSE(cli::ReadBatchLine(in, line));
+    EXPECT_FALSE(in.bad());
+  }
 }
 
 // The snap mode is bytes from a file written by hand; bytes that are not

@@ -402,6 +402,55 @@ TEST_F(KvoRazv, BatchGivesOneObjectPerLineInOrder) {
   EXPECT_EQ(WorkEntries(), std::set<std::string>{"Kvo_ini.txt"});
 }
 
+// A line far longer than the 1 MiB a batch line may hold, fed through a
+// pipe as a producer would write it: it is refused by its length, counted
+// to its end without being kept, and the line after it is a case again.
+TEST_F(KvoRazv, BatchRefusesALineLongerThanAMebibyteAndReadsOn) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const fs::path out = base_ / "stdout", err = base_ / "stderr";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outFd < 0 || errFd < 0 || ::chdir(work_.c_str()) != 0) ::_exit(120);
+    ::dup2(pipeFds[0], 0);
+    ::dup2(outFd, 1);
+    ::dup2(errFd, 2);
+    ::close(pipeFds[1]);
+    ::execl(KVO_RAZV_PATH, KVO_RAZV_PATH, "--batch", static_cast<char*>(nullptr));
+    ::_exit(123);
+  }
+  ::close(pipeFds[0]);
+  const auto put = [fd = pipeFds[1]](std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+  };
+  // 64 MiB and 3 bytes of one line, then its CR LF, then a case.
+  const std::string chunk(std::size_t{1} << 20, 'z');
+  bool written = put("0.5\t200\t400\t300\n");
+  for (int i = 0; i < 64 && written; ++i) written = put(chunk);
+  written = written && put("zzz\r\n0.5\t200\t400\t100\n");
+  ::close(pipeFds[1]);
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  ASSERT_TRUE(written) << "the program stopped reading";
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 0) << ReadFile(err);
+  const auto lines = Lines(ReadFile(out));
+  ASSERT_EQ(lines.size(), 3u);
+  const Json refused = Json::parse(lines[1]);
+  EXPECT_EQ(refused["outcome"], "input");
+  EXPECT_EQ(refused["message"], "line of " + std::to_string((std::size_t{64} << 20) + 3) +
+                                    " bytes; at most 1048576 bytes (1 MiB) are read");
+  EXPECT_EQ(Json::parse(lines[0])["outcome"], "calculated");
+  EXPECT_EQ(Json::parse(lines[2])["layout"], 2);
+}
+
 TEST_F(KvoRazv, EmptyBatchGivesNothing) {
   const Outcome run = Start({"--batch"}, "");
   EXPECT_EQ(run.status, 0);

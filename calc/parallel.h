@@ -1,0 +1,20 @@
+#pragma once
+// Independent tasks of one calculation run side by side on the processors
+// the program may use. Each task writes only what belongs to its own index,
+// so the results are the same, to the bit, whatever the order in which the
+// tasks ran; a task that throws makes the whole call throw what the first
+// failing index threw, as the same loop run in order would. No I/O.
+
+#include <cstddef>
+#include <functional>
+
+namespace calc {
+
+// Runs task(0) .. task(count - 1), on as many threads as the processors
+// this process may run on (the caller's among them), and returns when all
+// have ended. Called from within a task, it runs its tasks in order on that
+// thread. The units of the display formats (calc::display) are the
+// caller's in every task.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& task);
+
+}  // namespace calc

@@ -1,0 +1,97 @@
+#pragma once
+// What the parts of the eccentric development share among themselves: the
+// surface's frames and extents, the pieces' frames, the arc chains of the
+// edges. Not for use outside eccentric/.
+
+#include <vector>
+
+#include "calc/extended.h"
+#include "eccentric/eccentric.h"
+
+namespace eccentric::detail {
+
+inline constexpr calc::Extended kTwoPi = 2.0L * calc::kPi;
+
+// psi is tabulated at this many equal steps of t; any other t integrates
+// from the node below it.
+inline constexpr int kNodes = 512;
+
+inline Point StorePoint(calc::Extended x, calc::Extended y) {
+  return {calc::Store(x), calc::Store(y)};
+}
+
+struct Vec {
+  calc::Extended x, y;
+};
+
+// Where a drawing puts the surface: the generator at the pattern angle
+// `centre` along +Y, then shifted by (dx, dy).
+struct Frame {
+  calc::Extended centre = 0, dx = 0, dy = 0;
+};
+
+// One edge (outer: the large one) of the surface as a chain of arcs and
+// lines that stays within a fifth of kEdgeTolerance of it, in a frame.
+class ChainFitter {
+ public:
+  ChainFitter(const Cone& cone, bool outer, const Frame& frame)
+      : cone_(cone), outer_(outer), frame_(frame) {}
+
+  Vec At(calc::Extended t) const;
+  Vec TangentAt(calc::Extended t) const;
+
+  // The chain over [t0, t1] from the stored point `first` (at t0) to `last`
+  // (at t1).
+  std::vector<EdgeElement> Fit(calc::Extended t0, calc::Extended t1, Point first, Point last);
+
+  calc::Extended deviation() const { return deviation_; }
+
+ private:
+  void Segment(std::vector<EdgeElement>& chain, calc::Extended t0, Point p, Vec tp,
+               calc::Extended t1, Point q, Vec tq, int depth);
+  EdgeElement Biarc(Point p, Vec tp, Point q, Vec tq, int half) const;
+
+  const Cone& cone_;
+  bool outer_;
+  Frame frame_;
+  calc::Extended deviation_ = 0.0L;
+  long budget_ = 100000;  // biarcs of one chain at most: no input runs for long
+};
+
+// The extent of both edges over [t0, t1], apex at the origin, the generator
+// at the pattern angle `centre` along +Y, from `samples` equal steps refined
+// near the largest.
+struct Extent {
+  calc::Extended left, right, bottom, top;
+};
+Extent ExtentOf(const Cone& cone, calc::Extended centre, calc::Extended t0, calc::Extended t1,
+                int samples);
+
+// Piece k of n: its range of t, its frame and its blank's size. Pieces lie
+// left to right; `centreX` is where this piece's blank is centred.
+struct PieceFrame {
+  calc::Extended t0, t1;
+  Frame frame;
+  calc::Extended width, height;
+};
+PieceFrame FramePiece(const Cone& cone, int k, int n, calc::Extended centreX);
+
+void CheckPieces(int pieces);
+void CheckOptions(const Options& options);
+
+// The surface as cut: the exact cone with the edge allowances. Throws
+// EccentricError when the small edge's allowance reaches the apex.
+Cone CutCone(const Cone& cone, const pattern::Allowances& allowances);
+
+// The blanks of the N pieces of the surface as cut.
+std::vector<BlankSize> BlanksOf(const Cone& cut, int pieces);
+
+// Piece k of n of the surface as cut, between the angles t0 and t1 of its
+// joints: its cuts and edge chains as Develop fits them, in a frame of its
+// own (the apex at the origin, its middle generator along +Y), as DrawingOf
+// draws them; its blank is the box of that outline, within the chains'
+// `deviation` from the exact edges of the blank Develop gives it.
+pattern::DrawnPiece PieceOutline(const Cone& cut, int k, int n, calc::Extended t0,
+                                 calc::Extended t1, calc::Extended& deviation);
+
+}  // namespace eccentric::detail

@@ -1,0 +1,291 @@
+// The eccentric reducer fitted to a sheet: the search over courses and
+// pieces (pattern::SearchSplits) with the blanks of each split, passing over
+// the splits that cheap bounds show cannot fit before any is developed.
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/display_format.h"
+#include "calc/text.h"
+#include "eccentric/eccentric.h"
+#include "eccentric/eccentric_detail.h"
+#include "pattern/shop_additions.h"
+
+namespace eccentric {
+
+namespace {
+
+using calc::Extended;
+using calc::Store;
+using namespace detail;
+
+// The room inside a sheet's margins.
+struct Room {
+  double width = 0, height = 0;
+};
+
+// The angles t of the joints between n pieces at equal pattern angles,
+// from the seam (0) to the seam (2 pi).
+std::vector<Extended> Joints(const Cone& cone, int n) {
+  std::vector<Extended> t(static_cast<size_t>(n) + 1);
+  t.front() = 0.0L;
+  t.back() = kTwoPi;
+  for (int k = 1; k < n; ++k)
+    t[static_cast<size_t>(k)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(k) / n);
+  return t;
+}
+
+// The same for the first piece only; the later joints are left at 2 pi.
+std::vector<Extended> FirstJoints(const Cone& cone, int n) {
+  std::vector<Extended> t(static_cast<size_t>(n) + 1, kTwoPi);
+  t.front() = 0.0L;
+  if (n > 1) t[1] = cone.InversePsi(cone.Theta() * static_cast<Extended>(1) / n);
+  return t;
+}
+
+// The box of a few points of piece k's edges (between joints[k] and
+// joints[k + 1]), in its blank's frame: it lies inside the blank, so when
+// even the box fits the sheet neither way round, the blank does not either.
+// Far cheaper than the blank itself, it lets the fit pass over the splits
+// that cannot work. Stored as the blank's sizes are, so that the box never
+// passes a blank that rounds down onto the sheet.
+BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
+  const int n = static_cast<int>(joints.size()) - 1;
+  const Extended theta = cone.Theta();
+  const Extended psi0 = theta * static_cast<Extended>(k) / n;
+  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+  const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
+  const Extended centre = (psi0 + psi1) / 2.0L;
+  constexpr int kSteps = 8;
+  Extended left = 0, right = 0, bottom = 0, top = 0;
+  for (int j = 0; j <= kSteps; ++j) {
+    const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
+    const Extended gamma = cone.Psi(t) - centre;
+    for (const bool outer : {true, false}) {
+      const Extended l = cone.Length(outer, t);
+      const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
+      const bool first = j == 0 && outer;
+      left = first ? x : std::min(left, x);
+      right = first ? x : std::max(right, x);
+      bottom = first ? y : std::min(bottom, y);
+      top = first ? y : std::max(top, y);
+    }
+  }
+  return {Store(right - left), Store(top - bottom)};
+}
+
+bool Fits(const BlankSize& box, const Room& room) {
+  return (box.width <= room.width && box.height <= room.height) ||
+         (box.height <= room.width && box.width <= room.height);
+}
+
+// How nearly a blank fills the room, the better way round: 1 when it just
+// fits.
+double Tightness(const BlankSize& box, const Room& room) {
+  const double t = std::min(std::max(box.width / room.width, box.height / room.height),
+                            std::max(box.height / room.width, box.width / room.height));
+  return std::isnan(t) ? 0.0 : t;
+}
+
+// The pieces checked alone are cut as Develop cuts them, in frames of
+// their own: their sizes differ from Develop's by rounding, and their
+// blanks, the boxes of their outlines, by the edge chains' distance from the
+// exact edges, which bound Develop's blanks. A bound passes over a split
+// only when a piece misses the room by more than that either way round.
+constexpr double kRoundingSlack = 0.001;  // mm
+
+bool MissesBy(double w, double h, double slack, const Room& room) {
+  const auto over = [slack](double size, double limit) { return size > limit + slack; };
+  return (over(w, room.width) || over(h, room.height)) &&
+         (over(h, room.width) || over(w, room.height));
+}
+
+// Whether piece k (between joints[k] and joints[k + 1]), cut with its lap
+// strip, certainly does not fit: the piece's edges fitted as Develop fits
+// them, the strip added. A strip that is refused is refused in Develop's
+// pattern as well when a slightly narrower one is refused too; otherwise,
+// and when the chains do not follow the edges closely, the pattern decides.
+bool LappedPieceMisses(const Cone& cut, const std::vector<Extended>& joints, int k, double lap,
+                       const Room& room) {
+  const int n = static_cast<int>(joints.size()) - 1;
+  Extended deviation = 0;
+  pattern::Drawing alone;
+  alone.pieces.push_back(PieceOutline(cut, k, n, joints[static_cast<size_t>(k)],
+                                      joints[static_cast<size_t>(k) + 1], deviation));
+  if (!(deviation <= kEdgeTolerance)) return false;
+  const auto lapped = [&alone](double strip) -> std::optional<pattern::Rect> {
+    pattern::Drawing d = alone;
+    try {
+      pattern::ApplyLap(d, strip);
+    } catch (const pattern::PatternError&) {
+      return std::nullopt;
+    }
+    return d.pieces.front().blank;
+  };
+  if (const std::optional<pattern::Rect> blank = lapped(lap))
+    return MissesBy(pattern::Width(*blank), pattern::Height(*blank),
+                    2.0 * kEdgeTolerance + kRoundingSlack, room);
+  const double narrower = lap * (1.0 - 1.0e-9) - kRoundingSlack;
+  return narrower > 0.0 && !lapped(narrower);
+}
+
+// The blanks of a split for pattern::SearchSplits, or none when a bound
+// shows that some part cannot fit the room: course by course the box of a
+// few edge points of every piece and, with a lap, the tightest of them
+// alone with its strip; then every other piece alone with its strip, the
+// tightest first. Only a split that passes all of these is developed.
+class EccentricSplits {
+ public:
+  EccentricSplits(const calc::Calculation& calculation, const Options& options,
+                  const pattern::Allowances& allowances, const Room& room)
+      : calculation_(calculation), options_(options), allowances_(allowances), room_(room) {}
+
+  // The courses' cones as cut, made once for each number of courses.
+  const std::vector<Cone>& Cones(int courses) {
+    std::vector<Cone>& c = cones_[static_cast<size_t>(courses)];
+    if (c.empty())
+      for (int i = 0; i < courses; ++i)
+        c.push_back(CutCone(Cone(CourseCalculation(calculation_, i, courses),
+                                 CourseOffset(options_.offset, courses), options_.seam),
+                            allowances_));
+    return c;
+  }
+
+  std::optional<std::vector<pattern::PartBlank>> operator()(pattern::Split split) {
+    const std::vector<Cone>& c = Cones(split.courses);
+    const bool lap = allowances_.lap > 0.0;
+    // A strip that the first piece of the last course (the nearest to the
+    // apex) or of the first course (the widest) cannot take passes over the
+    // split before any box is measured: most splits that the lap rules out
+    // fail there.
+    if (lap)
+      for (const int course : {split.courses - 1, 0}) {
+        std::vector<std::vector<Extended>> first(static_cast<size_t>(split.courses));
+        first[static_cast<size_t>(course)] =
+            FirstJoints(c[static_cast<size_t>(course)], split.pieces);
+        if (Misses({course, 0, 0.0}, first, split)) return std::nullopt;
+      }
+    std::vector<Part> rest;  // the pieces to check alone with their strips
+    std::vector<std::vector<Extended>> joints;
+    for (int i = 0; i < split.courses; ++i) {
+      const Cone& cone = c[static_cast<size_t>(i)];
+      joints.push_back(Joints(cone, split.pieces));
+      std::vector<Part> parts;
+      for (int k = 0; k < split.pieces; ++k) {
+        const BlankSize box = LeastBox(cone, joints.back(), k);
+        if (!Fits(box, room_)) return std::nullopt;
+        parts.push_back({i, k, Tightness(box, room_)});
+      }
+      if (!lap) continue;
+      const auto tightest =
+          std::max_element(parts.begin(), parts.end(),
+                           [](const Part& a, const Part& b) { return a.tightness < b.tightness; });
+      if (Misses(*tightest, joints, split)) return std::nullopt;
+      parts.erase(tightest);
+      rest.insert(rest.end(), parts.begin(), parts.end());
+    }
+    if (!lap) return Plain(split);
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
+    for (const Part& part : rest)
+      if (Misses(part, joints, split)) return std::nullopt;
+    return Lapped(split);
+  }
+
+ private:
+  struct Part {
+    int course, piece;
+    double tightness;
+  };
+
+  bool Misses(const Part& part, const std::vector<std::vector<Extended>>& joints,
+              pattern::Split split) {
+    return LappedPieceMisses(Cones(split.courses)[static_cast<size_t>(part.course)],
+                             joints[static_cast<size_t>(part.course)], part.piece, allowances_.lap,
+                             room_);
+  }
+
+  std::vector<pattern::PartBlank> Plain(pattern::Split split) {
+    std::vector<pattern::PartBlank> b;
+    for (int i = 0; i < split.courses; ++i) {
+      int j = 0;
+      for (const BlankSize& size :
+           BlanksOf(Cones(split.courses)[static_cast<size_t>(i)], split.pieces))
+        b.push_back({i, j++, size.width, size.height});
+    }
+    return b;
+  }
+
+  // The lap strips widen the blanks: the pieces as cut decide.
+  std::optional<std::vector<pattern::PartBlank>> Lapped(pattern::Split split) {
+    Options course = options_;
+    course.offset = CourseOffset(options_.offset, split.courses);
+    course.pieces = split.pieces;
+    course.bendLines = 0;
+    course.stations = kMinStations;  // the pieces do not depend on them
+    std::vector<pattern::PartBlank> b;
+    for (int i = 0; i < split.courses; ++i) {
+      try {
+        const std::vector<pattern::PartBlank> lapped = pattern::LappedBlanks(
+            DrawingOf(
+                Develop(CourseCalculation(calculation_, i, split.courses), course, allowances_)),
+            allowances_.lap, i);
+        b.insert(b.end(), lapped.begin(), lapped.end());
+      } catch (const pattern::PatternError&) {
+        return std::nullopt;  // not with this split; a finer one may take the strip
+      }
+    }
+    return b;
+  }
+
+  const calc::Calculation& calculation_;
+  const Options& options_;
+  const pattern::Allowances& allowances_;
+  Room room_;
+  std::vector<std::vector<Cone>> cones_ = std::vector<std::vector<Cone>>(pattern::kMaxCourses + 1);
+};
+
+}  // namespace
+
+SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
+                  const pattern::Sheet& sheet, const pattern::Allowances& allowances, double margin,
+                  std::optional<int> courses) {
+  CheckOptions(options);
+  if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
+      !(sheet.height > 0.0))
+    throw EccentricError(calc::text::Arg(
+        calc::text::Tr("eccentric", "ширина и высота листа должны быть конечными и больше 0 %1"),
+        {calc::display::Unit()}));
+  pattern::CheckSheet(sheet, options.gap, margin);
+  SheetFit fit;
+  fit.sheet = sheet;
+  fit.margin = margin;
+  fit.gap = options.gap;
+  // Every blank holds its middle generator upright and a chord of its small
+  // edge across: a sheet that takes not even the least of these for the
+  // finest split is refused without developing anything.
+  const Cone exact(calculation, options.offset, options.seam);
+  const Extended shortestL1 = std::min(exact.L1(0.0L), exact.L1(calc::kPi));
+  if (const std::optional<std::string> least =
+          pattern::NoSplitCanFit(exact.K() * shortestL1 - allowances.small, exact.Theta(),
+                                 (1.0L - exact.K()) * shortestL1, courses, sheet, margin)) {
+    fit.message = pattern::NoFitMessage(sheet, margin, courses, *least);
+    return fit;
+  }
+  const Room room{Store(static_cast<Extended>(sheet.width) - 2.0L * margin),
+                  Store(static_cast<Extended>(sheet.height) - 2.0L * margin)};
+  EccentricSplits splits(calculation, options, allowances, room);
+  const pattern::CourseFit found =
+      pattern::SearchSplits(courses, sheet, margin, options.gap,
+                            [&splits](pattern::Split split) { return splits(split); });
+  Extended area = 0.0L;
+  if (found.fits)
+    for (const Cone& cone : splits.Cones(found.split.courses)) area += cone.Area();
+  pattern::TakeSplit(fit, found, area);
+  if (!fit.fits)
+    fit.message = pattern::NoFitMessage(sheet, margin, courses,
+                                        calc::text::Tr("eccentric", "заготовка части"));
+  return fit;
+}
+
+}  // namespace eccentric
