@@ -19,6 +19,8 @@ class FileStage {
   // A composed file for `folder`/`name` (the script: failures name `name`),
   // or for the path `name` when `folder` is empty ("-": standard output).
   void Add(RunFile file, std::filesystem::path folder, std::string name, std::string bytes);
+  // The files of `other`, after those added here.
+  void Append(FileStage&& other);
 
   // Writes every file in the order added; the writer's message of each file
   // that could not be written.

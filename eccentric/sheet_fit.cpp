@@ -23,54 +23,12 @@ struct Room {
   double width = 0, height = 0;
 };
 
-// The angles t of the joints between n pieces at equal pattern angles,
-// from the seam (0) to the seam (2 pi).
-std::vector<Extended> Joints(const Cone& cone, int n) {
-  std::vector<Extended> t(static_cast<size_t>(n) + 1);
-  t.front() = 0.0L;
-  t.back() = kTwoPi;
-  for (int k = 1; k < n; ++k)
-    t[static_cast<size_t>(k)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(k) / n);
-  return t;
-}
-
 // The same for the first piece only; the later joints are left at 2 pi.
 std::vector<Extended> FirstJoints(const Cone& cone, int n) {
   std::vector<Extended> t(static_cast<size_t>(n) + 1, kTwoPi);
   t.front() = 0.0L;
   if (n > 1) t[1] = cone.InversePsi(cone.Theta() * static_cast<Extended>(1) / n);
   return t;
-}
-
-// The box of a few points of piece k's edges (between joints[k] and
-// joints[k + 1]), in its blank's frame: it lies inside the blank, so when
-// even the box fits the sheet neither way round, the blank does not either.
-// Far cheaper than the blank itself, it lets the fit pass over the splits
-// that cannot work. Stored as the blank's sizes are, so that the box never
-// passes a blank that rounds down onto the sheet.
-BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
-  const int n = static_cast<int>(joints.size()) - 1;
-  const Extended theta = cone.Theta();
-  const Extended psi0 = theta * static_cast<Extended>(k) / n;
-  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
-  const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
-  const Extended centre = (psi0 + psi1) / 2.0L;
-  constexpr int kSteps = 8;
-  Extended left = 0, right = 0, bottom = 0, top = 0;
-  for (int j = 0; j <= kSteps; ++j) {
-    const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
-    const Extended gamma = cone.Psi(t) - centre;
-    for (const bool outer : {true, false}) {
-      const Extended l = cone.Length(outer, t);
-      const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
-      const bool first = j == 0 && outer;
-      left = first ? x : std::min(left, x);
-      right = first ? x : std::max(right, x);
-      bottom = first ? y : std::min(bottom, y);
-      top = first ? y : std::max(top, y);
-    }
-  }
-  return {Store(right - left), Store(top - bottom)};
 }
 
 bool Fits(const BlankSize& box, const Room& room) {

@@ -1049,6 +1049,26 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>заготовка части %1x%2 %3 (ширина x высота)</source>
         <translation>a piece blank of %1x%2 %3 (width x height)</translation>
     </message>
+    <message>
+        <source>Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую строят чертежи: %4 %3 (100 м) в каждую сторону.</source>
+        <translation>The blank of at least %1 x %2 %3 is larger than the largest the drawings make: %4 %3 (100 m) each way.</translation>
+    </message>
+    <message>
+        <source>Линий гиба во всех частях развертки не больше %1, а раскрой по листу дает %2 (курсов %3 x частей %4 x линий гиба %5).</source>
+        <translation>The parts of a pattern have at most %1 bend lines in all; the sheet fit gives %2 (%3 courses x %4 pieces x %5 bend lines).</translation>
+    </message>
+    <message>
+        <source>Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x частей %4 x линий гиба %5).</source>
+        <translation>The parts of a pattern have at most %1 bend lines in all; %2 are asked for (%3 courses x %4 pieces x %5 bend lines).</translation>
+    </message>
+    <message>
+        <source>Эксцентричный переход развертывается не больше чем в %1 частях, а на этом листе нужно не меньше %2 (курсов %3 x частей %4).</source>
+        <translation>An eccentric reducer is developed in at most %1 parts; this sheet needs at least %2 (%3 courses x %4 pieces).</translation>
+    </message>
+    <message>
+        <source>Эксцентричный переход развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4).</source>
+        <translation>An eccentric reducer is developed in at most %1 parts; %2 are asked for (%3 courses x %4 pieces).</translation>
+    </message>
 </context>
 <context>
     <name>script</name>
