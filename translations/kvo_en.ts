@@ -301,6 +301,14 @@
         <source>заготовка части</source>
         <translation>the blank of a piece</translation>
     </message>
+    <message>
+        <source>Переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %1 частях, а на этом листе нужно не меньше %2 (курсов %3 x частей %4).</source>
+        <translation>A reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %1 parts; this sheet needs at least %2 (%3 courses x %4 pieces).</translation>
+    </message>
+    <message>
+        <source>Переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4).</source>
+        <translation>A reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %1 parts; %2 are asked for (%3 courses x %4 pieces).</translation>
+    </message>
 </context>
 <context>
     <name>ekscentr</name>
@@ -1060,14 +1068,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x частей %4 x линий гиба %5).</source>
         <translation>The parts of a pattern have at most %1 bend lines in all; %2 are asked for (%3 courses x %4 pieces x %5 bend lines).</translation>
-    </message>
-    <message>
-        <source>Эксцентричный переход развертывается не больше чем в %1 частях, а на этом листе нужно не меньше %2 (курсов %3 x частей %4).</source>
-        <translation>An eccentric reducer is developed in at most %1 parts; this sheet needs at least %2 (%3 courses x %4 pieces).</translation>
-    </message>
-    <message>
-        <source>Эксцентричный переход развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4).</source>
-        <translation>An eccentric reducer is developed in at most %1 parts; %2 are asked for (%3 courses x %4 pieces).</translation>
     </message>
 </context>
 <context>
