@@ -222,10 +222,14 @@ double CourseOffset(double offset, int courses);
 BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& options,
                        const pattern::Allowances& allowances, int courses);
 
-// Throws EccentricError naming the limit when a reducer lower than
-// kFlatRisePerRun of the difference of its ends' neutral radii is split into
-// more than kMaxFlatParts parts; `fitted`: the split is a sheet fit's.
-void CheckParts(const calc::Calculation& calculation, int courses, int pieces, bool fitted);
+// The most parts (courses x pieces) the reducer is developed in:
+// kMaxFlatParts when it is lower than kFlatRisePerRun of the difference of
+// its ends' neutral radii, otherwise every split of the courses and pieces.
+int MostParts(const calc::Calculation& calculation);
+
+// Throws EccentricError naming the limit when the split has more parts than
+// MostParts. A sheet fit searches no more.
+void CheckParts(const calc::Calculation& calculation, int courses, int pieces);
 
 // The split into courses and pieces with the fewest parts whose every
 // blank (as cut with the allowances and lap strips) fits the sheet inside

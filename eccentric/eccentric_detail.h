@@ -93,6 +93,10 @@ std::vector<calc::Extended> Joints(const Cone& cone, int n);
 // not the blank either.
 BlankSize LeastBox(const Cone& cut, const std::vector<calc::Extended>& joints, int k);
 
+// The blank of piece k of n of the surface as cut: one piece is the whole
+// development, symmetric about its middle generator.
+BlankSize PieceBlank(const Cone& cut, int k, int n);
+
 // The blanks of the N pieces of the surface as cut.
 std::vector<BlankSize> BlanksOf(const Cone& cut, int pieces);
 

@@ -163,17 +163,18 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
   return cut;
 }
 
+BlankSize PieceBlank(const Cone& cut, int k, int n) {
+  if (n == 1) {
+    const Extent e = ExtentOf(cut, cut.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
+    return {Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)};
+  }
+  const PieceFrame pf = FramePiece(cut, k, n, 0.0L);
+  return {Store(pf.width), Store(pf.height)};
+}
+
 std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
   std::vector<BlankSize> blanks;
-  if (pieces == 1) {
-    const Extent e = ExtentOf(cone, cone.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
-    blanks.push_back({Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)});
-    return blanks;
-  }
-  for (int k = 0; k < pieces; ++k) {
-    const PieceFrame pf = FramePiece(cone, k, pieces, 0.0L);
-    blanks.push_back({Store(pf.width), Store(pf.height)});
-  }
+  for (int k = 0; k < pieces; ++k) blanks.push_back(PieceBlank(cone, k, pieces));
   return blanks;
 }
 
@@ -249,22 +250,22 @@ BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& opti
   return {calc::Store(width * kHair), calc::Store(height * kHair)};
 }
 
-void CheckParts(const calc::Calculation& calculation, int courses, int pieces, bool fitted) {
-  const long long parts = static_cast<long long>(courses) * pieces;
+int MostParts(const calc::Calculation& calculation) {
   const calc::Extended run =
       (static_cast<calc::Extended>(calculation.DnNeitr) - calculation.DvNeitr) / 2.0L;
-  if (parts <= kMaxFlatParts || static_cast<calc::Extended>(calculation.H) >= kFlatRisePerRun * run)
-    return;
-  using calc::text::Arg;
-  using calc::text::Tr;
-  throw EccentricError(Arg(
-      fitted ? Tr("eccentric",
-                  "Переход ниже 1/100 разности радиусов торцов по нейтральному слою "
-                  "развертывается не больше чем в %1 частях, а на этом листе нужно не меньше %2 "
-                  "(курсов %3 x частей %4).")
-             : Tr("eccentric",
-                  "Переход ниже 1/100 разности радиусов торцов по нейтральному слою "
-                  "развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4)."),
+  return static_cast<calc::Extended>(calculation.H) >= kFlatRisePerRun * run
+             ? pattern::kMaxCourses * pattern::kMaxPieces
+             : kMaxFlatParts;
+}
+
+void CheckParts(const calc::Calculation& calculation, int courses, int pieces) {
+  const long long parts = static_cast<long long>(courses) * pieces;
+  if (parts <= MostParts(calculation)) return;
+  throw EccentricError(calc::text::Arg(
+      calc::text::Tr("eccentric",
+                     "Переход ниже 1/100 разности радиусов торцов по нейтральному слою "
+                     "развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей "
+                     "%4)."),
       {std::to_string(kMaxFlatParts), std::to_string(parts), std::to_string(courses),
        std::to_string(pieces)}));
 }

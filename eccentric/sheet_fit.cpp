@@ -3,9 +3,11 @@
 // the splits that cheap bounds show cannot fit before any is developed.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "calc/display_format.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
@@ -94,8 +96,14 @@ bool LappedPieceMisses(const Cone& cut, const std::vector<Extended>& joints, int
 class EccentricSplits {
  public:
   EccentricSplits(const calc::Calculation& calculation, const Options& options,
-                  const pattern::Allowances& allowances, const Room& room)
-      : calculation_(calculation), options_(options), allowances_(allowances), room_(room) {}
+                  const pattern::Allowances& allowances, const pattern::Sheet& sheet, double margin)
+      : calculation_(calculation),
+        options_(options),
+        allowances_(allowances),
+        sheet_(sheet),
+        margin_(margin),
+        room_{Store(static_cast<Extended>(sheet.width) - 2.0L * margin),
+              Store(static_cast<Extended>(sheet.height) - 2.0L * margin)} {}
 
   // The courses' cones as cut, made once for each number of courses.
   const std::vector<Cone>& Cones(int courses) {
@@ -122,30 +130,15 @@ class EccentricSplits {
             FirstJoints(c[static_cast<size_t>(course)], split.pieces);
         if (Misses({course, 0, 0.0}, first, split)) return std::nullopt;
       }
-    std::vector<Part> rest;  // the pieces to check alone with their strips
     std::vector<std::vector<Extended>> joints;
-    for (int i = 0; i < split.courses; ++i) {
-      const Cone& cone = c[static_cast<size_t>(i)];
-      joints.push_back(Joints(cone, split.pieces));
-      std::vector<Part> parts;
-      for (int k = 0; k < split.pieces; ++k) {
-        const BlankSize box = LeastBox(cone, joints.back(), k);
-        if (!Fits(box, room_)) return std::nullopt;
-        parts.push_back({i, k, Tightness(box, room_)});
-      }
-      if (!lap) continue;
-      const auto tightest =
-          std::max_element(parts.begin(), parts.end(),
-                           [](const Part& a, const Part& b) { return a.tightness < b.tightness; });
-      if (Misses(*tightest, joints, split)) return std::nullopt;
-      parts.erase(tightest);
-      rest.insert(rest.end(), parts.begin(), parts.end());
-    }
-    if (!lap) return Plain(split);
-    std::stable_sort(rest.begin(), rest.end(),
+    std::optional<std::vector<Part>> parts = Boxes(split, joints);
+    if (!parts) return std::nullopt;
+    // The tightest first: a split that fails does so there.
+    std::stable_sort(parts->begin(), parts->end(),
                      [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
-    for (const Part& part : rest)
-      if (Misses(part, joints, split)) return std::nullopt;
+    if (!lap) return Plain(split, *parts);
+    if (Any(*parts, [&](const Part& part) { return Misses(part, joints, split); }))
+      return std::nullopt;
     return Lapped(split);
   }
 
@@ -155,6 +148,35 @@ class EccentricSplits {
     double tightness;
   };
 
+  // Whether `test` holds for any of the parts, tried side by side in their
+  // order, stopping once it does.
+  template <typename Test>
+  static bool Any(const std::vector<Part>& parts, const Test& test) {
+    std::atomic<bool> found{false};
+    calc::ParallelFor(parts.size(), [&](size_t j) {
+      if (!found.load() && test(parts[j])) found.store(true);
+    });
+    return found.load();
+  }
+
+  // Every piece's least box (joints: each course's), or none at the first
+  // that does not fit the room.
+  std::optional<std::vector<Part>> Boxes(pattern::Split split,
+                                         std::vector<std::vector<Extended>>& joints) {
+    const std::vector<Cone>& c = Cones(split.courses);
+    std::vector<Part> parts;
+    for (int i = 0; i < split.courses; ++i) {
+      const Cone& cone = c[static_cast<size_t>(i)];
+      joints.push_back(Joints(cone, split.pieces));
+      for (int k = 0; k < split.pieces; ++k) {
+        const BlankSize box = LeastBox(cone, joints.back(), k);
+        if (!Fits(box, room_)) return std::nullopt;
+        parts.push_back({i, k, Tightness(box, room_)});
+      }
+    }
+    return parts;
+  }
+
   bool Misses(const Part& part, const std::vector<std::vector<Extended>>& joints,
               pattern::Split split) {
     return LappedPieceMisses(Cones(split.courses)[static_cast<size_t>(part.course)],
@@ -162,14 +184,20 @@ class EccentricSplits {
                              room_);
   }
 
-  std::vector<pattern::PartBlank> Plain(pattern::Split split) {
-    std::vector<pattern::PartBlank> b;
-    for (int i = 0; i < split.courses; ++i) {
-      int j = 0;
-      for (const BlankSize& size :
-           BlanksOf(Cones(split.courses)[static_cast<size_t>(i)], split.pieces))
-        b.push_back({i, j++, size.width, size.height});
-    }
+  // The blanks as cut, in the order of the parts; none once one of them
+  // does not fit the sheet, as the search would find.
+  std::optional<std::vector<pattern::PartBlank>> Plain(pattern::Split split,
+                                                       const std::vector<Part>& parts) {
+    const std::vector<Cone>& c = Cones(split.courses);
+    std::vector<pattern::PartBlank> b(parts.size());
+    const bool misses = Any(parts, [&](const Part& part) {
+      const BlankSize size =
+          PieceBlank(c[static_cast<size_t>(part.course)], part.piece, split.pieces);
+      b[static_cast<size_t>(part.course * split.pieces + part.piece)] = {part.course, part.piece,
+                                                                         size.width, size.height};
+      return !pattern::FitsSheet(size.width, size.height, sheet_, margin_);
+    });
+    if (misses) return std::nullopt;
     return b;
   }
 
@@ -198,7 +226,9 @@ class EccentricSplits {
   const calc::Calculation& calculation_;
   const Options& options_;
   const pattern::Allowances& allowances_;
-  Room room_;
+  const pattern::Sheet sheet_;
+  const double margin_;
+  const Room room_;
   std::vector<std::vector<Cone>> cones_ = std::vector<std::vector<Cone>>(pattern::kMaxCourses + 1);
 };
 
@@ -229,17 +259,25 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
     fit.message = pattern::NoFitMessage(sheet, margin, courses, *least);
     return fit;
   }
-  const Room room{Store(static_cast<Extended>(sheet.width) - 2.0L * margin),
-                  Store(static_cast<Extended>(sheet.height) - 2.0L * margin)};
-  EccentricSplits splits(calculation, options, allowances, room);
-  const pattern::CourseFit found =
-      pattern::SearchSplits(courses, sheet, margin, options.gap,
-                            [&splits](pattern::Split split) { return splits(split); });
+  EccentricSplits splits(calculation, options, allowances, sheet, margin);
+  const int mostParts = MostParts(calculation);
+  const pattern::CourseFit found = pattern::SearchSplits(
+      courses, sheet, margin, options.gap,
+      [&splits](pattern::Split split) { return splits(split); }, mostParts);
   Extended area = 0.0L;
   if (found.fits)
     for (const Cone& cone : splits.Cones(found.split.courses)) area += cone.Area();
   pattern::TakeSplit(fit, found, area);
-  if (!fit.fits)
+  if (!fit.fits && mostParts == kMaxFlatParts)
+    fit.message = calc::text::Arg(
+        calc::text::Tr("eccentric",
+                       "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: переход ниже 1/100 "
+                       "разности радиусов торцов по нейтральному слою развертывается не больше чем "
+                       "в %5 частях, а при стольких частях заготовка части не ложится на лист ни "
+                       "вдоль, ни поперек."),
+        {calc::display::ShortLength(sheet.width), calc::display::ShortLength(sheet.height),
+         calc::display::Unit(), calc::display::ShortLength(margin), std::to_string(mostParts)});
+  else if (!fit.fits)
     fit.message = pattern::NoFitMessage(sheet, margin, courses,
                                         calc::text::Tr("eccentric", "заготовка части"));
   return fit;

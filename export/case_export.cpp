@@ -193,7 +193,7 @@ void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options&
       CheckLeastTilePages(least.width, least.height, *request.templatePaper);
   }
   pattern::CheckBendLinesInAll(courses, o.pieces, o.bendLines, request.sheet.has_value());
-  eccentric::CheckParts(v, courses, o.pieces, request.sheet.has_value());
+  eccentric::CheckParts(v, courses, o.pieces);
 }
 
 // The eccentric development of the request; its drawing, unless the offset

@@ -302,12 +302,12 @@
         <translation>the blank of a piece</translation>
     </message>
     <message>
-        <source>Переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %1 частях, а на этом листе нужно не меньше %2 (курсов %3 x частей %4).</source>
-        <translation>A reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %1 parts; this sheet needs at least %2 (%3 courses x %4 pieces).</translation>
-    </message>
-    <message>
         <source>Переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4).</source>
         <translation>A reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %1 parts; %2 are asked for (%3 courses x %4 pieces).</translation>
+    </message>
+    <message>
+        <source>Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %5 частях, а при стольких частях заготовка части не ложится на лист ни вдоль, ни поперек.</source>
+        <translation>A %1x%2 %3 sheet with a %4 %3 margin is too small for this pattern: a reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %5 parts, and in that many a piece blank does not fit on the sheet either way.</translation>
     </message>
 </context>
 <context>
