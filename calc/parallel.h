@@ -10,11 +10,11 @@
 
 namespace calc {
 
-// Runs task(0) .. task(count - 1), on as many threads as the processors
-// this process may run on (the caller's among them), and returns when all
-// have ended. Called from within a task, it runs its tasks in order on that
-// thread. The units of the display formats (calc::display) are the
-// caller's in every task.
+// Runs task(0) .. task(count - 1) on the processors this process may run
+// on, the calling thread among them, and returns when all have ended. A
+// task may call it again: the threads idle meanwhile take those tasks too.
+// The units of the display formats (calc::display) are the caller's in
+// every task.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& task);
 
 }  // namespace calc

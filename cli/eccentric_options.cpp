@@ -9,6 +9,7 @@
 #include "calc/extended.h"
 #include "calc/display_format.h"
 #include "calc/number_text.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
@@ -75,6 +76,12 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
 
 namespace {
 
+// Why the printed files were not made, when the plan was not built.
+std::string NotBuilt(const EccentricResult& r) {
+  return r.NoFit() ? Tr("cli", "раскрой не выполнен.")
+                   : Tr("cli", "эксцентричный переход не рассчитан.");
+}
+
 EccentricResult BuildEccentric(const calc::Development& development, const calc::FieldTexts& texts,
                                const EccentricOptions& options, const PatternOptions& pattern,
                                bool writeScript, const std::filesystem::path& folder,
@@ -86,14 +93,25 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   const exporter::PatternRequest request = RequestOf(options, pattern, print, texts);
   r.plan = exporter::PlanPattern(development, request);
   if (!r.Built()) return r;
-  WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
-                    r.writeErrors, stage);
-  if (writeScript) {
-    r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
-    stage.Add(RunFile::Script, folder, *r.scriptName,
-              script::EccentricScriptText(*r.plan.eccentric, osmode));
-    r.scriptWritten = true;  // once the stage is written
-  }
+  // The cutting files and the printed ones are composed side by side, each
+  // onto a stage of its own, kept in the order of the run's files.
+  FileStage printed;
+  calc::ParallelFor(2, [&](size_t task) {
+    if (task == 1) {
+      if (print.Wanted())
+        r.print = PrintPlan(development, texts, request, r.plan, print, NotBuilt(r), printed);
+      return;
+    }
+    WriteCuttingFiles(pattern, development, texts, request, r.plan, r.dxfWritten, r.svgWritten,
+                      r.writeErrors, stage);
+    if (writeScript) {
+      r.scriptName = script::EccentricScriptName(texts, options.offsetText, options.flat);
+      stage.Add(RunFile::Script, folder, *r.scriptName,
+                script::EccentricScriptText(*r.plan.eccentric, osmode));
+      r.scriptWritten = true;  // once the stage is written
+    }
+  });
+  stage.Append(std::move(printed));
   return r;
 }
 
@@ -115,11 +133,9 @@ EccentricResult RunEccentric(const calc::Development& development, const calc::F
     r.print->templateAsked = true;
     r.print->paper = print.paper;
     r.print->refused = r.plan.message;
-  } else if (print.Wanted()) {
+  } else if (print.Wanted() && !r.Built()) {
     r.print = PrintPlan(development, texts, RequestOf(options, pattern, print, texts), r.plan, print,
-                        r.NoFit() ? Tr("cli", "раскрой не выполнен.")
-                                  : Tr("cli", "эксцентричный переход не рассчитан."),
-                        files);
+                        NotBuilt(r), files);
   }
   if (!stage) r.notWritten = Settle(own, EccentricExitStatus(r) == kExitOk, EccentricSlots(r)).notWritten;
   return r;

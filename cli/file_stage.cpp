@@ -19,6 +19,11 @@ void FileStage::Add(RunFile file, std::filesystem::path folder, std::string name
   entries_.push_back({file, std::move(folder), std::move(name), std::move(bytes)});
 }
 
+void FileStage::Append(FileStage&& other) {
+  for (Entry& e : other.entries_) entries_.push_back(std::move(e));
+  other.entries_.clear();
+}
+
 std::vector<FileStage::Outcome> FileStage::WriteAll() {
   script::StagedFiles files;
   for (Entry& e : entries_) {

@@ -37,6 +37,8 @@ class FileStage {
   // A composed file for `folder`/`name` (the script: failures name `name`),
   // or for the path `name` when `folder` is empty ("-": standard output).
   void Add(RunFile file, std::filesystem::path folder, std::string name, std::string bytes);
+  // The files of `other`, after those added here.
+  void Append(FileStage&& other);
 
   // What became of one file.
   struct Outcome {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
@@ -35,43 +36,59 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch) {
 }
 
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
-                      const exporter::PatternRequest& request,
-                      const exporter::PlannedPattern& plan, const PrintOptions& options,
-                      const std::string& notBuilt, FileStage& stage) {
+                      const exporter::PatternRequest& request, const exporter::PlannedPattern& plan,
+                      const PrintOptions& options, const std::string& notBuilt, FileStage& stage) {
   PrintResult r;
   r.templateAsked = options.templateFile.has_value();
   r.paper = options.paper;
   const bool built = plan.status == exporter::PlannedPattern::Status::Built;
-  // Each file through the case export, as the export dialog writes it; every
-  // failure is a command error with its Russian text.
+  // Each file through the case export, as the export dialog writes it, onto
+  // a stage of its own (both are composed side by side); every failure is a
+  // command error with its Russian text.
+  struct Composed {
+    FileStage stage;
+    std::optional<exporter::TilePlan> pages;
+    std::optional<std::string> refused;
+    std::vector<std::string> errors;
+  };
+  Composed composed[2];
   const auto write = [&](exporter::FileFormat format, RunFile kind,
-                         const std::filesystem::path& file, std::optional<std::string>& written) {
+                         const std::filesystem::path& file, std::optional<std::string>& written,
+                         Composed& c) {
     try {
       if (!built) {
-        r.writeErrors.push_back(Arg(Tr("cli", "Карта раскроя не сделана: %1"), {notBuilt}));
-        return std::optional<exporter::TilePlan>();
+        c.errors.push_back(Arg(Tr("cli", "Карта раскроя не сделана: %1"), {notBuilt}));
+        return;
       }
-      exporter::ComposedFile composed = exporter::ComposeCaseFile(
-          {format, file, options.paper, {}}, development, texts, request, plan);
-      stage.Add(kind, {}, file.string(), std::move(composed.bytes));
+      exporter::ComposedFile bytes = exporter::ComposeCaseFile({format, file, options.paper, {}},
+                                                               development, texts, request, plan);
+      c.stage.Add(kind, {}, file.string(), std::move(bytes.bytes));
       written = file.string();  // once the stage is written
-      return composed.pages;
+      c.pages = std::move(bytes.pages);
     } catch (const exporter::TooManyPagesError& e) {
-      r.refused = e.Message();
+      c.refused = e.Message();
     } catch (const calc::CommandError& e) {
-      r.writeErrors.push_back(e.BoxText());
+      c.errors.push_back(e.BoxText());
     }
-    return std::optional<exporter::TilePlan>();
   };
-  if (options.templateFile) {
-    if (built)
-      r.plan = write(exporter::FileFormat::Template, RunFile::Template, *options.templateFile,
-                     r.templateWritten);
-    else
-      r.refused = Arg(Tr("cli", "Шаблон не сделан: %1"), {notBuilt});
+  calc::ParallelFor(2, [&](size_t file) {
+    if (file == 0 && options.templateFile) {
+      if (built)
+        write(exporter::FileFormat::Template, RunFile::Template, *options.templateFile,
+              r.templateWritten, composed[0]);
+      else
+        composed[0].refused = Arg(Tr("cli", "Шаблон не сделан: %1"), {notBuilt});
+    }
+    if (file == 1 && options.jobSheet)
+      write(exporter::FileFormat::JobSheet, RunFile::JobSheet, *options.jobSheet, r.jobSheetWritten,
+            composed[1]);
+  });
+  r.plan = std::move(composed[0].pages);
+  for (Composed& c : composed) {
+    if (c.refused) r.refused = c.refused;
+    r.writeErrors.insert(r.writeErrors.end(), c.errors.begin(), c.errors.end());
+    stage.Append(std::move(c.stage));
   }
-  if (options.jobSheet)
-    write(exporter::FileFormat::JobSheet, RunFile::JobSheet, *options.jobSheet, r.jobSheetWritten);
   return r;
 }
 
@@ -83,9 +100,10 @@ PrintResult RunPrint(const calc::Development& development, const calc::FieldText
   const exporter::PlannedPattern plan = pattern
                                             ? static_cast<const exporter::PlannedPattern&>(*pattern)
                                             : exporter::PlanPattern(development, request);
-  PrintResult r =
-      PrintPlan(development, texts, request, plan, options, Tr("cli", "раскрой не выполнен."), stage);
-  if (!pattern && plan.status != exporter::PlannedPattern::Status::Built) r.notPlanned = plan.message;
+  PrintResult r = PrintPlan(development, texts, request, plan, options,
+                            Tr("cli", "раскрой не выполнен."), stage);
+  if (!pattern && plan.status != exporter::PlannedPattern::Status::Built)
+    r.notPlanned = plan.message;
   return r;
 }
 

@@ -48,6 +48,11 @@ inline constexpr double kEdgeTolerance = 0.01;  // mm
 // The flattest reducer developed: its height is at least this share of the
 // difference of the ends' neutral radii.
 inline constexpr double kMinRisePerRun = 0.001;
+// Below this share the pattern angle turns within a narrow angle round the
+// ends, where every point costs a deep quadrature: such a reducer is
+// developed in at most kMaxFlatParts parts (courses x pieces).
+inline constexpr double kFlatRisePerRun = 0.01;
+inline constexpr int kMaxFlatParts = 256;
 
 // Values that no eccentric pattern can be made of; what() says which value
 // and its allowed range.
@@ -234,6 +239,15 @@ double CourseOffset(double offset, int courses);
 // Throws as Develop does for values that are no reducer.
 BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& options,
                        const pattern::Allowances& allowances, int courses);
+
+// The most parts (courses x pieces) the reducer is developed in:
+// kMaxFlatParts when it is lower than kFlatRisePerRun of the difference of
+// its ends' neutral radii, otherwise every split of the courses and pieces.
+int MostParts(const calc::Calculation& calculation);
+
+// Throws EccentricError naming the limit when the split has more parts than
+// MostParts. A sheet fit searches no more.
+void CheckParts(const calc::Calculation& calculation, int courses, int pieces);
 
 // The split into courses and pieces with the fewest parts whose every
 // blank (as cut with the allowances and lap strips) fits the sheet inside

@@ -83,6 +83,20 @@ void CheckOptions(const Options& options);
 // EccentricError when the small edge's allowance reaches the apex.
 Cone CutCone(const Cone& cone, const pattern::Allowances& allowances);
 
+// The angles t of the joints between n pieces at equal pattern angles,
+// from the seam (0) to the seam (2 pi).
+std::vector<calc::Extended> Joints(const Cone& cone, int n);
+
+// The box of a few exact points of piece k's edges (between joints[k] and
+// joints[k + 1]) in its blank's frame, stored as the blank's sizes are: it
+// lies inside the piece's blank, so a sheet that takes not the box takes
+// not the blank either.
+BlankSize LeastBox(const Cone& cut, const std::vector<calc::Extended>& joints, int k);
+
+// The blank of piece k of n of the surface as cut: one piece is the whole
+// development, symmetric about its middle generator.
+BlankSize PieceBlank(const Cone& cut, int k, int n);
+
 // The blanks of the N pieces of the surface as cut.
 std::vector<BlankSize> BlanksOf(const Cone& cut, int pieces);
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "calc/display_format.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
@@ -163,18 +163,61 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
   return cut;
 }
 
+BlankSize PieceBlank(const Cone& cut, int k, int n) {
+  if (n == 1) {
+    const Extent e = ExtentOf(cut, cut.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
+    return {Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)};
+  }
+  const PieceFrame pf = FramePiece(cut, k, n, 0.0L);
+  return {Store(pf.width), Store(pf.height)};
+}
+
 std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
   std::vector<BlankSize> blanks;
-  if (pieces == 1) {
-    const Extent e = ExtentOf(cone, cone.Theta() / 2.0L, 0.0L, kTwoPi, kNodes);
-    blanks.push_back({Store(2.0L * std::max(e.right, -e.left)), Store(e.top - e.bottom)});
-    return blanks;
-  }
-  for (int k = 0; k < pieces; ++k) {
-    const PieceFrame pf = FramePiece(cone, k, pieces, 0.0L);
-    blanks.push_back({Store(pf.width), Store(pf.height)});
-  }
+  for (int k = 0; k < pieces; ++k) blanks.push_back(PieceBlank(cone, k, pieces));
   return blanks;
+}
+
+// The angles t of the joints between n pieces at equal pattern angles,
+// from the seam (0) to the seam (2 pi).
+std::vector<Extended> Joints(const Cone& cone, int n) {
+  std::vector<Extended> t(static_cast<size_t>(n) + 1);
+  t.front() = 0.0L;
+  t.back() = kTwoPi;
+  for (int k = 1; k < n; ++k)
+    t[static_cast<size_t>(k)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(k) / n);
+  return t;
+}
+
+// The box of a few points of piece k's edges (between joints[k] and
+// joints[k + 1]), in its blank's frame: it lies inside the blank, so when
+// even the box fits the sheet neither way round, the blank does not either.
+// Far cheaper than the blank itself, it lets the fit pass over the splits
+// that cannot work. Stored as the blank's sizes are, so that the box never
+// passes a blank that rounds down onto the sheet.
+BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
+  const int n = static_cast<int>(joints.size()) - 1;
+  const Extended theta = cone.Theta();
+  const Extended psi0 = theta * static_cast<Extended>(k) / n;
+  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
+  const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
+  const Extended centre = (psi0 + psi1) / 2.0L;
+  constexpr int kSteps = 8;
+  Extended left = 0, right = 0, bottom = 0, top = 0;
+  for (int j = 0; j <= kSteps; ++j) {
+    const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
+    const Extended gamma = cone.Psi(t) - centre;
+    for (const bool outer : {true, false}) {
+      const Extended l = cone.Length(outer, t);
+      const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
+      const bool first = j == 0 && outer;
+      left = first ? x : std::min(left, x);
+      right = first ? x : std::max(right, x);
+      bottom = first ? y : std::min(bottom, y);
+      top = first ? y : std::max(top, y);
+    }
+  }
+  return {Store(right - left), Store(top - bottom)};
 }
 
 }  // namespace detail
@@ -182,45 +225,49 @@ std::vector<BlankSize> BlanksOf(const Cone& cone, int pieces) {
 BlankSize LeastDrawing(const calc::Calculation& calculation, const Options& options,
                        const pattern::Allowances& allowances, int courses) {
   using calc::Extended;
-  using detail::kTwoPi;
   detail::CheckOptions(options);
-  const int n = options.pieces;
-  Extended width = 0.0L, height = 0.0L;
-  for (int i = 0; i < courses; ++i) {
-    const Cone cut = detail::CutCone(Cone(CourseCalculation(calculation, i, courses),
+  // Every course's pieces' least boxes, the courses side by side.
+  std::vector<Extended> widths(static_cast<size_t>(courses)), heights(widths.size());
+  calc::ParallelFor(widths.size(), [&](size_t i) {
+    const int course = static_cast<int>(i);
+    const Cone cut = detail::CutCone(Cone(CourseCalculation(calculation, course, courses),
                                           CourseOffset(options.offset, courses), options.seam),
                                      allowances);
-    const Extended theta = cut.Theta();
-    Extended t0 = 0.0L;
-    for (int k = 0; k < n; ++k) {
-      const Extended psi0 = theta * static_cast<Extended>(k) / n;
-      const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
-      const Extended t1 = k + 1 == n ? kTwoPi : cut.InversePsi(psi1);
-      // The ends of both cuts in the piece's frame, its middle generator
-      // along +Y.
-      Extended left = 0, right = 0, bottom = 0, top = 0;
-      bool first = true;
-      for (const auto& [t, psi] : {std::pair{t0, psi0}, std::pair{t1, psi1}}) {
-        const Extended gamma = psi - (psi0 + psi1) / 2.0L;
-        for (const bool outer : {true, false}) {
-          const Extended l = cut.Length(outer, t);
-          const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
-          left = first ? x : std::min(left, x);
-          right = first ? x : std::max(right, x);
-          bottom = first ? y : std::min(bottom, y);
-          top = first ? y : std::max(top, y);
-          first = false;
-        }
-      }
-      width += right - left;
-      height = std::max(height, top - bottom);
-      t0 = t1;
+    const std::vector<Extended> joints = detail::Joints(cut, options.pieces);
+    for (int k = 0; k < options.pieces; ++k) {
+      const BlankSize box = detail::LeastBox(cut, joints, k);
+      widths[i] += box.width;
+      heights[i] = std::max(heights[i], static_cast<Extended>(box.height));
     }
+  });
+  Extended width = static_cast<Extended>(courses * options.pieces - 1) * options.gap, height = 0;
+  for (size_t i = 0; i < widths.size(); ++i) {
+    width += widths[i];
+    height = std::max(height, heights[i]);
   }
-  width += static_cast<Extended>(courses * n - 1) * options.gap;
   // A hair under, so that rounding never makes it more than the drawing.
   constexpr Extended kHair = 1.0L - 1.0e-9L;
   return {calc::Store(width * kHair), calc::Store(height * kHair)};
+}
+
+int MostParts(const calc::Calculation& calculation) {
+  const calc::Extended run =
+      (static_cast<calc::Extended>(calculation.DnNeitr) - calculation.DvNeitr) / 2.0L;
+  return static_cast<calc::Extended>(calculation.H) >= kFlatRisePerRun * run
+             ? pattern::kMaxCourses * pattern::kMaxPieces
+             : kMaxFlatParts;
+}
+
+void CheckParts(const calc::Calculation& calculation, int courses, int pieces) {
+  const long long parts = static_cast<long long>(courses) * pieces;
+  if (parts <= MostParts(calculation)) return;
+  throw EccentricError(calc::text::Arg(
+      calc::text::Tr("eccentric",
+                     "Переход ниже 1/100 разности радиусов торцов по нейтральному слою "
+                     "развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей "
+                     "%4)."),
+      {std::to_string(kMaxFlatParts), std::to_string(parts), std::to_string(courses),
+       std::to_string(pieces)}));
 }
 
 }  // namespace eccentric

@@ -3,9 +3,11 @@
 // the splits that cheap bounds show cannot fit before any is developed.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "calc/display_format.h"
+#include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
@@ -24,54 +26,12 @@ struct Room {
   double width = 0, height = 0;
 };
 
-// The angles t of the joints between n pieces at equal pattern angles,
-// from the seam (0) to the seam (2 pi).
-std::vector<Extended> Joints(const Cone& cone, int n) {
-  std::vector<Extended> t(static_cast<size_t>(n) + 1);
-  t.front() = 0.0L;
-  t.back() = kTwoPi;
-  for (int k = 1; k < n; ++k)
-    t[static_cast<size_t>(k)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(k) / n);
-  return t;
-}
-
 // The same for the first piece only; the later joints are left at 2 pi.
 std::vector<Extended> FirstJoints(const Cone& cone, int n) {
   std::vector<Extended> t(static_cast<size_t>(n) + 1, kTwoPi);
   t.front() = 0.0L;
   if (n > 1) t[1] = cone.InversePsi(cone.Theta() * static_cast<Extended>(1) / n);
   return t;
-}
-
-// The box of a few points of piece k's edges (between joints[k] and
-// joints[k + 1]), in its blank's frame: it lies inside the blank, so when
-// even the box fits the sheet neither way round, the blank does not either.
-// Far cheaper than the blank itself, it lets the fit pass over the splits
-// that cannot work. Stored as the blank's sizes are, so that the box never
-// passes a blank that rounds down onto the sheet.
-BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
-  const int n = static_cast<int>(joints.size()) - 1;
-  const Extended theta = cone.Theta();
-  const Extended psi0 = theta * static_cast<Extended>(k) / n;
-  const Extended psi1 = theta * static_cast<Extended>(k + 1) / n;
-  const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
-  const Extended centre = (psi0 + psi1) / 2.0L;
-  constexpr int kSteps = 8;
-  Extended left = 0, right = 0, bottom = 0, top = 0;
-  for (int j = 0; j <= kSteps; ++j) {
-    const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
-    const Extended gamma = cone.Psi(t) - centre;
-    for (const bool outer : {true, false}) {
-      const Extended l = cone.Length(outer, t);
-      const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
-      const bool first = j == 0 && outer;
-      left = first ? x : std::min(left, x);
-      right = first ? x : std::max(right, x);
-      bottom = first ? y : std::min(bottom, y);
-      top = first ? y : std::max(top, y);
-    }
-  }
-  return {Store(right - left), Store(top - bottom)};
 }
 
 bool Fits(const BlankSize& box, const Room& room) {
@@ -137,8 +97,14 @@ bool LappedPieceMisses(const Cone& cut, const std::vector<Extended>& joints, int
 class EccentricSplits {
  public:
   EccentricSplits(const calc::Calculation& calculation, const Options& options,
-                  const pattern::Allowances& allowances, const Room& room)
-      : calculation_(calculation), options_(options), allowances_(allowances), room_(room) {}
+                  const pattern::Allowances& allowances, const pattern::Sheet& sheet, double margin)
+      : calculation_(calculation),
+        options_(options),
+        allowances_(allowances),
+        sheet_(sheet),
+        margin_(margin),
+        room_{Store(static_cast<Extended>(sheet.width) - 2.0L * margin),
+              Store(static_cast<Extended>(sheet.height) - 2.0L * margin)} {}
 
   // The courses' cones as cut, made once for each number of courses.
   const std::vector<Cone>& Cones(int courses) {
@@ -165,30 +131,15 @@ class EccentricSplits {
             FirstJoints(c[static_cast<size_t>(course)], split.pieces);
         if (Misses({course, 0, 0.0}, first, split)) return std::nullopt;
       }
-    std::vector<Part> rest;  // the pieces to check alone with their strips
     std::vector<std::vector<Extended>> joints;
-    for (int i = 0; i < split.courses; ++i) {
-      const Cone& cone = c[static_cast<size_t>(i)];
-      joints.push_back(Joints(cone, split.pieces));
-      std::vector<Part> parts;
-      for (int k = 0; k < split.pieces; ++k) {
-        const BlankSize box = LeastBox(cone, joints.back(), k);
-        if (!Fits(box, room_)) return std::nullopt;
-        parts.push_back({i, k, Tightness(box, room_)});
-      }
-      if (!lap) continue;
-      const auto tightest =
-          std::max_element(parts.begin(), parts.end(),
-                           [](const Part& a, const Part& b) { return a.tightness < b.tightness; });
-      if (Misses(*tightest, joints, split)) return std::nullopt;
-      parts.erase(tightest);
-      rest.insert(rest.end(), parts.begin(), parts.end());
-    }
-    if (!lap) return Plain(split);
-    std::stable_sort(rest.begin(), rest.end(),
+    std::optional<std::vector<Part>> parts = Boxes(split, joints);
+    if (!parts) return std::nullopt;
+    // The tightest first: a split that fails does so there.
+    std::stable_sort(parts->begin(), parts->end(),
                      [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
-    for (const Part& part : rest)
-      if (Misses(part, joints, split)) return std::nullopt;
+    if (!lap) return Plain(split, *parts);
+    if (Any(*parts, [&](const Part& part) { return Misses(part, joints, split); }))
+      return std::nullopt;
     return Lapped(split);
   }
 
@@ -198,6 +149,35 @@ class EccentricSplits {
     double tightness;
   };
 
+  // Whether `test` holds for any of the parts, tried side by side in their
+  // order, stopping once it does.
+  template <typename Test>
+  static bool Any(const std::vector<Part>& parts, const Test& test) {
+    std::atomic<bool> found{false};
+    calc::ParallelFor(parts.size(), [&](size_t j) {
+      if (!found.load() && test(parts[j])) found.store(true);
+    });
+    return found.load();
+  }
+
+  // Every piece's least box (joints: each course's), or none at the first
+  // that does not fit the room.
+  std::optional<std::vector<Part>> Boxes(pattern::Split split,
+                                         std::vector<std::vector<Extended>>& joints) {
+    const std::vector<Cone>& c = Cones(split.courses);
+    std::vector<Part> parts;
+    for (int i = 0; i < split.courses; ++i) {
+      const Cone& cone = c[static_cast<size_t>(i)];
+      joints.push_back(Joints(cone, split.pieces));
+      for (int k = 0; k < split.pieces; ++k) {
+        const BlankSize box = LeastBox(cone, joints.back(), k);
+        if (!Fits(box, room_)) return std::nullopt;
+        parts.push_back({i, k, Tightness(box, room_)});
+      }
+    }
+    return parts;
+  }
+
   bool Misses(const Part& part, const std::vector<std::vector<Extended>>& joints,
               pattern::Split split) {
     return LappedPieceMisses(Cones(split.courses)[static_cast<size_t>(part.course)],
@@ -205,14 +185,20 @@ class EccentricSplits {
                              room_);
   }
 
-  std::vector<pattern::PartBlank> Plain(pattern::Split split) {
-    std::vector<pattern::PartBlank> b;
-    for (int i = 0; i < split.courses; ++i) {
-      int j = 0;
-      for (const BlankSize& size :
-           BlanksOf(Cones(split.courses)[static_cast<size_t>(i)], split.pieces))
-        b.push_back({i, j++, size.width, size.height});
-    }
+  // The blanks as cut, in the order of the parts; none once one of them
+  // does not fit the sheet, as the search would find.
+  std::optional<std::vector<pattern::PartBlank>> Plain(pattern::Split split,
+                                                       const std::vector<Part>& parts) {
+    const std::vector<Cone>& c = Cones(split.courses);
+    std::vector<pattern::PartBlank> b(parts.size());
+    const bool misses = Any(parts, [&](const Part& part) {
+      const BlankSize size =
+          PieceBlank(c[static_cast<size_t>(part.course)], part.piece, split.pieces);
+      b[static_cast<size_t>(part.course * split.pieces + part.piece)] = {part.course, part.piece,
+                                                                         size.width, size.height};
+      return !pattern::FitsSheet(size.width, size.height, sheet_, margin_);
+    });
+    if (misses) return std::nullopt;
     return b;
   }
 
@@ -241,7 +227,9 @@ class EccentricSplits {
   const calc::Calculation& calculation_;
   const Options& options_;
   const pattern::Allowances& allowances_;
-  Room room_;
+  const pattern::Sheet sheet_;
+  const double margin_;
+  const Room room_;
   std::vector<std::vector<Cone>> cones_ = std::vector<std::vector<Cone>>(pattern::kMaxCourses + 1);
 };
 
@@ -272,17 +260,25 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
     fit.message = pattern::NoFitMessage(sheet, margin, courses, *least);
     return fit;
   }
-  const Room room{Store(static_cast<Extended>(sheet.width) - 2.0L * margin),
-                  Store(static_cast<Extended>(sheet.height) - 2.0L * margin)};
-  EccentricSplits splits(calculation, options, allowances, room);
-  const pattern::CourseFit found =
-      pattern::SearchSplits(courses, sheet, margin, options.gap,
-                            [&splits](pattern::Split split) { return splits(split); });
+  EccentricSplits splits(calculation, options, allowances, sheet, margin);
+  const int mostParts = MostParts(calculation);
+  const pattern::CourseFit found = pattern::SearchSplits(
+      courses, sheet, margin, options.gap,
+      [&splits](pattern::Split split) { return splits(split); }, mostParts);
   Extended area = 0.0L;
   if (found.fits)
     for (const Cone& cone : splits.Cones(found.split.courses)) area += cone.Area();
   pattern::TakeSplit(fit, found, area);
-  if (!fit.fits)
+  if (!fit.fits && mostParts == kMaxFlatParts)
+    fit.message = calc::text::Arg(
+        calc::text::Tr("eccentric",
+                       "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: переход ниже 1/100 "
+                       "разности радиусов торцов по нейтральному слою развертывается не больше чем "
+                       "в %5 частях, а при стольких частях заготовка части не ложится на лист ни "
+                       "вдоль, ни поперек."),
+        {calc::display::ShortLength(sheet.width), calc::display::ShortLength(sheet.height),
+         calc::display::Unit(), calc::display::ShortLength(margin), std::to_string(mostParts)});
+  else if (!fit.fits)
     fit.message = pattern::NoFitMessage(sheet, margin, courses,
                                         calc::text::Tr("eccentric", "заготовка части"));
   return fit;

@@ -83,8 +83,8 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     options.pieces = plan.fit->pieces;
     courses = plan.fit->courses;
   }
-  pattern::CheckSplitLimits(courses, options.pieces, options.bendLines, false,
-                            request.sheet.has_value());
+  pattern::CheckBendLinesInAll(courses, options.pieces, options.bendLines,
+                              request.sheet.has_value());
   // The pieces as cut, course by course: the edge allowances lengthen
   // every generator, so the arcs' radii grow by the large edge's and
   // shrink by the small edge's.
@@ -194,7 +194,8 @@ void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options&
     if (request.templatePaper && o.offset != 0.0)
       CheckLeastTilePages(least.width, least.height, *request.templatePaper);
   }
-  pattern::CheckSplitLimits(courses, o.pieces, o.bendLines, true, request.sheet.has_value());
+  pattern::CheckBendLinesInAll(courses, o.pieces, o.bendLines, request.sheet.has_value());
+  eccentric::CheckParts(v, courses, o.pieces);
 }
 
 // The eccentric development of the request; its drawing, unless the offset

@@ -225,31 +225,20 @@ Development AsCut(const Development& d, const Allowances& a) {
   return cut;
 }
 
-void CheckSplitLimits(int courses, int pieces, int bendLines, bool eccentric, bool fitted) {
+void CheckBendLinesInAll(int courses, int pieces, int bendLines, bool fitted) {
+  const long long lines = static_cast<long long>(courses) * pieces * bendLines;
+  if (lines <= kMaxBendLinesInAll) return;
   using calc::text::Arg;
   using calc::text::Tr;
-  const long long parts = static_cast<long long>(courses) * pieces;
-  const long long lines = parts * bendLines;
-  if (lines > kMaxBendLinesInAll)
-    throw PatternError(Arg(
-        fitted ? Tr("pattern",
-                    "Линий гиба во всех частях развертки не больше %1, а раскрой по листу дает %2 "
-                    "(курсов %3 x частей %4 x линий гиба %5).")
-               : Tr("pattern",
-                    "Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x "
-                    "частей %4 x линий гиба %5)."),
-        {std::to_string(kMaxBendLinesInAll), std::to_string(lines), std::to_string(courses),
-         std::to_string(pieces), std::to_string(bendLines)}));
-  if (eccentric && parts > kMaxEccentricParts)
-    throw PatternError(Arg(
-        fitted ? Tr("pattern",
-                    "Эксцентричный переход развертывается не больше чем в %1 частях, а на этом "
-                    "листе нужно не меньше %2 (курсов %3 x частей %4).")
-               : Tr("pattern",
-                    "Эксцентричный переход развертывается не больше чем в %1 частях, а задано %2 "
-                    "(курсов %3 x частей %4)."),
-        {std::to_string(kMaxEccentricParts), std::to_string(parts), std::to_string(courses),
-         std::to_string(pieces)}));
+  throw PatternError(Arg(
+      fitted ? Tr("pattern",
+                  "Линий гиба во всех частях развертки не больше %1, а раскрой по листу дает %2 "
+                  "(курсов %3 x частей %4 x линий гиба %5).")
+             : Tr("pattern",
+                  "Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x "
+                  "частей %4 x линий гиба %5)."),
+      {std::to_string(kMaxBendLinesInAll), std::to_string(lines), std::to_string(courses),
+       std::to_string(pieces), std::to_string(bendLines)}));
 }
 
 }  // namespace pattern

@@ -28,11 +28,10 @@ inline constexpr int kMinBendLines = 0;
 inline constexpr int kMaxBendLines = 360;
 inline constexpr double kDefaultGap = 10.0;  // mm between neighbouring blanks
 
-// A reducer's parts together, whatever its courses and pieces: the bend
-// lines of them all, and the parts of an eccentric reducer, each of which is
-// developed exactly on its own. Beyond these no run ends within seconds.
+// The bend lines of all a reducer's parts together, whatever its courses
+// and pieces: the most one course takes. More make files of hundreds of
+// megabytes that no run writes within seconds.
 inline constexpr int kMaxBendLinesInAll = kMaxPieces * kMaxBendLines;
-inline constexpr int kMaxEccentricParts = 256;
 
 // The eccentric reducer's options that its readers share with the ones
 // above: offsets from 0 to kMaxOffsetPerDn * Dn, the station table's steps.
@@ -54,9 +53,8 @@ class PatternError : public std::invalid_argument {
 
 // Throws PatternError naming the limit when the split into `courses` x
 // `pieces` parts with `bendLines` each has more bend lines than
-// kMaxBendLinesInAll or, for the eccentric reducer, more parts than
-// kMaxEccentricParts; `fitted`: the split is the one a sheet fit found.
-void CheckSplitLimits(int courses, int pieces, int bendLines, bool eccentric, bool fitted);
+// kMaxBendLinesInAll; `fitted`: the split is the one a sheet fit found.
+void CheckBendLinesInAll(int courses, int pieces, int bendLines, bool fitted);
 
 // The stored values of a complete development: radii of the large and the
 // small arc and half the sector angle.

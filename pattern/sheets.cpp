@@ -141,11 +141,11 @@ std::optional<Packing> PackBlanks(const std::vector<PartBlank>& blanks, const Sh
 }
 
 CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double margin, double gap,
-                       const SplitBlanks& blanks) {
+                       const SplitBlanks& blanks, int mostParts) {
   const int fewest = courses ? *courses : kMinCourses;
   const int most = courses ? *courses : kMaxCourses;
   CourseFit best;
-  for (int parts = 1; parts <= most * kMaxPieces; ++parts) {
+  for (int parts = 1; parts <= std::min(most * kMaxPieces, mostParts); ++parts) {
     for (int k = fewest; k <= most; ++k) {
       if (parts % k != 0 || parts / k > kMaxPieces) continue;
       const Split split{k, parts / k};

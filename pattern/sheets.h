@@ -93,12 +93,13 @@ struct CourseFit {
 };
 
 // The split with the fewest parts (courses x pieces, courses 1..kMaxCourses
-// or only `courses` when given, pieces 1..kMaxPieces) whose blanks all fit
-// the sheet; among equal numbers of parts the one on the fewest sheets,
-// then the fewer courses. The parts' total area does not change with the
-// split, so fewer sheets is also the higher use of material.
+// or only `courses` when given, pieces 1..kMaxPieces, at most `mostParts`
+// parts) whose blanks all fit the sheet; among equal numbers of parts the
+// one on the fewest sheets, then the fewer courses. The parts' total area
+// does not change with the split, so fewer sheets is also the higher use of
+// material.
 CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double margin, double gap,
-                       const SplitBlanks& blanks);
+                       const SplitBlanks& blanks, int mostParts = kMaxCourses * kMaxPieces);
 
 // The least a part's blank can measure across and along (its middle
 // generator upright) over every split the search may try: across, the chord

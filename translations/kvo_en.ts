@@ -313,6 +313,14 @@
         <source>заготовка части</source>
         <translation>the blank of a piece</translation>
     </message>
+    <message>
+        <source>Переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей %4).</source>
+        <translation>A reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %1 parts; %2 are asked for (%3 courses x %4 pieces).</translation>
+    </message>
+    <message>
+        <source>Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: переход ниже 1/100 разности радиусов торцов по нейтральному слою развертывается не больше чем в %5 частях, а при стольких частях заготовка части не ложится на лист ни вдоль, ни поперек.</source>
+        <translation>A %1x%2 %3 sheet with a %4 %3 margin is too small for this pattern: a reducer lower than 1/100 of the difference of its ends&apos; neutral radii is developed in at most %5 parts, and in that many a piece blank does not fit on the sheet either way.</translation>
+    </message>
 </context>
 <context>
     <name>ekscentr</name>
@@ -1060,6 +1068,18 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>заготовка части %1x%2 %3 (ширина x высота)</source>
         <translation>a piece blank of %1x%2 %3 (width x height)</translation>
+    </message>
+    <message>
+        <source>Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую строят чертежи: %4 %3 (100 м) в каждую сторону.</source>
+        <translation>The blank of at least %1 x %2 %3 is larger than the largest the drawings make: %4 %3 (100 m) each way.</translation>
+    </message>
+    <message>
+        <source>Линий гиба во всех частях развертки не больше %1, а раскрой по листу дает %2 (курсов %3 x частей %4 x линий гиба %5).</source>
+        <translation>The parts of a pattern have at most %1 bend lines in all; the sheet fit gives %2 (%3 courses x %4 pieces x %5 bend lines).</translation>
+    </message>
+    <message>
+        <source>Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x частей %4 x линий гиба %5).</source>
+        <translation>The parts of a pattern have at most %1 bend lines in all; %2 are asked for (%3 courses x %4 pieces x %5 bend lines).</translation>
     </message>
 </context>
 <context>
