@@ -8,7 +8,11 @@ Each row is the best of ROUNDS runs (default 3). The inputs sit at the
 limits: 64 pieces, 360 bend lines a piece, 3600 stations, the flattest
 eccentric reducer (height 1/1000 of the radii's difference), offsets of
 10 Dn, drawings near 100 m, templates near 250 pages, sheet fits that search
-every split. A row over 2 s is marked SLOW."""
+every split, lapped sheet fits, and the inputs just inside the limits of
+the bend lines of all parts (23040) and of the parts of a reducer lower than
+1/100 of its radii's difference (256), and the refusals just beyond them. A
+row over 5 s is marked SLOW. Run it on two cores as the README measures:
+taskset -c 0,1 bench/worst_cases.py."""
 import os
 import resource
 import shutil
@@ -64,6 +68,49 @@ ROWS = [
      ["--flat", "--fit-sheet", "60x60", "10", "1000", "3000", "2500"]),
     ("concentric, courses and pieces searched (60 x 60), cutting plan DXF",
      ["--fit-sheet", "60x60", "--dxf", "p.dxf", "10", "1000", "3000", "2500"]),
+    ("concentric 16 courses x 64 x 22, all files",
+     ["--courses", "16", "--pieces", "64", "--bend-lines", "22", "--json", "--scr", "--dxf",
+      "p.dxf", "--svg", "p.svg", "--template", "t.pdf", "--job-sheet", "j.pdf",
+      "0.5", "200", "400", "300"]),
+    ("eccentric offset 60, 16 courses x 64 x 22, 3600 stations, all files",
+     ["--courses", "16", "--pieces", "64", "--bend-lines", "22", "--json", "--scr", "--offset",
+      "60", "--stations", "3600", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf",
+      "--job-sheet", "j.pdf", "0.5", "200", "400", "300"]),
+] + [
+    (f"eccentric flattest, 3 m, {c} x {p} x {b}, 3600 stations, all files, template A3",
+     ["--flat", "--courses", c, "--pieces", p, "--bend-lines", b, "--json", "--scr",
+      "--stations", "3600", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf",
+      "--paper", "A3", "--job-sheet", "j.pdf", "1", "100", "3000", "2"])
+    for c, p, b in [("1", "64", "360"), ("2", "64", "180"), ("4", "64", "90"),
+                    ("16", "16", "90")]
+] + [
+    ("eccentric 1/99 of the radii, 16 x 64 x 22, 3600 stations, all files, template A3",
+     ["--flat", "--courses", "16", "--pieces", "64", "--bend-lines", "22", "--json", "--scr",
+      "--stations", "3600", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf",
+      "--paper", "A3", "--job-sheet", "j.pdf", "1", "100", "3000", "14.65"]),
+    ("eccentric flat, lapped sheet fit refused (250 x 3000, lap 100, small 500)",
+     ["--flat", "--lap", "100", "--allowance-small", "500", "--fit-sheet", "250x3000",
+      "10", "1000", "3000", "2500"]),
+    ("eccentric flat, lapped sheet fit (300 x 1500, lap 100, small 500)",
+     ["--flat", "--lap", "100", "--allowance-small", "500", "--fit-sheet", "300x1500",
+      "10", "1000", "3000", "2500"]),
+    ("eccentric, strip refused in every split (lap 100, 3000 x 3000)",
+     ["--offset", "10", "--lap", "100", "--fit-sheet", "3000x3000", "1", "100", "1000", "100"]),
+    ("eccentric flattest, sheet fit within 256 parts (1000 x 1000)",
+     ["--flat", "--fit-sheet", "1000x1000", "1", "100", "3000", "2"]),
+    ("eccentric flattest, sheet fit refused within 256 parts (400 x 400)",
+     ["--flat", "--fit-sheet", "400x400", "1", "100", "3000", "2"]),
+    ("refused: 16 x 64 x 360 flattest, 437 m drawing",
+     ["--flat", "--courses", "16", "--pieces", "64", "--bend-lines", "360", "--dxf", "p.dxf",
+      "0.1", "100", "25000", "12.5"]),
+    ("refused: flat 12 x 64 x 360, template of 313 pages",
+     ["--flat", "--courses", "12", "--pieces", "64", "--bend-lines", "360", "--template",
+      "t.pdf", "10", "1000", "3000", "2500"]),
+    ("refused: 16 x 64 x 360 bend lines in all",
+     ["--courses", "16", "--pieces", "64", "--bend-lines", "360", "--offset", "60",
+      "--dxf", "p.dxf", "0.5", "200", "400", "300"]),
+    ("refused: flattest in 1024 parts",
+     ["--flat", "--courses", "16", "--pieces", "64", "--dxf", "p.dxf", "1", "100", "3000", "2"]),
 ]
 
 
@@ -81,14 +128,14 @@ def main():
     folder = tempfile.mkdtemp()
     try:
         plain = None
-        print(f"{'input':<62} {'time s':>7} {'x plain':>8} {'MB':>5} exit")
+        print(f"{'input':<78} {'time s':>7} {'x plain':>8} {'MB':>5} exit")
         worst = 0.0
         for name, args in ROWS:
             best, peak, status, err = min(run(args, folder) for _ in range(ROUNDS))
             plain = plain or best
             worst = max(worst, best)
-            mark = "  SLOW" if best > 2.0 else ""
-            print(f"{name:<62} {best:7.3f} {best / plain:8.1f} {peak / 1024:5.0f} {status:>4}{mark}")
+            mark = "  SLOW" if best > 5.0 else ""
+            print(f"{name:<78} {best:7.3f} {best / plain:8.1f} {peak / 1024:5.0f} {status:>4}{mark}")
             if status not in (0, 1, 3, 5):
                 print("   ", err.strip().splitlines()[-1] if err.strip() else "")
         print(f"worst {worst:.3f} s; peak memory is the largest of any run so far")

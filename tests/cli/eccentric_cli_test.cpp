@@ -458,3 +458,63 @@ TEST_F(EccentricCli, UnmakeableCasesAreRefusedInRussian) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs that took seconds to minutes before they were refused, or were
+// accepted only after minutes: each is now refused (or fitted) from a bound
+// before the work, with the exit status and the words of the refusal, and
+// nothing is written.
+TEST_F(EccentricCli, RefusalsComeFromBoundsBeforeTheWork) {
+  struct Refused {
+    std::vector<std::string> args;
+    int status;
+    std::vector<const char*> says;
+  };
+  const Refused cases[] = {
+      {{"--flat", "--courses", "16", "--pieces", "64", "--bend-lines", "360", "--dxf", "e.dxf",
+        "0.1", "100", "25000", "12.5"},
+       3,
+       {"Заготовка (не меньше 4",
+        "больше наибольшей, которую строят чертежи: 100000.00 мм (100 м)"}},
+      {{"--flat", "--courses", "12", "--pieces", "64", "--bend-lines", "360", "--template", "t.pdf",
+        "--dxf", "e.dxf", "10", "1000", "3000", "2500"},
+       5,
+       {"Шаблон не записан: Шаблон 1:1 на бумаге A4 занял бы не менее 313 листов"}},
+      {{"--offset", "60", "--courses", "16", "--pieces", "64", "--bend-lines", "360", "--dxf",
+        "e.dxf", "0.5", "200", "400", "300"},
+       3,
+       {"Линий гиба во всех частях развертки не больше 23040, а задано 368640 (курсов 16 x частей "
+        "64 x линий гиба 360)"}},
+      {{"--flat", "--courses", "16", "--pieces", "64", "--dxf", "e.dxf", "1", "100", "3000", "2"},
+       3,
+       {"развертывается не больше чем в 256 частях, а задано 1024 (курсов 16 x частей 64)"}},
+      {{"--flat", "--lap", "100", "--allowance-small", "500", "--fit-sheet", "250x3000", "--dxf",
+        "e.dxf", "10", "1000", "3000", "2500"},
+       1,
+       {"Лист 250x3000 мм с полем 10 мм мал для этой развертки"}},
+      {{"--flat", "--fit-sheet", "400x400", "--dxf", "e.dxf", "1", "100", "3000", "2"},
+       1,
+       {"развертывается не больше чем в 256 частях, а при стольких частях заготовка части не "
+        "ложится на лист"}},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.args[c.args.size() - 1] + " " + c.args[1] + " " + c.args[2]);
+    const Finished f = Run(c.args);
+    EXPECT_EQ(f.status, c.status) << f.err;
+    for (const char* words : c.says) EXPECT_NE(f.err.find(words), std::string::npos) << f.err;
+    EXPECT_FALSE(fs::exists(work_ / "e.dxf"));
+    EXPECT_FALSE(fs::exists(work_ / "t.pdf"));
+  }
+  // The template refused before the work, in the JSON too.
+  const Finished json = Run({"--json", "--flat", "--courses", "12", "--pieces", "64", "--template",
+                             "t.pdf", "10", "1000", "3000", "2500"});
+  EXPECT_EQ(json.status, 5) << json.err;
+  const Json j = Json::parse(json.out);
+  EXPECT_EQ(j["template"]["fits"], false);
+  EXPECT_NE(j["template"]["message"].get<std::string>().find("не менее 313 листов"),
+            std::string::npos)
+      << j["template"];
+}
+
+}  // namespace

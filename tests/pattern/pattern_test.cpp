@@ -345,3 +345,39 @@ TEST(Outline, AnglesAreTurnedIntoTheirHalfOpenRange) {
         << static_cast<double>(c.angle) << " into [" << static_cast<double>(c.low) << ", "
         << static_cast<double>(c.high) << ")";
 }
+
+namespace {
+
+// The bend lines of all parts: up to the most one course takes, however the
+// courses and pieces share them; beyond, refused with the numbers, as asked
+// or as a sheet fit found them.
+TEST(BendLinesInAll, UpToOneCoursesMostAndRefusedBeyond) {
+  struct Split {
+    int courses, pieces, bendLines;
+    bool refused;
+  };
+  const Split splits[] = {{1, 64, 360, false}, {16, 64, 22, false}, {16, 4, 360, false},
+                          {64, 1, 360, false}, {1, 1, 0, false},    {2, 64, 181, true},
+                          {16, 64, 23, true},  {16, 64, 360, true}};
+  for (const Split& s : splits) {
+    SCOPED_TRACE(std::to_string(s.courses) + " x " + std::to_string(s.pieces) + " x " +
+                 std::to_string(s.bendLines));
+    for (const bool fitted : {false, true}) {
+      try {
+        pattern::CheckBendLinesInAll(s.courses, s.pieces, s.bendLines, fitted);
+        EXPECT_FALSE(s.refused);
+      } catch (const pattern::PatternError& e) {
+        EXPECT_TRUE(s.refused);
+        const std::string message = e.what();
+        const long long lines = static_cast<long long>(s.courses) * s.pieces * s.bendLines;
+        EXPECT_NE(message.find("не больше 23040"), std::string::npos) << message;
+        EXPECT_NE(message.find(std::to_string(lines) + " (курсов " + std::to_string(s.courses)),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("раскрой по листу") != std::string::npos, fitted) << message;
+      }
+    }
+  }
+}
+
+}  // namespace
