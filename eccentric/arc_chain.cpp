@@ -108,9 +108,33 @@ std::vector<EdgeElement> ChainFitter::Fit(Extended t0, Extended t1, Point first,
 
 // A biarc from p (tangent tp) to q (tangent tq); splits [t0, t1] until the
 // curve stays within the fitting tolerance of it.
-void ChainFitter::Segment(std::vector<EdgeElement>& chain, Extended t0, Point p, Vec tp,
-                          Extended t1, Point q, Vec tq, int depth) {
-  const EdgeElement first = Biarc(p, tp, q, tq, 0), second = Biarc(p, tp, q, tq, 1);
+EdgeElement ChainFitter::LastElement(Extended t0, Extended t1, Point first, Point last,
+                                     bool& close) const {
+  // Fit's last equal part, from the stored point where the one before ends.
+  const int parts =
+      std::max(2, static_cast<int>(std::ceil(kInitialSegments * (t1 - t0) / kTwoPi - 1.0e-9L)));
+  Extended a = t0 + (t1 - t0) * static_cast<Extended>(parts - 1) / parts;
+  const Vec start = At(a);
+  Point p = parts > 1 ? StorePoint(start.x, start.y) : first;
+  Vec tp = TangentAt(a);
+  const Vec tq = TangentAt(t1);
+  // Segment's right halves down to the one it keeps.
+  for (int depth = 0;; ++depth) {
+    const EdgeElement head = Biarc(p, tp, last, tq, 0), tail = Biarc(p, tp, last, tq, 1);
+    const Extended worst = Worst(a, t1, head, tail);
+    if (worst <= kFitTolerance || depth >= kMaxFitDepth) {
+      close = worst <= kFitTolerance;
+      return tail;
+    }
+    a = (a + t1) / 2.0L;
+    const Vec m = At(a);
+    p = StorePoint(m.x, m.y);
+    tp = TangentAt(a);
+  }
+}
+
+Extended ChainFitter::Worst(Extended t0, Extended t1, const EdgeElement& first,
+                            const EdgeElement& second) const {
   Extended worst = 0.0L;
   for (int s = 1; s <= kSamplesPerSegment; ++s) {
     const Extended t =
@@ -119,6 +143,13 @@ void ChainFitter::Segment(std::vector<EdgeElement>& chain, Extended t0, Point p,
     worst = std::max(worst, std::min(DistanceToElement(x, first), DistanceToElement(x, second)));
   }
   calc::CheckFinite(worst);
+  return worst;
+}
+
+void ChainFitter::Segment(std::vector<EdgeElement>& chain, Extended t0, Point p, Vec tp,
+                          Extended t1, Point q, Vec tq, int depth) {
+  const EdgeElement first = Biarc(p, tp, q, tq, 0), second = Biarc(p, tp, q, tq, 1);
+  const Extended worst = Worst(t0, t1, first, second);
   if (worst <= kFitTolerance || depth >= kMaxFitDepth || --budget_ <= 0) {
     deviation_ = std::max(deviation_, worst);
     chain.push_back(first);

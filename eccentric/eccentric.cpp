@@ -280,27 +280,35 @@ Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Optio
 
 // The piece as the writers draw it: its outline closed on its cuts, its
 // bend lines, axis, marks and label.
-pattern::DrawnPiece DrawnOf(const Piece& piece) {
+// The piece's outline: the right cut, the large edge, the left cut, the
+// small edge back.
+pattern::Outline OutlineOf(const Piece& piece) {
   const auto edge = [](std::vector<EdgeElement> chain, pattern::Edge which) {
     for (EdgeElement& e : chain) e.edge = which;
     return chain;
   };
-  pattern::DrawnPiece drawn;
-  drawn.index = piece.index;
-  drawn.blank = piece.blank;
-  drawn.apex = piece.apex;
+  pattern::Outline outline;
   EdgeElement cut;
   cut.line = true;
   cut.from = piece.rightCut.from;
   cut.to = piece.rightCut.to;
-  drawn.outline.push_back(cut);
-  for (const EdgeElement& e : edge(piece.outer, pattern::Edge::Large)) drawn.outline.push_back(e);
+  outline.push_back(cut);
+  for (const EdgeElement& e : edge(piece.outer, pattern::Edge::Large)) outline.push_back(e);
   cut.from = piece.leftCut.to;
   cut.to = piece.leftCut.from;
-  drawn.outline.push_back(cut);
+  outline.push_back(cut);
   const std::vector<EdgeElement> inner = edge(piece.inner, pattern::Edge::Small);
   for (auto it = inner.rbegin(); it != inner.rend(); ++it)
-    drawn.outline.push_back(pattern::Reversed(*it));
+    outline.push_back(pattern::Reversed(*it));
+  return outline;
+}
+
+pattern::DrawnPiece DrawnOf(const Piece& piece) {
+  pattern::DrawnPiece drawn;
+  drawn.index = piece.index;
+  drawn.blank = piece.blank;
+  drawn.apex = piece.apex;
+  drawn.outline = OutlineOf(piece);
   drawn.bendLines = piece.bendLines;
   const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
   drawn.axis = pattern::AxisOnPart(drawn.outline, x);
@@ -313,22 +321,30 @@ pattern::DrawnPiece DrawnOf(const Piece& piece) {
 
 }  // namespace
 
-pattern::DrawnPiece detail::PieceOutline(const Cone& cut, int k, int n, Extended t0, Extended t1,
-                                         Extended& deviation) {
+pattern::DrawnPiece detail::PieceEnds(const Cone& cut, const std::vector<Extended>& joints, int k,
+                                      bool& close) {
+  const int n = static_cast<int>(joints.size()) - 1;
   const Extended theta = cut.Theta();
   const Frame f{(theta * static_cast<Extended>(k) / n + theta * static_cast<Extended>(k + 1) / n) /
                 2.0L};
+  const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
   Piece c;
   c.index = k;
   c.label = std::to_string(k + 1) + "/" + std::to_string(n);
-  deviation = CutEdges(cut, t0, t1, f, c);
-  pattern::DrawnPiece drawn = DrawnOf(c);
-  drawn.blank = pattern::ElementBounds(drawn.outline.front());
-  for (const EdgeElement& e : drawn.outline) {
-    const pattern::Rect b = pattern::ElementBounds(e);
-    drawn.blank = {std::min(drawn.blank.left, b.left), std::min(drawn.blank.bottom, b.bottom),
-                   std::max(drawn.blank.right, b.right), std::max(drawn.blank.top, b.top)};
-  }
+  c.rightCut = {Place(cut, false, t0, f), Place(cut, true, t0, f)};
+  c.leftCut = {Place(cut, false, t1, f), Place(cut, true, t1, f)};
+  bool outerClose = false, innerClose = false;
+  c.outer = {
+      ChainFitter(cut, true, f).LastElement(t0, t1, c.rightCut.to, c.leftCut.to, outerClose)};
+  c.inner = {
+      ChainFitter(cut, false, f).LastElement(t0, t1, c.rightCut.from, c.leftCut.from, innerClose)};
+  close = outerClose && innerClose;
+  pattern::DrawnPiece drawn;
+  drawn.index = k;
+  drawn.label = c.label;
+  drawn.outline = OutlineOf(c);
+  const Extent e = LeastExtent(cut, joints, k);
+  drawn.blank = {Store(e.left), Store(e.bottom), Store(e.right), Store(e.top)};
   return drawn;
 }
 

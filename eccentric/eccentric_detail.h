@@ -44,12 +44,21 @@ class ChainFitter {
   // (at t1).
   std::vector<EdgeElement> Fit(calc::Extended t0, calc::Extended t1, Point first, Point last);
 
+  // The last element of the chain Fit gives over [t0, t1], worked out
+  // alone: the subdivisions that end at t1. `close`: it keeps the fitting
+  // tolerance (else Fit would have stopped subdividing at its depth limit).
+  EdgeElement LastElement(calc::Extended t0, calc::Extended t1, Point first, Point last,
+                          bool& close) const;
+
   calc::Extended deviation() const { return deviation_; }
 
  private:
   void Segment(std::vector<EdgeElement>& chain, calc::Extended t0, Point p, Vec tp,
                calc::Extended t1, Point q, Vec tq, int depth);
   EdgeElement Biarc(Point p, Vec tp, Point q, Vec tq, int half) const;
+  // The larger distance of the edge over [t0, t1] from the biarc's halves.
+  calc::Extended Worst(calc::Extended t0, calc::Extended t1, const EdgeElement& first,
+                       const EdgeElement& second) const;
 
   const Cone& cone_;
   bool outer_;
@@ -88,9 +97,11 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& allowances);
 std::vector<calc::Extended> Joints(const Cone& cone, int n);
 
 // The box of a few exact points of piece k's edges (between joints[k] and
-// joints[k + 1]) in its blank's frame, stored as the blank's sizes are: it
-// lies inside the piece's blank, so a sheet that takes not the box takes
-// not the blank either.
+// joints[k + 1]), the apex at the origin and the piece's middle generator
+// along +Y: it lies inside the piece's blank.
+Extent LeastExtent(const Cone& cut, const std::vector<calc::Extended>& joints, int k);
+// Its sizes, stored as the blank's are, so that a sheet that takes not the
+// box takes not the blank either.
 BlankSize LeastBox(const Cone& cut, const std::vector<calc::Extended>& joints, int k);
 
 // The blank of piece k of n of the surface as cut: one piece is the whole
@@ -100,12 +111,11 @@ BlankSize PieceBlank(const Cone& cut, int k, int n);
 // The blanks of the N pieces of the surface as cut.
 std::vector<BlankSize> BlanksOf(const Cone& cut, int pieces);
 
-// Piece k of n of the surface as cut, between the angles t0 and t1 of its
-// joints: its cuts and edge chains as Develop fits them, in a frame of its
-// own (the apex at the origin, its middle generator along +Y), as DrawingOf
-// draws them; its blank is the box of that outline, within the chains'
-// `deviation` from the exact edges of the blank Develop gives it.
-pattern::DrawnPiece PieceOutline(const Cone& cut, int k, int n, calc::Extended t0,
-                                 calc::Extended t1, calc::Extended& deviation);
+// Piece k of the surface as cut (between joints[k] and joints[k + 1]) as
+// far as its lap strip needs it: its cuts and the last element of each edge
+// chain as Develop fits them, in the frame of LeastExtent, whose box is its
+// blank. `close`: both elements keep the fitting tolerance.
+pattern::DrawnPiece PieceEnds(const Cone& cut, const std::vector<calc::Extended>& joints, int k,
+                              bool& close);
 
 }  // namespace eccentric::detail

@@ -195,7 +195,7 @@ std::vector<Extended> Joints(const Cone& cone, int n) {
 // Far cheaper than the blank itself, it lets the fit pass over the splits
 // that cannot work. Stored as the blank's sizes are, so that the box never
 // passes a blank that rounds down onto the sheet.
-BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
+Extent LeastExtent(const Cone& cone, const std::vector<Extended>& joints, int k) {
   const int n = static_cast<int>(joints.size()) - 1;
   const Extended theta = cone.Theta();
   const Extended psi0 = theta * static_cast<Extended>(k) / n;
@@ -203,7 +203,7 @@ BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k)
   const Extended t0 = joints[static_cast<size_t>(k)], t1 = joints[static_cast<size_t>(k) + 1];
   const Extended centre = (psi0 + psi1) / 2.0L;
   constexpr int kSteps = 8;
-  Extended left = 0, right = 0, bottom = 0, top = 0;
+  Extent e{0, 0, 0, 0};
   for (int j = 0; j <= kSteps; ++j) {
     const Extended t = t0 + (t1 - t0) * static_cast<Extended>(j) / kSteps;
     const Extended gamma = cone.Psi(t) - centre;
@@ -211,13 +211,18 @@ BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k)
       const Extended l = cone.Length(outer, t);
       const Extended x = -(l * std::sin(gamma)), y = l * std::cos(gamma);
       const bool first = j == 0 && outer;
-      left = first ? x : std::min(left, x);
-      right = first ? x : std::max(right, x);
-      bottom = first ? y : std::min(bottom, y);
-      top = first ? y : std::max(top, y);
+      e.left = first ? x : std::min(e.left, x);
+      e.right = first ? x : std::max(e.right, x);
+      e.bottom = first ? y : std::min(e.bottom, y);
+      e.top = first ? y : std::max(e.top, y);
     }
   }
-  return {Store(right - left), Store(top - bottom)};
+  return e;
+}
+
+BlankSize LeastBox(const Cone& cone, const std::vector<Extended>& joints, int k) {
+  const Extent e = LeastExtent(cone, joints, k);
+  return {Store(e.right - e.left), Store(e.top - e.bottom)};
 }
 
 }  // namespace detail

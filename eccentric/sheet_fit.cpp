@@ -26,11 +26,13 @@ struct Room {
   double width = 0, height = 0;
 };
 
-// The same for the first piece only; the later joints are left at 2 pi.
-std::vector<Extended> FirstJoints(const Cone& cone, int n) {
+// The same for piece k only: the other joints are left at 2 pi.
+std::vector<Extended> PieceJoints(const Cone& cone, int n, int k) {
   std::vector<Extended> t(static_cast<size_t>(n) + 1, kTwoPi);
   t.front() = 0.0L;
-  if (n > 1) t[1] = cone.InversePsi(cone.Theta() * static_cast<Extended>(1) / n);
+  for (const int j : {k, k + 1})
+    if (j > 0 && j < n)
+      t[static_cast<size_t>(j)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(j) / n);
   return t;
 }
 
@@ -47,11 +49,11 @@ double Tightness(const BlankSize& box, const Room& room) {
   return std::isnan(t) ? 0.0 : t;
 }
 
-// The pieces checked alone are cut as Develop cuts them, in frames of
-// their own: their sizes differ from Develop's by rounding, and their
-// blanks, the boxes of their outlines, by the edge chains' distance from the
-// exact edges, which bound Develop's blanks. A bound passes over a split
-// only when a piece misses the room by more than that either way round.
+// The pieces checked alone with their strips are cut as Develop cuts them,
+// in frames of their own, so their strips differ from Develop's by rounding;
+// their blanks are boxes of exact points of their edges, inside Develop's.
+// A bound passes over a split only when a piece misses the room by more
+// than this either way round.
 constexpr double kRoundingSlack = 0.001;  // mm
 
 bool MissesBy(double w, double h, double slack, const Room& room) {
@@ -61,18 +63,17 @@ bool MissesBy(double w, double h, double slack, const Room& room) {
 }
 
 // Whether piece k (between joints[k] and joints[k + 1]), cut with its lap
-// strip, certainly does not fit: the piece's edges fitted as Develop fits
-// them, the strip added. A strip that is refused is refused in Develop's
-// pattern as well when a slightly narrower one is refused too; otherwise,
-// and when the chains do not follow the edges closely, the pattern decides.
+// strip, certainly does not fit: its cuts and the ends of its edges as
+// Develop fits them, the strip added. A strip that is refused is refused in
+// Develop's pattern as well when a slightly narrower one is refused too;
+// otherwise, and when the edges' last elements do not keep the fitting
+// tolerance, the pattern decides.
 bool LappedPieceMisses(const Cone& cut, const std::vector<Extended>& joints, int k, double lap,
                        const Room& room) {
-  const int n = static_cast<int>(joints.size()) - 1;
-  Extended deviation = 0;
+  bool close = false;
   pattern::Drawing alone;
-  alone.pieces.push_back(PieceOutline(cut, k, n, joints[static_cast<size_t>(k)],
-                                      joints[static_cast<size_t>(k) + 1], deviation));
-  if (!(deviation <= kEdgeTolerance)) return false;
+  alone.pieces.push_back(PieceEnds(cut, joints, k, close));
+  if (!close) return false;
   const auto lapped = [&alone](double strip) -> std::optional<pattern::Rect> {
     pattern::Drawing d = alone;
     try {
@@ -120,26 +121,42 @@ class EccentricSplits {
   std::optional<std::vector<pattern::PartBlank>> operator()(pattern::Split split) {
     const std::vector<Cone>& c = Cones(split.courses);
     const bool lap = allowances_.lap > 0.0;
-    // A strip that the first piece of the last course (the nearest to the
-    // apex) or of the first course (the widest) cannot take passes over the
-    // split before any box is measured: most splits that the lap rules out
-    // fail there.
+    // A strip that a few pieces of the last course (the nearest to the apex)
+    // and of the first (the widest) cannot take passes over the split before
+    // any box is measured: the last piece, whose strip lies on the seam, the
+    // first and the middle one, round which the generators are shortest.
+    // Most splits that the lap rules out fail there.
     if (lap)
-      for (const int course : {split.courses - 1, 0}) {
-        std::vector<std::vector<Extended>> first(static_cast<size_t>(split.courses));
-        first[static_cast<size_t>(course)] =
-            FirstJoints(c[static_cast<size_t>(course)], split.pieces);
-        if (Misses({course, 0, 0.0}, first, split)) return std::nullopt;
-      }
-    std::vector<std::vector<Extended>> joints;
-    std::optional<std::vector<Part>> parts = Boxes(split, joints);
-    if (!parts) return std::nullopt;
-    // The tightest first: a split that fails does so there.
-    std::stable_sort(parts->begin(), parts->end(),
-                     [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
-    if (!lap) return Plain(split, *parts);
-    if (Any(*parts, [&](const Part& part) { return Misses(part, joints, split); }))
-      return std::nullopt;
+      for (const int course : {split.courses - 1, 0})
+        for (const int piece : {split.pieces - 1, 0, (split.pieces - 1) / 2}) {
+          std::vector<std::vector<Extended>> probe(static_cast<size_t>(split.courses));
+          probe[static_cast<size_t>(course)] =
+              PieceJoints(c[static_cast<size_t>(course)], split.pieces, piece);
+          if (Misses({course, piece, 0.0}, probe, split)) return std::nullopt;
+        }
+    if (!lap) {
+      std::vector<std::vector<Extended>> joints(static_cast<size_t>(split.courses));
+      std::vector<Part> parts;
+      for (int i = 0; i < split.courses; ++i)
+        if (!Boxes(split, i, joints, parts)) return std::nullopt;
+      // The tightest first: a split that fails does so there.
+      std::stable_sort(parts.begin(), parts.end(),
+                       [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
+      return Plain(split, parts);
+    }
+    // Course by course, the widest first and the nearest to the apex next,
+    // each piece's box and then each alone with its strip, the tightest
+    // first, before the next course is measured.
+    std::vector<std::vector<Extended>> joints(static_cast<size_t>(split.courses));
+    std::vector<int> order{0};
+    if (split.courses > 1) order.push_back(split.courses - 1);
+    for (int i = 1; i + 1 < split.courses; ++i) order.push_back(i);
+    for (const int i : order) {
+      std::vector<Part> parts;
+      if (!Boxes(split, i, joints, parts)) return std::nullopt;
+      if (Any(parts, [&](const Part& part) { return Misses(part, joints, split); }))
+        return std::nullopt;
+    }
     return Lapped(split);
   }
 
@@ -160,22 +177,23 @@ class EccentricSplits {
     return found.load();
   }
 
-  // Every piece's least box (joints: each course's), or none at the first
-  // that does not fit the room.
-  std::optional<std::vector<Part>> Boxes(pattern::Split split,
-                                         std::vector<std::vector<Extended>>& joints) {
-    const std::vector<Cone>& c = Cones(split.courses);
-    std::vector<Part> parts;
-    for (int i = 0; i < split.courses; ++i) {
-      const Cone& cone = c[static_cast<size_t>(i)];
-      joints.push_back(Joints(cone, split.pieces));
-      for (int k = 0; k < split.pieces; ++k) {
-        const BlankSize box = LeastBox(cone, joints.back(), k);
-        if (!Fits(box, room_)) return std::nullopt;
-        parts.push_back({i, k, Tightness(box, room_)});
-      }
+  // Course i's joints and every piece's least box, added to `parts` the
+  // tightest first; false at the first box that does not fit the room.
+  bool Boxes(pattern::Split split, int i, std::vector<std::vector<Extended>>& joints,
+             std::vector<Part>& parts) {
+    const Cone& cone = Cones(split.courses)[static_cast<size_t>(i)];
+    std::vector<Extended>& t = joints[static_cast<size_t>(i)];
+    t = Joints(cone, split.pieces);
+    std::vector<Part> course;
+    for (int k = 0; k < split.pieces; ++k) {
+      const BlankSize box = LeastBox(cone, t, k);
+      if (!Fits(box, room_)) return false;
+      course.push_back({i, k, Tightness(box, room_)});
     }
-    return parts;
+    std::stable_sort(course.begin(), course.end(),
+                     [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
+    parts.insert(parts.end(), course.begin(), course.end());
+    return true;
   }
 
   bool Misses(const Part& part, const std::vector<std::vector<Extended>>& joints,
