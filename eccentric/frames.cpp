@@ -184,8 +184,10 @@ std::vector<Extended> Joints(const Cone& cone, int n) {
   std::vector<Extended> t(static_cast<size_t>(n) + 1);
   t.front() = 0.0L;
   t.back() = kTwoPi;
-  for (int k = 1; k < n; ++k)
+  calc::ParallelFor(static_cast<size_t>(std::max(n - 1, 0)), [&](size_t j) {
+    const int k = static_cast<int>(j) + 1;
     t[static_cast<size_t>(k)] = cone.InversePsi(cone.Theta() * static_cast<Extended>(k) / n);
+  });
   return t;
 }
 

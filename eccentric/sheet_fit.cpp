@@ -178,18 +178,21 @@ class EccentricSplits {
   }
 
   // Course i's joints and every piece's least box, added to `parts` the
-  // tightest first; false at the first box that does not fit the room.
+  // tightest first; false when a box does not fit the room. The pieces are
+  // measured side by side, stopping at the first box that misses.
   bool Boxes(pattern::Split split, int i, std::vector<std::vector<Extended>>& joints,
              std::vector<Part>& parts) {
     const Cone& cone = Cones(split.courses)[static_cast<size_t>(i)];
     std::vector<Extended>& t = joints[static_cast<size_t>(i)];
     t = Joints(cone, split.pieces);
-    std::vector<Part> course;
-    for (int k = 0; k < split.pieces; ++k) {
-      const BlankSize box = LeastBox(cone, t, k);
-      if (!Fits(box, room_)) return false;
-      course.push_back({i, k, Tightness(box, room_)});
-    }
+    std::vector<Part> course(static_cast<size_t>(split.pieces));
+    for (int k = 0; k < split.pieces; ++k) course[static_cast<size_t>(k)] = {i, k, 0.0};
+    const bool misses = Any(course, [&](const Part& part) {
+      const BlankSize box = LeastBox(cone, t, part.piece);
+      course[static_cast<size_t>(part.piece)].tightness = Tightness(box, room_);
+      return !Fits(box, room_);
+    });
+    if (misses) return false;
     std::stable_sort(course.begin(), course.end(),
                      [](const Part& a, const Part& b) { return a.tightness > b.tightness; });
     parts.insert(parts.end(), course.begin(), course.end());
