@@ -172,26 +172,30 @@ std::string SizeText(double mm) {
                            : calc::text::Tr("pattern", "бесконечность");
 }
 
+// Throws DrawingTooLarge with `message` (translated): %1 x %2 the size, %3
+// the unit, %4 the limit.
+[[noreturn]] void RefuseBeyondLimit(double width, double height, const std::string& message) {
+  throw DrawingTooLarge(calc::text::Arg(message, {SizeText(width), SizeText(height),
+                                                  calc::display::Unit(),
+                                                  calc::display::BlankLength(kMaxDrawingSize)}));
+}
+
 }  // namespace
 
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
-  throw DrawingTooLarge(calc::text::Arg(
-      calc::text::Tr("pattern",
-                     "Заготовка %1 x %2 %3 больше наибольшей, которую строят чертежи: %4 %3 (100 м) "
-                     "в каждую сторону."),
-      {SizeText(width), SizeText(height), calc::display::Unit(),
-       calc::display::BlankLength(kMaxDrawingSize)}));
+  RefuseBeyondLimit(width, height,
+                    calc::text::Tr("pattern",
+                                   "Заготовка %1 x %2 %3 больше наибольшей, которую строят "
+                                   "чертежи: %4 %3 (100 м) в каждую сторону."));
 }
 
 void CheckLeastDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
-  throw DrawingTooLarge(calc::text::Arg(
-      calc::text::Tr("pattern",
-                     "Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую строят чертежи: "
-                     "%4 %3 (100 м) в каждую сторону."),
-      {SizeText(width), SizeText(height), calc::display::Unit(),
-       calc::display::BlankLength(kMaxDrawingSize)}));
+  RefuseBeyondLimit(width, height,
+                    calc::text::Tr("pattern",
+                                   "Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую "
+                                   "строят чертежи: %4 %3 (100 м) в каждую сторону."));
 }
 
 }  // namespace pattern

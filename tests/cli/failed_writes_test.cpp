@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "../script/small_disk.h"
-#include "../script/special_files.h"
+#include "../script/socket_file.h"
 #include "run_program.h"
 
 namespace {

@@ -22,7 +22,7 @@
 
 #include "script/atomic_file.h"
 #include "small_disk.h"
-#include "special_files.h"
+#include "socket_file.h"
 #include "temp_folder.h"
 
 namespace {
