@@ -252,11 +252,13 @@ void CheckParts(const calc::Calculation& calculation, int courses, int pieces);
 // The split into courses and pieces with the fewest parts whose every
 // blank (as cut with the allowances and lap strips) fits the sheet inside
 // its margin either way round, and the blanks packed on sheets (see
-// pattern::SearchSplits); with `courses` the pieces only. A sheet that no
-// split can take is refused at once by pattern::NoSplitCanFit, and each
-// split's pieces are first measured by a few points of their edges, so
-// only the splits that may fit are developed. The utilisation is the
-// parts' area over the sheets'.
+// pattern::SearchSplits); with `courses` the pieces only, and no more parts
+// than MostParts. A sheet that no split can take is refused at once by
+// pattern::NoSplitCanFit, and each split's pieces are first measured by a
+// few points of their edges (with a lap, each piece's strip is added from
+// the last arcs of its edges), so only the splits that may fit are
+// developed; the split found is the one developing every split would find.
+// The utilisation is the parts' area over the sheets'.
 using pattern::SheetFit;
 SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
                   const pattern::Sheet& sheet, const pattern::Allowances& allowances = {},

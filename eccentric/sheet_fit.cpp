@@ -91,10 +91,11 @@ bool LappedPieceMisses(const Cone& cut, const std::vector<Extended>& joints, int
 }
 
 // The blanks of a split for pattern::SearchSplits, or none when a bound
-// shows that some part cannot fit the room: course by course the box of a
-// few edge points of every piece and, with a lap, the tightest of them
-// alone with its strip; then every other piece alone with its strip, the
-// tightest first. Only a split that passes all of these is developed.
+// shows that some part cannot fit: the box of a few exact points of every
+// piece's edges, then without a lap the blanks themselves, the tightest
+// first, up to the first that misses; with a lap every piece's strip is
+// added to its box course by course, and only a split that passes all of
+// them is developed. Each says what the search would find of the split.
 class EccentricSplits {
  public:
   EccentricSplits(const calc::Calculation& calculation, const Options& options,
