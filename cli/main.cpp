@@ -149,7 +149,7 @@ constexpr const char* kFooter =
     "  256 parts with 23040 bend lines, 3600 stations, every file) takes\n"
     "  4.1 s, a sheet fit 4.0 s at most, a plain case 14 ms; before these\n"
     "  bounds the heaviest (16 courses x 64 pieces x 360 bend lines, now\n"
-    "  refused) took 21 s and a lapped sheet fit up to 12 minutes.\n"
+    "  refused) took 21 s and a lapped sheet fit up to 11 minutes.\n"
     "\n"
     "Exit status:\n"
     "  0  calculated (one case), or every batch line processed\n"
