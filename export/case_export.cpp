@@ -10,6 +10,7 @@
 #include "export/job_sheet.h"
 #include "export/pattern_export.h"
 #include "export/point_tables.h"
+#include "pattern/layout.h"
 #include "script/script_text.h"
 
 namespace exporter {
