@@ -25,15 +25,40 @@ cmake --build --preset fuzz -j"$(nproc)" --target fuzz_targets
 # (the PDF targets draw text): the same suppressions as the sanitizer tests.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt"
 
-status=0
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+# The targets run side by side, as many at once as there are processors,
+# each for the whole time on a processor of its own; their lines are
+# printed in the targets' order once all have ended.
+fuzz_one() {  # TARGET WORK: runs one target, its log and status in WORK
+  local target=$1 work=$2 name seeds
   name="$(basename "$target")"
   seeds="fuzz/corpus/${name#fuzz_}"
+  if "$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
+      -artifact_prefix="$work/" "$work/corpus" "$seeds" >"$work/log" 2>&1; then
+    echo 0 >"$work/status"
+  else
+    echo 1 >"$work/status"
+  fi
+}
+
+targets=()
+works=()
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
   work="$(mktemp -d)"
+  mkdir "$work/corpus"
+  targets+=("$target")
+  works+=("$work")
+  fuzz_one "$target" "$work" &
+done
+wait
+
+status=0
+for i in "${!targets[@]}"; do
+  name="$(basename "${targets[$i]}")"
+  work="${works[$i]}"
   echo "== $name for ${seconds}s =="
-  if "$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$work/" \
-      "$work" "$seeds" >"$work/log" 2>&1; then
+  if [ "$(cat "$work/status" 2>/dev/null)" = 0 ]; then
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec|slowest_unit_time_sec)' "$work/log" || true
     rm -rf "$work"
   else
