@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/display_format.h"
@@ -18,6 +19,20 @@
 namespace exporter {
 
 namespace {
+
+// A sheet fit, of either reducer, taken into the plan: NoFit with its
+// message when no split fits, otherwise the pieces and courses it found.
+bool TakeFit(pattern::SheetFit fit, PlannedPattern& plan, int& pieces, int& courses) {
+  plan.fit = std::move(fit);
+  if (!plan.fit->fits) {
+    plan.status = PlannedPattern::Status::NoFit;
+    plan.message = plan.fit->message;
+    return false;
+  }
+  pieces = plan.fit->pieces;
+  courses = plan.fit->courses;
+  return true;
+}
 
 using calc::text::Arg;
 using calc::text::Tr;
@@ -62,18 +77,13 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
   pattern::Options options = request.options;
   int courses = request.courses.value_or(1);
   if (request.sheet) {
-    plan.fit = pattern::FitSheet(values, *request.sheet, a, options.gap, request.sheetMargin,
-                                 request.courses);
-    if (!plan.fit->fits) {
-      plan.status = PlannedPattern::Status::NoFit;
-      plan.message = plan.fit->message;
+    if (!TakeFit(pattern::FitSheet(values, *request.sheet, a, options.gap, request.sheetMargin,
+                                   request.courses),
+                 plan, options.pieces, courses))
       return;
-    }
-    options.pieces = plan.fit->pieces;
-    courses = plan.fit->courses;
   }
   pattern::CheckBendLinesInAll(courses, options.pieces, options.bendLines,
-                              request.sheet.has_value());
+                               request.sheet.has_value());
   // The pieces as cut, course by course: the edge allowances lengthen
   // every generator, so the arcs' radii grow by the large edge's and
   // shrink by the small edge's.
@@ -208,15 +218,10 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   o.gap = request.options.gap;
   int courses = request.courses.value_or(1);
   if (request.sheet) {
-    plan.fit = eccentric::FitSheet(v, o, *request.sheet, request.allowances, request.sheetMargin,
-                                   request.courses);
-    if (!plan.fit->fits) {
-      plan.status = PlannedPattern::Status::NoFit;
-      plan.message = plan.fit->message;
+    if (!TakeFit(eccentric::FitSheet(v, o, *request.sheet, request.allowances, request.sheetMargin,
+                                     request.courses),
+                 plan, o.pieces, courses))
       return;
-    }
-    o.pieces = plan.fit->pieces;
-    courses = plan.fit->courses;
   }
   CheckBeforeDeveloping(v, o, courses, request);
   if (plan.offset != 0.0) {
@@ -255,9 +260,8 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
     // gap between its pieces.
     if (plan.status == PlannedPattern::Status::Built) {
       const pattern::Rect& e = plan.drawing.extent;
-      pattern::CheckDrawingSize(
-          calc::Store(static_cast<calc::Extended>(e.right) - e.left),
-          calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
+      pattern::CheckDrawingSize(calc::Store(static_cast<calc::Extended>(e.right) - e.left),
+                                calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
     }
   } catch (const TooManyPagesError& error) {
     plan.status = PlannedPattern::Status::Failed;
