@@ -45,6 +45,26 @@ Units CurrentUnits() { return t_scoped ? *t_scoped : g_units.load(); }
 UnitsScope::UnitsScope(Units units) : outer_(t_scoped) { t_scoped = units; }
 UnitsScope::~UnitsScope() { t_scoped = outer_; }
 
+std::string Format::BlankLength(double mm) const {
+  return FixedText(FromMm(mm, units_), 12, Inches() ? 3 : 2);
+}
+std::string Format::ShortLength(double mm) const { return WithoutTrailingZeros(BlankLength(mm)); }
+std::string Format::ShortLengthDown(Extended mm) const {
+  return display::ShortLengthDown(mm, units_);
+}
+std::string Format::PointLength(double mm) const { return FixedText(FromMm(mm, units_), 12, 4); }
+std::string Format::Closure(double mm) const {
+  return SignedFixedText(FromMm(mm, units_), 12, 4);
+}
+std::string Format::Unit() const {
+  return Inches() ? text::Tr("calc", "дюйм") : text::Tr("calc", "мм");
+}
+std::string Format::BlankWithUnit(double mm) const { return BlankLength(mm) + " " + Unit(); }
+std::string Format::ShopLength(double mm) const { return WithSixteenths(BlankLength(mm), mm); }
+std::string Format::WithSixteenths(const std::string& text, double mm) const {
+  return Inches() ? text + " (" + Sixteenths(mm) + ")" : text;
+}
+
 std::string BlankLength(double mm) { return FixedText(Shown(mm), 12, Inches() ? 3 : 2); }
 std::string ShortLength(double mm) { return WithoutTrailingZeros(BlankLength(mm)); }
 std::string ShortLengthDown(Extended mm, Units units) {

@@ -13,6 +13,43 @@
 
 namespace calc::display {
 
+// How lengths are written in one set of units: a value that travels with a
+// request, so that every line of a file states its sizes in the file's own
+// units whatever another window or thread shows. Angles, percentages and
+// counts do not depend on the units and stay free functions below.
+class Format {
+ public:
+  constexpr explicit Format(Units units = Units::Mm) : units_(units) {}
+  Units units() const { return units_; }
+  bool Inches() const { return units_ == Units::In; }
+
+  // A length on the blank, a sheet, a gap, an offset: 2 decimals in mm, 3
+  // in inches.
+  std::string BlankLength(double mm) const;
+  // The same with trailing zeros dropped ("1250", "1417.5").
+  std::string ShortLength(double mm) const;
+  // Like ShortLength, rounded down to the decimals it is written with, so
+  // that a least or largest size named is one that holds.
+  std::string ShortLengthDown(Extended mm) const;
+  // A coordinate of a marking table: 4 decimals.
+  std::string PointLength(double mm) const;
+  // A closure error or another small signed length: 4 decimals and a sign.
+  std::string Closure(double mm) const;
+  // "мм" or "дюйм" ("mm", "in").
+  std::string Unit() const;
+  // BlankLength, then the unit: "12.50 мм", "0.492 in".
+  std::string BlankWithUnit(double mm) const;
+  // For the shop floor's tape: in inches also the nearest sixteenth,
+  // "40.813 (40 13/16)".
+  std::string ShopLength(double mm) const;
+  // A length's text as another format wrote it, and in inches its nearest
+  // sixteenth after it.
+  std::string WithSixteenths(const std::string& text, double mm) const;
+
+ private:
+  Units units_;
+};
+
 // The units every length below is written in; mm unless a front end chose
 // inches. Safe to read from any thread.
 void SetUnits(Units units);

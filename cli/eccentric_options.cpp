@@ -42,11 +42,11 @@ Json PointJson(eccentric::Point p, calc::Units units) {
   return Json::array({JsonLength(p.x, units), JsonLength(p.y, units)});
 }
 
-exporter::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
+plan::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
                                    const PrintOptions& print, const calc::FieldTexts& texts) {
-  exporter::PatternRequest request = PatternRequestOf(pattern);
-  if (print.templateFile) request.templatePaper = print.paper;
-  request.eccentric = exporter::EccentricRequest{options.flat, options.offset,   options.offsetText,
+  plan::PatternRequest request = PatternRequestOf(pattern);
+  if (print.templateFile) request.leastDrawingCheck = exporter::LeastTileCheck(print.paper);
+  request.eccentric = plan::EccentricRequest{options.flat, options.offset,   options.offsetText,
                                                  options.seam, options.stations, texts.dn};
   return request;
 }
@@ -90,8 +90,8 @@ EccentricResult BuildEccentric(const calc::Development& development, const calc:
   EccentricResult r;
   r.bendLinesAsked = pattern.options.bendLines > 0;
   r.report = pattern.report;
-  const exporter::PatternRequest request = RequestOf(options, pattern, print, texts);
-  r.plan = exporter::PlanPattern(development, request);
+  const plan::PatternRequest request = RequestOf(options, pattern, print, texts);
+  r.plan = plan::PlanPattern(development, request);
   if (!r.Built()) return r;
   // The cutting files and the printed ones are composed side by side, each
   // onto a stage of its own, kept in the order of the run's files.
@@ -268,7 +268,7 @@ void WriteEccentricReport(const EccentricResult& r, std::ostream& out, std::ostr
   }
   if (r.report) {
     out << Tr("cli", "Раскрой:") << '\n';
-    for (const std::string& line : exporter::PatternSummary(r.plan)) out << line << '\n';
+    for (const std::string& line : plan::PatternSummary(r.plan)) out << line << '\n';
   }
   if (r.scriptName && r.scriptWritten)
     out << Arg(Tr("cli", "Файл развертки: %1 (записан)"), {*r.scriptName}) << '\n';

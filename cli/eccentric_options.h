@@ -48,12 +48,12 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& arguments,
 
 // The eccentric pattern of one calculated case and the files written of it.
 struct EccentricResult {
-  exporter::PlannedPattern plan;  // the drawing, the fit and the exact development
+  plan::PlannedPattern plan;  // the drawing, the fit and the exact development
 
   // What the plan says, in the words of this result.
-  bool Built() const { return plan.status == exporter::PlannedPattern::Status::Built; }
+  bool Built() const { return plan.status == plan::PlannedPattern::Status::Built; }
   // Not built because no split fits the sheet of --fit-sheet.
-  bool NoFit() const { return plan.status == exporter::PlannedPattern::Status::NoFit; }
+  bool NoFit() const { return plan.status == plan::PlannedPattern::Status::NoFit; }
   // Not built because the offset exceeds 10 * Dn of the case.
   bool OutOfRange() const { return plan.offsetOutOfRange; }
   const std::string& Message() const { return plan.message; }  // !Built(): why

@@ -80,8 +80,8 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::U
   return o;
 }
 
-exporter::PatternRequest PatternRequestOf(const PatternOptions& options) {
-  exporter::PatternRequest request;
+plan::PatternRequest PatternRequestOf(const PatternOptions& options) {
+  plan::PatternRequest request;
   request.options = options.options;
   request.allowances = options.allowances;
   request.sheet = options.sheet;
@@ -95,8 +95,8 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
                          const PatternOptions& options, FileStage& stage) {
   PatternResult r;
   r.report = options.report;
-  const exporter::PatternRequest request = PatternRequestOf(options);
-  static_cast<exporter::PlannedPattern&>(r) = exporter::PlanPattern(development, request);
+  const plan::PatternRequest request = PatternRequestOf(options);
+  static_cast<plan::PlannedPattern&>(r) = plan::PlanPattern(development, request);
   if (r.status != PatternResult::Status::Built) return r;
   WriteCuttingFiles(options, development, texts, request, r, r.dxfWritten, r.svgWritten,
                     r.writeErrors, stage);
@@ -104,8 +104,8 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
 }
 
 void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
-                       const calc::FieldTexts& texts, const exporter::PatternRequest& request,
-                       const exporter::PlannedPattern& plan,
+                       const calc::FieldTexts& texts, const plan::PatternRequest& request,
+                       const plan::PlannedPattern& plan,
                        std::optional<std::string>& dxfWritten,
                        std::optional<std::string>& svgWritten, std::vector<std::string>& errors,
                        FileStage& stage) {
@@ -129,10 +129,10 @@ double JsonLength(double mm, calc::Units units) {
   return calc::Store(calc::FromMm(mm, units));
 }
 
-nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r, calc::Units units) {
+nlohmann::ordered_json PlanJson(const plan::PlannedPattern& r, calc::Units units) {
   const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json j = Json::object();
-  if (r.status != exporter::PlannedPattern::Status::Built) {
+  if (r.status != plan::PlannedPattern::Status::Built) {
     j["fits"] = false;
     j["message"] = r.message;
     return j;
@@ -166,7 +166,7 @@ nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& r, calc::Units u
                                                     : "none";
   // Every course, one by default, so that readers find one shape.
   Json courses = Json::array();
-  for (const exporter::PlannedCourse& c : r.courses) {
+  for (const plan::PlannedCourse& c : r.courses) {
     Json course{{"index", c.index},
                 {"height", len(c.height)},
                 {"neutral_diameters", Json::array({len(c.neutralLarge), len(c.neutralSmall)})}};
@@ -232,7 +232,7 @@ void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream&
   }
   if (r.report) {
     out << Tr("cli", "Раскрой:") << '\n';
-    for (const std::string& line : exporter::PatternSummary(r)) out << line << '\n';
+    for (const std::string& line : plan::PatternSummary(r)) out << line << '\n';
   }
   WriteFilesWritten(r.dxfWritten, r.svgWritten, r.writeErrors, out, err);
 }

@@ -76,7 +76,7 @@ struct PatternOptions {
 
 // What the options ask of the pattern; listed when one of the four
 // pattern options was given.
-exporter::PatternRequest PatternRequestOf(const PatternOptions& options);
+plan::PatternRequest PatternRequestOf(const PatternOptions& options);
 
 // Reads the option texts. Throws UsageError for a value out of its range
 // (the message names the option and the range), --fit-sheet together with
@@ -88,7 +88,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch,
 
 // The pattern of one calculated case (status, message, drawing and fit) and
 // the files written of it.
-struct PatternResult : exporter::PlannedPattern {
+struct PatternResult : plan::PlannedPattern {
   bool report = false;                                // print the section and the JSON key
   std::optional<std::string> dxfWritten, svgWritten;  // the files, as named
   std::vector<std::string> writeErrors;               // the writer's messages
@@ -104,8 +104,8 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
 // the case export, as the export dialog makes them, onto the run's stage:
 // the files to be written, and the messages of those that could not be made.
 void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
-                       const calc::FieldTexts& texts, const exporter::PatternRequest& request,
-                       const exporter::PlannedPattern& plan,
+                       const calc::FieldTexts& texts, const plan::PatternRequest& request,
+                       const plan::PlannedPattern& plan,
                        std::optional<std::string>& dxfWritten,
                        std::optional<std::string>& svgWritten, std::vector<std::string>& errors,
                        FileStage& stage);
@@ -118,7 +118,7 @@ nlohmann::ordered_json PatternJson(const PatternResult& result, calc::Units unit
 // The same keys for any planned pattern, concentric or eccentric, followed
 // by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
 // lines, "fold_angles_deg".
-nlohmann::ordered_json PlanJson(const exporter::PlannedPattern& plan,
+nlohmann::ordered_json PlanJson(const plan::PlannedPattern& plan,
                                 calc::Units units = calc::Units::Mm);
 
 // A sheet fit in the JSON: the sheet, margin and gap, the sheets, the use of

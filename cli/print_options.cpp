@@ -36,12 +36,12 @@ PrintOptions ReadPrintOptions(const PrintArguments& a, bool batch) {
 }
 
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
-                      const exporter::PatternRequest& request, const exporter::PlannedPattern& plan,
+                      const plan::PatternRequest& request, const plan::PlannedPattern& plan,
                       const PrintOptions& options, const std::string& notBuilt, FileStage& stage) {
   PrintResult r;
   r.templateAsked = options.templateFile.has_value();
   r.paper = options.paper;
-  const bool built = plan.status == exporter::PlannedPattern::Status::Built;
+  const bool built = plan.status == plan::PlannedPattern::Status::Built;
   // Each file through the case export, as the export dialog writes it, onto
   // a stage of its own (both are composed side by side); every failure is a
   // command error with its Russian text.
@@ -95,14 +95,14 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
 PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
                      const PatternOptions& patternOptions, const PatternResult* pattern,
                      const PrintOptions& options, FileStage& stage) {
-  const exporter::PatternRequest request = PatternRequestOf(patternOptions);
+  const plan::PatternRequest request = PatternRequestOf(patternOptions);
   // Without pattern options: the whole development, as no option changes it.
-  const exporter::PlannedPattern plan = pattern
-                                            ? static_cast<const exporter::PlannedPattern&>(*pattern)
-                                            : exporter::PlanPattern(development, request);
+  const plan::PlannedPattern plan = pattern
+                                            ? static_cast<const plan::PlannedPattern&>(*pattern)
+                                            : plan::PlanPattern(development, request);
   PrintResult r = PrintPlan(development, texts, request, plan, options,
                             Tr("cli", "раскрой не выполнен."), stage);
-  if (!pattern && plan.status != exporter::PlannedPattern::Status::Built)
+  if (!pattern && plan.status != plan::PlannedPattern::Status::Built)
     r.notPlanned = plan.message;
   return r;
 }

@@ -59,8 +59,8 @@ struct PrintResult {
 // file: the template is refused and the job sheet not made ("Карта раскроя
 // не сделана"), each with `notBuilt` as the reason.
 PrintResult PrintPlan(const calc::Development& development, const calc::FieldTexts& texts,
-                      const exporter::PatternRequest& request,
-                      const exporter::PlannedPattern& plan, const PrintOptions& options,
+                      const plan::PatternRequest& request,
+                      const plan::PlannedPattern& plan, const PrintOptions& options,
                       const std::string& notBuilt, FileStage& stage);
 
 // Makes and writes the files asked for: the template of the pattern's first

@@ -210,8 +210,8 @@ calc::FieldTexts EccentricWindow::Texts() const {
           EditH->text().toStdString(), calc::display::CurrentUnits()};
 }
 
-std::optional<exporter::EccentricRequest> EccentricWindow::Request() const {
-  exporter::EccentricRequest eccentric;
+std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
+  plan::EccentricRequest eccentric;
   eccentric.flat = CheckFlat->isChecked();
   if (!eccentric.flat) {
     // The offset text as kvo-razv's --offset takes it.
@@ -282,7 +282,7 @@ void EccentricWindow::Recalculate() {
     problem = Q(e.BoxText());
   }
   ShowFlatOffset(development);
-  std::optional<exporter::EccentricRequest> eccentric;
+  std::optional<plan::EccentricRequest> eccentric;
   if (development) {
     eccentric = Request();
     if (!eccentric)
@@ -311,13 +311,13 @@ void EccentricWindow::Recalculate() {
         const calc::display::UnitsScope scope(units);  // the table's lengths in one unit
         Worked worked;
         try {
-          exporter::PatternRequest request;
+          plan::PatternRequest request;
           request.eccentric = eccentric;
-          worked.plan = exporter::PlanPattern(development, request);
-          if (worked.plan.status == exporter::PlannedPattern::Status::Built)
+          worked.plan = plan::PlanPattern(development, request);
+          if (worked.plan.status == plan::PlannedPattern::Status::Built)
             worked.rows = exporter::StationTable(*worked.plan.eccentric);
         } catch (const std::exception& error) {
-          worked.plan.status = exporter::PlannedPattern::Status::Failed;
+          worked.plan.status = plan::PlannedPattern::Status::Failed;
           worked.plan.message = calc::ErrorBoxText(error.what());
         }
         return worked;
@@ -340,7 +340,7 @@ void EccentricWindow::ShowProblem(const QString& problem) {
 }
 
 void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
-  if (worked.plan.status != exporter::PlannedPattern::Status::Built) {
+  if (worked.plan.status != plan::PlannedPattern::Status::Built) {
     ShowProblem(Q(calc::ReplaceLineBreaks(worked.plan.message)));
     return;
   }

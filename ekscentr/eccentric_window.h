@@ -88,7 +88,7 @@ class EccentricWindow : public QWidget {
  private:
   // A pattern worked out off the user-interface thread, with its table.
   struct Worked {
-    exporter::PlannedPattern plan;
+    plan::PlannedPattern plan;
     std::vector<exporter::StationRow> rows;
   };
 
@@ -102,7 +102,7 @@ class EccentricWindow : public QWidget {
   calc::FieldTexts Texts() const;
   // The offset, seam and stations as typed; nothing while the offset is no
   // number of mm.
-  std::optional<exporter::EccentricRequest> Request() const;
+  std::optional<plan::EccentricRequest> Request() const;
   // The offset field with "flat on one side": the offset in use, or empty
   // while the dimensions give none.
   void ShowFlatOffset(const std::optional<calc::Development>& development);
@@ -116,7 +116,7 @@ class EccentricWindow : public QWidget {
   ui::BoxMessages boxMessages_;
   ui::Messages& messages_;
   std::optional<ui::ExportCase> case_;            // with a pattern
-  std::optional<exporter::PlannedPattern> plan_;  // the whole pattern shown
+  std::optional<plan::PlannedPattern> plan_;  // the whole pattern shown
   ui::ExportChoices exportChoices_;
   StationModel* stations_;
   ui::LatestJob<Worked> planner_{this};

@@ -100,6 +100,10 @@ class TooManyPagesError : public calc::CommandError {
 // outline: a drawing refused before it is made.
 void CheckLeastTilePages(double width, double height, Paper paper);
 
+// CheckLeastTilePages on `paper`, as a plan's request takes a file's check
+// of the least drawing (plan::PatternRequest::leastDrawingCheck).
+std::function<void(double width, double height)> LeastTileCheck(Paper paper);
+
 // Plans the tiles of any cut lines drawn inside `blank`. Throws
 // TooManyPagesError.
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper);

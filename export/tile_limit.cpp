@@ -55,4 +55,8 @@ void CheckLeastTilePages(double width, double height, Paper paper) {
   if (fewest > kMaxTilePages) RefuseTilePages(paper, fewest, false);
 }
 
+std::function<void(double, double)> LeastTileCheck(Paper paper) {
+  return [paper](double width, double height) { CheckLeastTilePages(width, height, paper); };
+}
+
 }  // namespace exporter

@@ -194,16 +194,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRefusal(e, line);
     return 0;
   }
-  exporter::PatternRequest request = cli::PatternRequestOf(po);
+  plan::PatternRequest request = cli::PatternRequestOf(po);
   if (eo.wanted)
-    request.eccentric = exporter::EccentricRequest{eo.flat, eo.offset,   eo.offsetText,
+    request.eccentric = plan::EccentricRequest{eo.flat, eo.offset,   eo.offsetText,
                                                    eo.seam, eo.stations, texts.dn};
 
   // Never throws; whatever is not built says why.
-  const exporter::PlannedPattern plan = exporter::PlanPattern(*development, request);
+  const plan::PlannedPattern plan = plan::PlanPattern(*development, request);
   Check(plan.allowances.weldGap == po.allowances.weldGap);
   Check(plan.allowances.lap == po.allowances.lap);
-  if (plan.status != exporter::PlannedPattern::Status::Built) {
+  if (plan.status != plan::PlannedPattern::Status::Built) {
     Check(!plan.message.empty());
     Check(plan.drawing.pieces.empty() && !plan.eccentric);
     return 0;

@@ -59,7 +59,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messag
       choices_(choices),
       messages_(messages),
       shownFormat_(choices.format),
-      planFunction_(exporter::PlanPattern) {
+      planFunction_(plan::PlanPattern) {
   // The lengths kept from before in the units chosen now.
   const ExportChoices shown = ChoicesIn(choices, calc::display::CurrentUnits());
   setObjectName(QStringLiteral("ExportDialog"));
@@ -251,7 +251,7 @@ void ExportDialog::Update() {
   EditSheetHeight->setEnabled(bySheet);
   LabelPiecesWord->setText(PiecesWord(EditPieces->text()));
 
-  const std::optional<exporter::PatternRequest> request = ReadRequest(bySheet);
+  const std::optional<plan::PatternRequest> request = ReadRequest(bySheet);
   // A change takes back an OK that waited for the pattern of the choices
   // before it.
   acceptWaiting_ = false;
@@ -270,8 +270,8 @@ void ExportDialog::Update() {
   UpdateOk();
 }
 
-std::optional<exporter::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
-  exporter::PatternRequest request;
+std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
+  plan::PatternRequest request;
   request.eccentric = case_.eccentric;
   bool valid = true;
 
@@ -336,7 +336,7 @@ std::optional<exporter::PatternRequest> ExportDialog::ReadRequest(bool bySheet) 
   return request;
 }
 
-void ExportDialog::Plan(const exporter::PatternRequest& request) {
+void ExportDialog::Plan(const plan::PatternRequest& request) {
   // Off the user-interface thread with copies of what it reads; the result
   // label keeps the last pattern for a moment, then says it is counting.
   planner_.Start(
@@ -346,23 +346,23 @@ void ExportDialog::Plan(const exporter::PatternRequest& request) {
         try {
           return plan(development, request);
         } catch (const std::exception& error) {
-          exporter::PlannedPattern failed;
-          failed.status = exporter::PlannedPattern::Status::Failed;
+          plan::PlannedPattern failed;
+          failed.status = plan::PlannedPattern::Status::Failed;
           failed.message = calc::ErrorBoxText(error.what());
           return failed;
         }
       },
-      [this](exporter::PlannedPattern plan) { ShowPlan(std::move(plan)); });
+      [this](plan::PlannedPattern plan) { ShowPlan(std::move(plan)); });
   // Keys typed quicker than the pattern comes do not put «считаю…» off.
   if (!planningShown_.isActive() && LabelResult->text() != Planning()) planningShown_.start();
 }
 
-void ExportDialog::ShowPlan(exporter::PlannedPattern plan) {
+void ExportDialog::ShowPlan(plan::PlannedPattern plan) {
   planningShown_.stop();
   plan_ = std::move(plan);
-  if (plan_->status == exporter::PlannedPattern::Status::Built) {
+  if (plan_->status == plan::PlannedPattern::Status::Built) {
     QStringList lines;
-    for (const std::string& line : exporter::PatternSummary(*plan_)) lines << FromUtf8(line);
+    for (const std::string& line : plan::PatternSummary(*plan_)) lines << FromUtf8(line);
     LabelResult->setText(lines.join(QLatin1Char('\n')));
   } else {
     LabelResult->setText(DisplayText(FromUtf8(plan_->message)));
@@ -376,7 +376,7 @@ void ExportDialog::ShowPlan(exporter::PlannedPattern plan) {
 
 void ExportDialog::UpdateOk() {
   ButtonOk->setEnabled(!writing_ && plan_ &&
-                       plan_->status == exporter::PlannedPattern::Status::Built &&
+                       plan_->status == plan::PlannedPattern::Status::Built &&
                        !EditFile->text().isEmpty());
 }
 

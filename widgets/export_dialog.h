@@ -60,7 +60,7 @@ ExportChoices ChoicesIn(ExportChoices choices, calc::Units units);
 struct ExportCase {
   calc::FieldTexts texts;
   calc::Development development;
-  std::optional<exporter::EccentricRequest> eccentric{};
+  std::optional<plan::EccentricRequest> eccentric{};
 };
 
 class ExportDialog : public QDialog {
@@ -77,17 +77,17 @@ class ExportDialog : public QDialog {
 
   // The pattern the choices give now; nothing while a number is refused or
   // while the pattern of the latest choices is still being worked out.
-  const std::optional<exporter::PlannedPattern>& Pattern() const { return plan_; }
+  const std::optional<plan::PlannedPattern>& Pattern() const { return plan_; }
 
   // The pattern of the latest choices or a file is still being worked out
   // off the user-interface thread.
   bool Busy() const { return planner_.Busy() || writing_; }
 
   // What works out the pattern of a request, off the user-interface thread
-  // (exporter::PlanPattern unless replaced). The tests replace it to hold a
+  // (plan::PlanPattern unless replaced). The tests replace it to hold a
   // pattern back.
-  using Planner = std::function<exporter::PlannedPattern(const calc::Development&,
-                                                         const exporter::PatternRequest&)>;
+  using Planner = std::function<plan::PlannedPattern(const calc::Development&,
+                                                         const plan::PatternRequest&)>;
   void SetPlanner(Planner planner);
 
   // OK: writes the file once the pattern of the choices is there; the
@@ -162,10 +162,10 @@ class ExportDialog : public QDialog {
   void Update();
   // The request the numbers make, each refused one's reason shown beside it;
   // none when one is refused.
-  std::optional<exporter::PatternRequest> ReadRequest(bool bySheet);
+  std::optional<plan::PatternRequest> ReadRequest(bool bySheet);
   // Asks for the request's pattern off the user-interface thread.
-  void Plan(const exporter::PatternRequest& request);
-  void ShowPlan(exporter::PlannedPattern plan);
+  void Plan(const plan::PatternRequest& request);
+  void ShowPlan(plan::PlannedPattern plan);
   // OK is enabled when the pattern of the choices is there and can be
   // written, and no file is being written.
   void UpdateOk();
@@ -190,11 +190,11 @@ class ExportDialog : public QDialog {
   QList<QLabel*> additionUnits_;
   exporter::FileFormat shownFormat_;
   Planner planFunction_;
-  LatestJob<exporter::PlannedPattern> planner_{this};
+  LatestJob<plan::PlannedPattern> planner_{this};
   LatestJob<Composed> composer_{this};
   QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
-  std::optional<exporter::PatternRequest> request_;  // what the numbers ask for; none when refused
-  std::optional<exporter::PlannedPattern> plan_;     // its pattern, once worked out
+  std::optional<plan::PatternRequest> request_;  // what the numbers ask for; none when refused
+  std::optional<plan::PlannedPattern> plan_;     // its pattern, once worked out
   bool acceptWaiting_ = false;                       // OK was pressed before the pattern was there
   bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about

@@ -80,8 +80,8 @@ pattern::Pattern ModelOf(const calc::Development& d, const pattern::Options& opt
 // The case line of the drawings: the texts and radii as the window shows
 // them, the whole pattern angle (twice the window's half angle) and the blank.
 std::string CaseLineOf(const calc::Development& d, const std::vector<std::string>& t) {
-  const std::string line = exporter::CaseLine(d, {t[0], t[1], t[2], t[3]},
-                                              exporter::PlanPattern(d, exporter::PatternRequest{}));
+  const std::string line = plan::CaseLine(d, {t[0], t[1], t[2], t[3]},
+                                              plan::PlanPattern(d, plan::PatternRequest{}));
   const std::string whole = calc::FixedText(2.0L * d.values.Fi * calc::kDegreesPerRadian, 12, 2);
   EXPECT_EQ(line, "S " + t[0] + "  Dv " + t[1] + "  Dn " + t[2] + "  H " + t[3] + "  Rk " +
                       d.texts.rk + "  Rkm " + d.texts.rkm + "  угол развертки " + whole +

@@ -29,14 +29,14 @@ calc::Development Calculated(const calc::FieldTexts& texts) {
   return std::get<calc::Development>(result);
 }
 
-exporter::PlannedPattern Plan(const calc::Development& d, int pieces, pattern::Allowances a,
+plan::PlannedPattern Plan(const calc::Development& d, int pieces, pattern::Allowances a,
                               bool flat = false) {
-  exporter::PatternRequest request;
+  plan::PatternRequest request;
   request.options.pieces = pieces;
   request.allowances = a;
   if (flat)
-    request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
-  return exporter::PlanPattern(d, request);
+    request.eccentric = plan::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
+  return plan::PlanPattern(d, request);
 }
 
 // Points along an element, its ends included.
@@ -91,8 +91,8 @@ TEST(Allowances, ConcentricArcsAndCutsAboutTheApex) {
                  std::to_string(c.a.weldGap));
     const calc::Development d = Calculated(c.texts);
     const calc::Calculation& v = d.values;
-    const exporter::PlannedPattern plan = Plan(d, c.pieces, c.a);
-    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    const plan::PlannedPattern plan = Plan(d, c.pieces, c.a);
+    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
     const long double phi = static_cast<long double>(v.Fi) / c.pieces;
     for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
       ExpectClosed(piece.outline);
@@ -141,9 +141,9 @@ TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
   const pattern::Allowances a{3, 15, 5};
   for (const int pieces : {1, 2}) {
     SCOPED_TRACE(std::to_string(pieces) + " pieces");
-    const exporter::PlannedPattern exact = Plan(d, pieces, {}, true);
-    const exporter::PlannedPattern cut = Plan(d, pieces, a, true);
-    ASSERT_EQ(cut.status, exporter::PlannedPattern::Status::Built) << cut.message;
+    const plan::PlannedPattern exact = Plan(d, pieces, {}, true);
+    const plan::PlannedPattern cut = Plan(d, pieces, a, true);
+    ASSERT_EQ(cut.status, plan::PlannedPattern::Status::Built) << cut.message;
     ASSERT_TRUE(exact.eccentric && cut.eccentric);
     for (size_t k = 0; k < cut.drawing.pieces.size(); ++k) {
       const pattern::DrawnPiece& piece = cut.drawing.pieces[k];
@@ -225,13 +225,13 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const calc::Development d = Calculated(c.texts);
-    const exporter::PlannedPattern plain = Plan(d, c.pieces, {}, c.flat);
+    const plan::PlannedPattern plain = Plan(d, c.pieces, {}, c.flat);
     pattern::Allowances ticks, notches;
     ticks.marks = pattern::Marks::Ticks;
     notches.marks = pattern::Marks::Notches;
-    const exporter::PlannedPattern ticked = Plan(d, c.pieces, ticks, c.flat);
-    const exporter::PlannedPattern notched = Plan(d, c.pieces, notches, c.flat);
-    ASSERT_EQ(notched.status, exporter::PlannedPattern::Status::Built) << notched.message;
+    const plan::PlannedPattern ticked = Plan(d, c.pieces, ticks, c.flat);
+    const plan::PlannedPattern notched = Plan(d, c.pieces, notches, c.flat);
+    ASSERT_EQ(notched.status, plan::PlannedPattern::Status::Built) << notched.message;
     // Where the marks belong, computed here.
     std::vector<pattern::Segment> expected;
     if (c.flat) {
@@ -329,8 +329,8 @@ TEST(Allowances, RefusedWhenNothingIsLeft) {
       {64, {50, 0, 0}, true, "Зазор под сварку 50 мм не оставляет материала"},
   };
   for (const Bad& b : bad) {
-    const exporter::PlannedPattern plan = Plan(d, b.pieces, b.a, b.flat);
-    EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Failed) << b.says;
+    const plan::PlannedPattern plan = Plan(d, b.pieces, b.a, b.flat);
+    EXPECT_EQ(plan.status, plan::PlannedPattern::Status::Failed) << b.says;
     EXPECT_NE(plan.message.find(b.says), std::string::npos) << plan.message;
     EXPECT_TRUE(plan.drawing.pieces.empty());
   }
@@ -348,11 +348,11 @@ TEST(Folds, ConcentricFoldsAreThoseOfTheRegularPyramid) {
   const calc::Development d = Calculated({"0.5", "200", "400", "300"});
   const calc::Calculation& v = d.values;
   for (const auto& [pieces, lines] : {std::pair{1, 4}, {3, 4}, {2, 1}, {8, 11}}) {
-    exporter::PatternRequest request;
+    plan::PatternRequest request;
     request.options.pieces = pieces;
     request.options.bendLines = lines;
-    const exporter::PlannedPattern plan = exporter::PlanPattern(d, request);
-    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built);
+    const plan::PlannedPattern plan = plan::PlanPattern(d, request);
+    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built);
     const int faces = pieces * (lines + 1);
     const long double r = v.Rk * v.Fi / M_PIl, h = std::sqrt(v.Rk * v.Rk - r * r);
     const auto corner = [&](int j) {
@@ -438,8 +438,8 @@ TEST(Lap, ConcentricStripOnTheArcsContinued) {
                  std::to_string(c.a.lap));
     const calc::Development d = Calculated(c.texts);
     const calc::Calculation& v = d.values;
-    const exporter::PlannedPattern plan = Plan(d, c.pieces, c.a);
-    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    const plan::PlannedPattern plan = Plan(d, c.pieces, c.a);
+    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
     const long double phi = static_cast<long double>(v.Fi) / c.pieces;
     const long double R = v.Rk + c.a.large, r = v.Rkm - c.a.small;
     const long double quarter = M_PIl / 2;
@@ -499,9 +499,9 @@ TEST(Lap, EccentricStripOnTheEdgesContinued) {
     SCOPED_TRACE(std::to_string(pieces) + " pieces");
     pattern::Allowances without = a;
     without.lap = 0;
-    const exporter::PlannedPattern plain = Plan(d, pieces, without, true);
-    const exporter::PlannedPattern plan = Plan(d, pieces, a, true);
-    ASSERT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+    const plan::PlannedPattern plain = Plan(d, pieces, without, true);
+    const plan::PlannedPattern plan = Plan(d, pieces, a, true);
+    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
     ASSERT_EQ(plan.drawing.pieces.size(), static_cast<size_t>(pieces));
     for (size_t k = 0; k < plan.drawing.pieces.size(); ++k) {
       const pattern::DrawnPiece& piece = plan.drawing.pieces[k];
@@ -561,15 +561,15 @@ TEST(Lap, RefusedWhenTheStripCannotBeDrawn) {
     pattern::Allowances a;
     a.lap = b.lap;
     a.weldGap = b.weldGap;
-    const exporter::PlannedPattern plan = Plan(Calculated(b.texts), b.pieces, a);
-    EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Failed) << b.says;
+    const plan::PlannedPattern plan = Plan(Calculated(b.texts), b.pieces, a);
+    EXPECT_EQ(plan.status, plan::PlannedPattern::Status::Failed) << b.says;
     EXPECT_NE(plan.message.find(b.says), std::string::npos) << plan.message;
   }
   // The 353 degree development takes the strip once it is split.
   pattern::Allowances a;
   a.lap = 15;
   EXPECT_EQ(Plan(Calculated({"1", "100", "1000", "100"}), 2, a).status,
-            exporter::PlannedPattern::Status::Built);
+            plan::PlannedPattern::Status::Built);
 }
 
 // The sheet fit counts the strips: a sheet that takes the blank without the
@@ -582,21 +582,21 @@ TEST(Lap, TheSheetFitCountsTheStrips) {
   for (const Case& c : {Case{{"0.5", "200", "400", "300"}, false},
                         Case{{"2", "300", "500", "400"}, true}}) {
     const calc::Development d = Calculated(c.texts);
-    exporter::PatternRequest request;
+    plan::PatternRequest request;
     if (c.flat)
-      request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
-    const exporter::PlannedPattern whole = exporter::PlanPattern(d, request);
-    ASSERT_EQ(whole.status, exporter::PlannedPattern::Status::Built);
+      request.eccentric = plan::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
+    const plan::PlannedPattern whole = plan::PlanPattern(d, request);
+    ASSERT_EQ(whole.status, plan::PlannedPattern::Status::Built);
     const pattern::Rect& b = whole.drawing.pieces.front().blank;
     const pattern::Sheet sheet{b.right - b.left + 1, b.top - b.bottom + 1};
     request.sheet = sheet;
     request.sheetMargin = 0;
-    const exporter::PlannedPattern plain = exporter::PlanPattern(d, request);
-    ASSERT_EQ(plain.status, exporter::PlannedPattern::Status::Built);
+    const plan::PlannedPattern plain = plan::PlanPattern(d, request);
+    ASSERT_EQ(plain.status, plan::PlannedPattern::Status::Built);
     EXPECT_EQ(plain.drawing.pieces.size(), 1u);
     request.allowances.lap = 15;
-    const exporter::PlannedPattern lapped = exporter::PlanPattern(d, request);
-    ASSERT_EQ(lapped.status, exporter::PlannedPattern::Status::Built) << lapped.message;
+    const plan::PlannedPattern lapped = plan::PlanPattern(d, request);
+    ASSERT_EQ(lapped.status, plan::PlannedPattern::Status::Built) << lapped.message;
     EXPECT_GT(lapped.drawing.pieces.size(), 1u);
     for (const pattern::DrawnPiece& piece : lapped.drawing.pieces) {
       const double w = piece.blank.right - piece.blank.left, h = piece.blank.top - piece.blank.bottom;

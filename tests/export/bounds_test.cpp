@@ -19,7 +19,7 @@
 
 namespace {
 
-using exporter::PlannedPattern;
+using plan::PlannedPattern;
 
 calc::Development Developed(const calc::FieldTexts& texts) {
   return std::get<calc::Development>(calc::Calculate(texts));
@@ -49,14 +49,14 @@ pattern::Allowances Edges(double large, double small) {
   return a;
 }
 
-exporter::PatternRequest RequestOf(const BoundCase& c) {
-  exporter::PatternRequest request;
+plan::PatternRequest RequestOf(const BoundCase& c) {
+  plan::PatternRequest request;
   request.courses = c.courses;
   request.options.pieces = c.pieces;
   request.options.gap = c.gap;
   request.allowances = c.allowances;
   request.eccentric =
-      exporter::EccentricRequest{c.offset < 0, std::max(c.offset, 0.0), "", c.seam, 24, ""};
+      plan::EccentricRequest{c.offset < 0, std::max(c.offset, 0.0), "", c.seam, 24, ""};
   return request;
 }
 
@@ -86,7 +86,7 @@ class LeastDrawing : public testing::TestWithParam<BoundCase> {};
 TEST_P(LeastDrawing, NeverExceedsTheDrawingDeveloped) {
   const BoundCase& c = GetParam();
   const calc::Development d = Developed(c.texts);
-  const PlannedPattern plan = exporter::PlanPattern(d, RequestOf(c));
+  const PlannedPattern plan = plan::PlanPattern(d, RequestOf(c));
   ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
   const double width = plan.drawing.extent.right - plan.drawing.extent.left;
   const double height = plan.drawing.extent.top - plan.drawing.extent.bottom;
@@ -116,13 +116,13 @@ long PagesIn(const std::string& message) {
 TEST(LeastDrawing, ATemplateRefusedBeforeIsRefusedAfter) {
   const calc::Development d = Developed({"10", "1000", "3000", "2500"});
   BoundCase c{"", {}, -1, pattern::Seam::Short, 12, 64, {}, 10};
-  exporter::PatternRequest request = RequestOf(c);
-  request.templatePaper = exporter::Paper::A4;
-  const PlannedPattern before = exporter::PlanPattern(d, request);
+  plan::PatternRequest request = RequestOf(c);
+  request.leastDrawingCheck = exporter::LeastTileCheck(exporter::Paper::A4);
+  const PlannedPattern before = plan::PlanPattern(d, request);
   ASSERT_EQ(before.status, PlannedPattern::Status::Failed);
   EXPECT_TRUE(before.templateRefused);
-  request.templatePaper.reset();
-  const PlannedPattern built = exporter::PlanPattern(d, request);
+  request.leastDrawingCheck = nullptr;
+  const PlannedPattern built = plan::PlanPattern(d, request);
   ASSERT_EQ(built.status, PlannedPattern::Status::Built) << built.message;
   try {
     exporter::MakeTemplate(built.drawing, {}, exporter::Paper::A4);
@@ -132,10 +132,10 @@ TEST(LeastDrawing, ATemplateRefusedBeforeIsRefusedAfter) {
     EXPECT_LE(PagesIn(before.message), PagesIn(after.Message())) << after.Message();
   }
   // On paper that takes it, the template is not refused before.
-  request.templatePaper = exporter::Paper::A3;
+  request.leastDrawingCheck = exporter::LeastTileCheck(exporter::Paper::A3);
   c.pieces = 8;
   request.options.pieces = 8;
-  EXPECT_EQ(exporter::PlanPattern(d, request).status, PlannedPattern::Status::Built);
+  EXPECT_EQ(plan::PlanPattern(d, request).status, PlannedPattern::Status::Built);
 }
 
 // A drawing beyond 100 m is refused before it is developed, saying that it
@@ -143,7 +143,7 @@ TEST(LeastDrawing, ATemplateRefusedBeforeIsRefusedAfter) {
 TEST(LeastDrawing, ADrawingTooLargeIsRefusedBefore) {
   const calc::Development d = Developed({"0.1", "100", "25000", "12.5"});
   const BoundCase c{"", {}, -1, pattern::Seam::Short, 16, 64, {}, 10};
-  const PlannedPattern plan = exporter::PlanPattern(d, RequestOf(c));
+  const PlannedPattern plan = plan::PlanPattern(d, RequestOf(c));
   ASSERT_EQ(plan.status, PlannedPattern::Status::Failed);
   EXPECT_NE(plan.message.find("Заготовка (не меньше 4"), std::string::npos) << plan.message;
   EXPECT_NE(plan.message.find("больше наибольшей, которую строят чертежи: 100000.00 мм (100 м)"),

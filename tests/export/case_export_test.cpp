@@ -22,7 +22,7 @@ namespace {
 
 using exporter::FileFormat;
 using exporter::PathForFormat;
-using exporter::PlannedPattern;
+using plan::PlannedPattern;
 
 struct PathCase {
   const char* path;
@@ -59,11 +59,11 @@ calc::Development Developed(const char* s, const char* dv, const char* dn, const
 
 TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   const calc::Development large = Developed("4", "3000", "4000", "1500");
-  exporter::PatternRequest request;
+  plan::PatternRequest request;
   request.options.pieces = 64;  // given way to the sheet
   request.options.bendLines = 3;
   request.sheet = pattern::Sheet{1250, 2500};
-  const PlannedPattern fitted = exporter::PlanPattern(large, request);
+  const PlannedPattern fitted = plan::PlanPattern(large, request);
   ASSERT_EQ(fitted.status, PlannedPattern::Status::Built) << fitted.message;
   ASSERT_TRUE(fitted.fit);
   EXPECT_EQ(static_cast<int>(fitted.drawing.pieces.size()), fitted.fit->pieces);
@@ -72,23 +72,23 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   for (const pattern::DrawnPiece& piece : fitted.drawing.pieces)
     EXPECT_EQ(piece.bendLines.size(), 3u);
   // With the gap, the sheet and a line for each sheet.
-  EXPECT_EQ(exporter::PatternSummary(fitted).size(), 5u + static_cast<size_t>(fitted.fit->sheets));
+  EXPECT_EQ(plan::PatternSummary(fitted).size(), 5u + static_cast<size_t>(fitted.fit->sheets));
 
   // In one course, lower than the cone's wall: no split helps, and the
   // reason says so.
   request.sheet = pattern::Sheet{3000, 100};
   request.courses = 1;
-  const PlannedPattern low = exporter::PlanPattern(large, request);
+  const PlannedPattern low = plan::PlanPattern(large, request);
   EXPECT_EQ(low.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(low.fit);
   EXPECT_FALSE(low.fit->fits);
   EXPECT_EQ(low.message, low.fit->message);
   EXPECT_FALSE(low.message.empty());
-  EXPECT_TRUE(exporter::PatternSummary(low).empty());
+  EXPECT_TRUE(plan::PatternSummary(low).empty());
 
   // Without a sheet, the pieces as asked.
   request.sheet.reset();
-  const PlannedPattern asked = exporter::PlanPattern(large, request);
+  const PlannedPattern asked = plan::PlanPattern(large, request);
   ASSERT_EQ(asked.status, PlannedPattern::Status::Built);
   EXPECT_EQ(asked.drawing.pieces.size(), 64u);
   EXPECT_FALSE(asked.fit);
@@ -97,7 +97,7 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
 // ---------------------------------------------------------------------------
 // The eccentric reducer
 
-using exporter::EccentricRequest;
+using plan::EccentricRequest;
 using script_test::ReadBytes;
 using script_test::TempFolder;
 
@@ -119,8 +119,8 @@ std::optional<std::string> Given(const char* text) {
 }
 
 // The request the export dialog makes of the same choices, built by hand.
-exporter::PatternRequest RequestOf(const EccentricFileCase& c) {
-  exporter::PatternRequest request;
+plan::PatternRequest RequestOf(const EccentricFileCase& c) {
+  plan::PatternRequest request;
   if (c.pieces) request.options.pieces = std::stoi(c.pieces);
   if (c.bendLines) request.options.bendLines = std::stoi(c.bendLines);
   if (c.sheet) {
@@ -175,8 +175,8 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   ASSERT_TRUE(razv.writeErrors.empty()) << razv.writeErrors.front();
   ASSERT_TRUE(razv.print && razv.print->writeErrors.empty() && !razv.print->refused);
 
-  const exporter::PatternRequest request = RequestOf(c);
-  const PlannedPattern plan = exporter::PlanPattern(development, request);
+  const plan::PatternRequest request = RequestOf(c);
+  const PlannedPattern plan = plan::PlanPattern(development, request);
   ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
   ASSERT_TRUE(plan.eccentric);
   EXPECT_EQ(plan.offset, razv.plan.offset);
@@ -202,7 +202,7 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   }
 
   // The summary tells the pattern that was written.
-  const std::vector<std::string> summary = exporter::PatternSummary(plan);
+  const std::vector<std::string> summary = plan::PatternSummary(plan);
   const eccentric::Pattern& p = *razv.plan.eccentric;
   const auto has = [&summary](const std::string& part) {
     for (const std::string& line : summary)
@@ -263,10 +263,10 @@ TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {
   for (const Offset o : {Offset{5000.1, false}, Offset{5000, true}, Offset{-0.1, false},
                          Offset{std::numeric_limits<double>::quiet_NaN(), false},
                          Offset{std::numeric_limits<double>::infinity(), false}}) {
-    exporter::PatternRequest request;
+    plan::PatternRequest request;
     request.eccentric = EccentricRequest{};
     request.eccentric->offset = o.mm;
-    const PlannedPattern plan = exporter::PlanPattern(development, request);
+    const PlannedPattern plan = plan::PlanPattern(development, request);
     if (o.built) {
       EXPECT_EQ(plan.status, PlannedPattern::Status::Built) << o.mm << plan.message;
       EXPECT_TRUE(plan.eccentric);
@@ -275,7 +275,7 @@ TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {
     EXPECT_EQ(plan.status, PlannedPattern::Status::Failed) << o.mm;
     EXPECT_EQ(plan.message, "Смещение осей должно быть от 0 до 10·Dn = 5000.00 мм.") << o.mm;
     EXPECT_FALSE(plan.eccentric);
-    EXPECT_TRUE(exporter::PatternSummary(plan).empty());
+    EXPECT_TRUE(plan::PatternSummary(plan).empty());
   }
 }
 
@@ -283,22 +283,22 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   // The shortest generator of the flat side is the height, 400 mm: no piece
   // fits a sheet of 350 x 350 either way round.
   const calc::Development development = Developed("2", "300", "500", "400");
-  exporter::PatternRequest request;
+  plan::PatternRequest request;
   request.eccentric = EccentricRequest{};
   request.eccentric->flat = true;
   request.sheet = pattern::Sheet{350, 350};
   request.courses = 1;
-  const PlannedPattern plan = exporter::PlanPattern(development, request);
+  const PlannedPattern plan = plan::PlanPattern(development, request);
   EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(plan.fit);
   EXPECT_FALSE(plan.fit->fits);
   EXPECT_EQ(plan.message, plan.fit->message);
   EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
   EXPECT_FALSE(plan.eccentric);
-  EXPECT_TRUE(exporter::PatternSummary(plan).empty());
+  EXPECT_TRUE(plan::PatternSummary(plan).empty());
   // In courses it fits: each course is lower than the sheet.
   request.courses.reset();
-  const PlannedPattern courses = exporter::PlanPattern(development, request);
+  const PlannedPattern courses = plan::PlanPattern(development, request);
   ASSERT_EQ(courses.status, PlannedPattern::Status::Built) << courses.message;
   EXPECT_GT(courses.fit->courses, 1);
   EXPECT_EQ(courses.drawing.courses, courses.fit->courses);

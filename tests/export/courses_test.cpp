@@ -20,7 +20,7 @@
 
 namespace {
 
-using exporter::PlannedPattern;
+using plan::PlannedPattern;
 
 calc::Development Developed(const calc::FieldTexts& texts) {
   return std::get<calc::Development>(calc::Calculate(texts));
@@ -28,16 +28,16 @@ calc::Development Developed(const calc::FieldTexts& texts) {
 
 PlannedPattern Plan(const calc::Development& d, int courses, int pieces,
                     std::optional<double> offset = std::nullopt) {
-  exporter::PatternRequest request;
+  plan::PatternRequest request;
   request.courses = courses;
   request.options.pieces = pieces;
   if (offset) {
-    exporter::EccentricRequest e;
+    plan::EccentricRequest e;
     e.offset = *offset;
     e.offsetText = std::to_string(*offset);
     request.eccentric = e;
   }
-  return exporter::PlanPattern(d, request);
+  return plan::PlanPattern(d, request);
 }
 
 long double EdgeLength(const pattern::Drawing& d, int course, pattern::Edge edge) {
@@ -59,7 +59,7 @@ TEST(Courses, ConcentricCoursesLieOnTheOneCone) {
     ASSERT_EQ(plan.courses.size(), static_cast<size_t>(k));
     ASSERT_EQ(plan.drawing.pieces.size(), static_cast<size_t>(2 * k));
     for (int i = 0; i < k; ++i) {
-      const exporter::PlannedCourse& c = plan.courses[static_cast<size_t>(i)];
+      const plan::PlannedCourse& c = plan.courses[static_cast<size_t>(i)];
       EXPECT_EQ(c.index, i + 1);
       EXPECT_NEAR(c.height, v.H / k, 1e-12 * v.H);
       const long double large = v.DnNeitr - (v.DnNeitr - v.DvNeitr) * i / k;
@@ -139,7 +139,7 @@ TEST(Courses, EccentricCoursesByQuadrature) {
     const long double whole =
         PatternAngle({0, 0, 0}, v.DnNeitr / 2, {c.offset, 0, v.H}, v.DvNeitr / 2);
     for (int i = 0; i < c.courses; ++i) {
-      const exporter::PlannedCourse& course = plan.courses[static_cast<size_t>(i)];
+      const plan::PlannedCourse& course = plan.courses[static_cast<size_t>(i)];
       // The course's circles on the reducer's axis line, computed here.
       const long double f0 = static_cast<long double>(i) / c.courses,
                         f1 = static_cast<long double>(i + 1) / c.courses;
@@ -171,11 +171,11 @@ TEST(CuttingPlan, EveryPartLiesInsideItsSheet) {
   const calc::Development d = Developed({"10", "1000", "3000", "2500"});
   for (const bool flat : {false, true}) {
     SCOPED_TRACE(flat ? "flat" : "concentric");
-    exporter::PatternRequest request;
+    plan::PatternRequest request;
     request.sheet = pattern::Sheet{1250, 2500};
     if (flat)
-      request.eccentric = exporter::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
-    const PlannedPattern plan = exporter::PlanPattern(d, request);
+      request.eccentric = plan::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
+    const PlannedPattern plan = plan::PlanPattern(d, request);
     ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
     ASSERT_TRUE(plan.fit && plan.fit->fits);
     const std::filesystem::path file = folder.Path() / (flat ? "flat.dxf" : "plan.dxf");

@@ -113,26 +113,26 @@ const calc::FieldTexts kInchTexts{"0.125", "12", "20", "16", Units::In};
 
 struct FilesCase {
   const char* name;
-  exporter::PatternRequest request;  // lengths in mm, as every front end hands them over
+  plan::PatternRequest request;  // lengths in mm, as every front end hands them over
 };
 
 // Concentric in three pieces with bend lines, a lap and ticks; eccentric in
 // two courses of two pieces with bend lines and ticks.
 std::vector<FilesCase> Cases() {
-  exporter::PatternRequest concentric;
+  plan::PatternRequest concentric;
   concentric.options.pieces = 3;
   concentric.options.bendLines = 2;
   concentric.allowances.lap = 12.7;
   concentric.allowances.marks = pattern::Marks::Ticks;
   concentric.listed = true;
 
-  exporter::PatternRequest eccentric;
+  plan::PatternRequest eccentric;
   eccentric.options.pieces = 2;
   eccentric.options.bendLines = 1;
   eccentric.courses = 2;
   eccentric.allowances.marks = pattern::Marks::Ticks;
   eccentric.listed = true;
-  exporter::EccentricRequest e;
+  plan::EccentricRequest e;
   e.offset = 50.8;
   e.offsetText = "2";
   eccentric.eccentric = e;
@@ -159,12 +159,12 @@ std::vector<FileKind> Kinds() {
 
 // Every file of the case in the display units set now, by name.
 std::map<std::string, std::string> Compose(const calc::FieldTexts& texts,
-                                           const exporter::PatternRequest& request) {
+                                           const plan::PatternRequest& request) {
   const calc::Development development = Developed(texts);
-  const exporter::PlannedPattern plan = exporter::PlanPattern(development, request);
-  EXPECT_EQ(plan.status, exporter::PlannedPattern::Status::Built) << plan.message;
+  const plan::PlannedPattern plan = plan::PlanPattern(development, request);
+  EXPECT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
   std::map<std::string, std::string> files;
-  if (plan.status != exporter::PlannedPattern::Status::Built) return files;
+  if (plan.status != plan::PlannedPattern::Status::Built) return files;
   for (const FileKind& kind : Kinds())
     files[kind.name] =
         exporter::ComposeCaseFile(kind.request, development, texts, request, plan).bytes;
@@ -206,7 +206,7 @@ class InInches {
 class FilesInInches : public testing::TestWithParam<FilesCase> {};
 
 TEST_P(FilesInInches, AreTheMmFilesDividedBy25point4) {
-  const exporter::PatternRequest& request = GetParam().request;
+  const plan::PatternRequest& request = GetParam().request;
   const std::map<std::string, std::string> mm = Compose(kMmTexts, request);
   std::map<std::string, std::string> inches;
   {
@@ -236,7 +236,7 @@ TEST_P(FilesInInches, AreTheMmFilesDividedBy25point4) {
 }
 
 TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
-  const exporter::PatternRequest& request = GetParam().request;
+  const plan::PatternRequest& request = GetParam().request;
   const std::map<std::string, std::string> russian = Compose(kMmTexts, request);
   ASSERT_TRUE(i18n::Install(*QCoreApplication::instance(), i18n::Language::English));
   const std::map<std::string, std::string> englishMm = Compose(kMmTexts, request);
@@ -288,7 +288,7 @@ TEST(SuggestedFileName, InchesGetTheirOwnNameTheScriptToo) {
   calc::FieldTexts inches = kInchTexts;
   calc::FieldTexts mm = inches;
   mm.units = Units::Mm;
-  exporter::EccentricRequest e;
+  plan::EccentricRequest e;
   e.offsetText = "2";
   EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Dxf), "20x12x16x0.125_in.dxf");
   EXPECT_EQ(exporter::SuggestedFileName(mm, std::nullopt, FileFormat::Dxf), "20x12x16x0.125.dxf");

@@ -34,7 +34,7 @@ using script_test::WriteBytes;
 struct PrintCase {
   calc::FieldTexts texts;
   calc::Development development;
-  exporter::PlannedPattern plan;
+  plan::PlannedPattern plan;
   bool listed = false;
 };
 
@@ -44,11 +44,11 @@ PrintCase Case(const std::string& s, const std::string& dv, const std::string& d
   const calc::CalculateResult result = calc::Calculate(texts);
   const auto* development = std::get_if<calc::Development>(&result);
   if (development == nullptr) throw std::runtime_error("case does not calculate");
-  exporter::PatternRequest request;
+  plan::PatternRequest request;
   request.options.pieces = pieces;
   request.listed = pieces != 1;
-  PrintCase c{texts, *development, exporter::PlanPattern(*development, request), request.listed};
-  if (c.plan.status != exporter::PlannedPattern::Status::Built)
+  PrintCase c{texts, *development, plan::PlanPattern(*development, request), request.listed};
+  if (c.plan.status != plan::PlannedPattern::Status::Built)
     throw std::runtime_error("case gives no drawing: " + c.plan.message);
   return c;
 }
@@ -65,7 +65,7 @@ const pattern::DrawnPiece& FirstPiece(const PrintCase& c) { return c.plan.drawin
 
 exporter::TemplateDocument TemplateOf(const PrintCase& c, Paper paper) {
   return exporter::MakeTemplate(
-      c.plan.drawing, exporter::CaseBlock(c.development, c.texts, c.plan, c.listed), paper);
+      c.plan.drawing, plan::CaseBlock(c.development, c.texts, c.plan, c.listed), paper);
 }
 
 std::string JobSheetOf(const PrintCase& c) {
@@ -405,7 +405,7 @@ using Writer = void (*)(const std::filesystem::path&, const PrintCase&);
 void WriteTemplateA4(const std::filesystem::path& file, const PrintCase& c) {
   script::WriteFileAtomically(
       file, exporter::MakeTemplate(c.plan.drawing,
-                                   exporter::CaseBlock(c.development, c.texts, c.plan, c.listed),
+                                   plan::CaseBlock(c.development, c.texts, c.plan, c.listed),
                                    Paper::A4)
                 .pdf);
 }

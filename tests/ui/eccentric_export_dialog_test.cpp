@@ -128,7 +128,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   QFETCH(QString, paper);
   QFETCH(QString, name);
   QFETCH(QStringList, options);
-  exporter::EccentricRequest eccentric;
+  plan::EccentricRequest eccentric;
   eccentric.flat = offset.isEmpty();
   eccentric.offset = offset.toDouble();
   eccentric.offsetText = offset.toStdString();
@@ -186,13 +186,13 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
 // An offset beyond ten times the larger diameter: the range in place of the
 // pattern, OK disabled, Enter writes nothing.
 void EccentricExportDialogTest::OffsetBeyondTheLimitWritesNothing() {
-  exporter::EccentricRequest eccentric;
+  plan::EccentricRequest eccentric;
   eccentric.offset = 4000.5;
   eccentric.offsetText = "4000.5";
   Dialog t({"0.5", "200", "400", "300"}, eccentric);
   ExportDialog& d = *t.d;
   QVERIFY(d.Pattern());
-  QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::Failed);
+  QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::Failed);
   QCOMPARE(d.LabelResult->text(), Q("Смещение осей должно быть от 0 до 10·Dn = 4000.00 мм."));
   QVERIFY(!d.ButtonOk->isEnabled());
   t.Enter();

@@ -80,11 +80,11 @@ struct Dialog {
   RecordingMessages messages;
   ui::ExportChoices choices;
   calc::FieldTexts texts;
-  std::optional<exporter::EccentricRequest> eccentric;
+  std::optional<plan::EccentricRequest> eccentric;
   std::unique_ptr<ExportDialog> d;
 
   explicit Dialog(const QStringList& sDvDnH = {"0.5", "200", "400", "300"},
-                  std::optional<exporter::EccentricRequest> offset = std::nullopt)
+                  std::optional<plan::EccentricRequest> offset = std::nullopt)
       : texts(Texts(sDvDnH)), eccentric(std::move(offset)) {
     QDir::setCurrent(folder.path());
     Open();

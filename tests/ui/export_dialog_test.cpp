@@ -119,7 +119,7 @@ void ExportDialogTest::Defaults() {
   QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
   QVERIFY(d.LabelWritten->text().isEmpty());
   // One whole development.
-  QVERIFY(d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built);
+  QVERIFY(d.Pattern() && d.Pattern()->status == plan::PlannedPattern::Status::Built);
   QCOMPARE(d.Pattern()->drawing.pieces.size(), size_t{1});
   QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1, угол части: ")));
   QVERIFY(d.WrittenFile().isEmpty());
@@ -252,7 +252,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   QVERIFY(d.Pattern());
   if (!fits) {
     // The reason, with its numbers, in place of the result; nothing to write.
-    QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::NoFit);
+    QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::NoFit);
     QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(fit->message)));
     QVERIFY(d.LabelResult->text().contains(Q("мм")));
     QVERIFY(!d.ButtonOk->isEnabled());
@@ -800,7 +800,7 @@ void ExportDialogTest::PiecesWordFollowsTheNumber() {
 // the longest summary needs no scrolling. The dialog with its frame fits a
 // screen of 1024 x 768.
 void ExportDialogTest::ResultKeepsTheDialogsSize() {
-  exporter::EccentricRequest flat;
+  plan::EccentricRequest flat;
   flat.flat = true;
   flat.seam = eccentric::Seam::Long;
   Dialog t({"2", "300", "500", "400"}, flat);
@@ -817,7 +817,7 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
     longest = std::max(longest, int(d.LabelResult->text().count(QLatin1Char('\n'))) + 1);
     // The result box holds every summary without a scroll bar, but for the
     // list of sheets of a fit, which scrolls within the same box.
-    if (d.Pattern() && d.Pattern()->status == exporter::PlannedPattern::Status::Built &&
+    if (d.Pattern() && d.Pattern()->status == plan::PlannedPattern::Status::Built &&
         !d.Pattern()->fit)
       QVERIFY2(!d.ResultArea->verticalScrollBar()->isVisible() &&
                    d.LabelResult->heightForWidth(d.ResultArea->viewport()->width()) <=
@@ -841,7 +841,7 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
   d.EditSheetWidth->setText("10");
   d.EditSheetHeight->setText("10");
   check("no split fits");
-  QCOMPARE(d.Pattern()->status, exporter::PlannedPattern::Status::NoFit);
+  QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::NoFit);
   d.EditSheetHeight->setText("0");
   check("a refused number");
 }
@@ -862,13 +862,13 @@ void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
   auto held = std::make_shared<Held>();
   Dialog t;
   ExportDialog& d = *t.d;
-  d.SetPlanner([held](const calc::Development& development, const exporter::PatternRequest& r) {
+  d.SetPlanner([held](const calc::Development& development, const plan::PatternRequest& r) {
     QMutexLocker lock(&held->mutex);
     held->threads.insert(QThread::currentThread());
     held->asked << r.options.pieces;
     const qsizetype number = held->asked.size();
     while (held->letGo < number) held->released.wait(&held->mutex);
-    return exporter::PlanPattern(development, r);
+    return plan::PlanPattern(development, r);
   });
   const auto letGo = [&] {
     QMutexLocker lock(&held->mutex);

@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
 
   const calc::FieldTexts texts{"10", "1000", "3000", "2500"};
   const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
-  exporter::EccentricRequest flat;
+  plan::EccentricRequest flat;
   flat.flat = true;
   SilentMessages messages;
 

@@ -1,6 +1,6 @@
 // The pattern a request asks for, planned: the fit to a sheet, the limits
 // checked before anything is developed, and the drawing of either reducer
-// with what the shop adds, for kvo-razv and the windows' export alike.
+// with what the shop adds, for kvo-razv and the windows alike.
 
 #include <algorithm>
 #include <optional>
@@ -12,13 +12,19 @@
 #include "calc/extended.h"
 #include "calc/parallel.h"
 #include "calc/text.h"
-#include "export/case_export.h"
 #include "pattern/layout.h"
+#include "plan/plan.h"
 #include "pattern/shop_additions.h"
 
-namespace exporter {
+namespace plan {
 
 namespace {
+
+// The refusal of a file asked for, by the least size of the drawing: its
+// message as the file's check gave it.
+struct FileRefusal {
+  std::string text;
+};
 
 // A sheet fit, of either reducer, taken into the plan: NoFit with its
 // message when no split fits, otherwise the pieces and courses it found.
@@ -190,8 +196,13 @@ void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options&
     pattern::CheckLeastDrawingSize(least.width, least.height);
     // Pieces that differ are printed as laid out (an offset of 0 cuts
     // equal ones, printed once).
-    if (request.templatePaper && o.offset != 0.0)
-      CheckLeastTilePages(least.width, least.height, *request.templatePaper);
+    if (request.leastDrawingCheck && o.offset != 0.0) {
+      try {
+        request.leastDrawingCheck(least.width, least.height);
+      } catch (const calc::CommandError& error) {
+        throw FileRefusal(error.BoxText());
+      }
+    }
   }
   pattern::CheckBendLinesInAll(courses, o.pieces, o.bendLines, request.sheet.has_value());
   eccentric::CheckParts(v, courses, o.pieces);
@@ -263,10 +274,10 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
       pattern::CheckDrawingSize(calc::Store(static_cast<calc::Extended>(e.right) - e.left),
                                 calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
     }
-  } catch (const TooManyPagesError& error) {
+  } catch (const FileRefusal& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.templateRefused = true;
-    plan.message = error.Message();
+    plan.message = error.text;
   } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.offsetOutOfRange = true;
@@ -287,4 +298,4 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
   return plan;
 }
 
-}  // namespace exporter
+}  // namespace plan

@@ -1,0 +1,261 @@
+#include "plan/words.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/display_format.h"
+#include "calc/text.h"
+#include "pattern/layout.h"
+
+namespace plan {
+
+namespace {
+
+using calc::display::Angle;
+using calc::display::BlankLength;
+using calc::display::Closure;
+using calc::display::BlankWithUnit;
+using calc::display::ShopLength;
+using calc::display::WithSixteenths;
+using calc::text::Arg;
+using calc::text::Tr;
+
+// A count as a text, for Arg.
+std::string N(size_t n) { return std::to_string(n); }
+std::string N(int n) { return std::to_string(n); }
+
+// The four inputs as typed, in the units they were typed in.
+std::vector<std::string> InputLines(const calc::FieldTexts& in) {
+  const std::string unit = calc::display::Unit();
+  return {Arg(Tr("exporter", "Толщина материала S = %1 %2"), {in.s, unit}),
+          Arg(Tr("exporter", "Меньший диаметр Dv = %1 %2"), {in.dv, unit}),
+          Arg(Tr("exporter", "Больший диаметр Dn = %1 %2"), {in.dn, unit}),
+          Arg(Tr("exporter", "Высота перехода H = %1 %2"), {in.h, unit})};
+}
+
+std::vector<std::string> SplitAtCr(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\r', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+namespace {
+
+// The weld gap and the allowances given, comma separated.
+std::string AllowanceParts(const pattern::Allowances& a) {
+  std::string parts;
+  const auto add = [&parts](const std::string& part) {
+    parts += (parts.empty() ? "" : ", ") + part;
+  };
+  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {BlankWithUnit(a.weldGap)}));
+  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {BlankWithUnit(a.lap)}));
+  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {BlankWithUnit(a.large)}));
+  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {BlankWithUnit(a.small)}));
+  if (a.marks == pattern::Marks::Ticks) add(Tr("exporter", "метки рисками"));
+  if (a.marks == pattern::Marks::Notches) add(Tr("exporter", "метки надрезами"));
+  return parts;
+}
+
+}  // namespace
+
+std::string AllowancesText(const pattern::Allowances& a) {
+  return a.Any() ? Arg(Tr("exporter", "Припуски: %1"), {AllowanceParts(a)}) : "";
+}
+
+std::string SheetSentence(const pattern::SheetFit& f) {
+  // The per cent sign stays on the number's line: a no-break space.
+  return Arg(Tr("exporter",
+                "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7\u00a0%"),
+             {BlankLength(f.sheet.width), BlankLength(f.sheet.height), calc::display::Unit(),
+              BlankLength(f.margin), N(f.sheets), N(f.perSheet),
+              calc::display::Percent(f.utilisation)});
+}
+
+std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
+  std::vector<std::string> lines;
+  for (int sheet = 0; sheet < f.sheets; ++sheet) {
+    std::string line = Arg(Tr("exporter", "Лист %1:"), {N(sheet + 1)});
+    bool first = true;
+    for (const pattern::Placement& p : f.placements) {
+      if (p.sheet != sheet) continue;
+      line += first ? " " : "; ";
+      first = false;
+      const std::string part = pattern::PartName(p.course, p.piece, f.courses, f.pieces);
+      line += p.rotated ? Arg(Tr("exporter", "%1 в %2, %3 (повернута)"),
+                              {part, BlankLength(p.x), BlankLength(p.y)})
+                        : Arg(Tr("exporter", "%1 в %2, %3"), {part, BlankLength(p.x), BlankLength(p.y)});
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
+  std::vector<std::string> lines;
+  if (plan.status != PlannedPattern::Status::Built) return lines;
+  const pattern::Drawing& d = plan.drawing;
+  if (plan.eccentric) {
+    const bool shortSeam = plan.eccentric->seam == pattern::Seam::Short;
+    const std::string offset = BlankWithUnit(plan.offset);
+    if (plan.flat)
+      lines.push_back(
+          shortSeam ? Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"), {offset})
+                    : Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по длинной образующей"), {offset}));
+    else
+      lines.push_back(shortSeam ? Arg(Tr("exporter", "Смещение осей: %1, шов по короткой образующей"), {offset})
+                                : Arg(Tr("exporter", "Смещение осей: %1, шов по длинной образующей"), {offset}));
+  }
+  const size_t n = d.pieces.size();
+  if (d.courses > 1)
+    lines.push_back(Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части: %3°"),
+                        {N(d.courses), N(n / static_cast<size_t>(d.courses)), Angle(d.pieceAngleDeg)}));
+  else
+    lines.push_back(Arg(Tr("exporter", "Частей: %1, угол части: %2°"), {N(n), Angle(d.pieceAngleDeg)}));
+  const std::string blankWidth = BlankLength(d.LargestBlankWidth());
+  const std::string blankHeight = BlankLength(d.LargestBlankHeight());
+  lines.push_back(d.equalPieces ? Arg(Tr("exporter", "Заготовка части: %1 x %2 %3"),
+                                      {blankWidth, blankHeight, calc::display::Unit()})
+                                : Arg(Tr("exporter", "Наибольшая заготовка части: %1 x %2 %3"),
+                                      {blankWidth, blankHeight, calc::display::Unit()}));
+  std::string bend = Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)});
+  double least = 0, most = 0;
+  bool any = false;
+  for (const pattern::DrawnPiece& piece : d.pieces)
+    for (const pattern::BendLine& b : piece.bendLines) {
+      least = any ? std::min(least, b.foldDeg) : b.foldDeg;
+      most = any ? std::max(most, b.foldDeg) : b.foldDeg;
+      any = true;
+    }
+  if (any)
+    bend = least == most ? Arg(Tr("exporter", "Линий гиба на часть: %1, гиб %2°"),
+                               {N(d.bendLinesPerPiece), Angle(least)})
+                         : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
+                               {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
+  lines.push_back(bend);
+  if (n > 1) lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {BlankWithUnit(d.gap)}));
+  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
+  if (plan.fit) {
+    lines.push_back(SheetSentence(*plan.fit));
+    for (const std::string& line : SheetLines(*plan.fit)) lines.push_back(line);
+  }
+  if (d.closure)
+    lines.push_back(Arg(Tr("exporter", "Замыкание кромок (длина − π·D): большая %1 %3, малая %2 %3"),
+                        {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()}));
+  // Each eccentric course closes on its own circles.
+  if (plan.courses.size() > 1)
+    for (const PlannedCourse& c : plan.courses)
+      if (c.closure)
+        lines.push_back(Arg(Tr("exporter", "Замыкание курса %1: большая %2 %4, малая %3 %4"),
+                            {N(c.index), Closure(c.closure->large), Closure(c.closure->small),
+                             calc::display::Unit()}));
+  return lines;
+}
+
+std::string CaseLine(const calc::Development& development, const calc::FieldTexts& t,
+                     const PlannedPattern& plan) {
+  const pattern::Drawing& d = plan.drawing;
+  std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
+  if (plan.eccentric)
+    line += "  " + (plan.eccentric->seam == pattern::Seam::Short
+                        ? Arg(Tr("exporter", "смещение %1 (шов по короткой образующей)"),
+                              {BlankLength(plan.offset)})
+                        : Arg(Tr("exporter", "смещение %1 (шов по длинной образующей)"),
+                              {BlankLength(plan.offset)}));
+  else
+    line += "  Rk " + development.texts.rk + "  Rkm " + development.texts.rkm;
+  line += "  " + Arg(Tr("exporter", "угол развертки %1°  заготовка %2 x %3"),
+                     {Angle(d.patternAngleDeg), BlankLength(d.width), BlankLength(d.height)});
+  if (d.closure)
+    line += "  " + Arg(Tr("exporter", "замыкание %1 / %2 %3"),
+                       {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()});
+  if (plan.allowances.Any())
+    line += "  " + Arg(Tr("exporter", "припуски: %1"), {AllowanceParts(plan.allowances)});
+  return line;
+}
+
+std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& development,
+                                                    const calc::FieldTexts& texts,
+                                                    const PlannedPattern& plan, bool listed) {
+  std::vector<std::pair<std::string, bool>> lines;
+  // Every length here is one the shop measures: in inches with its nearest
+  // sixteenth too.
+  const std::string unit = calc::display::Unit();
+  lines.emplace_back(Tr("exporter", "Исходные данные"), true);
+  for (const std::string& text : InputLines(texts)) lines.emplace_back(text, false);
+  const pattern::Drawing& d = plan.drawing;
+  if (plan.eccentric) {
+    lines.emplace_back(Tr("exporter", "Эксцентричный переход"), true);
+    lines.emplace_back(
+        plan.flat ? Arg(Tr("exporter", "Смещение осей: плоский с одной стороны (e = %1 %2)"),
+                        {ShopLength(plan.offset), unit})
+                  : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {ShopLength(plan.offset), unit}),
+        false);
+    lines.emplace_back(plan.eccentric->seam == pattern::Seam::Short
+                           ? Tr("exporter", "Шов по короткой образующей")
+                           : Tr("exporter", "Шов по длинной образующей"),
+                       false);
+    lines.emplace_back(Arg(Tr("exporter", "Угол развертки: %1°"), {Angle(d.patternAngleDeg)}), false);
+    lines.emplace_back(Arg(Tr("exporter", "Заготовка: %1 x %2 %3"),
+                           {ShopLength(d.width), ShopLength(d.height), unit}),
+                       false);
+    if (d.closure) {
+      lines.emplace_back(Tr("exporter", "Замыкание кромок (длина кромки - пи*D нейтрального слоя):"),
+                         false);
+      lines.emplace_back(Arg(Tr("exporter", "большая %1 %3, малая %2 %3"),
+                             {Closure(d.closure->large), Closure(d.closure->small), unit}),
+                         false);
+    }
+  } else {
+    const calc::DimensionTexts& t = development.texts;
+    const calc::Calculation& v = development.values;
+    const std::string angle = t.angle.text + " (" + t.angle.hint + ")";
+    lines.emplace_back(Tr("exporter", "Развертка"), true);
+    for (const std::string& text :
+         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {WithSixteenths(t.rk, v.Rk), unit}),
+          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {WithSixteenths(t.rkm, v.Rkm), unit}),
+          t.layout == calc::Layout::Under180
+              ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
+              : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
+          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {WithSixteenths(t.b1, plan.whole.width), unit}),
+          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {WithSixteenths(t.b2, plan.whole.height), unit})})
+      lines.emplace_back(text, false);
+    for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
+  }
+  if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
+    std::string sizes;
+    if (d.equalPieces) {
+      sizes = ShopLength(d.LargestBlankWidth()) + " x " + ShopLength(d.LargestBlankHeight());
+    } else {
+      for (size_t i = 0; i < d.pieces.size(); ++i) {
+        const pattern::Rect& b = d.pieces[i].blank;
+        sizes += (i == 0 ? "" : "; ") + ShopLength(pattern::Width(b)) + " x " +
+                 ShopLength(pattern::Height(b));
+      }
+    }
+    lines.emplace_back(
+        d.courses > 1
+            ? Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части %3°, заготовка части %4 %5"),
+                  {N(d.courses), N(d.pieces.size() / static_cast<size_t>(d.courses)),
+                   Angle(d.pieceAngleDeg), sizes, unit})
+            : Arg(Tr("exporter", "Частей: %1, угол части %2°, заготовка части %3 %4"),
+                  {N(d.pieces.size()), Angle(d.pieceAngleDeg), sizes, unit}),
+        false);
+    lines.emplace_back(Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)}), false);
+    if (plan.fit && plan.fit->fits) {
+      lines.emplace_back(SheetSentence(*plan.fit), false);
+      for (const std::string& line : SheetLines(*plan.fit)) lines.emplace_back(line, false);
+    }
+    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
+  }
+  return lines;
+}
+
+}  // namespace plan
