@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/units.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 
@@ -31,6 +32,9 @@ struct PatternRequest {
   std::optional<pattern::Sheet> sheet;          // find the parts that fit this sheet instead
   double sheetMargin = pattern::kDefaultSheetMargin;  // kept free at the sheet's edges
   std::optional<int> courses;  // courses, 1 .. 16; none: 1, or the fit's search
+  // The units every length of the plan's words and of the files made of it
+  // is written in; the request carries them, so nothing process-wide does.
+  calc::Units units = calc::Units::Mm;
   bool listed = false;                          // an option was chosen: the job sheet and the
                                                 // template list the pieces and bend lines
   std::optional<EccentricRequest> eccentric{};  // develop the eccentric reducer
