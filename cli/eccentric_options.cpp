@@ -45,6 +45,7 @@ Json PointJson(eccentric::Point p, calc::Units units) {
 plan::PatternRequest RequestOf(const EccentricOptions& options, const PatternOptions& pattern,
                                    const PrintOptions& print, const calc::FieldTexts& texts) {
   plan::PatternRequest request = PatternRequestOf(pattern);
+  request.units = texts.units;
   if (print.templateFile) request.leastDrawingCheck = exporter::LeastTileCheck(print.paper);
   request.eccentric = plan::EccentricRequest{options.flat, options.offset,   options.offsetText,
                                                  options.seam, options.stations, texts.dn};

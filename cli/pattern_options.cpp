@@ -95,7 +95,8 @@ PatternResult RunPattern(const calc::Development& development, const calc::Field
                          const PatternOptions& options, FileStage& stage) {
   PatternResult r;
   r.report = options.report;
-  const plan::PatternRequest request = PatternRequestOf(options);
+  plan::PatternRequest request = PatternRequestOf(options);
+  request.units = texts.units;
   static_cast<plan::PlannedPattern&>(r) = plan::PlanPattern(development, request);
   if (r.status != PatternResult::Status::Built) return r;
   WriteCuttingFiles(options, development, texts, request, r, r.dxfWritten, r.svgWritten,

@@ -95,7 +95,8 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
 PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
                      const PatternOptions& patternOptions, const PatternResult* pattern,
                      const PrintOptions& options, FileStage& stage) {
-  const plan::PatternRequest request = PatternRequestOf(patternOptions);
+  plan::PatternRequest request = PatternRequestOf(patternOptions);
+  request.units = texts.units;
   // Without pattern options: the whole development, as no option changes it.
   const plan::PlannedPattern plan = pattern
                                             ? static_cast<const plan::PlannedPattern&>(*pattern)

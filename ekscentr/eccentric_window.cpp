@@ -313,6 +313,7 @@ void EccentricWindow::Recalculate() {
         try {
           plan::PatternRequest request;
           request.eccentric = eccentric;
+          request.units = units;
           worked.plan = plan::PlanPattern(development, request);
           if (worked.plan.status == plan::PlannedPattern::Status::Built)
             worked.rows = exporter::StationTable(*worked.plan.eccentric);

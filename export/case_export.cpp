@@ -17,13 +17,6 @@ namespace exporter {
 
 namespace {
 
-using calc::display::Angle;
-using calc::display::BlankLength;
-using calc::display::Closure;
-using calc::display::BlankWithUnit;
-using calc::display::PointLength;
-using calc::display::ShopLength;
-using calc::display::WithSixteenths;
 using calc::text::Arg;
 using calc::text::Tr;
 
@@ -35,16 +28,17 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   c.caseLines = plan::CaseBlock(development, texts, plan, listed);
   if (plan.allowances.Any())
     c.notes.emplace_back(Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
-                             {plan::AllowancesText(plan.allowances)}),
+                             {plan::AllowancesText(plan.allowances, calc::display::Format(plan.units))}),
                          true);
   else
     c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
   c.whole = plan.whole;
+  const calc::display::Format f(plan.units);
   if (plan.eccentric) {
     c.title = Tr("exporter", "Карта раскроя эксцентричного перехода");
     c.heading = Tr("exporter", "Карта раскроя: эксцентричный переход");
-    c.widthText = ShopLength(plan.whole.width) + " " + calc::display::Unit();
-    c.heightText = ShopLength(plan.whole.height) + " " + calc::display::Unit();
+    c.widthText = f.ShopLength(plan.whole.width) + " " + f.Unit();
+    c.heightText = f.ShopLength(plan.whole.height) + " " + f.Unit();
     c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
       return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
     };
@@ -52,17 +46,17 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
     return c;
   }
   const calc::Calculation& v = development.values;
-  const calc::DimensionTexts& t = development.texts;
+  const calc::DimensionTexts t = plan::DimensionsIn(development, texts.units, plan.units);
   c.title = Tr("exporter", "Карта раскроя перехода");
   c.heading = Tr("exporter", "Карта раскроя: переход с круглого сечения на круглое");
   c.notes.emplace_back(Tr("exporter",
                           "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
                           "крайними точками: для разметки циркулем или рулеткой."),
                        false);
-  c.widthText = "B1 = " + WithSixteenths(t.b1, plan.whole.width);
-  c.heightText = "B2 = " + WithSixteenths(t.b2, plan.whole.height);
+  c.widthText = "B1 = " + f.WithSixteenths(t.b1, plan.whole.width);
+  c.heightText = "B2 = " + f.WithSixteenths(t.b2, plan.whole.height);
   c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
-                         WithSixteenths(t.rk, v.Rk), WithSixteenths(t.rkm, v.Rkm), t.angle.text};
+                         f.WithSixteenths(t.rk, v.Rk), f.WithSixteenths(t.rkm, v.Rkm), t.angle.text};
   c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
     return DrawMarkingTable(pdf, v, x, y, width);
   };
@@ -111,16 +105,20 @@ std::string PathForFormat(std::string_view path, FileFormat format) {
   return result;
 }
 
-std::string SuggestedFileName(const calc::FieldTexts& texts,
-                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format) {
+std::string SuggestedFileName(const calc::FieldTexts& typed,
+                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format,
+                              std::optional<calc::Units> fileUnits) {
+  const calc::Units units = fileUnits.value_or(typed.units);
+  const calc::FieldTexts texts = plan::TextsIn(typed, units);
   const std::string extension = FileExtension(format);
   std::string name = script::CaseFileName(texts, extension);
   name.resize(name.size() - extension.size());
-  // A case typed in inches never replaces the file of the same four numbers
-  // in mm; "_in" stands where the script's name has it.
-  if (texts.units == calc::Units::In) name += "_in";
+  // A case in inches never replaces the file of the same four numbers in
+  // mm; "_in" stands where the script's name has it.
+  if (units == calc::Units::In) name += "_in";
   if (eccentric) {
-    name += eccentric->flat ? std::string("_flat") : "_e" + eccentric->offsetText;
+    name += eccentric->flat ? std::string("_flat")
+                            : "_e" + calc::ConvertedLength(eccentric->offsetText, typed.units, units);
     if (eccentric->seam == pattern::Seam::Long) name += "_long";
   }
   // The two PDFs of a case side by side in one folder.
@@ -133,9 +131,9 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
                              const calc::FieldTexts& texts, const plan::PatternRequest& patternRequest,
                              const plan::PlannedPattern& plan) {
   ComposedFile composed;
-  // The units of the whole file, held for this thread while it is made: its
-  // texts and its coordinates agree whatever another thread sets meanwhile.
-  const calc::Units units = calc::display::CurrentUnits();
+  // The units of the whole file are the plan's, from its request: its texts
+  // and its coordinates agree whatever the windows show.
+  const calc::Units units = plan.units;
   const calc::display::UnitsScope scope(units);
   // Fitted to a sheet, the files for cutting are the cutting plan: the
   // sheets side by side and every part where the packing placed it.
@@ -152,7 +150,7 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
           cut,
           plan::CaseLine(development, texts, plan) +
               (request.dxf.version == DxfVersion::R12
-                   ? "  " + Arg(Tr("exporter", "единицы: %1"), {calc::display::Unit()})
+                   ? "  " + Arg(Tr("exporter", "единицы: %1"), {calc::display::Format(units).Unit()})
                    : ""),
           request.dxf, units);
       break;

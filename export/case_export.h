@@ -45,14 +45,16 @@ const char* FileExtension(FileFormat format);
 // A path that names no file (empty, or ending in "/") stays as it is.
 std::string PathForFormat(std::string_view path, FileFormat format);
 
-// The name a file of the case is suggested under: script::CaseFileName, "_in"
-// for sizes typed in inches, and for an eccentric case "_e" and the offset
-// text (or "_flat"), and "_long"
-// with the seam on the longest generator, so it never replaces the
-// concentric file of the same four dimensions; "_template" or "_job" before
-// the extension of the two PDFs, so that both stand side by side.
+// The name a file of the case is suggested under: script::CaseFileName of
+// the four texts in the file's units (those typed in, unless `fileUnits`
+// says otherwise), "_in" for a file in inches, and for an eccentric case
+// "_e" and the offset text (or "_flat"), and "_long" with the seam on the
+// longest generator, so it never replaces the concentric file of the same
+// four dimensions; "_template" or "_job" before the extension of the two
+// PDFs, so that both stand side by side.
 std::string SuggestedFileName(const calc::FieldTexts& texts,
-                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format);
+                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format,
+                              std::optional<calc::Units> fileUnits = std::nullopt);
 
 // The job sheet of a built plan: the concentric or the eccentric tables
 // with the one drawing of the whole development. Refers to `plan`, which

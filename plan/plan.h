@@ -41,6 +41,7 @@ struct PlannedPattern {
   std::vector<PlannedCourse> courses;  // Built: every course, at least one
   std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
   pattern::Allowances allowances;        // what the drawing adds to the exact development
+  calc::Units units = calc::Units::Mm;   // of the request: its words' and files' lengths
   // Eccentric: the offset in mm (the flat one worked out) and, when Built,
   // the exact development with its stations, generators and checks.
   double offset = 0;

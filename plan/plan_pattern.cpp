@@ -262,6 +262,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
   PlannedPattern plan;
   plan.allowances = request.allowances;
+  plan.units = request.units;
   try {
     if (request.eccentric)
       PlanEccentric(development, request, plan);

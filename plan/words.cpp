@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/dimensions.h"
 #include "calc/display_format.h"
+#include "calc/units.h"
 #include "calc/text.h"
 #include "pattern/layout.h"
 
@@ -12,11 +14,7 @@ namespace plan {
 namespace {
 
 using calc::display::Angle;
-using calc::display::BlankLength;
-using calc::display::Closure;
-using calc::display::BlankWithUnit;
-using calc::display::ShopLength;
-using calc::display::WithSixteenths;
+using calc::display::Format;
 using calc::text::Arg;
 using calc::text::Tr;
 
@@ -25,8 +23,8 @@ std::string N(size_t n) { return std::to_string(n); }
 std::string N(int n) { return std::to_string(n); }
 
 // The four inputs as typed, in the units they were typed in.
-std::vector<std::string> InputLines(const calc::FieldTexts& in) {
-  const std::string unit = calc::display::Unit();
+std::vector<std::string> InputLines(const calc::FieldTexts& in, const Format& f) {
+  const std::string unit = f.Unit();
   return {Arg(Tr("exporter", "Толщина материала S = %1 %2"), {in.s, unit}),
           Arg(Tr("exporter", "Меньший диаметр Dv = %1 %2"), {in.dv, unit}),
           Arg(Tr("exporter", "Больший диаметр Dn = %1 %2"), {in.dn, unit}),
@@ -50,15 +48,15 @@ std::vector<std::string> SplitAtCr(const std::string& text) {
 namespace {
 
 // The weld gap and the allowances given, comma separated.
-std::string AllowanceParts(const pattern::Allowances& a) {
+std::string AllowanceParts(const pattern::Allowances& a, const Format& f) {
   std::string parts;
   const auto add = [&parts](const std::string& part) {
     parts += (parts.empty() ? "" : ", ") + part;
   };
-  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {BlankWithUnit(a.weldGap)}));
-  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {BlankWithUnit(a.lap)}));
-  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {BlankWithUnit(a.large)}));
-  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {BlankWithUnit(a.small)}));
+  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {f.BlankWithUnit(a.weldGap)}));
+  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {f.BlankWithUnit(a.lap)}));
+  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {f.BlankWithUnit(a.large)}));
+  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {f.BlankWithUnit(a.small)}));
   if (a.marks == pattern::Marks::Ticks) add(Tr("exporter", "метки рисками"));
   if (a.marks == pattern::Marks::Notches) add(Tr("exporter", "метки надрезами"));
   return parts;
@@ -66,32 +64,45 @@ std::string AllowanceParts(const pattern::Allowances& a) {
 
 }  // namespace
 
-std::string AllowancesText(const pattern::Allowances& a) {
-  return a.Any() ? Arg(Tr("exporter", "Припуски: %1"), {AllowanceParts(a)}) : "";
+calc::DimensionTexts DimensionsIn(const calc::Development& development, calc::Units typed,
+                                  calc::Units units) {
+  return units == typed ? development.texts : calc::MakeDimensionTexts(development.values, units);
 }
 
-std::string SheetSentence(const pattern::SheetFit& f) {
+calc::FieldTexts TextsIn(const calc::FieldTexts& texts, calc::Units units) {
+  if (texts.units == units) return texts;
+  const auto in = [&](const std::string& text) {
+    return calc::ConvertedLength(text, texts.units, units);
+  };
+  return calc::FieldTexts{in(texts.s), in(texts.dv), in(texts.dn), in(texts.h), units};
+}
+
+std::string AllowancesText(const pattern::Allowances& a, const Format& f) {
+  return a.Any() ? Arg(Tr("exporter", "Припуски: %1"), {AllowanceParts(a, f)}) : "";
+}
+
+std::string SheetSentence(const pattern::SheetFit& fit, const Format& f) {
   // The per cent sign stays on the number's line: a no-break space.
   return Arg(Tr("exporter",
                 "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7\u00a0%"),
-             {BlankLength(f.sheet.width), BlankLength(f.sheet.height), calc::display::Unit(),
-              BlankLength(f.margin), N(f.sheets), N(f.perSheet),
-              calc::display::Percent(f.utilisation)});
+             {f.BlankLength(fit.sheet.width), f.BlankLength(fit.sheet.height), f.Unit(),
+              f.BlankLength(fit.margin), N(fit.sheets), N(fit.perSheet),
+              calc::display::Percent(fit.utilisation)});
 }
 
-std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
+std::vector<std::string> SheetLines(const pattern::SheetFit& fit, const Format& f) {
   std::vector<std::string> lines;
-  for (int sheet = 0; sheet < f.sheets; ++sheet) {
+  for (int sheet = 0; sheet < fit.sheets; ++sheet) {
     std::string line = Arg(Tr("exporter", "Лист %1:"), {N(sheet + 1)});
     bool first = true;
-    for (const pattern::Placement& p : f.placements) {
+    for (const pattern::Placement& p : fit.placements) {
       if (p.sheet != sheet) continue;
       line += first ? " " : "; ";
       first = false;
-      const std::string part = pattern::PartName(p.course, p.piece, f.courses, f.pieces);
+      const std::string part = pattern::PartName(p.course, p.piece, fit.courses, fit.pieces);
       line += p.rotated ? Arg(Tr("exporter", "%1 в %2, %3 (повернута)"),
-                              {part, BlankLength(p.x), BlankLength(p.y)})
-                        : Arg(Tr("exporter", "%1 в %2, %3"), {part, BlankLength(p.x), BlankLength(p.y)});
+                              {part, f.BlankLength(p.x), f.BlankLength(p.y)})
+                        : Arg(Tr("exporter", "%1 в %2, %3"), {part, f.BlankLength(p.x), f.BlankLength(p.y)});
     }
     lines.push_back(line);
   }
@@ -101,10 +112,11 @@ std::vector<std::string> SheetLines(const pattern::SheetFit& f) {
 std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   std::vector<std::string> lines;
   if (plan.status != PlannedPattern::Status::Built) return lines;
+  const Format f(plan.units);
   const pattern::Drawing& d = plan.drawing;
   if (plan.eccentric) {
     const bool shortSeam = plan.eccentric->seam == pattern::Seam::Short;
-    const std::string offset = BlankWithUnit(plan.offset);
+    const std::string offset = f.BlankWithUnit(plan.offset);
     if (plan.flat)
       lines.push_back(
           shortSeam ? Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"), {offset})
@@ -119,12 +131,12 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                         {N(d.courses), N(n / static_cast<size_t>(d.courses)), Angle(d.pieceAngleDeg)}));
   else
     lines.push_back(Arg(Tr("exporter", "Частей: %1, угол части: %2°"), {N(n), Angle(d.pieceAngleDeg)}));
-  const std::string blankWidth = BlankLength(d.LargestBlankWidth());
-  const std::string blankHeight = BlankLength(d.LargestBlankHeight());
+  const std::string blankWidth = f.BlankLength(d.LargestBlankWidth());
+  const std::string blankHeight = f.BlankLength(d.LargestBlankHeight());
   lines.push_back(d.equalPieces ? Arg(Tr("exporter", "Заготовка части: %1 x %2 %3"),
-                                      {blankWidth, blankHeight, calc::display::Unit()})
+                                      {blankWidth, blankHeight, f.Unit()})
                                 : Arg(Tr("exporter", "Наибольшая заготовка части: %1 x %2 %3"),
-                                      {blankWidth, blankHeight, calc::display::Unit()}));
+                                      {blankWidth, blankHeight, f.Unit()}));
   std::string bend = Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)});
   double least = 0, most = 0;
   bool any = false;
@@ -140,63 +152,70 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                          : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
                                {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
   lines.push_back(bend);
-  if (n > 1) lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {BlankWithUnit(d.gap)}));
-  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances));
+  if (n > 1) lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.BlankWithUnit(d.gap)}));
+  if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances, f));
   if (plan.fit) {
-    lines.push_back(SheetSentence(*plan.fit));
-    for (const std::string& line : SheetLines(*plan.fit)) lines.push_back(line);
+    lines.push_back(SheetSentence(*plan.fit, f));
+    for (const std::string& line : SheetLines(*plan.fit, f)) lines.push_back(line);
   }
   if (d.closure)
     lines.push_back(Arg(Tr("exporter", "Замыкание кромок (длина − π·D): большая %1 %3, малая %2 %3"),
-                        {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()}));
+                        {f.Closure(d.closure->large), f.Closure(d.closure->small), f.Unit()}));
   // Each eccentric course closes on its own circles.
   if (plan.courses.size() > 1)
     for (const PlannedCourse& c : plan.courses)
       if (c.closure)
         lines.push_back(Arg(Tr("exporter", "Замыкание курса %1: большая %2 %4, малая %3 %4"),
-                            {N(c.index), Closure(c.closure->large), Closure(c.closure->small),
-                             calc::display::Unit()}));
+                            {N(c.index), f.Closure(c.closure->large), f.Closure(c.closure->small),
+                             f.Unit()}));
   return lines;
 }
 
-std::string CaseLine(const calc::Development& development, const calc::FieldTexts& t,
+std::string CaseLine(const calc::Development& development, const calc::FieldTexts& typed,
                      const PlannedPattern& plan) {
+  const Format f(plan.units);
+  const calc::FieldTexts t = TextsIn(typed, plan.units);
   const pattern::Drawing& d = plan.drawing;
   std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
   if (plan.eccentric)
     line += "  " + (plan.eccentric->seam == pattern::Seam::Short
                         ? Arg(Tr("exporter", "смещение %1 (шов по короткой образующей)"),
-                              {BlankLength(plan.offset)})
+                              {f.BlankLength(plan.offset)})
                         : Arg(Tr("exporter", "смещение %1 (шов по длинной образующей)"),
-                              {BlankLength(plan.offset)}));
+                              {f.BlankLength(plan.offset)}));
   else
-    line += "  Rk " + development.texts.rk + "  Rkm " + development.texts.rkm;
+  {
+    const calc::DimensionTexts dimensions = DimensionsIn(development, typed.units, plan.units);
+    line += "  Rk " + dimensions.rk + "  Rkm " + dimensions.rkm;
+  }
   line += "  " + Arg(Tr("exporter", "угол развертки %1°  заготовка %2 x %3"),
-                     {Angle(d.patternAngleDeg), BlankLength(d.width), BlankLength(d.height)});
+                     {Angle(d.patternAngleDeg), f.BlankLength(d.width), f.BlankLength(d.height)});
   if (d.closure)
     line += "  " + Arg(Tr("exporter", "замыкание %1 / %2 %3"),
-                       {Closure(d.closure->large), Closure(d.closure->small), calc::display::Unit()});
+                       {f.Closure(d.closure->large), f.Closure(d.closure->small), f.Unit()});
   if (plan.allowances.Any())
-    line += "  " + Arg(Tr("exporter", "припуски: %1"), {AllowanceParts(plan.allowances)});
+    line += "  " + Arg(Tr("exporter", "припуски: %1"), {AllowanceParts(plan.allowances, f)});
   return line;
 }
 
 std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& development,
                                                     const calc::FieldTexts& texts,
                                                     const PlannedPattern& plan, bool listed) {
+  const Format f(plan.units);
   std::vector<std::pair<std::string, bool>> lines;
   // Every length here is one the shop measures: in inches with its nearest
   // sixteenth too.
-  const std::string unit = calc::display::Unit();
+  const std::string unit = f.Unit();
   lines.emplace_back(Tr("exporter", "Исходные данные"), true);
-  for (const std::string& text : InputLines(texts)) lines.emplace_back(text, false);
+  for (const std::string& text : InputLines(TextsIn(texts, plan.units), f))
+    lines.emplace_back(text, false);
   const pattern::Drawing& d = plan.drawing;
   if (plan.eccentric) {
     lines.emplace_back(Tr("exporter", "Эксцентричный переход"), true);
     lines.emplace_back(
         plan.flat ? Arg(Tr("exporter", "Смещение осей: плоский с одной стороны (e = %1 %2)"),
-                        {ShopLength(plan.offset), unit})
-                  : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {ShopLength(plan.offset), unit}),
+                        {f.ShopLength(plan.offset), unit})
+                  : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {f.ShopLength(plan.offset), unit}),
         false);
     lines.emplace_back(plan.eccentric->seam == pattern::Seam::Short
                            ? Tr("exporter", "Шов по короткой образующей")
@@ -204,40 +223,40 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
                        false);
     lines.emplace_back(Arg(Tr("exporter", "Угол развертки: %1°"), {Angle(d.patternAngleDeg)}), false);
     lines.emplace_back(Arg(Tr("exporter", "Заготовка: %1 x %2 %3"),
-                           {ShopLength(d.width), ShopLength(d.height), unit}),
+                           {f.ShopLength(d.width), f.ShopLength(d.height), unit}),
                        false);
     if (d.closure) {
       lines.emplace_back(Tr("exporter", "Замыкание кромок (длина кромки - пи*D нейтрального слоя):"),
                          false);
       lines.emplace_back(Arg(Tr("exporter", "большая %1 %3, малая %2 %3"),
-                             {Closure(d.closure->large), Closure(d.closure->small), unit}),
+                             {f.Closure(d.closure->large), f.Closure(d.closure->small), unit}),
                          false);
     }
   } else {
-    const calc::DimensionTexts& t = development.texts;
+    const calc::DimensionTexts t = DimensionsIn(development, texts.units, plan.units);
     const calc::Calculation& v = development.values;
     const std::string angle = t.angle.text + " (" + t.angle.hint + ")";
     lines.emplace_back(Tr("exporter", "Развертка"), true);
     for (const std::string& text :
-         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {WithSixteenths(t.rk, v.Rk), unit}),
-          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {WithSixteenths(t.rkm, v.Rkm), unit}),
+         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {f.WithSixteenths(t.rk, v.Rk), unit}),
+          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {f.WithSixteenths(t.rkm, v.Rkm), unit}),
           t.layout == calc::Layout::Under180
               ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
               : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
-          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {WithSixteenths(t.b1, plan.whole.width), unit}),
-          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {WithSixteenths(t.b2, plan.whole.height), unit})})
+          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {f.WithSixteenths(t.b1, plan.whole.width), unit}),
+          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {f.WithSixteenths(t.b2, plan.whole.height), unit})})
       lines.emplace_back(text, false);
     for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
   }
   if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
     std::string sizes;
     if (d.equalPieces) {
-      sizes = ShopLength(d.LargestBlankWidth()) + " x " + ShopLength(d.LargestBlankHeight());
+      sizes = f.ShopLength(d.LargestBlankWidth()) + " x " + f.ShopLength(d.LargestBlankHeight());
     } else {
       for (size_t i = 0; i < d.pieces.size(); ++i) {
         const pattern::Rect& b = d.pieces[i].blank;
-        sizes += (i == 0 ? "" : "; ") + ShopLength(pattern::Width(b)) + " x " +
-                 ShopLength(pattern::Height(b));
+        sizes += (i == 0 ? "" : "; ") + f.ShopLength(pattern::Width(b)) + " x " +
+                 f.ShopLength(pattern::Height(b));
       }
     }
     lines.emplace_back(
@@ -250,10 +269,10 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
         false);
     lines.emplace_back(Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)}), false);
     if (plan.fit && plan.fit->fits) {
-      lines.emplace_back(SheetSentence(*plan.fit), false);
-      for (const std::string& line : SheetLines(*plan.fit)) lines.emplace_back(line, false);
+      lines.emplace_back(SheetSentence(*plan.fit, f), false);
+      for (const std::string& line : SheetLines(*plan.fit, f)) lines.emplace_back(line, false);
     }
-    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances), false);
+    if (plan.allowances.Any()) lines.emplace_back(AllowancesText(plan.allowances, f), false);
   }
   return lines;
 }

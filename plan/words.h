@@ -8,9 +8,22 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "calc/display_format.h"
 #include "plan/plan.h"
 
 namespace plan {
+
+// The four field texts as they read in `units`: unchanged in the units they
+// were typed in, else each plain decimal converted (calc::ConvertedLength),
+// so that a file in other units than the window's states every size in its
+// own.
+calc::FieldTexts TextsIn(const calc::FieldTexts& texts, calc::Units units);
+
+// The development's texts (radii, blank, angle) as the window shows them in
+// `units`: those it was calculated with when they are the units it was
+// typed in (`typed`), else made anew from its values.
+calc::DimensionTexts DimensionsIn(const calc::Development& development, calc::Units typed,
+                                  calc::Units units);
 
 // A built pattern in words, one line each: the offset and seam (eccentric),
 // the pieces and their angle, the (largest) piece's blank, the bend lines and
@@ -20,13 +33,15 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan);
 
 // The weld gap and the edge allowances in one line, empty when there are
 // none, as every output says them.
-std::string AllowancesText(const pattern::Allowances& allowances);
+std::string AllowancesText(const pattern::Allowances& allowances,
+                           const calc::display::Format& format);
 
 // The blanks fitted to a sheet in one sentence, as every output says it,
 // and a line for each sheet: the parts on it, where their blanks' lower-left
 // corners lie (mm from the sheet's) and which are turned.
-std::string SheetSentence(const pattern::SheetFit& fit);
-std::vector<std::string> SheetLines(const pattern::SheetFit& fit);
+std::string SheetSentence(const pattern::SheetFit& fit, const calc::display::Format& format);
+std::vector<std::string> SheetLines(const pattern::SheetFit& fit,
+                                    const calc::display::Format& format);
 
 // The case in one line, as the drawings' MARK text states it: the four
 // field texts, the radii (concentric) or the offset and seam (eccentric),

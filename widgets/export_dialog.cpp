@@ -273,6 +273,7 @@ void ExportDialog::Update() {
 std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
   plan::PatternRequest request;
   request.eccentric = case_.eccentric;
+  request.units = calc::display::CurrentUnits();  // the dialog's choice
   bool valid = true;
 
   QString piecesReason;

@@ -157,10 +157,13 @@ std::vector<FileKind> Kinds() {
           {"job.pdf", job}};
 }
 
-// Every file of the case in the display units set now, by name.
+// Every file of the case, by name, in `units` (those it was typed in unless
+// given).
 std::map<std::string, std::string> Compose(const calc::FieldTexts& texts,
-                                           const plan::PatternRequest& request) {
+                                           plan::PatternRequest request,
+                                           std::optional<Units> units = std::nullopt) {
   const calc::Development development = Developed(texts);
+  request.units = units.value_or(texts.units);
   const plan::PlannedPattern plan = plan::PlanPattern(development, request);
   EXPECT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
   std::map<std::string, std::string> files;
@@ -233,6 +236,22 @@ TEST_P(FilesInInches, AreTheMmFilesDividedBy25point4) {
       << "the mm R12 file names mm in cp1251";
   EXPECT_NE(inches.at("r12.dxf").find(": \xE4\xFE\xE9\xEC"), std::string::npos)
       << "the inch R12 file names inches in cp1251";
+}
+
+// A file's units are its request's, whatever the case was typed in and
+// whatever the process-wide setting says: the case typed in mm and written
+// in inches is the case typed in inches, byte for byte, and back.
+TEST_P(FilesInInches, AreTheSameWhateverUnitsTheCaseWasTypedIn) {
+  const plan::PatternRequest& request = GetParam().request;
+  const std::map<std::string, std::string> typedInMm = Compose(kMmTexts, request, Units::In);
+  const std::map<std::string, std::string> typedInInches = Compose(kInchTexts, request, Units::Mm);
+  const std::map<std::string, std::string> inches = Compose(kInchTexts, request);
+  const std::map<std::string, std::string> mm = Compose(kMmTexts, request);
+  ASSERT_EQ(typedInMm.size(), Kinds().size());
+  for (const auto& [name, bytes] : inches) {
+    EXPECT_TRUE(typedInMm.at(name) == bytes) << name << ": mm case written in inches";
+    EXPECT_TRUE(typedInInches.at(name) == mm.at(name)) << name << ": inch case written in mm";
+  }
 }
 
 TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
