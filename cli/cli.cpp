@@ -10,7 +10,7 @@
 #include "calc/text.h"
 #include "cli/batch_input.h"
 #include "script/atomic_file.h"
-#include "script/eccentric_script.h"
+#include "plan/shape.h"
 #include "script/script_text.h"
 
 namespace cli {
@@ -156,10 +156,7 @@ const char* FieldName(calc::Field field) {
 }
 
 std::vector<std::string> NotWrittenProblems(const Calculated& c) {
-  std::vector<NotWritten> files = c.notWritten;
-  if (c.eccentric)
-    files.insert(files.end(), c.eccentric->notWritten.begin(), c.eccentric->notWritten.end());
-  return NotWrittenLines(files);
+  return NotWrittenLines(c.notWritten);
 }
 
 CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
@@ -187,34 +184,20 @@ CaseResult RunCase(const calc::FieldTexts& texts, const Options& options) {
   // succeed: a run that fails changes nothing it was asked to write.
   FileStage stage;
   std::vector<FileSlot> slots;
-  if (options.eccentric.wanted) {
-    calculated->eccentric =
-        RunEccentric(calculated->development, texts, options.eccentric, options.pattern,
-                     options.writeScript, options.folder, options.osmode, options.print, &stage);
-    slots = EccentricSlots(*calculated->eccentric);
-  } else {
+  const PlanAsked asked{options.pattern, options.eccentric, options.print, options.writeScript,
+                        options.folder, options.osmode};
+  // The case's own script, unless its shape writes one of its own.
+  if (!plan::ShapeFor(RequestOf(asked, texts)).OwnScript()) {
     if (options.writeScript) {
       stage.Add(RunFile::Script, options.folder, calculated->scriptName, calculated->script);
       calculated->scriptWritten = true;  // once the stage is written
     }
-    if (options.pattern.Wanted())
-      calculated->pattern = RunPattern(calculated->development, texts, options.pattern, stage);
-    if (options.print.Wanted())
-      calculated->print =
-          RunPrint(calculated->development, texts, options.pattern,
-                   calculated->pattern ? &*calculated->pattern : nullptr, options.print, stage);
     slots.push_back(
         {RunFile::Script, nullptr, &calculated->scriptWritten, nullptr, &calculated->writeError});
-    if (calculated->pattern) {
-      PatternResult& p = *calculated->pattern;
-      slots.push_back({RunFile::Dxf, &p.dxfWritten, nullptr, &p.writeErrors});
-      slots.push_back({RunFile::Svg, &p.svgWritten, nullptr, &p.writeErrors});
-    }
-    if (calculated->print) {
-      PrintResult& p = *calculated->print;
-      slots.push_back({RunFile::Template, &p.templateWritten, nullptr, &p.writeErrors});
-      slots.push_back({RunFile::JobSheet, &p.jobSheetWritten, nullptr, &p.writeErrors});
-    }
+  }
+  if (Planned(asked, texts)) {
+    calculated->plan = RunPlan(calculated->development, texts, asked, stage);
+    AddPlanSlots(*calculated->plan, slots);
   }
   const bool go = CaseExitStatus(r) == kExitOk;
   Settled settled = Settle(stage, go, slots);
@@ -265,18 +248,7 @@ nlohmann::ordered_json ToJson(const CaseResult& r) {
   const calc::Units units = r.texts.units;
   j["units"] = calc::UnitsName(units);
   // Added last, so that every other key keeps its place.
-  if (const auto* c = r.IfCalculated(); c && c->pattern && c->pattern->report)
-    j["pattern"] = PatternJson(*c->pattern, units);
-  // Both kinds give the same "pattern"; "eccentric" adds what only it has.
-  if (const auto* c = r.IfCalculated(); c && c->eccentric && !c->eccentric->OutOfRange())
-    j["pattern"] = PlanJson(c->eccentric->plan, units);
-  if (const auto* c = r.IfCalculated(); c && c->print && c->print->templateAsked)
-    j["template"] = TemplateJson(*c->print);
-  if (const auto* c = r.IfCalculated();
-      c && c->eccentric && c->eccentric->print && c->eccentric->print->templateAsked)
-    j["template"] = TemplateJson(*c->eccentric->print);
-  if (const auto* c = r.IfCalculated(); c && c->eccentric)
-    j["eccentric"] = EccentricJson(*c->eccentric, units);
+  if (const auto* c = r.IfCalculated(); c && c->plan) AddPlanJson(*c->plan, units, j);
   return j;
 }
 
@@ -295,10 +267,7 @@ int CaseExitStatus(const CaseResult& r) {
       // Standard output or a FIFO broke off: as for a closed standard output.
       if (c.streamBroken) return kExitIo;
       if (c.writeError) return kExitWriteFailed;
-      if (c.eccentric) return EccentricExitStatus(*c.eccentric);
-      const int pattern = c.pattern ? PatternExitStatus(*c.pattern) : kExitOk;
-      if (pattern != kExitOk) return pattern;
-      return c.print ? PrintExitStatus(*c.print) : kExitOk;
+      return c.plan ? PlanExitStatus(*c.plan) : kExitOk;
     }
   }
   return kExitError;
@@ -340,9 +309,7 @@ void WriteReport(const CaseResult& r, std::ostream& out, std::ostream& err) {
         << '\n';
     if (c.writeError)
       err << Arg(Tr("cli", "Файл развертки не записан: %1"), {CrToNewline(*c.writeError)}) << '\n';
-    if (c.pattern) WritePatternReport(*c.pattern, out, err);
-    if (c.print) WritePrintReport(*c.print, out, err);
-    if (c.eccentric) WriteEccentricReport(*c.eccentric, out, err);
+    if (c.plan) WritePlanReport(*c.plan, out, err);
     for (const std::string& line : NotWrittenProblems(c)) err << line << '\n';
   }
 

@@ -15,6 +15,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "cli/case_plan.h"
 #include "cli/eccentric_options.h"
 #include "cli/exit_codes.h"
 #include "cli/file_stage.h"
@@ -54,11 +55,9 @@ struct Calculated {
   std::string script;
   bool scriptWritten = false;
   std::optional<std::string> writeError;  // --scr failed
-  std::optional<PatternResult> pattern;   // when a pattern option was given
-  std::optional<PrintResult> print;       // --template or --job-sheet
-  // With --offset or --flat: the eccentric pattern, which takes the place
-  // of the concentric pattern's files and script.
-  std::optional<EccentricResult> eccentric;
+  // The pattern of the case and its files, when a pattern option or
+  // printed file asks for it, or the shape is nothing but its pattern.
+  std::optional<PlanResult> plan;
   // Files asked for but not written, and why: the run failed (none of them
   // changed), or a file could not be written.
   std::vector<NotWritten> notWritten;

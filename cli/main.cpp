@@ -296,11 +296,8 @@ void WriteJson(const cli::CaseResult& result) {
   if (calculated->writeError)
     std::cerr << "kvo-razv: " << CrToNewline(*calculated->writeError) << '\n';
   std::vector<std::string> problems;
-  if (calculated->pattern) problems = cli::PatternProblems(*calculated->pattern);
-  if (calculated->print)
-    for (std::string& p : cli::PrintProblems(*calculated->print)) problems.push_back(std::move(p));
-  if (calculated->eccentric)
-    for (std::string& p : cli::EccentricProblems(*calculated->eccentric))
+  if (calculated->plan)
+    for (std::string& p : cli::PlanProblems(*calculated->plan))
       problems.push_back(std::move(p));
   for (std::string& p : cli::NotWrittenProblems(*calculated)) problems.push_back(std::move(p));
   for (const std::string& problem : problems) std::cerr << "kvo-razv: " << problem << '\n';

@@ -91,19 +91,6 @@ plan::PatternRequest PatternRequestOf(const PatternOptions& options) {
   return request;
 }
 
-PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
-                         const PatternOptions& options, FileStage& stage) {
-  PatternResult r;
-  r.report = options.report;
-  plan::PatternRequest request = PatternRequestOf(options);
-  request.units = texts.units;
-  static_cast<plan::PlannedPattern&>(r) = plan::PlanPattern(development, request);
-  if (r.status != PatternResult::Status::Built) return r;
-  WriteCuttingFiles(options, development, texts, request, r, r.dxfWritten, r.svgWritten,
-                    r.writeErrors, stage);
-  return r;
-}
-
 void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,
                        const calc::FieldTexts& texts, const plan::PatternRequest& request,
                        const plan::PlannedPattern& plan,
@@ -126,97 +113,6 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
   if (options.svg) write(exporter::FileFormat::Svg, RunFile::Svg, *options.svg, svgWritten);
 }
 
-double JsonLength(double mm, calc::Units units) {
-  return calc::Store(calc::FromMm(mm, units));
-}
-
-nlohmann::ordered_json PlanJson(const plan::PlannedPattern& r, calc::Units units) {
-  const auto len = [units](double mm) { return JsonLength(mm, units); };
-  Json j = Json::object();
-  if (r.status != plan::PlannedPattern::Status::Built) {
-    j["fits"] = false;
-    j["message"] = r.message;
-    return j;
-  }
-  const pattern::Drawing& d = r.drawing;
-  j["pieces"] = d.pieces.size();
-  j["piece_angle_deg"] = d.pieceAngleDeg;
-  j["piece_width"] = len(d.LargestBlankWidth());
-  j["piece_height"] = len(d.LargestBlankHeight());
-  j["bend_lines"] = d.bendLinesPerPiece;
-  if (r.fit) j["sheet"] = SheetJson(*r.fit, units);
-  Json blanks = Json::array();
-  for (const pattern::DrawnPiece& piece : d.pieces)
-    blanks.push_back(
-        Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
-  j["piece_blanks"] = std::move(blanks);
-  j["apex"] = Json::array({len(d.apex.x), len(d.apex.y)});
-  if (d.bendLinesPerPiece > 0) {
-    // Piece 1's, in order: the press brake's list for that piece.
-    Json folds = Json::array();
-    for (const pattern::BendLine& b : d.pieces.front().bendLines) folds.push_back(b.foldDeg);
-    j["fold_angles_deg"] = std::move(folds);
-  }
-  const pattern::Allowances& a = r.allowances;
-  j["allowances"] = Json{{"weld_gap", len(a.weldGap)},
-                         {"lap", len(a.lap)},
-                         {"large", len(a.large)},
-                         {"small", len(a.small)}};
-  j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
-               : a.marks == pattern::Marks::Notches ? "notches"
-                                                    : "none";
-  // Every course, one by default, so that readers find one shape.
-  Json courses = Json::array();
-  for (const plan::PlannedCourse& c : r.courses) {
-    Json course{{"index", c.index},
-                {"height", len(c.height)},
-                {"neutral_diameters", Json::array({len(c.neutralLarge), len(c.neutralSmall)})}};
-    if (r.eccentric) course["offset"] = len(c.offset);
-    course["pattern_angle_deg"] = c.patternAngleDeg;
-    if (!r.eccentric) {
-      course["Rk"] = len(c.Rk);
-      course["Rkm"] = len(c.Rkm);
-    }
-    course["blank"] = Json::array({len(c.blankWidth), len(c.blankHeight)});
-    course["pieces"] = c.pieces;
-    // The key keeps its name; its lengths are in the JSON's units.
-    if (c.closure)
-      course["closure_mm"] =
-          Json{{"outer", len(c.closure->large)}, {"inner", len(c.closure->small)}};
-    Json pieceBlanks = Json::array();
-    for (const pattern::DrawnPiece& piece : d.pieces)
-      if (piece.course + 1 == c.index)
-        pieceBlanks.push_back(
-            Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
-    course["piece_blanks"] = std::move(pieceBlanks);
-    courses.push_back(std::move(course));
-  }
-  j["courses"] = std::move(courses);
-  return j;
-}
-
-nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) {
-  const auto len = [units](double mm) { return JsonLength(mm, units); };
-  Json placements = Json::array();
-  for (const pattern::Placement& p : f.placements)
-    placements.push_back(Json{{"sheet", p.sheet + 1},
-                              {"course", p.course + 1},
-                              {"piece", p.piece + 1},
-                              {"x", len(p.x)},
-                              {"y", len(p.y)},
-                              {"width", len(p.width)},
-                              {"height", len(p.height)},
-                              {"rotated", p.rotated}});
-  return Json{{"width", len(f.sheet.width)},   {"height", len(f.sheet.height)},
-              {"margin", len(f.margin)},       {"gap", len(f.gap)},
-              {"per_sheet", f.perSheet},  {"sheets", f.sheets},
-              {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
-}
-
-nlohmann::ordered_json PatternJson(const PatternResult& r, calc::Units units) {
-  return PlanJson(r, units);
-}
-
 void WriteFilesWritten(const std::optional<std::string>& dxf, const std::optional<std::string>& svg,
                        const std::vector<std::string>& errors, std::ostream& out,
                        std::ostream& err) {
@@ -224,38 +120,6 @@ void WriteFilesWritten(const std::optional<std::string>& dxf, const std::optiona
   if (svg) out << Arg(Tr("cli", "Файл SVG: %1 (записан)"), {*svg}) << '\n';
   for (const std::string& e : errors)
     err << Arg(Tr("cli", "Файл не записан: %1"), {calc::ReplaceLineBreaks(e)}) << '\n';
-}
-
-void WritePatternReport(const PatternResult& r, std::ostream& out, std::ostream& err) {
-  if (r.status != PatternResult::Status::Built) {
-    err << Arg(Tr("cli", "Раскрой не выполнен: %1"), {calc::ReplaceLineBreaks(r.message)}) << '\n';
-    return;
-  }
-  if (r.report) {
-    out << Tr("cli", "Раскрой:") << '\n';
-    for (const std::string& line : plan::PatternSummary(r)) out << line << '\n';
-  }
-  WriteFilesWritten(r.dxfWritten, r.svgWritten, r.writeErrors, out, err);
-}
-
-std::vector<std::string> PatternProblems(const PatternResult& r) {
-  std::vector<std::string> problems;
-  if (r.status != PatternResult::Status::Built)
-    problems.push_back(calc::ReplaceLineBreaks(r.message, ' '));
-  for (const std::string& e : r.writeErrors) problems.push_back(calc::ReplaceLineBreaks(e, ' '));
-  return problems;
-}
-
-int PatternExitStatus(const PatternResult& r) {
-  switch (r.status) {
-    case PatternResult::Status::NoFit:
-      return kExitCheck;
-    case PatternResult::Status::Failed:
-      return kExitError;
-    case PatternResult::Status::Built:
-      break;
-  }
-  return r.writeErrors.empty() ? kExitOk : kExitWriteFailed;
 }
 
 }  // namespace cli

@@ -86,20 +86,6 @@ plan::PatternRequest PatternRequestOf(const PatternOptions& options);
 PatternOptions ReadPatternOptions(const PatternArguments& arguments, bool batch,
                                   calc::Units units = calc::Units::Mm);
 
-// The pattern of one calculated case (status, message, drawing and fit) and
-// the files written of it.
-struct PatternResult : plan::PlannedPattern {
-  bool report = false;                                // print the section and the JSON key
-  std::optional<std::string> dxfWritten, svgWritten;  // the files, as named
-  std::vector<std::string> writeErrors;               // the writer's messages
-};
-
-// Builds the pattern of a calculated case (fitting it to the sheet first
-// when asked) and composes the files asked for onto the stage. Never throws for a
-// development that Calculate returned.
-PatternResult RunPattern(const calc::Development& development, const calc::FieldTexts& texts,
-                         const PatternOptions& options, FileStage& stage);
-
 // Composes the --dxf and --svg files of a built plan of either reducer with
 // the case export, as the export dialog makes them, onto the run's stage:
 // the files to be written, and the messages of those that could not be made.
@@ -110,43 +96,10 @@ void WriteCuttingFiles(const PatternOptions& options, const calc::Development& d
                        std::optional<std::string>& svgWritten, std::vector<std::string>& errors,
                        FileStage& stage);
 
-// "pattern": {"pieces", "piece_angle_deg", "piece_width", "piece_height",
-// "bend_lines"[, "sheet": {"width", "height", "per_sheet", "sheets",
-// "utilisation"}]} or {"fits": false, "message"}.
-// Every length in `units` (the JSON's "units").
-nlohmann::ordered_json PatternJson(const PatternResult& result, calc::Units units = calc::Units::Mm);
-// The same keys for any planned pattern, concentric or eccentric, followed
-// by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
-// lines, "fold_angles_deg".
-nlohmann::ordered_json PlanJson(const plan::PlannedPattern& plan,
-                                calc::Units units = calc::Units::Mm);
-
-// A sheet fit in the JSON: the sheet, margin and gap, the sheets, the use of
-// material and every part's placement.
-nlohmann::ordered_json SheetJson(const pattern::SheetFit& fit,
-                                 calc::Units units = calc::Units::Mm);
-
-// A length of the JSON in its units: the stored mm value itself in mm, else
-// the value in inches rounded once to double.
-double JsonLength(double mm, calc::Units units);
-
-// The "Раскрой" section (when report is set) and the files written; the
-// reason of a sheet that does not fit and write failures go to `err`.
-void WritePatternReport(const PatternResult& result, std::ostream& out, std::ostream& err);
-
 // The lines of the DXF and SVG written and, to `err`, of the files that
 // could not be.
 void WriteFilesWritten(const std::optional<std::string>& dxf, const std::optional<std::string>& svg,
                        const std::vector<std::string>& errors, std::ostream& out,
                        std::ostream& err);
-
-// Messages for standard error in JSON mode (no fit, write failures), each
-// on its own line without the program's name.
-std::vector<std::string> PatternProblems(const PatternResult& result);
-
-// The exit status the pattern adds to a calculated case: 0, kExitCheck when
-// no split fits the sheet, kExitError for an arithmetic failure, or
-// kExitWriteFailed when a file could not be written.
-int PatternExitStatus(const PatternResult& result);
 
 }  // namespace cli

@@ -92,22 +92,6 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
   return r;
 }
 
-PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
-                     const PatternOptions& patternOptions, const PatternResult* pattern,
-                     const PrintOptions& options, FileStage& stage) {
-  plan::PatternRequest request = PatternRequestOf(patternOptions);
-  request.units = texts.units;
-  // Without pattern options: the whole development, as no option changes it.
-  const plan::PlannedPattern plan = pattern
-                                            ? static_cast<const plan::PlannedPattern&>(*pattern)
-                                            : plan::PlanPattern(development, request);
-  PrintResult r = PrintPlan(development, texts, request, plan, options,
-                            Tr("cli", "раскрой не выполнен."), stage);
-  if (!pattern && plan.status != plan::PlannedPattern::Status::Built)
-    r.notPlanned = plan.message;
-  return r;
-}
-
 nlohmann::ordered_json TemplateJson(const PrintResult& r) {
   Json j = Json::object();
   // A template that was made but not written keeps its pages here; the

@@ -63,14 +63,6 @@ PrintResult PrintPlan(const calc::Development& development, const calc::FieldTex
                       const plan::PlannedPattern& plan, const PrintOptions& options,
                       const std::string& notBuilt, FileStage& stage);
 
-// Makes and writes the files asked for: the template of the pattern's first
-// piece (the pieces, bend lines and sheet fit of `pattern`) and the job sheet
-// of the whole development. Never throws for a development that Calculate
-// returned.
-PrintResult RunPrint(const calc::Development& development, const calc::FieldTexts& texts,
-                     const PatternOptions& patternOptions, const PatternResult* pattern,
-                     const PrintOptions& options, FileStage& stage);
-
 // "template": {"pages", "rows", "cols", "orientation", "paper", "skipped"}
 // of the template made (written or not), or {"fits": false, "message"} when
 // none was made.

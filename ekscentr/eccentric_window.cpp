@@ -1,5 +1,7 @@
 #include "ekscentr/eccentric_window.h"
 
+
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -19,6 +21,7 @@
 #include "calc/number_text.h"
 #include "calc/text.h"
 #include "ekscentr/station_model.h"
+#include "plan/eccentric_part.h"
 #include "ekscentr/texts.h"
 #include "pattern/option_text.h"
 #include "widgets/message_box.h"
@@ -316,7 +319,7 @@ void EccentricWindow::Recalculate() {
           request.units = units;
           worked.plan = plan::PlanPattern(development, request);
           if (worked.plan.status == plan::PlannedPattern::Status::Built)
-            worked.rows = exporter::StationTable(*worked.plan.eccentric);
+            worked.rows = plan::StationTable(*plan::EccentricPatternOf(worked.plan));
         } catch (const std::exception& error) {
           worked.plan.status = plan::PlannedPattern::Status::Failed;
           worked.plan.message = calc::ErrorBoxText(error.what());
@@ -352,7 +355,7 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
   ButtonExport->setEnabled(true);
   PreviewPattern->Show(&plan_->drawing);
   stations_->SetRows(std::move(worked.rows));
-  const eccentric::Pattern& p = *plan_->eccentric;
+  const eccentric::Pattern& p = *plan::EccentricPatternOf(*plan_);
   // %9 is the unit of every length.
   LabelResults->setText(
       QCoreApplication::translate("ekscentr::EccentricWindow",
@@ -361,7 +364,7 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
                                   "Заготовка: %3 x %4 %9\n"
                                   "Образующие: от %5 до %6 %9\n"
                                   "Замыкание кромок (длина − π·D): большая %7 %9, малая %8 %9")
-          .arg(Mm(plan_->offset), Q(calc::display::Angle(p.patternAngleDeg)), Mm(p.width),
+          .arg(Mm(p.offset), Q(calc::display::Angle(p.patternAngleDeg)), Mm(p.width),
                Mm(p.height), Mm(p.shortestGenerator), Mm(p.longestGenerator),
                Signed(p.checks.closureOuter), Signed(p.checks.closureInner),
                Q(calc::display::Unit())));

@@ -89,7 +89,7 @@ class EccentricWindow : public QWidget {
   // A pattern worked out off the user-interface thread, with its table.
   struct Worked {
     plan::PlannedPattern plan;
-    std::vector<exporter::StationRow> rows;
+    std::vector<plan::StationRow> rows;
   };
 
   void ExportClicked();

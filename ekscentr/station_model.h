@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/point_tables.h"
+#include "plan/point_rows.h"
 
 namespace ekscentr {
 
@@ -14,10 +14,10 @@ namespace ekscentr {
 class StationModel : public QAbstractTableModel {
  public:
   explicit StationModel(QObject* parent) : QAbstractTableModel(parent) {
-    for (const std::string& head : exporter::StationHeads()) heads_ << QString::fromStdString(head);
+    for (const std::string& head : plan::StationHeads()) heads_ << QString::fromStdString(head);
   }
 
-  void SetRows(std::vector<exporter::StationRow> rows) {
+  void SetRows(std::vector<plan::StationRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -32,7 +32,7 @@ class StationModel : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const exporter::StationRow& r = rows_[static_cast<size_t>(index.row())];
+    const plan::StationRow& r = rows_[static_cast<size_t>(index.row())];
     const std::string* cells[] = {&r.number, &r.angle,  &r.trueLength, &r.outerX,    &r.outerY,
                                   &r.innerX, &r.innerY, &r.chordOuter, &r.chordInner};
     return QString::fromStdString(*cells[index.column()]);
@@ -45,7 +45,7 @@ class StationModel : public QAbstractTableModel {
 
  private:
   QStringList heads_;
-  std::vector<exporter::StationRow> rows_;
+  std::vector<plan::StationRow> rows_;
 };
 
 }  // namespace ekscentr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "calc/display_format.h"
 #include "calc/errors.h"
@@ -33,42 +34,34 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   else
     c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
   c.whole = plan.whole;
-  const calc::display::Format f(plan.units);
-  if (plan.eccentric) {
-    c.title = Tr("exporter", "Карта раскроя эксцентричного перехода");
-    c.heading = Tr("exporter", "Карта раскроя: эксцентричный переход");
-    c.widthText = f.ShopLength(plan.whole.width) + " " + f.Unit();
-    c.heightText = f.ShopLength(plan.whole.height) + " " + f.Unit();
-    c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
-      return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
+  // Everything else the shape of the plan says: its tables, in the plan's
+  // units; the sheet keeps what it shows alive in its drawers.
+  auto words = std::make_shared<const plan::JobSheetWords>(plan.shape->JobSheet(
+      development, texts.units, plan, calc::display::Format(plan.units)));
+  c.title = words->title;
+  c.heading = words->heading;
+  c.notes.insert(c.notes.end(), words->notes.begin(), words->notes.end());
+  c.widthText = words->widthText;
+  c.heightText = words->heightText;
+  if (words->arcs) {
+    const calc::Calculation& v = development.values;
+    c.arcs = ArcDimensions{v.Rk, v.Rkm, v.Fi, development.texts.layout != calc::Layout::Under180,
+                           words->rkText, words->rkmText, words->angleText};
+    c.rightColumn = [v](PdfCanvas& pdf, double x, double y, double width) {
+      return DrawMarkingTable(pdf, v, x, y, width);
     };
-    c.furtherPages = [&plan](PdfCanvas& pdf) { DrawStationPages(pdf, *plan.eccentric); };
-    return c;
+  } else {
+    c.rightColumn = [words](PdfCanvas& pdf, double x, double y, double width) {
+      return DrawColumnLines(pdf, words->checks, x, y, width);
+    };
   }
-  const calc::Calculation& v = development.values;
-  const calc::DimensionTexts t = plan::DimensionsIn(development, texts.units, plan.units);
-  c.title = Tr("exporter", "Карта раскроя перехода");
-  c.heading = Tr("exporter", "Карта раскроя: переход с круглого сечения на круглое");
-  c.notes.emplace_back(Tr("exporter",
-                          "Хорда шага - расстояние между соседними точками дуги, хорда концов - между "
-                          "крайними точками: для разметки циркулем или рулеткой."),
-                       false);
-  c.widthText = "B1 = " + f.WithSixteenths(t.b1, plan.whole.width);
-  c.heightText = "B2 = " + f.WithSixteenths(t.b2, plan.whole.height);
-  c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
-                         f.WithSixteenths(t.rk, v.Rk), f.WithSixteenths(t.rkm, v.Rkm), t.angle.text};
-  c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
-    return DrawMarkingTable(pdf, v, x, y, width);
-  };
-  // The fold at every bend line of piece 1, for the press brake.
-  if (plan.drawing.bendLinesPerPiece > 0)
-    c.furtherPages = [&plan](PdfCanvas& pdf) {
-      DrawBendPages(pdf, plan.drawing.pieces.front().bendLines,
-                    Tr("exporter", "в системе чертежа части 1"));
+  if (words->stations || !words->bendLines.empty())
+    c.furtherPages = [words](PdfCanvas& pdf) {
+      if (words->stations) DrawStationPages(pdf, *words->stations);
+      DrawBendPages(pdf, words->bendLines, words->bendFrame);
     };
   return c;
 }
-
 
 const char* FileExtension(FileFormat format) {
   switch (format) {

@@ -119,47 +119,6 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
   return y;
 }
 
-std::vector<std::string> StationHeads() {
-  return {Tr("exporter", "№"),
-          Tr("exporter", "угол°"),
-          Tr("exporter", "образующая"),
-          Tr("exporter", "большая X"),
-          "Y",
-          Tr("exporter", "малая X"),
-          "Y",
-          Tr("exporter", "хорда б."),
-          Tr("exporter", "хорда м.")};
-}
-
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
-  std::vector<StationRow> rows;
-  const size_t count = pattern.stations.size();
-  for (size_t i = 0; i < count; ++i) {
-    const eccentric::Station& s = pattern.stations[i];
-    const bool last = i + 1 == count;
-    using calc::display::Angle;
-    using calc::display::PointLength;
-    rows.push_back({std::to_string(i), Angle(s.angleDeg), PointLength(s.trueLength),
-                    PointLength(s.outer.x), PointLength(s.outer.y), PointLength(s.inner.x),
-                    PointLength(s.inner.y), last ? "" : PointLength(s.chordOuter),
-                    last ? "" : PointLength(s.chordInner)});
-  }
-  return rows;
-}
-
-std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines) {
-  std::vector<BendRow> rows;
-  using calc::display::Angle;
-  using calc::display::PointLength;
-  for (size_t j = 0; j < bendLines.size(); ++j) {
-    const pattern::BendLine& b = bendLines[j];
-    rows.push_back({std::to_string(j + 1), Angle(b.aroundDeg), Angle(b.foldDeg),
-                    PointLength(b.line.from.x), PointLength(b.line.from.y), PointLength(b.line.to.x),
-                    PointLength(b.line.to.y)});
-  }
-  return rows;
-}
-
 namespace {
 
 // A table over as many A4 pages as its rows need: a title on each page
@@ -206,41 +165,18 @@ void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::stri
 
 }  // namespace
 
-double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x, double y,
-                           double width) {
-  using calc::display::BlankLength;
-  using calc::display::PointLength;
-  const auto line = [&](const std::string& text, bool bold) {
+double DrawColumnLines(PdfCanvas& pdf, const std::vector<std::pair<std::string, bool>>& lines,
+                       double x, double y, double width) {
+  for (const auto& [text, bold] : lines)
     for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) {
       pdf.FittedText(x, y, kBody, width, part, Align::Left, bold);
       y += kStep;
     }
-  };
-  const std::string unit = calc::display::Unit();
-  line(Tr("exporter", "Проверки"), true);
-  line(Arg(Tr("exporter", "Разница длин швов: %1 %2"), {PointLength(p.checks.seamDifference), unit}),
-       false);
-  line(Arg(Tr("exporter", "Дуги кромок не дальше %1 %2 от точной кромки"),
-           {PointLength(p.checks.chainDeviation), unit}),
-       false);
-  line(Arg(Tr("exporter", "Образующие между торцами: от %1 до %2 %3"),
-           {BlankLength(p.shortestGenerator), BlankLength(p.longestGenerator), unit}),
-       false);
-  line(Tr("exporter", "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
-       false);
   return y;
 }
 
-void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
-  std::vector<std::string> notes = {
-      Arg(Tr("exporter",
-             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
-             "длина между торцами; хорда - расстояние до следующей точки той же кромки."),
-          {std::to_string(p.stations.size() - 1)}),
-      Tr("exporter", "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх.")};
-  if (p.pieces.size() > 1)
-    notes.push_back(Tr("exporter", "Точки даны для всей развертки до деления на части."));
-  const std::vector<std::string> heads = StationHeads();
+void DrawStationPages(PdfCanvas& pdf, const plan::JobSheetWords::Stations& stations) {
+  const std::vector<std::string> heads = plan::StationHeads();
   std::vector<Column> columns;
   const double widths[] = {8, 17, 21, 21, 21, 21, 21, 21, 21};
   double right = 18;
@@ -249,13 +185,10 @@ void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
     columns.push_back({heads[i], right, widths[i]});
   }
   std::vector<std::vector<std::string>> rows;
-  for (const StationRow& s : StationTable(p))
+  for (const plan::StationRow& s : stations.rows)
     rows.push_back({s.number, s.angle, s.trueLength, s.outerX, s.outerY, s.innerX, s.innerY,
                     s.chordOuter, s.chordInner});
-  Table(pdf, Arg(Tr("exporter", "Точки разметки по образующим, %1"), {calc::display::Unit()}), notes,
-        columns, rows);
-
-  DrawBendPages(pdf, p.bendLines, Tr("exporter", "в системе таблицы точек"));
+  Table(pdf, stations.title, stations.notes, columns, rows);
 }
 
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
@@ -270,7 +203,7 @@ void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLin
       {Tr("exporter", "большая X"), 148, 27},
       {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
-  for (const BendRow& b : BendTable(bendLines))
+  for (const plan::BendRow& b : plan::BendTable(bendLines))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
   Table(pdf, Tr("exporter", "Линии гиба по образующим"),
         {Arg(Tr("exporter",

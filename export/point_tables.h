@@ -5,11 +5,14 @@
 // with their fold angles.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/geometry.h"
 #include "eccentric/eccentric.h"
 #include "export/pdf_common.h"
+#include "plan/point_rows.h"
+#include "plan/shape.h"
 #include "pattern/drawing.h"
 
 namespace exporter {
@@ -30,38 +33,13 @@ std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values);
 double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& values, double x, double y,
                         double width);
 
-// One row of the station table, in the one column order of every table of
-// stations (window, report, job sheet): number, angle round the ends from
-// the seam, the generator's true length, the point of the large edge, the
-// point of the small edge, the chords to the next station on each edge
-// (empty for the last station).
-struct StationRow {
-  std::string number, angle, trueLength;
-  std::string outerX, outerY, innerX, innerY;
-  std::string chordOuter, chordInner;
-};
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern);
-// The heads of those columns.
-std::vector<std::string> StationHeads();
+// Lines (text, bold) as the job sheet's right column from (x, y), `width`
+// wide, each wrapped at blanks. Returns where they end.
+double DrawColumnLines(PdfCanvas& pdf, const std::vector<std::pair<std::string, bool>>& lines,
+                       double x, double y, double width);
 
-// One bend line: its number from 1, the angle round the ends from the seam
-// and the fold angle, its ends on the small and the large edge.
-struct BendRow {
-  std::string number, angle, fold;
-  std::string innerX, innerY, outerX, outerY;
-};
-std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines);
-
-// The checks of the eccentric development (seam lengths, the arcs' distance
-// from the exact edges, the generators) as the job sheet's right column from
-// (x, y), `width` wide, with a pointer to the table pages. Returns where it
-// ends.
-double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& pattern, double x, double y,
-                           double width);
-
-// The station table and, when there are bend lines, the bend table on
-// further A4 pages of the job sheet.
-void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& pattern);
+// The station table on further A4 pages of the job sheet.
+void DrawStationPages(PdfCanvas& pdf, const plan::JobSheetWords::Stations& stations);
 
 // The table of bend lines over further A4 pages: each line's angle from the
 // seam, its fold and its ends on both edges (`frame` says in which frame,

@@ -27,6 +27,7 @@
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
 #include "fuzz_input.h"
+#include "plan/eccentric_part.h"
 #include "pattern/drawing.h"
 
 namespace {
@@ -205,14 +206,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(plan.allowances.lap == po.allowances.lap);
   if (plan.status != plan::PlannedPattern::Status::Built) {
     Check(!plan.message.empty());
-    Check(plan.drawing.pieces.empty() && !plan.eccentric);
+    Check(plan.drawing.pieces.empty() && !plan::EccentricPatternOf(plan));
     return 0;
   }
   const pattern::Rect& e = plan.drawing.extent;
   Check(!plan.drawing.pieces.empty());
   Check(e.right - e.left <= pattern::kMaxDrawingSize &&
         e.top - e.bottom <= pattern::kMaxDrawingSize);
-  if (plan.eccentric) Check(plan.eccentric->checks.chainDeviation <= eccentric::kEdgeTolerance);
+  if (const eccentric::Pattern* p = plan::EccentricPatternOf(plan))
+    Check(p->checks.chainDeviation <= eccentric::kEdgeTolerance);
   // Every outline stays one closed chain, whatever was cut off or added,
   // and its ends lie in its blank.
   for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {

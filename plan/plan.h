@@ -2,15 +2,16 @@
 // The plan of a case's pattern: the drawing as cut, the whole development,
 // its courses and its sheet fit, for either reducer, from one request.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
-#include "eccentric/eccentric.h"
 #include "pattern/drawing.h"
 #include "pattern/sheets.h"
 #include "plan/request.h"
+#include "plan/shape.h"
 
 namespace plan {
 
@@ -20,13 +21,13 @@ struct PlannedCourse {
   int index = 1;      // from 1, at the large end
   double height = 0;  // mm
   double neutralLarge = 0, neutralSmall = 0;  // its ends' neutral diameters, mm
-  double offset = 0;                          // eccentric: its ends' centres apart, mm
+  std::optional<double> offset;               // its ends' centres apart, mm, for a shape that has one
   double patternAngleDeg = 0;
-  double Rk = 0, Rkm = 0;                     // concentric: its exact radii, mm
+  std::optional<double> Rk, Rkm;              // its exact radii, mm, for a shape whose edges are arcs
   double blankWidth = 0, blankHeight = 0;     // the course as one piece, as cut
   int pieces = 1;
-  // Eccentric: the developed edges' lengths less pi times their neutral
-  // diameters, mm.
+  // The developed edges' lengths less pi times their neutral diameters,
+  // mm, for a shape whose edges are not true arcs.
   std::optional<pattern::Drawing::Closure> closure;
 };
 
@@ -34,7 +35,7 @@ struct PlannedCourse {
 struct PlannedPattern {
   enum class Status { Built, NoFit, Failed } status = Status::Built;
   std::string message;            // NoFit: why, with the numbers; Failed: the error box text
-  bool offsetOutOfRange = false;  // Failed: the offset is beyond 10 * Dn of the case
+  bool inputOutOfRange = false;   // Failed: a size of the shape beyond its range (the offset)
   bool templateRefused = false;   // Failed: `message` is the refusal of the template asked for
   pattern::Drawing drawing;       // Built: the pieces as cut
   pattern::Drawing whole;         // Built: the whole development as the point tables give it
@@ -42,11 +43,8 @@ struct PlannedPattern {
   std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
   pattern::Allowances allowances;        // what the drawing adds to the exact development
   calc::Units units = calc::Units::Mm;   // of the request: its words' and files' lengths
-  // Eccentric: the offset in mm (the flat one worked out) and, when Built,
-  // the exact development with its stations, generators and checks.
-  double offset = 0;
-  bool flat = false;
-  std::optional<eccentric::Pattern> eccentric;
+  // What only the plan's shape has: its words, tables and script.
+  std::shared_ptr<const ShapePart> shape;
 };
 
 // Fits the pieces to the sheet when one is given, then builds the drawing:

@@ -31,18 +31,6 @@ std::vector<std::string> InputLines(const calc::FieldTexts& in, const Format& f)
           Arg(Tr("exporter", "Высота перехода H = %1 %2"), {in.h, unit})};
 }
 
-std::vector<std::string> SplitAtCr(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\r', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 namespace {
@@ -114,17 +102,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   if (plan.status != PlannedPattern::Status::Built) return lines;
   const Format f(plan.units);
   const pattern::Drawing& d = plan.drawing;
-  if (plan.eccentric) {
-    const bool shortSeam = plan.eccentric->seam == pattern::Seam::Short;
-    const std::string offset = f.BlankWithUnit(plan.offset);
-    if (plan.flat)
-      lines.push_back(
-          shortSeam ? Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"), {offset})
-                    : Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по длинной образующей"), {offset}));
-    else
-      lines.push_back(shortSeam ? Arg(Tr("exporter", "Смещение осей: %1, шов по короткой образующей"), {offset})
-                                : Arg(Tr("exporter", "Смещение осей: %1, шов по длинной образующей"), {offset}));
-  }
+  for (const std::string& line : plan.shape->SummaryHead(f)) lines.push_back(line);
   const size_t n = d.pieces.size();
   if (d.courses > 1)
     lines.push_back(Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части: %3°"),
@@ -177,17 +155,7 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
   const calc::FieldTexts t = TextsIn(typed, plan.units);
   const pattern::Drawing& d = plan.drawing;
   std::string line = "S " + t.s + "  Dv " + t.dv + "  Dn " + t.dn + "  H " + t.h;
-  if (plan.eccentric)
-    line += "  " + (plan.eccentric->seam == pattern::Seam::Short
-                        ? Arg(Tr("exporter", "смещение %1 (шов по короткой образующей)"),
-                              {f.BlankLength(plan.offset)})
-                        : Arg(Tr("exporter", "смещение %1 (шов по длинной образующей)"),
-                              {f.BlankLength(plan.offset)}));
-  else
-  {
-    const calc::DimensionTexts dimensions = DimensionsIn(development, typed.units, plan.units);
-    line += "  Rk " + dimensions.rk + "  Rkm " + dimensions.rkm;
-  }
+  line += plan.shape->CaseLineSizes(development, typed.units, f);
   line += "  " + Arg(Tr("exporter", "угол развертки %1°  заготовка %2 x %3"),
                      {Angle(d.patternAngleDeg), f.BlankLength(d.width), f.BlankLength(d.height)});
   if (d.closure)
@@ -210,45 +178,9 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
   for (const std::string& text : InputLines(TextsIn(texts, plan.units), f))
     lines.emplace_back(text, false);
   const pattern::Drawing& d = plan.drawing;
-  if (plan.eccentric) {
-    lines.emplace_back(Tr("exporter", "Эксцентричный переход"), true);
-    lines.emplace_back(
-        plan.flat ? Arg(Tr("exporter", "Смещение осей: плоский с одной стороны (e = %1 %2)"),
-                        {f.ShopLength(plan.offset), unit})
-                  : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {f.ShopLength(plan.offset), unit}),
-        false);
-    lines.emplace_back(plan.eccentric->seam == pattern::Seam::Short
-                           ? Tr("exporter", "Шов по короткой образующей")
-                           : Tr("exporter", "Шов по длинной образующей"),
-                       false);
-    lines.emplace_back(Arg(Tr("exporter", "Угол развертки: %1°"), {Angle(d.patternAngleDeg)}), false);
-    lines.emplace_back(Arg(Tr("exporter", "Заготовка: %1 x %2 %3"),
-                           {f.ShopLength(d.width), f.ShopLength(d.height), unit}),
-                       false);
-    if (d.closure) {
-      lines.emplace_back(Tr("exporter", "Замыкание кромок (длина кромки - пи*D нейтрального слоя):"),
-                         false);
-      lines.emplace_back(Arg(Tr("exporter", "большая %1 %3, малая %2 %3"),
-                             {f.Closure(d.closure->large), f.Closure(d.closure->small), unit}),
-                         false);
-    }
-  } else {
-    const calc::DimensionTexts t = DimensionsIn(development, texts.units, plan.units);
-    const calc::Calculation& v = development.values;
-    const std::string angle = t.angle.text + " (" + t.angle.hint + ")";
-    lines.emplace_back(Tr("exporter", "Развертка"), true);
-    for (const std::string& text :
-         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {f.WithSixteenths(t.rk, v.Rk), unit}),
-          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {f.WithSixteenths(t.rkm, v.Rkm), unit}),
-          t.layout == calc::Layout::Under180
-              ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
-              : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
-          Arg(Tr("exporter", "Ширина заготовки B1 = %1 %2"), {f.WithSixteenths(t.b1, plan.whole.width), unit}),
-          Arg(Tr("exporter", "Высота заготовки B2 = %1 %2"), {f.WithSixteenths(t.b2, plan.whole.height), unit})})
-      lines.emplace_back(text, false);
-    for (const std::string& text : SplitAtCr(t.reference)) lines.emplace_back(text, false);
-  }
-  if (listed || (plan.eccentric && (d.pieces.size() > 1 || plan.fit))) {
+  for (auto& line : plan.shape->CaseBlockBody(development, texts.units, plan, f))
+    lines.push_back(std::move(line));
+  if (listed || plan.shape->ListsPieces(plan)) {
     std::string sizes;
     if (d.equalPieces) {
       sizes = f.ShopLength(d.LargestBlankWidth()) + " x " + f.ShopLength(d.LargestBlankHeight());

@@ -346,7 +346,7 @@ class WindowTest : public QObject {
                         QStringLiteral("\"по длинной образующей\""), QStringLiteral("(360°)"),
                         QStringLiteral("ЗАМЫКАНИЕ КРОМОК"), QStringLiteral("ЭКСПОРТ"),
                         QStringLiteral("\"Экспорт…\""), QStringLiteral("F1")};
-    for (const std::string& head : exporter::StationHeads())
+    for (const std::string& head : plan::StationHeads())
       if (head != "Y") said << QString::fromStdString(head);
     for (const QString& words : said) QVERIFY2(help.contains(words), qPrintable(words));
   }

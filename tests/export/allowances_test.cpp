@@ -15,6 +15,7 @@
 
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
+#include "plan/eccentric_part.h"
 #include "export/case_export.h"
 #include "pattern/drawing.h"
 
@@ -144,11 +145,11 @@ TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
     const plan::PlannedPattern exact = Plan(d, pieces, {}, true);
     const plan::PlannedPattern cut = Plan(d, pieces, a, true);
     ASSERT_EQ(cut.status, plan::PlannedPattern::Status::Built) << cut.message;
-    ASSERT_TRUE(exact.eccentric && cut.eccentric);
+    ASSERT_TRUE(plan::EccentricPatternOf(exact) && plan::EccentricPatternOf(cut));
     for (size_t k = 0; k < cut.drawing.pieces.size(); ++k) {
       const pattern::DrawnPiece& piece = cut.drawing.pieces[k];
-      const Point apex = cut.eccentric->pieces[k].apex;
-      const Point exactApex = exact.eccentric->pieces[k].apex;
+      const Point apex = plan::EccentricPatternOf(cut)->pieces[k].apex;
+      const Point exactApex = plan::EccentricPatternOf(exact)->pieces[k].apex;
       ExpectClosed(piece.outline);
       // The exact edges as (angle about the apex, distance) samples.
       for (const Edge edge : {Edge::Large, Edge::Small}) {
@@ -190,17 +191,17 @@ TEST(Allowances, EccentricEdgesLieTheAllowanceAlongTheGenerators) {
       EXPECT_GT(piece.axis.to.y - piece.axis.from.y, 0);
     }
     // The stations and checks are those of the exact development.
-    EXPECT_EQ(cut.eccentric->stations.size(), exact.eccentric->stations.size());
-    for (size_t i = 0; i < cut.eccentric->stations.size(); ++i) {
-      const eccentric::Station& s = cut.eccentric->stations[i];
-      const eccentric::Station& e = exact.eccentric->stations[i];
+    EXPECT_EQ(plan::EccentricPatternOf(cut)->stations.size(), plan::EccentricPatternOf(exact)->stations.size());
+    for (size_t i = 0; i < plan::EccentricPatternOf(cut)->stations.size(); ++i) {
+      const eccentric::Station& s = plan::EccentricPatternOf(cut)->stations[i];
+      const eccentric::Station& e = plan::EccentricPatternOf(exact)->stations[i];
       EXPECT_EQ(s.trueLength, e.trueLength);
       EXPECT_EQ(s.outer.x, e.outer.x);
       EXPECT_EQ(s.outer.y, e.outer.y);
       EXPECT_EQ(s.inner.x, e.inner.x);
       EXPECT_EQ(s.inner.y, e.inner.y);
     }
-    EXPECT_LT(std::fabs(cut.eccentric->checks.closureOuter), 0.01);
+    EXPECT_LT(std::fabs(plan::EccentricPatternOf(cut)->checks.closureOuter), 0.01);
   }
 }
 
@@ -237,7 +238,7 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
     if (c.flat) {
       if (c.pieces == 1)
         for (const size_t i : {6u, 12u, 18u}) {  // 24 stations: 90, 180, 270 degrees
-          const eccentric::Station& s = plain.eccentric->stations[i];
+          const eccentric::Station& s = plan::EccentricPatternOf(plain)->stations[i];
           expected.push_back({s.inner, s.outer});
         }
     } else {

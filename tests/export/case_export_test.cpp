@@ -14,9 +14,11 @@
 #include "../script/temp_folder.h"
 #include "calc/calculate.h"
 #include "calc/number_text.h"
+#include "cli/case_plan.h"
 #include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
+#include "plan/eccentric_part.h"
 
 namespace {
 
@@ -167,19 +169,25 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   }
   printArguments.jobSheet = (folder.Path() / "razv_job.pdf").string();
   const cli::PatternOptions patternOptions = cli::ReadPatternOptions(patternArguments, false);
-  const cli::EccentricResult razv = cli::RunEccentric(
-      development, c.texts, cli::ReadEccentricOptions(eccentricArguments, patternArguments),
-      patternOptions, false, folder.Path(), "0",
-      cli::ReadPrintOptions(printArguments, false));
-  ASSERT_TRUE(razv.Built()) << razv.Message();
+  const cli::EccentricOptions eccentricOptions =
+      cli::ReadEccentricOptions(eccentricArguments, patternArguments);
+  const cli::PrintOptions printOptions = cli::ReadPrintOptions(printArguments, false);
+  cli::FileStage stage;
+  cli::PlanResult razv = cli::RunPlan(
+      development, c.texts,
+      {patternOptions, eccentricOptions, printOptions, false, folder.Path(), "0"}, stage);
+  std::vector<cli::FileSlot> slots;
+  cli::AddPlanSlots(razv, slots);
+  cli::Settle(stage, true, slots);
+  ASSERT_TRUE(razv.Built()) << razv.plan.message;
   ASSERT_TRUE(razv.writeErrors.empty()) << razv.writeErrors.front();
   ASSERT_TRUE(razv.print && razv.print->writeErrors.empty() && !razv.print->refused);
 
   const plan::PatternRequest request = RequestOf(c);
   const PlannedPattern plan = plan::PlanPattern(development, request);
   ASSERT_EQ(plan.status, PlannedPattern::Status::Built) << plan.message;
-  ASSERT_TRUE(plan.eccentric);
-  EXPECT_EQ(plan.offset, razv.plan.offset);
+  ASSERT_TRUE(plan::EccentricPatternOf(plan));
+  EXPECT_EQ(plan::EccentricPatternOf(plan)->offset, plan::EccentricPatternOf(razv.plan)->offset);
   EXPECT_EQ(plan.drawing.pieces.size(), razv.plan.drawing.pieces.size());
   EXPECT_EQ(plan.fit.has_value(), c.sheet != nullptr);
   struct Written {
@@ -203,13 +211,13 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
 
   // The summary tells the pattern that was written.
   const std::vector<std::string> summary = plan::PatternSummary(plan);
-  const eccentric::Pattern& p = *razv.plan.eccentric;
+  const eccentric::Pattern& p = *plan::EccentricPatternOf(razv.plan);
   const auto has = [&summary](const std::string& part) {
     for (const std::string& line : summary)
       if (line.find(part) != std::string::npos) return true;
     return false;
   };
-  EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(razv.plan.offset, 9, 2) + " мм"))
+  EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(p.offset, 9, 2) + " мм"))
       << summary[0];
   EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) + ", угол части: " +
                   calc::FixedText(p.patternAngleDeg / static_cast<double>(p.pieces.size()), 9, 2) +
@@ -269,12 +277,12 @@ TEST(EccentricPlan, OffsetBeyondTenTimesDnIsRefusedInRussian) {
     const PlannedPattern plan = plan::PlanPattern(development, request);
     if (o.built) {
       EXPECT_EQ(plan.status, PlannedPattern::Status::Built) << o.mm << plan.message;
-      EXPECT_TRUE(plan.eccentric);
+      EXPECT_TRUE(plan::EccentricPatternOf(plan));
       continue;
     }
     EXPECT_EQ(plan.status, PlannedPattern::Status::Failed) << o.mm;
     EXPECT_EQ(plan.message, "Смещение осей должно быть от 0 до 10·Dn = 5000.00 мм.") << o.mm;
-    EXPECT_FALSE(plan.eccentric);
+    EXPECT_FALSE(plan::EccentricPatternOf(plan));
     EXPECT_TRUE(plan::PatternSummary(plan).empty());
   }
 }
@@ -294,7 +302,7 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   EXPECT_FALSE(plan.fit->fits);
   EXPECT_EQ(plan.message, plan.fit->message);
   EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
-  EXPECT_FALSE(plan.eccentric);
+  EXPECT_FALSE(plan::EccentricPatternOf(plan));
   EXPECT_TRUE(plan::PatternSummary(plan).empty());
   // In courses it fits: each course is lower than the sheet.
   request.courses.reset();

@@ -67,8 +67,8 @@ TEST(Courses, ConcentricCoursesLieOnTheOneCone) {
       EXPECT_NEAR(c.neutralLarge, large, 1e-9);
       EXPECT_NEAR(c.neutralSmall, small, 1e-9);
       // Similar triangles: the slant from the apex grows with the diameter.
-      EXPECT_NEAR(c.Rk, v.Rk * large / v.DnNeitr, 1e-9 * v.Rk);
-      EXPECT_NEAR(c.Rkm, v.Rk * small / v.DnNeitr, 1e-9 * v.Rk);
+      EXPECT_NEAR(c.Rk.value(), v.Rk * large / v.DnNeitr, 1e-9 * v.Rk);
+      EXPECT_NEAR(c.Rkm.value(), v.Rk * small / v.DnNeitr, 1e-9 * v.Rk);
       EXPECT_NEAR(c.patternAngleDeg, 2 * v.Fi * 180 / M_PIl, 1e-9);
       if (i + 1 < k) {
         EXPECT_EQ(c.neutralSmall, plan.courses[static_cast<size_t>(i + 1)].neutralLarge);
@@ -84,7 +84,7 @@ TEST(Courses, ConcentricCoursesLieOnTheOneCone) {
         }
         for (const pattern::Element& e : piece.outline) {
           if (!e.line) {
-            EXPECT_NEAR(e.radius, e.edge == pattern::Edge::Large ? c.Rk : c.Rkm, 1e-9);
+            EXPECT_NEAR(e.radius, e.edge == pattern::Edge::Large ? *c.Rk : *c.Rkm, 1e-9);
           }
         }
       }
@@ -147,7 +147,7 @@ TEST(Courses, EccentricCoursesByQuadrature) {
                         d1 = v.DnNeitr + (v.DvNeitr - v.DnNeitr) * f1;
       EXPECT_NEAR(course.neutralLarge, d0, 1e-9);
       EXPECT_NEAR(course.neutralSmall, d1, 1e-9);
-      EXPECT_NEAR(course.offset, c.offset / c.courses, 1e-12 * c.offset);
+      EXPECT_NEAR(course.offset.value(), c.offset / c.courses, 1e-12 * c.offset);
       const long double angle =
           PatternAngle({c.offset * f0, 0, v.H * f0}, d0 / 2, {c.offset * f1, 0, v.H * f1}, d1 / 2);
       EXPECT_NEAR(course.patternAngleDeg, angle * 180 / M_PIl, 1e-7);

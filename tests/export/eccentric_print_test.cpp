@@ -333,11 +333,11 @@ TEST(EccentricTilesTest, EachTileDrawsItsPartAsTheWholeDrawingDoes) {
 // last.
 TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
   const Built b = Build(kCase, 100, eccentric::Seam::Short);
-  const std::vector<exporter::StationRow> rows = exporter::StationTable(b.pattern);
+  const std::vector<plan::StationRow> rows = plan::StationTable(b.pattern);
   ASSERT_EQ(rows.size(), b.pattern.stations.size());
   const auto value = [](const std::string& text) { return std::stod(text); };
   for (size_t i = 0; i < rows.size(); ++i) {
-    const exporter::StationRow& r = rows[i];
+    const plan::StationRow& r = rows[i];
     const eccentric::Station& s = b.pattern.stations[i];
     SCOPED_TRACE(i);
     EXPECT_EQ(r.number, std::to_string(i));
@@ -355,7 +355,7 @@ TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
       EXPECT_EQ(r.chordInner, "");
       continue;
     }
-    const exporter::StationRow& n = rows[i + 1];
+    const plan::StationRow& n = rows[i + 1];
     EXPECT_NEAR(value(r.chordOuter),
                 std::hypot(value(n.outerX) - value(r.outerX), value(n.outerY) - value(r.outerY)),
                 2e-4);
@@ -372,7 +372,7 @@ TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
 // fold angle to 2 decimals.
 TEST(EccentricTablesTest, BendRowsRunAlongGeneratorsWithTheirFolds) {
   const Built b = Build(kCase, 100, eccentric::Seam::Short, 2, 3);
-  const std::vector<exporter::BendRow> rows = exporter::BendTable(b.pattern.bendLines);
+  const std::vector<plan::BendRow> rows = plan::BendTable(b.pattern.bendLines);
   ASSERT_EQ(rows.size(), 6u);
   ASSERT_EQ(rows.size(), b.pattern.bendLines.size());
   const eccentric::Cone cone(b.development.values, b.pattern.offset, b.pattern.seam);
@@ -380,7 +380,7 @@ TEST(EccentricTablesTest, BendRowsRunAlongGeneratorsWithTheirFolds) {
   const eccentric::Point apex = b.pattern.apex;
   for (size_t j = 0; j < rows.size(); ++j) {
     SCOPED_TRACE(j);
-    const exporter::BendRow& r = rows[j];
+    const plan::BendRow& r = rows[j];
     EXPECT_EQ(r.number, std::to_string(j + 1));
     EXPECT_NEAR(std::stod(r.fold), b.pattern.bendLines[j].foldDeg, 0.005);
     EXPECT_NEAR(std::stod(r.angle), b.pattern.bendLines[j].aroundDeg, 0.005);

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cstring>
 
+#include "plan/eccentric_part.h"
 #include "calc/number_text.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
@@ -158,11 +159,11 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   t.Settle();
 
   // The summary is the eccentric pattern's.
-  QVERIFY(d.Pattern() && d.Pattern()->eccentric);
-  const eccentric::Pattern& p = *d.Pattern()->eccentric;
+  QVERIFY(d.Pattern() && plan::EccentricPatternOf(*d.Pattern()));
+  const eccentric::Pattern& p = *plan::EccentricPatternOf(*d.Pattern());
   const QString summary = d.LabelResult->text();
   const QString offsetShown =
-      QString::fromStdString(calc::FixedText(d.Pattern()->offset, 9, 2)) + Q(" мм");
+      QString::fromStdString(calc::FixedText(p.offset, 9, 2)) + Q(" мм");
   for (const QString& part :
        {Q("Смещение осей: ") + offsetShown,
         Q(seam == "long" ? "шов по длинной образующей" : "шов по короткой образующей"),

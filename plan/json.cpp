@@ -1,0 +1,99 @@
+#include "plan/json.h"
+
+#include <utility>
+
+#include "calc/extended.h"
+#include "calc/units.h"
+
+namespace plan {
+
+using Json = nlohmann::ordered_json;
+
+double JsonLength(double mm, calc::Units units) {
+  return calc::Store(calc::FromMm(mm, units));
+}
+
+nlohmann::ordered_json PlanJson(const PlannedPattern& r, calc::Units units) {
+  const auto len = [units](double mm) { return JsonLength(mm, units); };
+  Json j = Json::object();
+  if (r.status != PlannedPattern::Status::Built) {
+    j["fits"] = false;
+    j["message"] = r.message;
+    return j;
+  }
+  const pattern::Drawing& d = r.drawing;
+  j["pieces"] = d.pieces.size();
+  j["piece_angle_deg"] = d.pieceAngleDeg;
+  j["piece_width"] = len(d.LargestBlankWidth());
+  j["piece_height"] = len(d.LargestBlankHeight());
+  j["bend_lines"] = d.bendLinesPerPiece;
+  if (r.fit) j["sheet"] = SheetJson(*r.fit, units);
+  Json blanks = Json::array();
+  for (const pattern::DrawnPiece& piece : d.pieces)
+    blanks.push_back(
+        Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
+  j["piece_blanks"] = std::move(blanks);
+  j["apex"] = Json::array({len(d.apex.x), len(d.apex.y)});
+  if (d.bendLinesPerPiece > 0) {
+    // Piece 1's, in order: the press brake's list for that piece.
+    Json folds = Json::array();
+    for (const pattern::BendLine& b : d.pieces.front().bendLines) folds.push_back(b.foldDeg);
+    j["fold_angles_deg"] = std::move(folds);
+  }
+  const pattern::Allowances& a = r.allowances;
+  j["allowances"] = Json{{"weld_gap", len(a.weldGap)},
+                         {"lap", len(a.lap)},
+                         {"large", len(a.large)},
+                         {"small", len(a.small)}};
+  j["marks"] = a.marks == pattern::Marks::Ticks     ? "ticks"
+               : a.marks == pattern::Marks::Notches ? "notches"
+                                                    : "none";
+  // Every course, one by default, so that readers find one shape.
+  Json courses = Json::array();
+  for (const PlannedCourse& c : r.courses) {
+    Json course{{"index", c.index},
+                {"height", len(c.height)},
+                {"neutral_diameters", Json::array({len(c.neutralLarge), len(c.neutralSmall)})}};
+    if (c.offset) course["offset"] = len(*c.offset);
+    course["pattern_angle_deg"] = c.patternAngleDeg;
+    if (c.Rk && c.Rkm) {
+      course["Rk"] = len(*c.Rk);
+      course["Rkm"] = len(*c.Rkm);
+    }
+    course["blank"] = Json::array({len(c.blankWidth), len(c.blankHeight)});
+    course["pieces"] = c.pieces;
+    // The key keeps its name; its lengths are in the JSON's units.
+    if (c.closure)
+      course["closure_mm"] =
+          Json{{"outer", len(c.closure->large)}, {"inner", len(c.closure->small)}};
+    Json pieceBlanks = Json::array();
+    for (const pattern::DrawnPiece& piece : d.pieces)
+      if (piece.course + 1 == c.index)
+        pieceBlanks.push_back(
+            Json::array({len(pattern::Width(piece.blank)), len(pattern::Height(piece.blank))}));
+    course["piece_blanks"] = std::move(pieceBlanks);
+    courses.push_back(std::move(course));
+  }
+  j["courses"] = std::move(courses);
+  return j;
+}
+
+nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) {
+  const auto len = [units](double mm) { return JsonLength(mm, units); };
+  Json placements = Json::array();
+  for (const pattern::Placement& p : f.placements)
+    placements.push_back(Json{{"sheet", p.sheet + 1},
+                              {"course", p.course + 1},
+                              {"piece", p.piece + 1},
+                              {"x", len(p.x)},
+                              {"y", len(p.y)},
+                              {"width", len(p.width)},
+                              {"height", len(p.height)},
+                              {"rotated", p.rotated}});
+  return Json{{"width", len(f.sheet.width)},   {"height", len(f.sheet.height)},
+              {"margin", len(f.margin)},       {"gap", len(f.gap)},
+              {"per_sheet", f.perSheet},  {"sheets", f.sheets},
+              {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
+}
+
+}  // namespace plan
