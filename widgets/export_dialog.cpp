@@ -22,7 +22,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 #include "script/atomic_file.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/message_box.h"
@@ -122,7 +122,7 @@ void ExportDialog::ShowUnits() {
   // units, so the dialog keeps its size while the user types.
   QStringList sheetReasons;
   for (bool width : {true, false})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
       sheetReasons << SheetReason(width, refusal);
   FitReasonLabel(LabelSheetReason, sheetReasons);
   QStringList additionReasons{GapAndLap()};
@@ -130,7 +130,7 @@ void ExportDialog::ShowUnits() {
                                    {LapName(), pattern::kMaxLap},
                                    {LargeAllowanceName(), pattern::kMaxAllowance},
                                    {SmallAllowanceName(), pattern::kMaxAllowance}})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
       additionReasons << AdditionReason(name, refusal, most);
   FitReasonLabel(LabelAllowancesReason, additionReasons);
   ComboUnits->setCurrentIndex(
@@ -277,50 +277,50 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
 
   QString piecesReason;
   if (!bySheet) {
-    const pattern::CountReading pieces = pattern::ReadPieces(Utf8(EditPieces->text()));
+    const plan::CountReading pieces = plan::ReadPieces(Utf8(EditPieces->text()));
     piecesReason = CountReason(pieces.refusal, pattern::kMinPieces, pattern::kMaxPieces);
     request.options.pieces = pieces.value;
-    valid = valid && pieces.refusal == pattern::Refusal::None;
+    valid = valid && pieces.refusal == plan::Refusal::None;
   }
   LabelPiecesReason->setText(piecesReason);
 
   QString sheetReason;
   if (bySheet) {
     const calc::Units units = calc::display::CurrentUnits();
-    const pattern::LengthReading width =
-        pattern::ReadSheetSide(Utf8(EditSheetWidth->text()), units);
-    const pattern::LengthReading height =
-        pattern::ReadSheetSide(Utf8(EditSheetHeight->text()), units);
-    if (width.refusal != pattern::Refusal::None)
+    const plan::LengthReading width =
+        plan::ReadSheetSide(Utf8(EditSheetWidth->text()), units);
+    const plan::LengthReading height =
+        plan::ReadSheetSide(Utf8(EditSheetHeight->text()), units);
+    if (width.refusal != plan::Refusal::None)
       sheetReason = SheetReason(true, width.refusal);
-    else if (height.refusal != pattern::Refusal::None)
+    else if (height.refusal != plan::Refusal::None)
       sheetReason = SheetReason(false, height.refusal);
     request.sheet = pattern::Sheet{width.value, height.value};
     valid = valid && sheetReason.isEmpty();
   }
   LabelSheetReason->setText(sheetReason);
 
-  const pattern::CountReading bendLines = pattern::ReadBendLines(Utf8(EditBendLines->text()));
+  const plan::CountReading bendLines = plan::ReadBendLines(Utf8(EditBendLines->text()));
   LabelBendLinesReason->setText(
       CountReason(bendLines.refusal, pattern::kMinBendLines, pattern::kMaxBendLines));
   request.options.bendLines = bendLines.value;
-  valid = valid && bendLines.refusal == pattern::Refusal::None;
+  valid = valid && bendLines.refusal == plan::Refusal::None;
 
   // The additions: the first refused number is named, as for the sheet.
   QString additionReason;
   const auto addition = [&](QLineEdit* edit, const QString& name, double most,
-                            pattern::LengthReading (*read)(std::string_view, calc::Units)) {
-    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::display::CurrentUnits());
+                            plan::LengthReading (*read)(std::string_view, calc::Units)) {
+    const plan::LengthReading reading = read(Utf8(edit->text()), calc::display::CurrentUnits());
     if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
     return reading.value;
   };
   pattern::Allowances& a = request.allowances;
-  a.weldGap = addition(EditWeldGap, WeldGapName(), pattern::kMaxWeldGap, pattern::ReadWeldGap);
-  a.lap = addition(EditLap, LapName(), pattern::kMaxLap, pattern::ReadLap);
+  a.weldGap = addition(EditWeldGap, WeldGapName(), pattern::kMaxWeldGap, plan::ReadWeldGap);
+  a.lap = addition(EditLap, LapName(), pattern::kMaxLap, plan::ReadLap);
   a.large = addition(EditAllowanceLarge, LargeAllowanceName(), pattern::kMaxAllowance,
-                     pattern::ReadAllowance);
+                     plan::ReadAllowance);
   a.small = addition(EditAllowanceSmall, SmallAllowanceName(), pattern::kMaxAllowance,
-                     pattern::ReadAllowance);
+                     plan::ReadAllowance);
   a.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
   if (additionReason.isEmpty() && a.weldGap != 0 && a.lap != 0) additionReason = GapAndLap();
   LabelAllowancesReason->setText(additionReason);
