@@ -121,8 +121,8 @@ void ReadSheet(const OptionTexts& t, Reader& r) {
 void ReadAdditions(const OptionTexts& t, Reader& r) {
   pattern::Allowances& a = r.Request().allowances;
   if (t.weldGap)
-    if (auto mm = r.Take(OptionField::WeldGap, *t.weldGap, ParseWeldGap,
-                         LengthRefusal<ReadWeldGap>))
+    if (auto mm =
+            r.Take(OptionField::WeldGap, *t.weldGap, ParseWeldGap, LengthRefusal<ReadWeldGap>))
       a.weldGap = *mm;
   if (t.lap)
     if (auto mm = r.Take(OptionField::Lap, *t.lap, ParseLap, LengthRefusal<ReadLap>)) a.lap = *mm;
@@ -137,11 +137,9 @@ void ReadAdditions(const OptionTexts& t, Reader& r) {
         LengthRefusal<ReadAllowance>);
   };
   if (t.allowanceLarge)
-    if (auto mm = allowance(OptionField::AllowanceLarge, *t.allowanceLarge, "large"))
-      a.large = *mm;
+    if (auto mm = allowance(OptionField::AllowanceLarge, *t.allowanceLarge, "large")) a.large = *mm;
   if (t.allowanceSmall)
-    if (auto mm = allowance(OptionField::AllowanceSmall, *t.allowanceSmall, "small"))
-      a.small = *mm;
+    if (auto mm = allowance(OptionField::AllowanceSmall, *t.allowanceSmall, "small")) a.small = *mm;
   if (t.marks)
     if (auto marks = r.Take(
             OptionField::Marks, *t.marks,
@@ -189,8 +187,7 @@ const FieldRefusal* OptionReading::RefusalOf(OptionField field) const {
 bool Listed(const PatternRequest& q) {
   return q.sheet || q.options.pieces != pattern::kMinPieces ||
          q.options.bendLines != pattern::kMinBendLines || q.options.gap != pattern::kDefaultGap ||
-         q.courses.value_or(pattern::kMinCourses) != pattern::kMinCourses ||
-         q.allowances.Any();
+         q.courses.value_or(pattern::kMinCourses) != pattern::kMinCourses || q.allowances.Any();
 }
 
 OptionReading ReadOptions(const OptionTexts& texts, calc::Units units) {

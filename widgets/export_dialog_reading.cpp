@@ -70,12 +70,12 @@ plan::OptionTexts OptionTextsOf(const ExportChoices& c) {
 }
 
 Reasons ReasonsOf(const plan::OptionReading& reading) {
-  return {CountReasonOf(reading, plan::OptionField::Pieces, pattern::kMinPieces,
-                        pattern::kMaxPieces),
-          SheetReasonOf(reading),
-          CountReasonOf(reading, plan::OptionField::BendLines, pattern::kMinBendLines,
-                        pattern::kMaxBendLines),
-          AdditionsReasonOf(reading)};
+  return {
+      CountReasonOf(reading, plan::OptionField::Pieces, pattern::kMinPieces, pattern::kMaxPieces),
+      SheetReasonOf(reading),
+      CountReasonOf(reading, plan::OptionField::BendLines, pattern::kMinBendLines,
+                    pattern::kMaxBendLines),
+      AdditionsReasonOf(reading)};
 }
 
 ChoicesReading ReadChoices(const ExportChoices& choices) {

@@ -18,7 +18,7 @@ plan::OptionTexts OptionTextsOf(const ExportChoices& choices);
 // The reasons beside the fields; empty for a field that was read.
 struct Reasons {
   QString pieces;
-  QString sheet;      // the first refused side
+  QString sheet;  // the first refused side
   QString bendLines;
   QString additions;  // the first refused number, else the weld gap with a lap
 };

@@ -48,16 +48,27 @@ TEST(OptionReader, EachFieldIsReadIntoTheRequest) {
        [](const PatternRequest& q) {
          return q.sheet && q.sheet->width == 1250.0 && q.sheet->height == 2500.0;
        }},
-      {"sheet sides", [](OptionTexts& t) { t.sheetWidth = "1000"; t.sheetHeight = "2000.5"; },
+      {"sheet sides",
+       [](OptionTexts& t) {
+         t.sheetWidth = "1000";
+         t.sheetHeight = "2000.5";
+       },
        [](const PatternRequest& q) {
          return q.sheet && q.sheet->width == 1000.0 && q.sheet->height == 2000.5;
        }},
       {"courses", [](OptionTexts& t) { t.courses = "3"; },
        [](const PatternRequest& q) { return q.courses == 3; }},
       {"one course on a sheet keeps the fit to one",
-       [](OptionTexts& t) { t.fitSheet = "1000x2000"; t.courses = "1"; },
+       [](OptionTexts& t) {
+         t.fitSheet = "1000x2000";
+         t.courses = "1";
+       },
        [](const PatternRequest& q) { return q.courses == 1; }},
-      {"sheet margin", [](OptionTexts& t) { t.fitSheet = "1000x2000"; t.sheetMargin = "0"; },
+      {"sheet margin",
+       [](OptionTexts& t) {
+         t.fitSheet = "1000x2000";
+         t.sheetMargin = "0";
+       },
        [](const PatternRequest& q) { return q.sheetMargin == 0.0; }},
       {"weld gap", [](OptionTexts& t) { t.weldGap = "2"; },
        [](const PatternRequest& q) { return q.allowances.weldGap == 2.0; }},
@@ -149,13 +160,22 @@ TEST(OptionReader, RefusalsNameTheFieldAndTheReason) {
        "the sheet's height"},
       {[](OptionTexts& t) { t.fitSheet = "ax100"; }, OptionField::FitSheet, Refusal::NotLength,
        "the sheet's width"},
-      {[](OptionTexts& t) { t.sheetWidth = ""; t.sheetHeight = "100"; }, OptionField::SheetWidth,
-       Refusal::NotLength, "the sheet's width"},
-      {[](OptionTexts& t) { t.sheetWidth = "100"; t.sheetHeight = "100001"; },
+      {[](OptionTexts& t) {
+         t.sheetWidth = "";
+         t.sheetHeight = "100";
+       },
+       OptionField::SheetWidth, Refusal::NotLength, "the sheet's width"},
+      {[](OptionTexts& t) {
+         t.sheetWidth = "100";
+         t.sheetHeight = "100001";
+       },
        OptionField::SheetHeight, Refusal::OutOfRange, "the sheet's height"},
       {[](OptionTexts& t) { t.courses = "17"; }, OptionField::Courses, Refusal::OutOfRange,
        "1 to 16"},
-      {[](OptionTexts& t) { t.fitSheet = "1000x1000"; t.sheetMargin = "-1"; },
+      {[](OptionTexts& t) {
+         t.fitSheet = "1000x1000";
+         t.sheetMargin = "-1";
+       },
        OptionField::SheetMargin, Refusal::NotLength, "the sheet's margin"},
       {[](OptionTexts& t) { t.weldGap = "51"; }, OptionField::WeldGap, Refusal::OutOfRange,
        "the weld gap"},
@@ -166,12 +186,17 @@ TEST(OptionReader, RefusalsNameTheFieldAndTheReason) {
        Refusal::NotLength, "the small edge's allowance"},
       {[](OptionTexts& t) { t.marks = "dots"; }, OptionField::Marks, Refusal::NotChoice,
        "neither ticks nor notches"},
-      {[](OptionTexts& t) { t.offset = "-1"; }, OptionField::Offset, Refusal::NotLength,
-       "10 * DN"},
-      {[](OptionTexts& t) { t.flat = true; t.seam = "middle"; }, OptionField::Seam,
-       Refusal::NotChoice, "neither short nor long"},
-      {[](OptionTexts& t) { t.flat = true; t.stations = "1"; }, OptionField::Stations,
-       Refusal::OutOfRange, "2 to 3600"},
+      {[](OptionTexts& t) { t.offset = "-1"; }, OptionField::Offset, Refusal::NotLength, "10 * DN"},
+      {[](OptionTexts& t) {
+         t.flat = true;
+         t.seam = "middle";
+       },
+       OptionField::Seam, Refusal::NotChoice, "neither short nor long"},
+      {[](OptionTexts& t) {
+         t.flat = true;
+         t.stations = "1";
+       },
+       OptionField::Stations, Refusal::OutOfRange, "2 to 3600"},
   };
   for (const Refused& c : cases) {
     OptionTexts texts;
@@ -194,18 +219,35 @@ struct Conflict {
 
 TEST(OptionReader, OptionsThatDoNotGoTogetherAreConflicts) {
   const std::vector<Conflict> cases = {
-      {"pieces with a sheet", [](OptionTexts& t) { t.pieces = "2"; t.fitSheet = "1000x1000"; },
+      {"pieces with a sheet",
+       [](OptionTexts& t) {
+         t.pieces = "2";
+         t.fitSheet = "1000x1000";
+       },
        OptionField::Pieces, OptionField::FitSheet},
-      {"pieces with a sheet's side", [](OptionTexts& t) { t.pieces = "1"; t.sheetWidth = "9"; t.sheetHeight = "9"; },
+      {"pieces with a sheet's side",
+       [](OptionTexts& t) {
+         t.pieces = "1";
+         t.sheetWidth = "9";
+         t.sheetHeight = "9";
+       },
        OptionField::Pieces, OptionField::FitSheet},
       {"a margin without a sheet", [](OptionTexts& t) { t.sheetMargin = "10"; },
        OptionField::SheetMargin, OptionField::FitSheet},
-      {"weld gap and lap", [](OptionTexts& t) { t.weldGap = "2"; t.lap = "10"; },
+      {"weld gap and lap",
+       [](OptionTexts& t) {
+         t.weldGap = "2";
+         t.lap = "10";
+       },
        OptionField::Lap, OptionField::WeldGap},
-      {"offset and flat", [](OptionTexts& t) { t.offset = "10"; t.flat = true; },
+      {"offset and flat",
+       [](OptionTexts& t) {
+         t.offset = "10";
+         t.flat = true;
+       },
        OptionField::Offset, OptionField::Flat},
-      {"a seam without an offset", [](OptionTexts& t) { t.seam = "long"; },
-       OptionField::Seam, OptionField::Offset},
+      {"a seam without an offset", [](OptionTexts& t) { t.seam = "long"; }, OptionField::Seam,
+       OptionField::Offset},
       {"stations without an offset", [](OptionTexts& t) { t.stations = "24"; },
        OptionField::Stations, OptionField::Offset},
   };
@@ -219,7 +261,11 @@ TEST(OptionReader, OptionsThatDoNotGoTogetherAreConflicts) {
     EXPECT_EQ(reading.refusals.front().other, c.other) << c.name;
   }
   // A weld gap or a lap of 0 is none: the other one is taken.
-  EXPECT_EQ(Read([](OptionTexts& t) { t.weldGap = "0"; t.lap = "10"; }).allowances.lap, 10.0);
+  EXPECT_EQ(Read([](OptionTexts& t) {
+              t.weldGap = "0";
+              t.lap = "10";
+            }).allowances.lap,
+            10.0);
 }
 
 // Each refused field is named, in the fields' order, the others read.
@@ -255,8 +301,13 @@ TEST(OptionReader, ADefaultGivenExplicitlyGivesTheRequestOfNone) {
       {"courses 1", [](OptionTexts& t) { t.courses = "1"; }},
       {"weld gap 0", [](OptionTexts& t) { t.weldGap = "0"; }},
       {"lap 0", [](OptionTexts& t) { t.lap = "0.000"; }},
-      {"allowances 0", [](OptionTexts& t) { t.allowanceLarge = "0"; t.allowanceSmall = "0"; }},
-      {"all of them", [](OptionTexts& t) {
+      {"allowances 0",
+       [](OptionTexts& t) {
+         t.allowanceLarge = "0";
+         t.allowanceSmall = "0";
+       }},
+      {"all of them",
+       [](OptionTexts& t) {
          t.pieces = "1";
          t.bendLines = "0";
          t.gap = "10";
