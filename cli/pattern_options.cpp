@@ -9,7 +9,6 @@
 #include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
-#include "pattern/option_text.h"
 #include "script/atomic_file.h"
 
 namespace cli {
@@ -29,54 +28,121 @@ std::filesystem::path FileOption(const char* name, const std::string& text) {
   return text;
 }
 
-PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::Units units) {
-  if (a.fitSheet && a.pieces)
-    throw UsageError("--fit-sheet finds the number of pieces itself; give it without --pieces");
-  if (batch && (a.dxf || a.svg))
-    throw UsageError("--dxf and --svg write the pattern of one case; not with --batch");
-  PatternOptions o;
-  if (a.dxf) o.dxf = FileOption("--dxf", *a.dxf);
-  if (a.svg) o.svg = FileOption("--svg", *a.svg);
+namespace {
 
-  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin || a.weldGap || a.lap || a.allowanceLarge ||
-             a.allowanceSmall || a.marks;
-  if (a.pieces) o.options.pieces = ReadOption("--pieces", *a.pieces, pattern::ParsePieces);
-  if (a.bendLines)
-    o.options.bendLines = ReadOption("--bend-lines", *a.bendLines, pattern::ParseBendLines);
-  if (a.gap) o.options.gap = ReadLengthOption("--gap", *a.gap, units, pattern::ParseGap);
-  if (a.fitSheet) o.sheet = ReadLengthOption("--fit-sheet", *a.fitSheet, units, pattern::ParseSheet);
-  if (a.courses) o.courses = ReadOption("--courses", *a.courses, pattern::ParseCourses);
-  if (a.sheetMargin) {
-    if (!a.fitSheet) throw UsageError("--sheet-margin is the margin of --fit-sheet's sheet; give both");
-    o.sheetMargin = ReadLengthOption("--sheet-margin", *a.sheetMargin, units, pattern::ParseSheetMargin);
+// The option each field of the reader is given with.
+const char* OptionName(plan::OptionField field) {
+  using F = plan::OptionField;
+  switch (field) {
+    case F::Pieces: return "--pieces";
+    case F::BendLines: return "--bend-lines";
+    case F::Gap: return "--gap";
+    case F::FitSheet:
+    case F::SheetWidth:
+    case F::SheetHeight: return "--fit-sheet";
+    case F::Courses: return "--courses";
+    case F::SheetMargin: return "--sheet-margin";
+    case F::WeldGap: return "--weld-gap";
+    case F::Lap: return "--lap";
+    case F::AllowanceLarge: return "--allowance-large";
+    case F::AllowanceSmall: return "--allowance-small";
+    case F::Marks: return "--marks";
+    case F::Offset: return "--offset";
+    case F::Flat: return "--flat";
+    case F::Seam: return "--seam";
+    case F::Stations: return "--stations";
   }
-  if (a.weldGap) o.allowances.weldGap = ReadLengthOption("--weld-gap", *a.weldGap, units, pattern::ParseWeldGap);
-  if (a.lap) o.allowances.lap = ReadLengthOption("--lap", *a.lap, units, pattern::ParseLap);
-  if (o.allowances.weldGap != 0 && o.allowances.lap != 0)
-    throw UsageError("--lap and --weld-gap are two kinds of seam; give one of them");
-  if (a.allowanceLarge)
-    o.allowances.large = ReadLengthOption("--allowance-large", *a.allowanceLarge, units,
-                                          [](std::string_view t, calc::Units u) {
-                                            return pattern::ParseAllowance(t, "large", u);
-                                          });
-  if (a.allowanceSmall)
-    o.allowances.small = ReadLengthOption("--allowance-small", *a.allowanceSmall, units,
-                                          [](std::string_view t, calc::Units u) {
-                                            return pattern::ParseAllowance(t, "small", u);
-                                          });
-  if (a.marks) o.allowances.marks = ReadOption("--marks", *a.marks, pattern::ParseMarks);
+  return "";
+}
+
+// Two options that do not go together, or one given without the one it
+// belongs to.
+std::string ConflictText(plan::OptionField field) {
+  using F = plan::OptionField;
+  switch (field) {
+    case F::Pieces:
+      return "--fit-sheet finds the number of pieces itself; give it without --pieces";
+    case F::SheetMargin:
+      return "--sheet-margin is the margin of --fit-sheet's sheet; give both";
+    case F::Lap:
+      return "--lap and --weld-gap are two kinds of seam; give one of them";
+    case F::Offset:
+      return "give either --offset or --flat, not both";
+    case F::Seam:
+    case F::Stations:
+      return "--seam and --stations belong to an eccentric reducer; give --offset or --flat";
+    default:
+      break;
+  }
+  return std::string(OptionName(field)) + " is not taken with these options";
+}
+
+plan::OptionTexts TextsOf(const PatternArguments& a) {
+  plan::OptionTexts t;
+  t.pieces = a.pieces;
+  t.bendLines = a.bendLines;
+  t.gap = a.gap;
+  t.fitSheet = a.fitSheet;
+  t.courses = a.courses;
+  t.sheetMargin = a.sheetMargin;
+  t.weldGap = a.weldGap;
+  t.lap = a.lap;
+  t.allowanceLarge = a.allowanceLarge;
+  t.allowanceSmall = a.allowanceSmall;
+  t.marks = a.marks;
+  return t;
+}
+
+void ReadDxfFormat(const PatternArguments& a, exporter::DxfFormat& format) {
   if (a.dxfVersion) {
     if (*a.dxfVersion == "R12" || *a.dxfVersion == "r12")
-      o.dxfFormat.version = exporter::DxfVersion::R12;
+      format.version = exporter::DxfVersion::R12;
     else if (*a.dxfVersion != "2000")
       throw UsageError("--dxf-version: '" + *a.dxfVersion + "' is neither R12 nor 2000");
   }
   if (a.outline) {
     if (*a.outline == "polyline")
-      o.dxfFormat.outline = exporter::OutlineStyle::Polyline;
+      format.outline = exporter::OutlineStyle::Polyline;
     else if (*a.outline != "arcs")
       throw UsageError("--outline: '" + *a.outline + "' is neither arcs nor polyline");
   }
+}
+
+}  // namespace
+
+void ThrowFirstRefusal(const plan::OptionReading& reading) {
+  if (!reading.Refused()) return;
+  const plan::FieldRefusal& r = reading.refusals.front();
+  if (r.reason == plan::Refusal::Conflict) throw UsageError(ConflictText(r.field));
+  throw UsageError(std::string(OptionName(r.field)) + ": " + r.message);
+}
+
+PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::Units units) {
+  const plan::OptionReading reading = plan::ReadOptions(TextsOf(a), units);
+  // Two options that exclude each other are named before anything else.
+  if (reading.Refused() && reading.refusals.front().field == plan::OptionField::Pieces &&
+      reading.refusals.front().reason == plan::Refusal::Conflict)
+    ThrowFirstRefusal(reading);
+  if (batch && (a.dxf || a.svg))
+    throw UsageError("--dxf and --svg write the pattern of one case; not with --batch");
+  PatternOptions o;
+  if (a.dxf) o.dxf = FileOption("--dxf", *a.dxf);
+  if (a.svg) o.svg = FileOption("--svg", *a.svg);
+  ThrowFirstRefusal(reading);
+
+  // The section of the report follows the options given; the files' lists
+  // follow the values (the request's `listed`).
+  o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin ||
+             a.weldGap || a.lap || a.allowanceLarge || a.allowanceSmall || a.marks;
+  const plan::PatternRequest& q = reading.request;
+  o.options = q.options;
+  o.sheet = q.sheet;
+  o.courses = q.courses;
+  o.sheetMargin = q.sheetMargin;
+  o.allowances = q.allowances;
+  o.listed = q.listed;
+  o.units = q.units;
+  ReadDxfFormat(a, o.dxfFormat);
   return o;
 }
 
@@ -87,7 +153,8 @@ plan::PatternRequest PatternRequestOf(const PatternOptions& options) {
   request.sheet = options.sheet;
   request.sheetMargin = options.sheetMargin;
   request.courses = options.courses;
-  request.listed = options.report;
+  request.units = options.units;
+  request.listed = options.listed;
   return request;
 }
 

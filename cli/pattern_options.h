@@ -16,25 +16,15 @@
 #include "cli/file_stage.h"
 #include "export/case_export.h"
 #include "pattern/pattern.h"
+#include "plan/option_reader.h"
 
 namespace cli {
 
-// Reads an option text with a reader of pattern/option_text.h; its refusal
-// becomes a usage error naming the option.
-template <typename Parse>
-auto ReadOption(const char* name, const std::string& text, Parse parse) {
-  try {
-    return parse(text);
-  } catch (const pattern::PatternError& e) {
-    throw UsageError(std::string(name) + ": " + e.what());
-  }
-}
-
-// Reads a length option, typed in `units`, with a reader that takes them.
-template <typename Parse>
-auto ReadLengthOption(const char* name, const std::string& text, calc::Units units, Parse parse) {
-  return ReadOption(name, text, [&](std::string_view t) { return parse(t, units); });
-}
+// The first refusal of the option reader as kvo-razv's usage error: the
+// option's name and the value reader's message ("--pieces: '0' is out of
+// range; ..."), or the sentence of two options that do not go together.
+// Returns when nothing was refused.
+void ThrowFirstRefusal(const plan::OptionReading& reading);
 
 // A file option's text as the path it names; a usage error naming the
 // option when the text is empty or names a folder ("out/").
@@ -60,7 +50,9 @@ struct PatternArguments {
 };
 
 struct PatternOptions {
-  bool report = false;                  // one of the four pattern options given
+  bool report = false;                  // a pattern option given, at its default too
+  bool listed = false;                  // a value differs from its default (plan::Listed)
+  calc::Units units = calc::Units::Mm;  // the lengths were typed in
   pattern::Options options;             // pieces (unless fitted), bend lines, gap
   std::optional<pattern::Sheet> sheet;  // --fit-sheet
   std::optional<int> courses;           // --courses
@@ -74,8 +66,8 @@ struct PatternOptions {
   bool Wanted() const { return report || dxf || svg; }
 };
 
-// What the options ask of the pattern; listed when one of the four
-// pattern options was given.
+// What the options ask of the pattern; listed when a value differs from
+// its default.
 plan::PatternRequest PatternRequestOf(const PatternOptions& options);
 
 // Reads the option texts. Throws UsageError for a value out of its range

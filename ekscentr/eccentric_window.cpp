@@ -23,7 +23,7 @@
 #include "ekscentr/station_model.h"
 #include "plan/eccentric_part.h"
 #include "ekscentr/texts.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
@@ -219,9 +219,9 @@ std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
   if (!eccentric.flat) {
     // The offset text as kvo-razv's --offset takes it.
     eccentric.offsetText = EditOffset->text().toStdString();
-    const pattern::LengthReading reading =
-        pattern::ReadOffset(eccentric.offsetText, calc::display::CurrentUnits());
-    if (reading.refusal != pattern::Refusal::None) return std::nullopt;
+    const plan::LengthReading reading =
+        plan::ReadOffset(eccentric.offsetText, calc::display::CurrentUnits());
+    if (reading.refusal != plan::Refusal::None) return std::nullopt;
     eccentric.offset = reading.value;
   }
   eccentric.seam = ComboSeam->currentIndex() == 0 ? pattern::Seam::Short : pattern::Seam::Long;

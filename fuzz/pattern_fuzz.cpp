@@ -14,7 +14,7 @@
 #include "export/pattern_export.h"
 #include "fuzz_input.h"
 #include "pattern/drawing.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 
@@ -90,19 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pattern::Options options;
   pattern::Sheet sheet{1250, 2500};
   try {
-    options.pieces = pattern::ParsePieces(in.lines[0]);
+    options.pieces = plan::ParsePieces(in.lines[0]);
   } catch (const pattern::PatternError&) {
   }
   try {
-    options.bendLines = pattern::ParseBendLines(in.lines[1]);
+    options.bendLines = plan::ParseBendLines(in.lines[1]);
   } catch (const pattern::PatternError&) {
   }
   try {
-    options.gap = pattern::ParseGap(in.lines[2]);
+    options.gap = plan::ParseGap(in.lines[2]);
   } catch (const pattern::PatternError&) {
   }
   try {
-    sheet = pattern::ParseSheet(in.lines[3]);
+    sheet = plan::ParseSheet(in.lines[3]);
   } catch (const pattern::PatternError&) {
   }
   // The raw values test the model's refusals; the tamed ones reach its body.

@@ -22,9 +22,10 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 #include "script/atomic_file.h"
 #include "widgets/export_dialog_parts.h"
+#include "widgets/export_dialog_reading.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
@@ -122,7 +123,7 @@ void ExportDialog::ShowUnits() {
   // units, so the dialog keeps its size while the user types.
   QStringList sheetReasons;
   for (bool width : {true, false})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
       sheetReasons << SheetReason(width, refusal);
   FitReasonLabel(LabelSheetReason, sheetReasons);
   QStringList additionReasons{GapAndLap()};
@@ -130,7 +131,7 @@ void ExportDialog::ShowUnits() {
                                    {LapName(), pattern::kMaxLap},
                                    {LargeAllowanceName(), pattern::kMaxAllowance},
                                    {SmallAllowanceName(), pattern::kMaxAllowance}})
-    for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
+    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
       additionReasons << AdditionReason(name, refusal, most);
   FitReasonLabel(LabelAllowancesReason, additionReasons);
   ComboUnits->setCurrentIndex(
@@ -271,69 +272,19 @@ void ExportDialog::Update() {
 }
 
 std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
-  plan::PatternRequest request;
+  // The fields read by the one reader of the pattern options, as
+  // kvo-razv's options are: the printed files list the pattern once a value
+  // differs from its default (one piece without bend lines or additions).
+  ExportChoices chosen = Chosen();
+  chosen.fitToSheet = bySheet;
+  const ChoicesReading read = ReadChoices(chosen);
+  LabelPiecesReason->setText(read.reasons.pieces);
+  LabelSheetReason->setText(read.reasons.sheet);
+  LabelBendLinesReason->setText(read.reasons.bendLines);
+  LabelAllowancesReason->setText(read.reasons.additions);
+  if (read.reading.Refused()) return std::nullopt;
+  plan::PatternRequest request = read.reading.request;
   request.eccentric = case_.eccentric;
-  request.units = calc::display::CurrentUnits();  // the dialog's choice
-  bool valid = true;
-
-  QString piecesReason;
-  if (!bySheet) {
-    const pattern::CountReading pieces = pattern::ReadPieces(Utf8(EditPieces->text()));
-    piecesReason = CountReason(pieces.refusal, pattern::kMinPieces, pattern::kMaxPieces);
-    request.options.pieces = pieces.value;
-    valid = valid && pieces.refusal == pattern::Refusal::None;
-  }
-  LabelPiecesReason->setText(piecesReason);
-
-  QString sheetReason;
-  if (bySheet) {
-    const calc::Units units = calc::display::CurrentUnits();
-    const pattern::LengthReading width =
-        pattern::ReadSheetSide(Utf8(EditSheetWidth->text()), units);
-    const pattern::LengthReading height =
-        pattern::ReadSheetSide(Utf8(EditSheetHeight->text()), units);
-    if (width.refusal != pattern::Refusal::None)
-      sheetReason = SheetReason(true, width.refusal);
-    else if (height.refusal != pattern::Refusal::None)
-      sheetReason = SheetReason(false, height.refusal);
-    request.sheet = pattern::Sheet{width.value, height.value};
-    valid = valid && sheetReason.isEmpty();
-  }
-  LabelSheetReason->setText(sheetReason);
-
-  const pattern::CountReading bendLines = pattern::ReadBendLines(Utf8(EditBendLines->text()));
-  LabelBendLinesReason->setText(
-      CountReason(bendLines.refusal, pattern::kMinBendLines, pattern::kMaxBendLines));
-  request.options.bendLines = bendLines.value;
-  valid = valid && bendLines.refusal == pattern::Refusal::None;
-
-  // The additions: the first refused number is named, as for the sheet.
-  QString additionReason;
-  const auto addition = [&](QLineEdit* edit, const QString& name, double most,
-                            pattern::LengthReading (*read)(std::string_view, calc::Units)) {
-    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::display::CurrentUnits());
-    if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
-    return reading.value;
-  };
-  pattern::Allowances& a = request.allowances;
-  a.weldGap = addition(EditWeldGap, WeldGapName(), pattern::kMaxWeldGap, pattern::ReadWeldGap);
-  a.lap = addition(EditLap, LapName(), pattern::kMaxLap, pattern::ReadLap);
-  a.large = addition(EditAllowanceLarge, LargeAllowanceName(), pattern::kMaxAllowance,
-                     pattern::ReadAllowance);
-  a.small = addition(EditAllowanceSmall, SmallAllowanceName(), pattern::kMaxAllowance,
-                     pattern::ReadAllowance);
-  a.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
-  if (additionReason.isEmpty() && a.weldGap != 0 && a.lap != 0) additionReason = GapAndLap();
-  LabelAllowancesReason->setText(additionReason);
-  valid = valid && additionReason.isEmpty();
-
-  // The printed files list the pattern once the choices differ from the
-  // whole development without bend lines, as kvo-razv's do once a pattern
-  // option is given.
-  request.listed = bySheet || request.options.pieces != pattern::kMinPieces ||
-                   request.options.bendLines != pattern::kMinBendLines || a.Any();
-
-  if (!valid) return std::nullopt;
   return request;
 }
 

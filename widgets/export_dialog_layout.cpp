@@ -98,7 +98,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
                 metrics.horizontalAdvance(PiecesWord(QStringLiteral("5")))}));
   LabelPiecesReason = MakeReasonLabel(
       piecesBox,
-      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
+      {CountReason(plan::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(EditPieces);
   countRow->addWidget(LabelPiecesWord);
@@ -136,7 +136,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
                                 .arg(pattern::kMaxBendLines));
   LabelBendLinesReason = MakeReasonLabel(
       piecesBox,
-      {CountReason(pattern::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
+      {CountReason(plan::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
   auto* bendRow = new QHBoxLayout;
   bendRow->addWidget(EditBendLines);
   bendRow->addWidget(LabelBendLinesReason, 1);

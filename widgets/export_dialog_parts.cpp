@@ -17,8 +17,8 @@ QString KeyRefused() {
   return QCoreApplication::translate("ui::ExportDialog", "вводятся только цифры и точка");
 }
 
-QString CountReason(pattern::Refusal refusal, int low, int high) {
-  if (refusal == pattern::Refusal::None) return {};
+QString CountReason(plan::Refusal refusal, int low, int high) {
+  if (refusal == plan::Refusal::None) return {};
   return QCoreApplication::translate("ui::ExportDialog", "нужно целое число от %1 до %2")
       .arg(low)
       .arg(high);
@@ -41,31 +41,33 @@ QString NotLength() {
                                                 "нужна длина в мм: цифры и одна точка");
 }
 
-QString LengthReason(pattern::Refusal refusal) {
+QString LengthReason(plan::Refusal refusal) {
   switch (refusal) {
-    case pattern::Refusal::None:
+    case plan::Refusal::None:
       return {};
-    case pattern::Refusal::OutOfRange:
+    case plan::Refusal::OutOfRange:
       return QCoreApplication::translate("ui::ExportDialog", "нужно больше 0 и не больше %1 %2")
-          .arg(MostLength(pattern::kMaxLength), Unit());
-    case pattern::Refusal::NotWholeNumber:
-    case pattern::Refusal::NotLength:
+          .arg(MostLength(plan::kMaxLength), Unit());
+    case plan::Refusal::NotWholeNumber:
+    case plan::Refusal::NotLength:
+    case plan::Refusal::NotChoice:
+    case plan::Refusal::Conflict:
       break;
   }
   return NotLength();
 }
 
 // A refused side of the sheet: "ширина" or "высота", then why.
-QString SheetReason(bool width, pattern::Refusal refusal) {
+QString SheetReason(bool width, plan::Refusal refusal) {
   return (width ? QCoreApplication::translate("ui::ExportDialog", "ширина: %1")
                 : QCoreApplication::translate("ui::ExportDialog", "высота: %1"))
       .arg(LengthReason(refusal));
 }
 
 // An addition's refused number, after the name of its field.
-QString AdditionReason(const QString& name, pattern::Refusal refusal, double most) {
-  if (refusal == pattern::Refusal::None) return {};
-  if (refusal == pattern::Refusal::OutOfRange)
+QString AdditionReason(const QString& name, plan::Refusal refusal, double most) {
+  if (refusal == plan::Refusal::None) return {};
+  if (refusal == plan::Refusal::OutOfRange)
     return QCoreApplication::translate("ui::ExportDialog", "%1: нужно от 0 до %2 %3")
         .arg(name, MostLength(most), Unit());
   return QCoreApplication::translate("ui::ExportDialog", "%1: %2").arg(name, NotLength());

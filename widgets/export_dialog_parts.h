@@ -12,7 +12,7 @@
 #include <string>
 
 #include "export/case_export.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 
 namespace ui::export_dialog {
 
@@ -20,7 +20,7 @@ QString FromUtf8(const std::string& text);
 
 QString KeyRefused();
 
-QString CountReason(pattern::Refusal refusal, int low, int high);
+QString CountReason(plan::Refusal refusal, int low, int high);
 
 bool Inches();
 
@@ -32,13 +32,13 @@ QString Unit();
 
 QString NotLength();
 
-QString LengthReason(pattern::Refusal refusal);
+QString LengthReason(plan::Refusal refusal);
 
 // A refused side of the sheet: "ширина" or "высота", then why.
-QString SheetReason(bool width, pattern::Refusal refusal);
+QString SheetReason(bool width, plan::Refusal refusal);
 
 // An addition's refused number, after the name of its field.
-QString AdditionReason(const QString& name, pattern::Refusal refusal, double most);
+QString AdditionReason(const QString& name, plan::Refusal refusal, double most);
 
 QString GapAndLap();
 

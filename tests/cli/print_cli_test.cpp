@@ -42,6 +42,10 @@ class PrintCli : public testing::Test {
   }
 
   std::string File(const char* name) const { return (folder_ / name).string(); }
+  static std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
 
   fs::path folder_;
 };
@@ -98,6 +102,44 @@ TEST_F(PrintCli, TemplateKeyComesLastAndChangesNothingElse) {
   EXPECT_EQ(cli::Dump(cli::CaseToJson(texts, both)), cli::Dump(expected));
   EXPECT_TRUE(fs::exists(folder_ / "t.pdf"));
   EXPECT_TRUE(fs::exists(folder_ / "j2.pdf"));
+}
+
+// A pattern option given at its default lists nothing more in the printed
+// files: the bytes of no option. The report still has its "Раскрой"
+// section and the JSON its "pattern" key, which follow the options given.
+TEST_F(PrintCli, ADefaultGivenExplicitlyPrintsTheFilesOfNone) {
+  const calc::FieldTexts texts{"0.5", "200", "400", "300"};
+  const auto printed = [&](const cli::PatternArguments& pattern, const std::string& name) {
+    const cli::Options options =
+        WithFiles({File((name + "_t.pdf").c_str()), std::nullopt, File((name + "_j.pdf").c_str())},
+                  pattern);
+    const cli::CaseResult r = cli::RunCase(texts, options);
+    std::ostringstream out, err;
+    cli::WriteReport(r, out, err);
+    return std::pair{ReadWhole(folder_ / (name + "_t.pdf")) + ReadWhole(folder_ / (name + "_j.pdf")),
+                     out.str()};
+  };
+  const auto [none, noneReport] = printed({}, "none");
+  ASSERT_FALSE(none.empty());
+  EXPECT_EQ(noneReport.find("Раскрой:"), std::string::npos);
+  cli::PatternArguments pieces;
+  pieces.pieces = "1";
+  cli::PatternArguments several;
+  several.bendLines = "0";
+  several.gap = "10";
+  several.courses = "1";
+  several.weldGap = "0";
+  several.allowanceSmall = "0";
+  for (const auto& [name, pattern] : {std::pair{"pieces", pieces}, {"several", several}}) {
+    const auto [bytes, report] = printed(pattern, name);
+    EXPECT_TRUE(bytes == none) << name;
+    EXPECT_NE(report.find("Раскрой:"), std::string::npos) << name;
+  }
+  cli::PatternArguments two;
+  two.pieces = "2";
+  EXPECT_FALSE(printed(two, "two").first == none);
+  cli::Options json = WithFiles({}, pieces);
+  EXPECT_TRUE(cli::CaseToJson(texts, json).contains("pattern"));
 }
 
 TEST_F(PrintCli, ReportNamesTheFilesWritten) {

@@ -32,7 +32,7 @@
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
 #include "export/point_tables.h"
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 #include "script/script_text.h"
 #include "widgets/export_dialog.h"
 #include "ui/form1.h"
@@ -490,7 +490,7 @@ class LanguageTest : public QObject {
     d.PiecesBySheet->setChecked(true);
     d.EditSheetWidth->setText(QStringLiteral("4000"));
     QVERIFY2(
-        d.LabelSheetReason->text().contains(Q(calc::display::ShortLength(pattern::kMaxLength))),
+        d.LabelSheetReason->text().contains(Q(calc::display::ShortLength(plan::kMaxLength))),
         qPrintable(d.LabelSheetReason->text()));
     QVERIFY(!d.Pattern());
     d.EditSheetWidth->setText(QStringLiteral("48"));

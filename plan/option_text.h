@@ -1,6 +1,6 @@
 #pragma once
 // Strict readers of the pattern options as typed on a command line or into
-// the window's export dialog. The Parse functions throw PatternError whose
+// the window's export dialog. The Parse functions throw pattern::PatternError whose
 // message names the allowed range; the Read functions return why a text was
 // refused, for a front end that words the reason itself. Every number is
 // read by one rule, calc::NumberForm::Option: digits, at most one point and
@@ -15,7 +15,7 @@
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 
-namespace pattern {
+namespace plan {
 
 // Largest gap and sheet side accepted, mm: beyond any sheet in stock, and
 // far enough from the double range that no position of a piece overflows.
@@ -27,6 +27,8 @@ enum class Refusal {
   NotWholeNumber,  // a count that is no number, or one with a fraction
   NotLength,       // a length that is no number
   OutOfRange,      // a number outside the allowed range
+  NotChoice,       // a word or form not among those taken: marks, seam, a sheet not WxH
+  Conflict,        // given with an option it excludes, or without one it belongs to
 };
 
 struct CountReading {
@@ -61,7 +63,9 @@ double ParseGap(std::string_view text, calc::Units units = calc::Units::Mm);
 
 // A sheet "WxH" in mm (e.g. "1250x2500"; "X" is taken too), each side
 // greater than 0 and at most kMaxLength, written like the gap.
-Sheet ParseSheet(std::string_view text, calc::Units units = calc::Units::Mm);
+pattern::Sheet ParseSheet(std::string_view text, calc::Units units = calc::Units::Mm);
+// One side of the sheet, typed on its own: its width or its height.
+double ParseSheetSide(std::string_view text, bool width, calc::Units units = calc::Units::Mm);
 
 // The weld gap, 0 .. kMaxWeldGap mm, the lap, 0 .. kMaxLap mm, and an edge
 // allowance, 0 .. kMaxAllowance mm, written like the gap.
@@ -74,7 +78,7 @@ LengthReading ReadAllowance(std::string_view text, calc::Units units = calc::Uni
 double ParseAllowance(std::string_view text, const char* edge, calc::Units units = calc::Units::Mm);
 
 // "ticks" or "notches".
-Marks ParseMarks(std::string_view text);
+pattern::Marks ParseMarks(std::string_view text);
 
 // The eccentric reducer's options, read like the ones above.
 // An offset in mm, 0 or more (its limit depends on the case:
@@ -82,8 +86,9 @@ Marks ParseMarks(std::string_view text);
 LengthReading ReadOffset(std::string_view text, calc::Units units = calc::Units::Mm);
 double ParseOffset(std::string_view text, calc::Units units = calc::Units::Mm);
 // "short" or "long".
-Seam ParseSeam(std::string_view text);
+pattern::Seam ParseSeam(std::string_view text);
 // A whole number of steps of the station table, kMinStations .. kMaxStations.
+CountReading ReadStations(std::string_view text);
 int ParseStations(std::string_view text);
 
-}  // namespace pattern
+}  // namespace plan

@@ -1,4 +1,4 @@
-#include "pattern/option_text.h"
+#include "plan/option_text.h"
 
 #include <limits>
 #include <optional>
@@ -9,7 +9,9 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 
-namespace pattern {
+namespace plan {
+
+using namespace pattern;
 
 namespace {
 
@@ -159,8 +161,12 @@ Sheet ParseSheet(std::string_view text, calc::Units units) {
     throw PatternError(Quoted(text) +
                        " is not a sheet size; write WIDTHxHEIGHT in " + calc::UnitsName(units) +
                        (units == calc::Units::Mm ? ", e.g. 1250x2500" : ", e.g. 48x96"));
-  return {ParseLength(text.substr(0, x), units, "the sheet's width", false),
-          ParseLength(text.substr(x + 1), units, "the sheet's height", false)};
+  return {ParseSheetSide(text.substr(0, x), true, units),
+          ParseSheetSide(text.substr(x + 1), false, units)};
+}
+
+double ParseSheetSide(std::string_view text, bool width, calc::Units units) {
+  return ParseLength(text, units, width ? "the sheet's width" : "the sheet's height", false);
 }
 
 LengthReading ReadOffset(std::string_view text, calc::Units units) {
@@ -193,8 +199,12 @@ Seam ParseSeam(std::string_view text) {
   throw PatternError(Quoted(text) + " is neither short nor long");
 }
 
+CountReading ReadStations(std::string_view text) {
+  return ReadCount(text, kMinStations, kMaxStations);
+}
+
 int ParseStations(std::string_view text) {
   return ParseCount(text, kMinStations, kMaxStations, "the number of stations");
 }
 
-}  // namespace pattern
+}  // namespace plan
