@@ -18,7 +18,6 @@
 #include <string>
 #include <utility>
 
-#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
@@ -52,16 +51,17 @@ ExportChoices ChoicesIn(ExportChoices choices, calc::Units units) {
   return choices;
 }
 
-ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
-                           QWidget* parent)
+ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::Units units,
+                           Messages& messages, QWidget* parent)
     : QDialog(parent),
       case_(std::move(exportCase)),
       choices_(choices),
+      units_(units),
       messages_(messages),
       shownFormat_(choices.format),
       planFunction_(plan::PlanPattern) {
   // The lengths kept from before in the units chosen now.
-  const ExportChoices shown = ChoicesIn(choices, calc::display::CurrentUnits());
+  const ExportChoices shown = ChoicesIn(choices, units_);
   setObjectName(QStringLiteral("ExportDialog"));
   setWindowTitle(QCoreApplication::translate("ui::ExportDialog", "Экспорт развертки"));
   setModal(true);
@@ -109,21 +109,21 @@ void ExportDialog::Connect(const ExportChoices& choices) {
 }
 
 void ExportDialog::ShowUnits() {
-  const bool inches = Inches();
+  const bool inches = units_ == calc::Units::In;
   EditSheetWidth->setAccessibleName(
       inches ? QCoreApplication::translate("ui::ExportDialog", "Ширина листа, дюймы")
              : QCoreApplication::translate("ui::ExportDialog", "Ширина листа, мм"));
   EditSheetHeight->setAccessibleName(
       inches ? QCoreApplication::translate("ui::ExportDialog", "Высота листа, дюймы")
              : QCoreApplication::translate("ui::ExportDialog", "Высота листа, мм"));
-  LabelSheetUnit->setText(Unit());
-  for (QLabel* unit : additionUnits_) unit->setText(Unit());
+  LabelSheetUnit->setText(Unit(units_));
+  for (QLabel* unit : additionUnits_) unit->setText(Unit(units_));
   // Wide enough from the start for every reason they may show in these
   // units, so the dialog keeps its size while the user types.
   QStringList sheetReasons;
   for (bool width : {true, false})
     for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
-      sheetReasons << SheetReason(width, refusal);
+      sheetReasons << SheetReason(width, refusal, units_);
   FitReasonLabel(LabelSheetReason, sheetReasons);
   QStringList additionReasons{GapAndLap()};
   for (const auto& [name, most] : {std::pair{WeldGapName(), pattern::kMaxWeldGap},
@@ -131,16 +131,17 @@ void ExportDialog::ShowUnits() {
                                    {LargeAllowanceName(), pattern::kMaxAllowance},
                                    {SmallAllowanceName(), pattern::kMaxAllowance}})
     for (pattern::Refusal refusal : {pattern::Refusal::NotLength, pattern::Refusal::OutOfRange})
-      additionReasons << AdditionReason(name, refusal, most);
+      additionReasons << AdditionReason(name, refusal, most, units_);
   FitReasonLabel(LabelAllowancesReason, additionReasons);
-  ComboUnits->setCurrentIndex(
-      ComboUnits->findData(static_cast<int>(calc::display::CurrentUnits())));
+  ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
 }
 
 void ExportDialog::UnitsChosen(calc::Units units) {
-  const calc::Units from = calc::display::CurrentUnits();
+  const calc::Units from = units_;
   if (units == from) return;
+  // Kept for the next start; the window follows when the dialog closes.
   StoreUnits(units);
+  units_ = units;
   // The lengths typed here keep their meaning in the new units.
   ExportChoices typed = Chosen();
   typed.units = from;
@@ -272,6 +273,7 @@ void ExportDialog::Update() {
 
 std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
   plan::PatternRequest request;
+  request.units = units_;  // the words of its pattern and its files
   request.eccentric = case_.eccentric;
   bool valid = true;
 
@@ -286,15 +288,14 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
 
   QString sheetReason;
   if (bySheet) {
-    const calc::Units units = calc::display::CurrentUnits();
     const pattern::LengthReading width =
-        pattern::ReadSheetSide(Utf8(EditSheetWidth->text()), units);
+        pattern::ReadSheetSide(Utf8(EditSheetWidth->text()), units_);
     const pattern::LengthReading height =
-        pattern::ReadSheetSide(Utf8(EditSheetHeight->text()), units);
+        pattern::ReadSheetSide(Utf8(EditSheetHeight->text()), units_);
     if (width.refusal != pattern::Refusal::None)
-      sheetReason = SheetReason(true, width.refusal);
+      sheetReason = SheetReason(true, width.refusal, units_);
     else if (height.refusal != pattern::Refusal::None)
-      sheetReason = SheetReason(false, height.refusal);
+      sheetReason = SheetReason(false, height.refusal, units_);
     request.sheet = pattern::Sheet{width.value, height.value};
     valid = valid && sheetReason.isEmpty();
   }
@@ -310,8 +311,9 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
   QString additionReason;
   const auto addition = [&](QLineEdit* edit, const QString& name, double most,
                             pattern::LengthReading (*read)(std::string_view, calc::Units)) {
-    const pattern::LengthReading reading = read(Utf8(edit->text()), calc::display::CurrentUnits());
-    if (additionReason.isEmpty()) additionReason = AdditionReason(name, reading.refusal, most);
+    const pattern::LengthReading reading = read(Utf8(edit->text()), units_);
+    if (additionReason.isEmpty())
+      additionReason = AdditionReason(name, reading.refusal, most, units_);
     return reading.value;
   };
   pattern::Allowances& a = request.allowances;
@@ -337,12 +339,11 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
 }
 
 void ExportDialog::Plan(const plan::PatternRequest& request) {
-  // Off the user-interface thread with copies of what it reads; the result
-  // label keeps the last pattern for a moment, then says it is counting.
+  // Off the user-interface thread with copies of what it reads, its words
+  // in the request's units; the result label keeps the last pattern for a
+  // moment, then says it is counting.
   planner_.Start(
-      [plan = planFunction_, development = case_.development, request,
-       units = calc::display::CurrentUnits()] {
-        const calc::display::UnitsScope scope(units);  // its messages in the units asked
+      [plan = planFunction_, development = case_.development, request] {
         try {
           return plan(development, request);
         } catch (const std::exception& error) {
@@ -395,7 +396,7 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.allowanceSmall = EditAllowanceSmall->text();
   chosen.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
   chosen.dxf = ChosenDxf();
-  chosen.units = calc::display::CurrentUnits();
+  chosen.units = units_;
   return chosen;
 }
 

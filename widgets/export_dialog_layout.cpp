@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "calc/display_format.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/units_choice.h"
@@ -22,7 +21,7 @@ void ExportDialog::MakeUnitsRow(QVBoxLayout* layout) {
   auto* unitsRow = new QHBoxLayout;
   auto* unitsName =
       new QLabel(QCoreApplication::translate("ui::ExportDialog", "Единицы длины:"), this);
-  ComboUnits = MakeUnitsCombo(calc::display::CurrentUnits(), this);
+  ComboUnits = MakeUnitsCombo(units_, this);
   unitsName->setBuddy(ComboUnits);
   unitsRow->addWidget(unitsName);
   unitsRow->addWidget(ComboUnits);
