@@ -156,6 +156,9 @@ void ExportDialog::UnitsChosen(calc::Units units) {
     const QSignalBlocker quiet(edit);
     edit->setText(text);
   }
+  // The name suggested gives way to the one of the sizes in the new units;
+  // a name of the user's own stays.
+  FollowSuggestion(SuggestedName(shownFormat_, from), SuggestedName(shownFormat_, units));
   ShowUnits();
   Update();
 }
@@ -173,8 +176,25 @@ QRadioButton* ExportDialog::FormatButton(exporter::FileFormat format) const {
   return static_cast<QRadioButton*>(formats_->button(static_cast<int>(format)));
 }
 
-QString ExportDialog::SuggestedName(exporter::FileFormat format) const {
-  return FromUtf8(exporter::SuggestedFileName(case_.texts, case_.eccentric, format));
+QString ExportDialog::SuggestedName(exporter::FileFormat format, calc::Units units) const {
+  // The sizes as they read in the file's units, so that its name states
+  // them in those (with "_in" for inches), whatever they were typed in.
+  calc::FieldTexts texts = case_.texts;
+  for (std::string* length : {&texts.s, &texts.dv, &texts.dn, &texts.h})
+    *length = calc::ConvertedLength(*length, case_.texts.units, units);
+  texts.units = units;
+  std::optional<plan::EccentricRequest> eccentric = case_.eccentric;
+  if (eccentric && !eccentric->flat)
+    eccentric->offsetText = calc::ConvertedLength(eccentric->offsetText, case_.texts.units, units);
+  return FromUtf8(exporter::SuggestedFileName(texts, eccentric, format));
+}
+
+bool ExportDialog::FollowSuggestion(const QString& before, const QString& after) {
+  const QString path = EditFile->text();
+  const QString name = QFileInfo(path).fileName();
+  if (name.isEmpty() || name != before) return false;
+  EditFile->setText(path.left(path.size() - name.size()) + after);
+  return true;
 }
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
@@ -201,12 +221,8 @@ void ExportDialog::FormatChosen(exporter::FileFormat format) {
   // The name the dialog suggested for the format shown gives way to the
   // one it suggests for the new format, in the same folder; a name of the
   // user's own keeps its name and takes the format's extension.
-  const QString path = EditFile->text();
-  const QString name = QFileInfo(path).fileName();
-  if (!name.isEmpty() && name == SuggestedName(shownFormat_))
-    EditFile->setText(path.left(path.size() - name.size()) + SuggestedName(format));
-  else
-    EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(path), format)));
+  if (!FollowSuggestion(SuggestedName(shownFormat_, units_), SuggestedName(format, units_)))
+    EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(EditFile->text()), format)));
   shownFormat_ = format;
   Update();
 }

@@ -161,7 +161,11 @@ class ExportDialog : public QDialog {
   void Connect(const ExportChoices& choices);
   exporter::FileFormat Format() const;
   QRadioButton* FormatButton(exporter::FileFormat format) const;
-  QString SuggestedName(exporter::FileFormat format) const;
+  // The name suggested for a file of `format` in `units`.
+  QString SuggestedName(exporter::FileFormat format, calc::Units units) const;
+  // The file field's name, when it is `before`, becomes `after` in the same
+  // folder; false when the field holds a name of the user's own.
+  bool FollowSuggestion(const QString& before, const QString& after);
   void FormatChosen(exporter::FileFormat format);
   // Reads the numbers, shows why one is refused and asks for the pattern of
   // the choices, which ShowPlan shows once it is there.

@@ -232,7 +232,7 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Файл:"), this);
   fileRow->addWidget(fileName);
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
-  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format)), this);
+  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format, units_)), this);
   EditFile->setMinimumWidth(420);
   EditFile->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Файл"));
   fileName->setBuddy(EditFile);
