@@ -11,8 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "calc/display_format.h"
-
 namespace calc {
 
 namespace {
@@ -32,12 +30,11 @@ std::size_t Processors() {
 // threads took; it lives until all have ended, so a thread touches it only
 // for a task it has claimed.
 struct Batch {
-  Batch(const std::function<void(std::size_t)>& t, std::size_t n, Units u)
-      : task(t), count(n), units(u), firstFailure(n), failures(n) {}
+  Batch(const std::function<void(std::size_t)>& t, std::size_t n)
+      : task(t), count(n), firstFailure(n), failures(n) {}
 
   const std::function<void(std::size_t)>& task;
   const std::size_t count;
-  const Units units;
   std::atomic<std::size_t> next{0};
   // The lowest index that failed so far: the tasks after it need not run.
   std::atomic<std::size_t> firstFailure;
@@ -49,7 +46,6 @@ struct Batch {
 void RunTask(Batch& b, std::size_t i) {
   if (i > b.firstFailure.load()) return;
   try {
-    const display::UnitsScope scope(b.units);
     b.task(i);
   } catch (...) {
     b.failures[i] = std::current_exception();
@@ -155,7 +151,7 @@ class Pool {
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& task) {
   if (count == 0) return;
-  Batch batch(task, count, display::CurrentUnits());
+  Batch batch(task, count);
   if (count == 1 || Processors() == 1) {
     for (std::size_t i = 0; i < count; ++i) RunTask(batch, i);
   } else {

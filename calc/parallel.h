@@ -13,8 +13,8 @@ namespace calc {
 // Runs task(0) .. task(count - 1) on the processors this process may run
 // on, the calling thread among them, and returns when all have ended. A
 // task may call it again: the threads idle meanwhile take those tasks too.
-// The units of the display formats (calc::display) are the caller's in
-// every task.
+// A task gets nothing of its caller's thread but what it captures: what it
+// writes lengths in comes with it (calc::display::Format).
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& task);
 
 }  // namespace calc

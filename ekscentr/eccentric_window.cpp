@@ -33,8 +33,6 @@ namespace ekscentr {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString Mm(double value) { return Q(calc::display::BlankLength(value)); }
-QString Signed(double value) { return Q(calc::display::Closure(value)); }
 
 // The size the window was laid out for.
 constexpr QSize kLaidOutSize{1100, 720};
@@ -56,11 +54,10 @@ constexpr int kPlanningShownAfterMs = 150;
 EccentricWindow::EccentricWindow(QWidget* parent) : EccentricWindow(boxMessages_, parent) {}
 
 EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
-    : QWidget(parent), messages_(messages) {
+    : QWidget(parent), messages_(messages), units_(ui::StoredUnits()) {
   setObjectName(QStringLiteral("FormEkscentr"));
   setWindowTitle(QCoreApplication::translate("ekscentr::EccentricWindow",
                                              "Kvo_EKSCENTR — развертка эксцентричного перехода"));
-  calc::display::SetUnits(ui::StoredUnits());
 
   QFormLayout* inputs = MakeInputs();
   QVBoxLayout* left = MakeResultsAndCommands(inputs);
@@ -109,7 +106,7 @@ void EccentricWindow::Connect() {
 }
 
 void EccentricWindow::ShowUnits() {
-  const bool inches = calc::display::CurrentUnits() == calc::Units::In;
+  const bool inches = units_ == calc::Units::In;
   const std::pair<QLineEdit*, QString> names[] = {
       {EditS,
        inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Толщина листа S, дюймы")
@@ -131,14 +128,14 @@ void EccentricWindow::ShowUnits() {
     edit->setAccessibleName(name);
     lengthLabels_.value(edit)->setText(name);
   }
-  ComboUnits->setCurrentIndex(
-      ComboUnits->findData(static_cast<int>(calc::display::CurrentUnits())));
+  ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
 }
 
 void EccentricWindow::SetUnits(calc::Units units) {
-  const calc::Units from = calc::display::CurrentUnits();
+  const calc::Units from = units_;
   if (units == from) return;
   ui::StoreUnits(units);
+  units_ = units;
   // The typed lengths keep their meaning; one recalculation for them all.
   const bool wasSetting = settingOffset_;
   settingOffset_ = true;
@@ -210,7 +207,7 @@ bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
 
 calc::FieldTexts EccentricWindow::Texts() const {
   return {EditS->text().toStdString(), EditDv->text().toStdString(), EditDn->text().toStdString(),
-          EditH->text().toStdString(), calc::display::CurrentUnits()};
+          EditH->text().toStdString(), units_};
 }
 
 std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
@@ -219,8 +216,7 @@ std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
   if (!eccentric.flat) {
     // The offset text as kvo-razv's --offset takes it.
     eccentric.offsetText = EditOffset->text().toStdString();
-    const plan::LengthReading reading =
-        plan::ReadOffset(eccentric.offsetText, calc::display::CurrentUnits());
+    const plan::LengthReading reading = plan::ReadOffset(eccentric.offsetText, units_);
     if (reading.refusal != plan::Refusal::None) return std::nullopt;
     eccentric.offset = reading.value;
   }
@@ -246,9 +242,10 @@ void EccentricWindow::FlatToggled(bool flat) {
 
 void EccentricWindow::ShowFlatOffset(const std::optional<calc::Development>& development) {
   if (!CheckFlat->isChecked()) return;
-  const QString shown = development ? Q(calc::display::ShortLength(eccentric::FlatOffset(
-                                          development->values.Dn, development->values.Dv)))
-                                    : QString();
+  const QString shown = development
+                            ? Q(calc::display::Format(units_).ShortLength(eccentric::FlatOffset(
+                                  development->values.Dn, development->values.Dv)))
+                            : QString();
   const bool wasSetting = settingOffset_;
   settingOffset_ = true;
   EditOffset->setText(shown);
@@ -290,7 +287,7 @@ void EccentricWindow::Recalculate() {
     eccentric = Request();
     if (!eccentric)
       problem =
-          calc::display::CurrentUnits() == calc::Units::In
+          units_ == calc::Units::In
               ? QCoreApplication::translate(
                     "ekscentr::EccentricWindow",
                     "Смещение: введите число дюймов (цифры и одна точка) от 0 до 10·Dn.")
@@ -310,16 +307,16 @@ void EccentricWindow::Recalculate() {
   LabelProblem->clear();
   const ui::ExportCase asked{Texts(), *development, eccentric};
   planner_.Start(
-      [development = *development, eccentric, units = calc::display::CurrentUnits()] {
-        const calc::display::UnitsScope scope(units);  // the table's lengths in one unit
+      [development = *development, eccentric, units = units_] {
         Worked worked;
         try {
           plan::PatternRequest request;
+          request.units = units;  // the words of the pattern and its table
           request.eccentric = eccentric;
-          request.units = units;
           worked.plan = plan::PlanPattern(development, request);
           if (worked.plan.status == plan::PlannedPattern::Status::Built)
-            worked.rows = plan::StationTable(*plan::EccentricPatternOf(worked.plan));
+            worked.rows = plan::StationTable(*plan::EccentricPatternOf(worked.plan),
+                                            calc::display::Format(units));
         } catch (const std::exception& error) {
           worked.plan.status = plan::PlannedPattern::Status::Failed;
           worked.plan.message = calc::ErrorBoxText(error.what());
@@ -353,9 +350,12 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
   case_ = asked;
   LabelProblem->clear();
   ButtonExport->setEnabled(true);
-  PreviewPattern->Show(&plan_->drawing);
+  PreviewPattern->Show(&plan_->drawing, units_);
   stations_->SetRows(std::move(worked.rows));
   const eccentric::Pattern& p = *plan::EccentricPatternOf(*plan_);
+  const calc::display::Format format(units_);
+  const auto length = [&](double mm) { return Q(format.BlankLength(mm)); };
+  const auto closure = [&](double mm) { return Q(format.Closure(mm)); };
   // %9 is the unit of every length.
   LabelResults->setText(
       QCoreApplication::translate("ekscentr::EccentricWindow",
@@ -364,23 +364,17 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
                                   "Заготовка: %3 x %4 %9\n"
                                   "Образующие: от %5 до %6 %9\n"
                                   "Замыкание кромок (длина − π·D): большая %7 %9, малая %8 %9")
-          .arg(Mm(p.offset), Q(calc::display::Angle(p.patternAngleDeg)), Mm(p.width),
-               Mm(p.height), Mm(p.shortestGenerator), Mm(p.longestGenerator),
-               Signed(p.checks.closureOuter), Signed(p.checks.closureInner),
-               Q(calc::display::Unit())));
+          .arg(length(p.offset), Q(calc::display::Angle(p.patternAngleDeg)), length(p.width),
+               length(p.height), length(p.shortestGenerator), length(p.longestGenerator),
+               closure(p.checks.closureOuter), closure(p.checks.closureInner), Q(format.Unit())));
 }
 
 void EccentricWindow::ExportClicked() {
   if (!case_) return;
-  ui::ExportDialog dialog(*case_, exportChoices_, messages_, this);
-  const calc::Units before = calc::display::CurrentUnits();
+  ui::ExportDialog dialog(*case_, exportChoices_, units_, messages_, this);
   dialog.exec();
   // The dialog may have changed the units: the window follows.
-  if (calc::display::CurrentUnits() != before) {
-    const calc::Units now = calc::display::CurrentUnits();
-    calc::display::SetUnits(before);
-    SetUnits(now);
-  }
+  SetUnits(dialog.Units());
   if (dialog.WrittenFile().isEmpty()) return;
   ButtonExport->setToolTip(
       QCoreApplication::translate("ekscentr::EccentricWindow", "Записан файл: %1")

@@ -64,6 +64,7 @@ class EccentricWindow : public QWidget {
   // The units the lengths are typed and shown in: the typed lengths are
   // converted, the pattern worked out again.
   void SetUnits(calc::Units units);
+  calc::Units Units() const { return units_; }
 
   // Reads the inputs and asks for their pattern, which is worked out off the
   // user-interface thread and shown once it is there; runs after every
@@ -118,6 +119,7 @@ class EccentricWindow : public QWidget {
   std::optional<ui::ExportCase> case_;            // with a pattern
   std::optional<plan::PlannedPattern> plan_;  // the whole pattern shown
   ui::ExportChoices exportChoices_;
+  calc::Units units_;  // of every length typed and shown, kept in the user's settings
   StationModel* stations_;
   ui::LatestJob<Worked> planner_{this};
   QTimer planningShown_;        // «считаю…» once a pattern takes longer than a moment

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 
-#include "calc/display_format.h"
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/station_model.h"
 #include "widgets/shared_input.h"
@@ -59,7 +58,7 @@ QFormLayout* EccentricWindow::MakeInputs() {
   SpinStations->setValue(eccentric::kDefaultStations);
 
   // Each field is named by its label (the label's buddy) for screen readers.
-  ComboUnits = ui::MakeUnitsCombo(calc::display::CurrentUnits(), this);
+  ComboUnits = ui::MakeUnitsCombo(units_, this);
   auto* form = new QFormLayout;
   const auto row = [&](const QString& label, QWidget* field) {
     form->addRow(label, field);

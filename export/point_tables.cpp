@@ -203,7 +203,8 @@ void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLin
       {Tr("exporter", "большая X"), 148, 27},
       {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
-  for (const plan::BendRow& b : plan::BendTable(bendLines))
+  for (const plan::BendRow& b :
+       plan::BendTable(bendLines, calc::display::Format(calc::display::CurrentUnits())))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
   Table(pdf, Tr("exporter", "Линии гиба по образующим"),
         {Arg(Tr("exporter",

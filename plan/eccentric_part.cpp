@@ -121,7 +121,7 @@ JobSheetWords EccentricPart::JobSheet(const calc::Development&, calc::Units,
       Tr("exporter", "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх.")};
   if (p.pieces.size() > 1)
     stations.notes.push_back(Tr("exporter", "Точки даны для всей развертки до деления на части."));
-  stations.rows = StationTable(p);
+  stations.rows = StationTable(p, f);
   w.stations = std::move(stations);
   w.bendLines = p.bendLines;
   w.bendFrame = Tr("exporter", "в системе таблицы точек");
@@ -230,7 +230,7 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
                      "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      "
                      "хорда б.  хорда м."));
   // The rows of every station table, in their one column order.
-  for (const StationRow& row : StationTable(p)) {
+  for (const StationRow& row : StationTable(p, f)) {
     std::string line = "  " + row.number + "  " + row.angle + "  " + row.trueLength + "  " +
                        row.outerX + ", " + row.outerY + "  " + row.innerX + ", " + row.innerY;
     if (!row.chordOuter.empty()) line += "  " + row.chordOuter + "  " + row.chordInner;
@@ -238,7 +238,7 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
   }
   if (!p.bendLines.empty()) {
     lines.push_back(Tr("cli", "Линии гиба (по образующим, через равные углы развертки):"));
-    for (const BendRow& row : BendTable(p.bendLines))
+    for (const BendRow& row : BendTable(p.bendLines, f))
       lines.push_back(
           Arg(Tr("cli", "  %1  угол от шва %2°, гиб %3°"), {row.number, row.angle, row.fold}));
   }

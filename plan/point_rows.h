@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "eccentric/eccentric.h"
 #include "pattern/drawing.h"
 
@@ -21,7 +22,8 @@ struct StationRow {
   std::string outerX, outerY, innerX, innerY;
   std::string chordOuter, chordInner;
 };
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern);
+std::vector<StationRow> StationTable(const eccentric::Pattern& pattern,
+                                     const calc::display::Format& format);
 // The heads of those columns.
 std::vector<std::string> StationHeads();
 
@@ -31,6 +33,7 @@ struct BendRow {
   std::string number, angle, fold;
   std::string innerX, innerY, outerX, outerY;
 };
-std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines);
+std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines,
+                               const calc::display::Format& format);
 
 }  // namespace plan

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "calc/calculate.h"
-#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/text.h"
 #include "script/atomic_file.h"
@@ -129,7 +128,6 @@ void TForm1::MakeUnitsRow() {
   // free gap between the calculate and the script buttons (y 345 to 368),
   // below the transition sketch (which ends at y 329).
   units_ = StoredUnits();
-  calc::display::SetUnits(units_);
   LabelUnits =
       MakeLabel("LabelUnits", QRect(8, 349, 72, 16), kFontPixels8, false, Qt::AlignLeft, false);
   LabelUnits->setText(QCoreApplication::translate("ui::TForm1", "Единицы:"));
@@ -455,10 +453,10 @@ void TForm1::ButtonAboutProgramClick() {
 
 void TForm1::ButtonExportClick() {
   Guarded([this] {
-    ExportDialog dialog({Texts(), development_}, exportChoices_, messages_, this);
+    ExportDialog dialog({Texts(), development_}, exportChoices_, units_, messages_, this);
     dialog.exec();
     // The dialog may have changed the units: the window follows.
-    SetUnits(calc::display::CurrentUnits());
+    SetUnits(dialog.Units());
     if (dialog.WrittenFile().isEmpty()) return;
     ButtonExport->setToolTip(QCoreApplication::translate("ui::TForm1", "Записан файл: %1")
                                  .arg(QFileInfo(dialog.WrittenFile()).absoluteFilePath()));

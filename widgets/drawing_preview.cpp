@@ -73,7 +73,8 @@ DrawingPreview::DrawingPreview(QWidget* parent) : QWidget(parent) {
   setPalette(palette);
 }
 
-void DrawingPreview::Show(const pattern::Drawing* drawing) {
+void DrawingPreview::Show(const pattern::Drawing* drawing, calc::Units units) {
+  format_ = calc::display::Format(units);
   if (drawing)
     drawing_ = *drawing;
   else
@@ -111,12 +112,12 @@ void DrawingPreview::paintEvent(QPaintEvent*) {
                 topRight = map(d.extent.right, d.extent.top);
   painter.drawText(QRectF(bottomLeft.x(), bottomLeft.y() + 4, topRight.x() - bottomLeft.x(), 20),
                    Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromStdString(calc::display::BlankWithUnit(width)));
+                   QString::fromStdString(format_.BlankWithUnit(width)));
   painter.save();
   painter.translate(topRight.x() + 6, (topRight.y() + bottomLeft.y()) / 2);
   painter.rotate(90);
   painter.drawText(QRectF(-100, -20, 200, 20), Qt::AlignCenter,
-                   QString::fromStdString(calc::display::BlankWithUnit(height)));
+                   QString::fromStdString(format_.BlankWithUnit(height)));
   painter.restore();
 }
 

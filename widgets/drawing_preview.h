@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "calc/display_format.h"
+#include "calc/units.h"
 #include "pattern/drawing.h"
 
 namespace ui {
@@ -13,7 +15,9 @@ namespace ui {
 class DrawingPreview : public QWidget {
  public:
   explicit DrawingPreview(QWidget* parent = nullptr);
-  void Show(const pattern::Drawing* drawing);  // nullptr: nothing to draw
+  // nullptr: nothing to draw. The sizes along the edges are written in
+  // `units`, the window's.
+  void Show(const pattern::Drawing* drawing, calc::Units units = calc::Units::Mm);
   bool HasPattern() const { return drawing_.has_value(); }
 
  protected:
@@ -21,6 +25,7 @@ class DrawingPreview : public QWidget {
 
  private:
   std::optional<pattern::Drawing> drawing_;
+  calc::display::Format format_;  // of the sizes written along the edges
 };
 
 }  // namespace ui

@@ -18,7 +18,6 @@
 #include <string>
 #include <utility>
 
-#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
@@ -53,16 +52,17 @@ ExportChoices ChoicesIn(ExportChoices choices, calc::Units units) {
   return choices;
 }
 
-ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
-                           QWidget* parent)
+ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::Units units,
+                           Messages& messages, QWidget* parent)
     : QDialog(parent),
       case_(std::move(exportCase)),
       choices_(choices),
+      units_(units),
       messages_(messages),
       shownFormat_(choices.format),
       planFunction_(plan::PlanPattern) {
   // The lengths kept from before in the units chosen now.
-  const ExportChoices shown = ChoicesIn(choices, calc::display::CurrentUnits());
+  const ExportChoices shown = ChoicesIn(choices, units_);
   setObjectName(QStringLiteral("ExportDialog"));
   setWindowTitle(QCoreApplication::translate("ui::ExportDialog", "Экспорт развертки"));
   setModal(true);
@@ -110,21 +110,21 @@ void ExportDialog::Connect(const ExportChoices& choices) {
 }
 
 void ExportDialog::ShowUnits() {
-  const bool inches = Inches();
+  const bool inches = units_ == calc::Units::In;
   EditSheetWidth->setAccessibleName(
       inches ? QCoreApplication::translate("ui::ExportDialog", "Ширина листа, дюймы")
              : QCoreApplication::translate("ui::ExportDialog", "Ширина листа, мм"));
   EditSheetHeight->setAccessibleName(
       inches ? QCoreApplication::translate("ui::ExportDialog", "Высота листа, дюймы")
              : QCoreApplication::translate("ui::ExportDialog", "Высота листа, мм"));
-  LabelSheetUnit->setText(Unit());
-  for (QLabel* unit : additionUnits_) unit->setText(Unit());
+  LabelSheetUnit->setText(Unit(units_));
+  for (QLabel* unit : additionUnits_) unit->setText(Unit(units_));
   // Wide enough from the start for every reason they may show in these
   // units, so the dialog keeps its size while the user types.
   QStringList sheetReasons;
   for (bool width : {true, false})
     for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
-      sheetReasons << SheetReason(width, refusal);
+      sheetReasons << SheetReason(width, refusal, units_);
   FitReasonLabel(LabelSheetReason, sheetReasons);
   QStringList additionReasons{GapAndLap()};
   for (const auto& [name, most] : {std::pair{WeldGapName(), pattern::kMaxWeldGap},
@@ -132,16 +132,17 @@ void ExportDialog::ShowUnits() {
                                    {LargeAllowanceName(), pattern::kMaxAllowance},
                                    {SmallAllowanceName(), pattern::kMaxAllowance}})
     for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
-      additionReasons << AdditionReason(name, refusal, most);
+      additionReasons << AdditionReason(name, refusal, most, units_);
   FitReasonLabel(LabelAllowancesReason, additionReasons);
-  ComboUnits->setCurrentIndex(
-      ComboUnits->findData(static_cast<int>(calc::display::CurrentUnits())));
+  ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
 }
 
 void ExportDialog::UnitsChosen(calc::Units units) {
-  const calc::Units from = calc::display::CurrentUnits();
+  const calc::Units from = units_;
   if (units == from) return;
+  // Kept for the next start; the window follows when the dialog closes.
   StoreUnits(units);
+  units_ = units;
   // The lengths typed here keep their meaning in the new units.
   ExportChoices typed = Chosen();
   typed.units = from;
@@ -156,6 +157,9 @@ void ExportDialog::UnitsChosen(calc::Units units) {
     const QSignalBlocker quiet(edit);
     edit->setText(text);
   }
+  // The name suggested gives way to the one of the sizes in the new units;
+  // a name of the user's own stays.
+  FollowSuggestion(SuggestedName(shownFormat_, from), SuggestedName(shownFormat_, units));
   ShowUnits();
   Update();
 }
@@ -173,8 +177,25 @@ QRadioButton* ExportDialog::FormatButton(exporter::FileFormat format) const {
   return static_cast<QRadioButton*>(formats_->button(static_cast<int>(format)));
 }
 
-QString ExportDialog::SuggestedName(exporter::FileFormat format) const {
-  return FromUtf8(exporter::SuggestedFileName(case_.texts, case_.eccentric, format));
+QString ExportDialog::SuggestedName(exporter::FileFormat format, calc::Units units) const {
+  // The sizes as they read in the file's units, so that its name states
+  // them in those (with "_in" for inches), whatever they were typed in.
+  calc::FieldTexts texts = case_.texts;
+  for (std::string* length : {&texts.s, &texts.dv, &texts.dn, &texts.h})
+    *length = calc::ConvertedLength(*length, case_.texts.units, units);
+  texts.units = units;
+  std::optional<plan::EccentricRequest> eccentric = case_.eccentric;
+  if (eccentric && !eccentric->flat)
+    eccentric->offsetText = calc::ConvertedLength(eccentric->offsetText, case_.texts.units, units);
+  return FromUtf8(exporter::SuggestedFileName(texts, eccentric, format));
+}
+
+bool ExportDialog::FollowSuggestion(const QString& before, const QString& after) {
+  const QString path = EditFile->text();
+  const QString name = QFileInfo(path).fileName();
+  if (name.isEmpty() || name != before) return false;
+  EditFile->setText(path.left(path.size() - name.size()) + after);
+  return true;
 }
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
@@ -201,12 +222,8 @@ void ExportDialog::FormatChosen(exporter::FileFormat format) {
   // The name the dialog suggested for the format shown gives way to the
   // one it suggests for the new format, in the same folder; a name of the
   // user's own keeps its name and takes the format's extension.
-  const QString path = EditFile->text();
-  const QString name = QFileInfo(path).fileName();
-  if (!name.isEmpty() && name == SuggestedName(shownFormat_))
-    EditFile->setText(path.left(path.size() - name.size()) + SuggestedName(format));
-  else
-    EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(path), format)));
+  if (!FollowSuggestion(SuggestedName(shownFormat_, units_), SuggestedName(format, units_)))
+    EditFile->setText(FromUtf8(exporter::PathForFormat(Utf8(EditFile->text()), format)));
   shownFormat_ = format;
   Update();
 }
@@ -289,12 +306,11 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
 }
 
 void ExportDialog::Plan(const plan::PatternRequest& request) {
-  // Off the user-interface thread with copies of what it reads; the result
-  // label keeps the last pattern for a moment, then says it is counting.
+  // Off the user-interface thread with copies of what it reads, its words
+  // in the request's units; the result label keeps the last pattern for a
+  // moment, then says it is counting.
   planner_.Start(
-      [plan = planFunction_, development = case_.development, request,
-       units = calc::display::CurrentUnits()] {
-        const calc::display::UnitsScope scope(units);  // its messages in the units asked
+      [plan = planFunction_, development = case_.development, request] {
         try {
           return plan(development, request);
         } catch (const std::exception& error) {
@@ -347,7 +363,7 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.allowanceSmall = EditAllowanceSmall->text();
   chosen.marks = static_cast<pattern::Marks>(ComboMarks->currentIndex());
   chosen.dxf = ChosenDxf();
-  chosen.units = calc::display::CurrentUnits();
+  chosen.units = units_;
   return chosen;
 }
 

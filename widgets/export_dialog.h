@@ -21,6 +21,7 @@
 
 #include "calc/calculate.h"
 #include "calc/checks.h"
+#include "calc/units.h"
 #include "export/case_export.h"
 #include "export/dxf_format.h"
 #include "pattern/pattern.h"
@@ -66,11 +67,16 @@ struct ExportCase {
 class ExportDialog : public QDialog {
   Q_OBJECT
  public:
-  // Opens with `choices`. A file written with OK keeps the choices it was
-  // written with in `choices`; Cancel, Esc and closing keep nothing of what
-  // was changed since. Failures are shown through `messages`.
-  ExportDialog(ExportCase exportCase, ExportChoices& choices, Messages& messages,
+  // Opens with `choices`, its lengths typed and shown in `units` (the
+  // window's). A file written with OK keeps the choices it was written with
+  // in `choices`; Cancel, Esc and closing keep nothing of what was changed
+  // since. Failures are shown through `messages`.
+  ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::Units units, Messages& messages,
                QWidget* parent = nullptr);
+
+  // The units the user left the dialog in, which the window then follows;
+  // every length it reads and writes, and every file it writes, is in them.
+  calc::Units Units() const { return units_; }
 
   // The last file written by OK, as the path field named it; empty until then.
   const QString& WrittenFile() const { return written_; }
@@ -155,7 +161,11 @@ class ExportDialog : public QDialog {
   void Connect(const ExportChoices& choices);
   exporter::FileFormat Format() const;
   QRadioButton* FormatButton(exporter::FileFormat format) const;
-  QString SuggestedName(exporter::FileFormat format) const;
+  // The name suggested for a file of `format` in `units`.
+  QString SuggestedName(exporter::FileFormat format, calc::Units units) const;
+  // The file field's name, when it is `before`, becomes `after` in the same
+  // folder; false when the field holds a name of the user's own.
+  bool FollowSuggestion(const QString& before, const QString& after);
   void FormatChosen(exporter::FileFormat format);
   // Reads the numbers, shows why one is refused and asks for the pattern of
   // the choices, which ShowPlan shows once it is there.
@@ -178,13 +188,14 @@ class ExportDialog : public QDialog {
   QLabel* ReasonOf(QLineEdit* edit) const;
   QList<QLineEdit*> NumberEdits() const;
   exporter::DxfFormat ChosenDxf() const;
-  // The unit names and reasons of the display units; the lengths typed
+  // The unit names and reasons in the dialog's units; the lengths typed
   // carried into the units chosen, which are kept for the user.
   void ShowUnits();
   void UnitsChosen(calc::Units units);
 
   ExportCase case_;
   ExportChoices& choices_;
+  calc::Units units_;  // of every length typed, shown and written here
   Messages& messages_;
   QButtonGroup* formats_;
   QList<QLabel*> additionUnits_;

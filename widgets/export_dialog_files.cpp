@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "script/atomic_file.h"
 #include "widgets/export_dialog.h"
@@ -82,10 +81,10 @@ void ExportDialog::accept() {
                             .arg(BreakableText(FileNameOf(path))));
   composer_.Start(
       [file, development = case_.development, texts = case_.texts, request = *request_,
-       plan = *plan_, units = calc::display::CurrentUnits()] {
-        // The file in the units it was asked in, whatever the user chooses
-        // while it is made: a file never mixes units.
-        const calc::display::UnitsScope scope(units);
+       plan = *plan_] {
+        // The file in the request's units, which the request's copy keeps
+        // whatever the user chooses while it is made: a file never mixes
+        // units.
         Composed composed;
         try {
           composed.bytes = exporter::ComposeCaseFile(file, development, texts, request, plan).bytes;

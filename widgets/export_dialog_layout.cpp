@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "calc/display_format.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/units_choice.h"
@@ -22,7 +21,7 @@ void ExportDialog::MakeUnitsRow(QVBoxLayout* layout) {
   auto* unitsRow = new QHBoxLayout;
   auto* unitsName =
       new QLabel(QCoreApplication::translate("ui::ExportDialog", "Единицы длины:"), this);
-  ComboUnits = MakeUnitsCombo(calc::display::CurrentUnits(), this);
+  ComboUnits = MakeUnitsCombo(units_, this);
   unitsName->setBuddy(ComboUnits);
   unitsRow->addWidget(unitsName);
   unitsRow->addWidget(ComboUnits);
@@ -233,7 +232,7 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Файл:"), this);
   fileRow->addWidget(fileName);
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
-  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format)), this);
+  EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format, units_)), this);
   EditFile->setMinimumWidth(420);
   EditFile->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Файл"));
   fileName->setBuddy(EditFile);

@@ -24,53 +24,54 @@ QString CountReason(plan::Refusal refusal, int low, int high) {
       .arg(high);
 }
 
-bool Inches() { return calc::display::CurrentUnits() == calc::Units::In; }
-
-// The most a length may be, in the display units: whole mm, or inches with
-// the trailing zeros dropped.
-QString MostLength(double mm) {
-  return FromUtf8(Inches() ? calc::display::ShortLength(mm) : calc::FixedText(mm, 9, 0));
+// The most a length may be, in `units`: whole mm, or inches with the
+// trailing zeros dropped.
+QString MostLength(double mm, calc::Units units) {
+  return FromUtf8(units == calc::Units::In ? calc::display::Format(units).ShortLength(mm)
+                                           : calc::FixedText(mm, 9, 0));
 }
 
-QString Unit() { return FromUtf8(calc::display::Unit()); }
+QString Unit(calc::Units units) { return FromUtf8(calc::display::Format(units).Unit()); }
 
-QString NotLength() {
-  return Inches() ? QCoreApplication::translate("ui::ExportDialog",
-                                                "нужна длина в дюймах: цифры и одна точка")
-                  : QCoreApplication::translate("ui::ExportDialog",
-                                                "нужна длина в мм: цифры и одна точка");
+QString NotLength(calc::Units units) {
+  return units == calc::Units::In
+             ? QCoreApplication::translate("ui::ExportDialog",
+                                           "нужна длина в дюймах: цифры и одна точка")
+             : QCoreApplication::translate("ui::ExportDialog",
+                                           "нужна длина в мм: цифры и одна точка");
 }
 
-QString LengthReason(plan::Refusal refusal) {
+QString LengthReason(plan::Refusal refusal, calc::Units units) {
   switch (refusal) {
     case plan::Refusal::None:
       return {};
     case plan::Refusal::OutOfRange:
       return QCoreApplication::translate("ui::ExportDialog", "нужно больше 0 и не больше %1 %2")
-          .arg(MostLength(plan::kMaxLength), Unit());
+          .arg(MostLength(plan::kMaxLength, units), Unit(units));
     case plan::Refusal::NotWholeNumber:
     case plan::Refusal::NotLength:
     case plan::Refusal::NotChoice:
     case plan::Refusal::Conflict:
       break;
   }
-  return NotLength();
+  return NotLength(units);
 }
 
 // A refused side of the sheet: "ширина" or "высота", then why.
-QString SheetReason(bool width, plan::Refusal refusal) {
+QString SheetReason(bool width, plan::Refusal refusal, calc::Units units) {
   return (width ? QCoreApplication::translate("ui::ExportDialog", "ширина: %1")
                 : QCoreApplication::translate("ui::ExportDialog", "высота: %1"))
-      .arg(LengthReason(refusal));
+      .arg(LengthReason(refusal, units));
 }
 
 // An addition's refused number, after the name of its field.
-QString AdditionReason(const QString& name, plan::Refusal refusal, double most) {
+QString AdditionReason(const QString& name, plan::Refusal refusal, double most,
+                       calc::Units units) {
   if (refusal == plan::Refusal::None) return {};
   if (refusal == plan::Refusal::OutOfRange)
     return QCoreApplication::translate("ui::ExportDialog", "%1: нужно от 0 до %2 %3")
-        .arg(name, MostLength(most), Unit());
-  return QCoreApplication::translate("ui::ExportDialog", "%1: %2").arg(name, NotLength());
+        .arg(name, MostLength(most, units), Unit(units));
+  return QCoreApplication::translate("ui::ExportDialog", "%1: %2").arg(name, NotLength(units));
 }
 
 QString GapAndLap() {

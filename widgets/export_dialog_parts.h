@@ -1,6 +1,6 @@
 #pragma once
 // The export dialog's words and small pieces: the reasons a number is
-// refused, in the display units, the word after the number of pieces, the
+// refused, in the units the dialog shows, the word after the number of pieces, the
 // number fields and their reason labels, and the file name's extension.
 
 #include <QFileInfo>
@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <string>
 
+#include "calc/units.h"
 #include "export/case_export.h"
 #include "plan/option_text.h"
 
@@ -22,23 +23,25 @@ QString KeyRefused();
 
 QString CountReason(plan::Refusal refusal, int low, int high);
 
-bool Inches();
+// The most a length may be, in `units`: whole mm, or inches with the
+// trailing zeros dropped.
+QString MostLength(double mm, calc::Units units);
 
-// The most a length may be, in the display units: whole mm, or inches with
-// the trailing zeros dropped.
-QString MostLength(double mm);
+// "мм" or "дюйм" ("mm", "in").
+QString Unit(calc::Units units);
 
-QString Unit();
+// Why a text is no length in `units`.
+QString NotLength(calc::Units units);
 
-QString NotLength();
 
-QString LengthReason(plan::Refusal refusal);
+QString LengthReason(plan::Refusal refusal, calc::Units units);
 
 // A refused side of the sheet: "ширина" or "высота", then why.
-QString SheetReason(bool width, plan::Refusal refusal);
+QString SheetReason(bool width, plan::Refusal refusal, calc::Units units);
 
 // An addition's refused number, after the name of its field.
-QString AdditionReason(const QString& name, plan::Refusal refusal, double most);
+QString AdditionReason(const QString& name, plan::Refusal refusal, double most,
+                       calc::Units units);
 
 QString GapAndLap();
 

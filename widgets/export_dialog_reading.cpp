@@ -29,9 +29,9 @@ QString CountReasonOf(const plan::OptionReading& reading, plan::OptionField fiel
 
 QString SheetReasonOf(const plan::OptionReading& reading) {
   if (const plan::FieldRefusal* width = reading.RefusalOf(plan::OptionField::SheetWidth))
-    return SheetReason(true, width->reason);
+    return SheetReason(true, width->reason, reading.request.units);
   if (const plan::FieldRefusal* height = reading.RefusalOf(plan::OptionField::SheetHeight))
-    return SheetReason(false, height->reason);
+    return SheetReason(false, height->reason, reading.request.units);
   return {};
 }
 
@@ -45,7 +45,8 @@ QString AdditionsReasonOf(const plan::OptionReading& reading) {
   for (const plan::FieldRefusal& refusal : reading.refusals)
     for (const auto& [field, named] : additions)
       if (refusal.field == field && refusal.reason != plan::Refusal::Conflict)
-        return AdditionReason(named.first, refusal.reason, named.second);
+        return AdditionReason(named.first, refusal.reason, named.second,
+                              reading.request.units);
   const plan::FieldRefusal* lap = reading.RefusalOf(plan::OptionField::Lap);
   return lap && lap->reason == plan::Refusal::Conflict ? GapAndLap() : QString();
 }

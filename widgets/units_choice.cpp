@@ -4,8 +4,6 @@
 #include <QSettings>
 #include <string>
 
-#include "calc/display_format.h"
-
 namespace ui {
 
 namespace {
@@ -28,7 +26,6 @@ void StoreUnits(calc::Units units) {
   QSettings settings = UserSettings();
   settings.setValue(kUnitsKey, QString::fromLatin1(calc::UnitsName(units)));
   settings.sync();
-  calc::display::SetUnits(units);
 }
 
 QString ConvertedLength(const QString& text, calc::Units from, calc::Units to) {

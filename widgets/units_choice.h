@@ -14,7 +14,8 @@ namespace ui {
 // The units last chosen; mm when nothing was chosen yet or the setting is
 // unreadable.
 calc::Units StoredUnits();
-// Keeps `units` for the next start and sets them as the display units.
+// Keeps `units` for the next start, and for a window opened afterwards;
+// each window and dialog holds the units it shows as its own.
 void StoreUnits(calc::Units units);
 
 // A typed length carried into other units (calc::ConvertedLength).

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/display_format.h"
-
 namespace {
 
 TEST(ParallelFor, RunsEveryTaskOnceAndNestedOnesToo) {
@@ -43,17 +41,6 @@ TEST(ParallelFor, ThrowsWhatTheFirstFailingTaskThrew) {
     }
     EXPECT_EQ(before.load(), 300);
   }
-}
-
-TEST(ParallelFor, TasksShowLengthsInTheCallersUnits) {
-  const calc::display::UnitsScope inches(calc::Units::In);
-  std::vector<std::string> shown(64);
-  calc::ParallelFor(shown.size(), [&](std::size_t i) { shown[i] = calc::display::Unit(); });
-  for (const std::string& unit : shown) EXPECT_EQ(unit, calc::display::Unit());
-  EXPECT_NE(shown.front(), [] {
-    const calc::display::UnitsScope mm(calc::Units::Mm);
-    return calc::display::Unit();
-  }());
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ struct Dialog {
   ui::ExportChoices choices;
   calc::FieldTexts texts;
   std::optional<plan::EccentricRequest> eccentric;
+  calc::Units units = calc::Units::Mm;  // the window's, which the dialog opens in
   std::unique_ptr<ExportDialog> d;
 
   explicit Dialog(const QStringList& sDvDnH = {"0.5", "200", "400", "300"},
@@ -95,7 +96,7 @@ struct Dialog {
   }
   void Open() {
     d = std::make_unique<ExportDialog>(ui::ExportCase{texts, Developed(texts), eccentric}, choices,
-                                       messages);
+                                       units, messages);
     d->open();
     Settle();
   }

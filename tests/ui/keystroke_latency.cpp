@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
   {
     ui::ExportChoices choices;
     choices.fitToSheet = true;
-    ui::ExportDialog dialog({texts, development, flat}, choices, messages);
+    ui::ExportDialog dialog({texts, development, flat}, choices, calc::Units::Mm, messages);
     dialog.show();
     Settle(3000);
     Measure("export dialog, sheet fit, sheet width", dialog.EditSheetWidth, keys);
@@ -150,7 +150,7 @@ int main(int argc, char* argv[]) {
     ui::ExportChoices choices;
     choices.bendLines = QStringLiteral("36");
     choices.pieces = QStringLiteral("64");
-    ui::ExportDialog dialog({texts, development, flat}, choices, messages);
+    ui::ExportDialog dialog({texts, development, flat}, choices, calc::Units::Mm, messages);
     dialog.show();
     Settle(3000);
     Measure("export dialog, 64 pieces, bend lines 36/360", dialog.EditBendLines, keys, '0');

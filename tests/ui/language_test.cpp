@@ -236,7 +236,7 @@ class LanguageTest : public QObject {
     ui::ExportChoices choices;
     calc::FieldTexts texts;
     const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
-    ui::ExportDialog d({texts, development}, choices, w.messages);
+    ui::ExportDialog d({texts, development}, choices, w.form->Units(), w.messages);
     d.open();
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     if (!english_) {
@@ -324,7 +324,7 @@ class LanguageTest : public QObject {
     FirstWindow in;
     in.form->RadioIn->click();
     QCOMPARE(in.form->Units(), calc::Units::In);
-    QCOMPARE(calc::display::CurrentUnits(), calc::Units::In);
+    QCOMPARE(ui::StoredUnits(), calc::Units::In);
     QVERIFY(in.form->LabelVvod->text().contains(english_ ? QStringLiteral("in inches")
                                                          : QStringLiteral("в дюймах")));
     QVERIFY(in.form->EditDv->accessibleName().endsWith(english_ ? QStringLiteral("inches")
@@ -464,7 +464,8 @@ class LanguageTest : public QObject {
     QCOMPARE(typed.LabelResults->text(), converted);
     QVERIFY2(typed.LabelResults->text().startsWith(
                  (english_ ? QStringLiteral("Axis offset: ") : QStringLiteral("Смещение осей: ")) +
-                 Inches(offset) + QLatin1Char(' ') + Q(calc::display::Unit()) + QLatin1Char('\n')),
+                 Inches(offset) + QLatin1Char(' ') +
+                 Q(calc::display::Format(calc::Units::In).Unit()) + QLatin1Char('\n')),
              qPrintable(typed.LabelResults->text()));
     QVERIFY(typed.EditOffset->accessibleName().endsWith(english_ ? QStringLiteral("in")
                                                                  : QStringLiteral("дюймы")));
@@ -478,7 +479,7 @@ class LanguageTest : public QObject {
     ui::ExportChoices choices;
     calc::FieldTexts texts;
     const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
-    ui::ExportDialog d({texts, development}, choices, messages);
+    ui::ExportDialog d({texts, development}, choices, calc::Units::In, messages);
     d.EditWeldGap->setText(QStringLiteral("0.0625"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.Pattern());
@@ -489,9 +490,9 @@ class LanguageTest : public QObject {
     // 4000 in is beyond the longest sheet (4000 mm would be within it).
     d.PiecesBySheet->setChecked(true);
     d.EditSheetWidth->setText(QStringLiteral("4000"));
-    QVERIFY2(
-        d.LabelSheetReason->text().contains(Q(calc::display::ShortLength(plan::kMaxLength))),
-        qPrintable(d.LabelSheetReason->text()));
+    QVERIFY2(d.LabelSheetReason->text().contains(
+                 Q(calc::display::Format(calc::Units::In).ShortLength(plan::kMaxLength))),
+             qPrintable(d.LabelSheetReason->text()));
     QVERIFY(!d.Pattern());
     d.EditSheetWidth->setText(QStringLiteral("48"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
@@ -507,7 +508,7 @@ class LanguageTest : public QObject {
     d.EditWeldGap->setText(QStringLiteral("0.0625"));
 
     ChooseUnits(d.ComboUnits, calc::Units::Mm);
-    QCOMPARE(calc::display::CurrentUnits(), calc::Units::Mm);
+    QCOMPARE(d.Units(), calc::Units::Mm);
     QCOMPARE(ui::StoredUnits(), calc::Units::Mm);
     // 48 x 96 in is the shop's first sheet in inches: back to 1250 x 2500.
     QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1250"));
