@@ -6,7 +6,7 @@
 
 #include "cli/cli.h"
 #include "script/atomic_file.h"
-#include "script/eccentric_script.h"
+#include "eccentric/script.h"
 #include "script/script_text.h"
 #include "script/settings.h"
 
@@ -43,7 +43,7 @@ std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
   std::vector<std::pair<std::string, std::filesystem::path>> files;
   if (options.writeScript && texts) {
     const EccentricOptions& e = options.eccentric;
-    files.emplace_back("--scr", options.folder / (e.wanted ? script::EccentricScriptName(
+    files.emplace_back("--scr", options.folder / (e.wanted ? eccentric::ScriptName(
                                                                  *texts, e.offsetText, e.flat)
                                                            : script::ScriptName(*texts)));
   }

@@ -19,7 +19,7 @@
 #include "export/pattern_export.h"
 #include "fuzz_input.h"
 #include "pattern/drawing.h"
-#include "script/eccentric_script.h"
+#include "eccentric/script.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
   Check(dxf.size() > 5 && dxf.compare(dxf.size() - 5, 5, "EOF\r\n") == 0);
   const std::string svg = exporter::SvgText(drawing, text);
   Check(svg.size() >= 7 && svg.rfind("</svg>\n") == svg.size() - 7);
-  const std::string scr = script::EccentricScriptText(p, "15359");
+  const std::string scr = eccentric::ScriptText(p, "15359");
   Check(scr.size() >= 7 && scr.compare(scr.size() - 7, 7, "15359\r\n") == 0);
 }
 

@@ -10,7 +10,7 @@
 #include "calc/text.h"
 #include "plan/json.h"
 #include "plan/point_rows.h"
-#include "script/eccentric_script.h"
+#include "eccentric/script.h"
 
 namespace plan {
 
@@ -86,8 +86,8 @@ bool EccentricPart::ListsPieces(const PlannedPattern& plan) const {
 
 ShapeScript EccentricPart::Script(const calc::Development&, const calc::FieldTexts& texts,
                                   const std::string& osmode) const {
-  return {script::EccentricScriptName(texts, offsetText, flat),
-          script::EccentricScriptText(*pattern, osmode)};
+  return {eccentric::ScriptName(texts, offsetText, flat),
+          eccentric::ScriptText(*pattern, osmode)};
 }
 
 JobSheetWords EccentricPart::JobSheet(const calc::Development&, calc::Units,

@@ -312,4 +312,28 @@ TEST_F(LanguageUnitsCli, InchesInTheReport) {
   EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
 }
 
+// The drawing script is in mm whatever the case is typed in: the eccentric
+// script of a case typed in inches is the one of the same case typed in mm,
+// its closure line included (once written in inches and labelled mm).
+TEST_F(LanguageUnitsCli, TheEccentricScriptIsInMmWhateverTheCaseIsTypedIn) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--scr", "--flat", "--units", "in", "--lap", "0.5", "0.125", "12", "20", "16"},
+      {"--scr", "--flat", "--lap", "12.7", "3.175", "304.8", "508", "406.4"}};
+  std::vector<std::string> scripts;
+  for (const std::vector<std::string>& args : cases) {
+    const kvo_test::Finished run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& entry : fs::directory_iterator(work_))
+      if (entry.path().extension() == ".scr") {
+        scripts.push_back(kvo_test::ReadWholeFile(entry.path()));
+        fs::remove(entry.path());
+      }
+  }
+  ASSERT_EQ(scripts.size(), 2u);
+  // A closure of a tenth of a micrometre, which the inch value rounded away.
+  EXPECT_NE(scripts[1].find("-0.0001 mm"), std::string::npos) << scripts[1];
+  EXPECT_TRUE(scripts[0] == scripts[1]) << scripts[0].substr(0, 200) << "\n"
+                                        << scripts[1].substr(0, 200);
+}
+
 }  // namespace

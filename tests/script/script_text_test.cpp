@@ -9,7 +9,7 @@
 
 #include "calc/calculate.h"
 #include "calc/geometry.h"
-#include "script/eccentric_script.h"
+#include "eccentric/script.h"
 #include "temp_folder.h"
 
 namespace {
@@ -296,7 +296,7 @@ TEST(EccentricScriptNameTest, BuiltFromTheCutNameAndTheOffset) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    const std::string name = script::EccentricScriptName(c.texts, c.offset, c.offset.empty());
+    const std::string name = eccentric::ScriptName(c.texts, c.offset, c.offset.empty());
     EXPECT_EQ(name, c.name);
     EXPECT_LE(name.size(), 255u);
     EXPECT_NE(name, script::ScriptName(c.texts));

@@ -1,4 +1,4 @@
-#include "script/eccentric_script.h"
+#include "eccentric/script.h"
 
 #include <climits>
 
@@ -7,7 +7,7 @@
 #include "calc/number_text.h"
 #include "script/script_text.h"
 
-namespace script {
+namespace eccentric {
 
 namespace {
 
@@ -17,7 +17,8 @@ using calc::Extended;
 constexpr size_t kMaxFileNameBytes = NAME_MAX;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
-std::string Signed(double value) { return calc::display::Closure(value); }
+// The script is in mm whatever units the case was typed in.
+std::string Signed(double value) { return calc::display::Format(calc::Units::Mm).Closure(value); }
 
 class Lines {
  public:
@@ -41,10 +42,10 @@ std::string OffsetNameText(std::string_view typed) {
   return std::string(typed.substr(start));
 }
 
-std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
+std::string ScriptName(const calc::FieldTexts& texts, std::string_view offsetText,
                                 bool flat) {
   const std::string_view extension = ".scr";
-  std::string name = ScriptNameStem(texts);
+  std::string name = script::ScriptNameStem(texts);
   std::string tag = flat ? std::string("_flat") : "_e" + OffsetNameText(offsetText);
   // Within the longest name a file system takes: an offset of more digits
   // than that loses its last ones (the stem has at most 50 bytes).
@@ -53,7 +54,7 @@ std::string EccentricScriptName(const calc::FieldTexts& texts, std::string_view 
   return name + tag + std::string(extension);
 }
 
-std::string EccentricScriptText(const eccentric::Pattern& p, std::string_view osmode) {
+std::string ScriptText(const eccentric::Pattern& p, std::string_view osmode) {
   Lines out;
   // Two comment lines (a CAD skips a line that starts with ";"): the case
   // and the closure of both edges, so the marking-out list carries its check.
@@ -87,4 +88,4 @@ std::string EccentricScriptText(const eccentric::Pattern& p, std::string_view os
   return std::move(out).Take();
 }
 
-}  // namespace script
+}  // namespace eccentric
