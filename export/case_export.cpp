@@ -165,7 +165,7 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
         if (request.format == FileFormat::Template) {
           TemplateDocument doc =
               MakeTemplate(plan.drawing, plan::CaseBlock(development, texts, plan, patternRequest.listed),
-                           request.paper);
+                           calc::display::Format(units), request.paper);
           composed.bytes = std::move(doc.pdf);
           composed.pages = doc.plan;
         } else {
