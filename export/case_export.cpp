@@ -32,6 +32,7 @@ using calc::text::Tr;
 JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
                            const plan::PlannedPattern& plan, bool listed) {
   JobSheetContent c;
+  c.format = calc::display::Format(calc::display::CurrentUnits());
   c.caseLines = plan::CaseBlock(development, texts, plan, listed);
   if (plan.allowances.Any())
     c.notes.emplace_back(Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
@@ -45,10 +46,10 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
     c.heading = Tr("exporter", "Карта раскроя: эксцентричный переход");
     c.widthText = ShopLength(plan.whole.width) + " " + calc::display::Unit();
     c.heightText = ShopLength(plan.whole.height) + " " + calc::display::Unit();
-    c.rightColumn = [&plan](PdfCanvas& pdf, double x, double y, double width) {
-      return DrawEccentricChecks(pdf, *plan.eccentric, x, y, width);
+    c.rightColumn = [&plan](PdfCanvas& pdf, const calc::display::Format& f, double x, double y, double width) {
+      return DrawEccentricChecks(pdf, *plan.eccentric, f, x, y, width);
     };
-    c.furtherPages = [&plan](PdfCanvas& pdf) { DrawStationPages(pdf, *plan.eccentric); };
+    c.furtherPages = [&plan](PdfCanvas& pdf, const calc::display::Format& f) { DrawStationPages(pdf, *plan.eccentric, f); };
     return c;
   }
   const calc::Calculation& v = development.values;
@@ -63,14 +64,14 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   c.heightText = "B2 = " + WithSixteenths(t.b2, plan.whole.height);
   c.arcs = ArcDimensions{v.Rk,  v.Rkm, v.Fi, t.layout != calc::Layout::Under180,
                          WithSixteenths(t.rk, v.Rk), WithSixteenths(t.rkm, v.Rkm), t.angle.text};
-  c.rightColumn = [&v](PdfCanvas& pdf, double x, double y, double width) {
-    return DrawMarkingTable(pdf, v, x, y, width);
+  c.rightColumn = [&v](PdfCanvas& pdf, const calc::display::Format& f, double x, double y, double width) {
+    return DrawMarkingTable(pdf, v, f, x, y, width);
   };
   // The fold at every bend line of piece 1, for the press brake.
   if (plan.drawing.bendLinesPerPiece > 0)
-    c.furtherPages = [&plan](PdfCanvas& pdf) {
+    c.furtherPages = [&plan](PdfCanvas& pdf, const calc::display::Format& f) {
       DrawBendPages(pdf, plan.drawing.pieces.front().bendLines,
-                    Tr("exporter", "в системе чертежа части 1"));
+                    Tr("exporter", "в системе чертежа части 1"), f);
     };
   return c;
 }

@@ -43,33 +43,33 @@ constexpr double kTable = 2.7;
 constexpr double kRow = 3.1;
 
 // A chord for the shop's tape or trammel: in inches with its sixteenth too.
-std::string Chord(Extended value) { return calc::display::ShopLength(Store(value)); }
+std::string Chord(const calc::display::Format& format, Extended value) {
+  return format.ShopLength(Store(value));
+}
 
 // A point of the script (its mm text) as the table shows it: the script's
 // very text in mm, in inches the same point in inches with 4 decimals.
-std::string PointText(const std::string& mmText, calc::Units units) {
-  if (units != calc::Units::In) return mmText;
+std::string PointText(const std::string& mmText, const calc::display::Format& format) {
+  if (!format.Inches()) return mmText;
   double mm = 0;
   const auto result = std::from_chars(mmText.data(), mmText.data() + mmText.size(), mm);
   if (result.ec != std::errc()) return mmText;
-  return calc::display::PointLength(mm);
+  return format.PointLength(mm);
 }
 
 }  // namespace
 
-double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, double y,
-                        double width) {
+double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v,
+                        const calc::display::Format& format, double x, double y, double width) {
   // The script is in mm; in inches the table gives its points in inches.
-  const calc::Units units = calc::display::CurrentUnits();
   std::vector<MarkingPoint> table = MarkingTable(v);
   for (MarkingPoint& p : table) {
-    p.x = PointText(p.x, units);
-    p.y = PointText(p.y, units);
+    p.x = PointText(p.x, format);
+    p.y = PointText(p.y, format);
   }
   pdf.FittedText(x, y, 3.2, width,
-                 units == calc::Units::In
-                     ? Tr("exporter", "Точки разметки, дюймы (в файле scr они в мм)")
-                     : Tr("exporter", "Точки разметки (как в файле scr), мм"),
+                 format.Inches() ? Tr("exporter", "Точки разметки, дюймы (в файле scr они в мм)")
+                                 : Tr("exporter", "Точки разметки (как в файле scr), мм"),
                  Align::Left, true);
   y += 3.6;
   pdf.FittedText(x, y, kTable, width,
@@ -94,11 +94,13 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
     }
     // Chords for a trammel: between neighbouring points (16 equal steps of
     // Fi/8) and between the arc's ends.
-    pdf.FittedText(bx, by, kTable, 44,
-                   Arg(Tr("exporter", "хорда шага %1"), {Chord(2 * radius * std::sin(fi / 16))}));
+    pdf.FittedText(
+        bx, by, kTable, 44,
+        Arg(Tr("exporter", "хорда шага %1"), {Chord(format, 2 * radius * std::sin(fi / 16))}));
     by += kRow;
-    pdf.FittedText(bx, by, kTable, 44,
-                   Arg(Tr("exporter", "хорда концов %1"), {Chord(2 * radius * std::sin(fi))}));
+    pdf.FittedText(
+        bx, by, kTable, 44,
+        Arg(Tr("exporter", "хорда концов %1"), {Chord(format, 2 * radius * std::sin(fi))}));
     by += kRow;
     return by;
   };
@@ -131,31 +133,32 @@ std::vector<std::string> StationHeads() {
           Tr("exporter", "хорда м.")};
 }
 
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
+std::vector<StationRow> StationTable(const eccentric::Pattern& pattern,
+                                     const calc::display::Format& format) {
   std::vector<StationRow> rows;
   const size_t count = pattern.stations.size();
+  const auto length = [&format](double mm) { return format.PointLength(mm); };
   for (size_t i = 0; i < count; ++i) {
     const eccentric::Station& s = pattern.stations[i];
     const bool last = i + 1 == count;
     using calc::display::Angle;
-    using calc::display::PointLength;
-    rows.push_back({std::to_string(i), Angle(s.angleDeg), PointLength(s.trueLength),
-                    PointLength(s.outer.x), PointLength(s.outer.y), PointLength(s.inner.x),
-                    PointLength(s.inner.y), last ? "" : PointLength(s.chordOuter),
-                    last ? "" : PointLength(s.chordInner)});
+    rows.push_back({std::to_string(i), Angle(s.angleDeg), length(s.trueLength), length(s.outer.x),
+                    length(s.outer.y), length(s.inner.x), length(s.inner.y),
+                    last ? "" : length(s.chordOuter), last ? "" : length(s.chordInner)});
   }
   return rows;
 }
 
-std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines) {
+std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines,
+                               const calc::display::Format& format) {
   std::vector<BendRow> rows;
   using calc::display::Angle;
-  using calc::display::PointLength;
+  const auto length = [&format](double mm) { return format.PointLength(mm); };
   for (size_t j = 0; j < bendLines.size(); ++j) {
     const pattern::BendLine& b = bendLines[j];
     rows.push_back({std::to_string(j + 1), Angle(b.aroundDeg), Angle(b.foldDeg),
-                    PointLength(b.line.from.x), PointLength(b.line.from.y), PointLength(b.line.to.x),
-                    PointLength(b.line.to.y)});
+                    length(b.line.from.x), length(b.line.from.y), length(b.line.to.x),
+                    length(b.line.to.y)});
   }
   return rows;
 }
@@ -206,35 +209,37 @@ void Table(PdfCanvas& pdf, const std::string& title, const std::vector<std::stri
 
 }  // namespace
 
-double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p, double x, double y,
-                           double width) {
-  using calc::display::BlankLength;
-  using calc::display::PointLength;
+double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& p,
+                           const calc::display::Format& format, double x, double y, double width) {
   const auto line = [&](const std::string& text, bool bold) {
     for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) {
       pdf.FittedText(x, y, kBody, width, part, Align::Left, bold);
       y += kStep;
     }
   };
-  const std::string unit = calc::display::Unit();
+  const std::string unit = format.Unit();
   line(Tr("exporter", "Проверки"), true);
-  line(Arg(Tr("exporter", "Разница длин швов: %1 %2"), {PointLength(p.checks.seamDifference), unit}),
+  line(Arg(Tr("exporter", "Разница длин швов: %1 %2"),
+           {format.PointLength(p.checks.seamDifference), unit}),
        false);
   line(Arg(Tr("exporter", "Дуги кромок не дальше %1 %2 от точной кромки"),
-           {PointLength(p.checks.chainDeviation), unit}),
+           {format.PointLength(p.checks.chainDeviation), unit}),
        false);
   line(Arg(Tr("exporter", "Образующие между торцами: от %1 до %2 %3"),
-           {BlankLength(p.shortestGenerator), BlankLength(p.longestGenerator), unit}),
+           {format.BlankLength(p.shortestGenerator), format.BlankLength(p.longestGenerator), unit}),
        false);
-  line(Tr("exporter", "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
+  line(Tr("exporter",
+          "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
        false);
   return y;
 }
 
-void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
+void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p,
+                      const calc::display::Format& format) {
   std::vector<std::string> notes = {
       Arg(Tr("exporter",
-             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
+             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - "
+             "ее "
              "длина между торцами; хорда - расстояние до следующей точки той же кромки."),
           {std::to_string(p.stations.size() - 1)}),
       Tr("exporter", "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх.")};
@@ -249,35 +254,35 @@ void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& p) {
     columns.push_back({heads[i], right, widths[i]});
   }
   std::vector<std::vector<std::string>> rows;
-  for (const StationRow& s : StationTable(p))
+  for (const StationRow& s : StationTable(p, format))
     rows.push_back({s.number, s.angle, s.trueLength, s.outerX, s.outerY, s.innerX, s.innerY,
                     s.chordOuter, s.chordInner});
-  Table(pdf, Arg(Tr("exporter", "Точки разметки по образующим, %1"), {calc::display::Unit()}), notes,
+  Table(pdf, Arg(Tr("exporter", "Точки разметки по образующим, %1"), {format.Unit()}), notes,
         columns, rows);
 
-  DrawBendPages(pdf, p.bendLines, Tr("exporter", "в системе таблицы точек"));
+  DrawBendPages(pdf, p.bendLines, Tr("exporter", "в системе таблицы точек"), format);
 }
 
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
-                   const std::string& frame) {
+                   const std::string& frame, const calc::display::Format& format) {
   if (bendLines.empty()) return;
-  const std::vector<Column> bendColumns = {
-      {Tr("exporter", "№"), 18, 8},
-      {Tr("exporter", "угол от шва°"), 44, 25},
-      {Tr("exporter", "гиб°"), 64, 19},
-      {Tr("exporter", "малая X"), 92, 27},
-      {"Y", 120, 27},
-      {Tr("exporter", "большая X"), 148, 27},
-      {"Y", 176, 27}};
+  const std::vector<Column> bendColumns = {{Tr("exporter", "№"), 18, 8},
+                                           {Tr("exporter", "угол от шва°"), 44, 25},
+                                           {Tr("exporter", "гиб°"), 64, 19},
+                                           {Tr("exporter", "малая X"), 92, 27},
+                                           {"Y", 120, 27},
+                                           {Tr("exporter", "большая X"), 148, 27},
+                                           {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
-  for (const BendRow& b : BendTable(bendLines))
+  for (const BendRow& b : BendTable(bendLines, format))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
-  Table(pdf, Tr("exporter", "Линии гиба по образующим"),
-        {Arg(Tr("exporter",
-                "Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
-                "лист сгибают по линии; концы - на малой и большой кромке, %1."),
-             {frame})},
-        bendColumns, bendRows);
+  Table(
+      pdf, Tr("exporter", "Линии гиба по образующим"),
+      {Arg(Tr("exporter",
+              "Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
+              "лист сгибают по линии; концы - на малой и большой кромке, %1."),
+           {frame})},
+      bendColumns, bendRows);
 }
 
 }  // namespace exporter

@@ -2,11 +2,12 @@
 // The tables a reducer is marked out by, as texts and as pages of the job
 // sheet: the concentric marking points (the script's own point texts) and
 // chords, the eccentric stations along the generators, and the bend lines
-// with their fold angles.
+// with their fold angles. Every length is written in the format given.
 
 #include <string>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "calc/geometry.h"
 #include "eccentric/eccentric.h"
 #include "export/pdf_common.h"
@@ -26,9 +27,10 @@ struct MarkingPoint {
 std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values);
 
 // The marking table as the job sheet's right column from (x, y), `width`
-// wide, with the chords of each arc for a trammel. Returns where it ends.
-double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& values, double x, double y,
-                        double width);
+// wide, with the chords of each arc for a trammel: in mm the script's own
+// texts, in inches the same points in inches. Returns where it ends.
+double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& values,
+                        const calc::display::Format& format, double x, double y, double width);
 
 // One row of the station table, in the one column order of every table of
 // stations (window, report, job sheet): number, angle round the ends from
@@ -40,7 +42,8 @@ struct StationRow {
   std::string outerX, outerY, innerX, innerY;
   std::string chordOuter, chordInner;
 };
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern);
+std::vector<StationRow> StationTable(const eccentric::Pattern& pattern,
+                                     const calc::display::Format& format);
 // The heads of those columns.
 std::vector<std::string> StationHeads();
 
@@ -50,23 +53,35 @@ struct BendRow {
   std::string number, angle, fold;
   std::string innerX, innerY, outerX, outerY;
 };
-std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines);
+std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines,
+                               const calc::display::Format& format);
+
+// The same tables for the front ends that still write in the display units
+// of the thread that asks (the eccentric window inside its UnitsScope,
+// kvo-razv's report): they go once those hand over a Format of their own.
+inline std::vector<StationRow> StationTable(const eccentric::Pattern& pattern) {
+  return StationTable(pattern, calc::display::Format(calc::display::CurrentUnits()));
+}
+inline std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines) {
+  return BendTable(bendLines, calc::display::Format(calc::display::CurrentUnits()));
+}
 
 // The checks of the eccentric development (seam lengths, the arcs' distance
 // from the exact edges, the generators) as the job sheet's right column from
 // (x, y), `width` wide, with a pointer to the table pages. Returns where it
 // ends.
-double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& pattern, double x, double y,
-                           double width);
+double DrawEccentricChecks(PdfCanvas& pdf, const eccentric::Pattern& pattern,
+                           const calc::display::Format& format, double x, double y, double width);
 
 // The station table and, when there are bend lines, the bend table on
 // further A4 pages of the job sheet.
-void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& pattern);
+void DrawStationPages(PdfCanvas& pdf, const eccentric::Pattern& pattern,
+                      const calc::display::Format& format);
 
 // The table of bend lines over further A4 pages: each line's angle from the
 // seam, its fold and its ends on both edges (`frame` says in which frame,
 // e.g. "в системе таблицы точек"). Nothing without bend lines.
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
-                   const std::string& frame);
+                   const std::string& frame, const calc::display::Format& format);
 
 }  // namespace exporter

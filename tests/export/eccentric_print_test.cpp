@@ -333,7 +333,7 @@ TEST(EccentricTilesTest, EachTileDrawsItsPartAsTheWholeDrawingDoes) {
 // last.
 TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
   const Built b = Build(kCase, 100, eccentric::Seam::Short);
-  const std::vector<exporter::StationRow> rows = exporter::StationTable(b.pattern);
+  const std::vector<exporter::StationRow> rows = exporter::StationTable(b.pattern, calc::display::Format(calc::Units::Mm));
   ASSERT_EQ(rows.size(), b.pattern.stations.size());
   const auto value = [](const std::string& text) { return std::stod(text); };
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -372,7 +372,7 @@ TEST(EccentricTablesTest, StationRowsReadBackAsTheStations) {
 // fold angle to 2 decimals.
 TEST(EccentricTablesTest, BendRowsRunAlongGeneratorsWithTheirFolds) {
   const Built b = Build(kCase, 100, eccentric::Seam::Short, 2, 3);
-  const std::vector<exporter::BendRow> rows = exporter::BendTable(b.pattern.bendLines);
+  const std::vector<exporter::BendRow> rows = exporter::BendTable(b.pattern.bendLines, calc::display::Format(calc::Units::Mm));
   ASSERT_EQ(rows.size(), 6u);
   ASSERT_EQ(rows.size(), b.pattern.bendLines.size());
   const eccentric::Cone cone(b.development.values, b.pattern.offset, b.pattern.seam);
