@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "pattern/drawing.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
+#include "script/atomic_file.h"
 #include "script/settings.h"
 
 namespace {
@@ -103,6 +105,8 @@ std::string FooterFiles() {
   const std::string& pieces = limits.pieces;
   const std::string& tilePages = limits.tilePages;
   const std::string margin = cli::HelpNumber(exporter::kTileMargin);
+  const std::string fifoWait =
+      cli::HelpNumber(std::chrono::duration<double>(script::kFifoReaderWait).count());
   return std::string(
       "Pattern (Раскрой): the development as a drawing in mm, in the frame of the\n"
       "script (origin in the middle of the blank's bottom edge). --pieces cuts it\n"
@@ -130,7 +134,9 @@ std::string FooterFiles() {
       "existing writable file is replaced, a read-only one kept (exit status 5).\n"
       "Every file goes through one writer: a symbolic link stays a link and its\n"
       "file gets the content, a device or FIFO is written to (a FIFO without a\n"
-      "reader within 3 s is refused; a socket always), a file with other hard\n"
+      "reader within " +
+      fifoWait +
+      " s is refused; a socket always), a file with other hard\n"
       "links is written in place once its room is reserved (not atomic), a\n"
       "replaced file keeps its mode. A lone - as a file name is standard output\n"
       "(one file, not with --json or --batch; the report then goes to standard\n"
