@@ -370,8 +370,7 @@ TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
        },
        // A marking point, a chord with its sixteenth, a bend line's end.
        {"Точки разметки, дюймы", InchText(std::stold(firstPoint), 4),
-        InchText(calc::Store(2 * v.Rkm * std::sin(static_cast<long double>(v.Fi) / 16)), 3) +
-            " (",
+        InchText(calc::Store(2 * v.Rkm * std::sin(static_cast<long double>(v.Fi) / 16)), 3) + " (",
         InchText(bend.line.from.x, 4), InchText(bend.line.to.y, 4)},
        {"разметки (как в файле scr), мм", firstPoint, MmText(bend.line.from.x, 4)}},
       {"eccentric job sheet",
@@ -387,8 +386,8 @@ TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
          return exporter::MakeJobSheet(c);
        },
        // The checks, a station's row, the unit of the table.
-       {"по образующим, дюйм", InchText(e.shortestGenerator, 3) + " до " +
-            InchText(e.longestGenerator, 3) + " дюйм",
+       {"по образующим, дюйм",
+        InchText(e.shortestGenerator, 3) + " до " + InchText(e.longestGenerator, 3) + " дюйм",
         InchText(station.trueLength, 4), InchText(station.outer.x, 4), InchText(station.inner.y, 4),
         InchText(e.bendLines.at(0).line.to.x, 4)},
        {"по образующим, мм", MmText(station.trueLength, 4), MmText(station.outer.x, 4)}},

@@ -64,9 +64,9 @@ pattern::Pattern PatternOf(const PrintCase& c) {
 const pattern::DrawnPiece& FirstPiece(const PrintCase& c) { return c.plan.drawing.pieces.front(); }
 
 exporter::TemplateDocument TemplateOf(const PrintCase& c, Paper paper) {
-  return exporter::MakeTemplate(
-      c.plan.drawing, plan::CaseBlock(c.development, c.texts, c.plan, c.listed),
-      calc::display::Format(calc::Units::Mm), paper);
+  return exporter::MakeTemplate(c.plan.drawing,
+                                plan::CaseBlock(c.development, c.texts, c.plan, c.listed),
+                                calc::display::Format(calc::Units::Mm), paper);
 }
 
 std::string JobSheetOf(const PrintCase& c) {
