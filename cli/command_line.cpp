@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "cli/eccentric_arguments.h"
+#include "cli/help_numbers.h"
+#include "plan/option_text.h"
+#include "pattern/pattern.h"
+#include "pattern/sheets.h"
 
 namespace cli {
 
@@ -13,7 +17,7 @@ namespace {
 // An option kept as its text, to be read and checked below the front end.
 auto TextOptions(CLI::App& app, const char* group) {
   return [&app, group](const char* name, const char* value, std::optional<std::string>& target,
-                       const char* help) {
+                       const std::string& help) {
     app.add_option_function<std::string>(
            name, [&target](const std::string& given) { target = given; }, help)
         ->type_name(value)
@@ -22,8 +26,11 @@ auto TextOptions(CLI::App& app, const char* group) {
 }
 
 // The pattern options, read as texts: their ranges and messages are the
-// pattern's own (ReadPatternOptions).
+// pattern's own (ReadPatternOptions), and so are the ranges their help
+// states.
 void AddPatternOptions(CLI::App& app, PatternArguments& a) {
+  using pattern::kMaxPieces;
+  using pattern::kMinPieces;
   const auto text = TextOptions(app, "Pattern (Раскрой)");
   text("--dxf", "FILE", a.dxf,
        "write the pattern as a DXF for CNC cutting (AutoCAD 2000, mm): the\n"
@@ -33,31 +40,43 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
        "write the pattern as an SVG in mm for laser cutters and browsers:\n"
        "cut lines red, bend lines blue, marks green. Example: --svg reducer.svg");
   text("--pieces", "N", a.pieces,
-       "cut the development into N equal pieces, 1 to 64 (default 1), each\n"
-       "on its own blank, side by side. Example: --pieces 3");
+       "cut the development into N equal pieces, " + HelpRange(kMinPieces, kMaxPieces) +
+           " (default 1), each\n"
+           "on its own blank, side by side. Example: --pieces 3");
   text("--bend-lines", "K", a.bendLines,
-       "K radial bend lines per piece for a press brake, 0 to 360 (default\n"
-       "0), at equal angles. Example: --bend-lines 8");
+       "K radial bend lines per piece for a press brake, " +
+           HelpRange(pattern::kMinBendLines, pattern::kMaxBendLines) +
+           " (default\n"
+           "0), at equal angles. Example: --bend-lines 8");
   text("--gap", "MM", a.gap,
-       "mm between neighbouring blanks, in the files and on the sheet, 0 to\n"
-       "100000 (default 10). Example: --gap 20");
+       "mm between neighbouring blanks, in the files and on the sheet, 0 to\n" +
+           HelpNumber(plan::kMaxLength) + " (default " + HelpNumber(pattern::kDefaultGap) +
+           "). Example: --gap 20");
   text("--fit-sheet", "WxH", a.fitSheet,
-       "sheet WIDTHxHEIGHT in mm: the fewest parts (courses 1 to 16 x pieces\n"
-       "1 to 64) whose blanks all fit it inside the margin, then the fewest\n"
-       "sheets; the blanks are packed in shelves and the DXF and SVG become\n"
-       "the cutting plan; not with --pieces. Example: --fit-sheet 1250x2500");
+       "sheet WIDTHxHEIGHT in mm: the fewest parts (courses " +
+           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) + " x pieces\n" +
+           HelpRange(kMinPieces, kMaxPieces) +
+           ") whose blanks all fit it inside the margin, then the fewest\n"
+           "sheets; the blanks are packed in shelves and the DXF and SVG become\n"
+           "the cutting plan; not with --pieces. Example: --fit-sheet 1250x2500");
   text("--courses", "K", a.courses,
-       "cut the reducer into K courses of equal height, 1 to 16 (default 1),\n"
-       "numbered from the large end, each developed on the one neutral cone\n"
-       "and cut into the pieces; with --fit-sheet only the pieces are\n"
-       "searched. Example: --courses 2");
+       "cut the reducer into K courses of equal height, " +
+           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) +
+           " (default 1),\n"
+           "numbered from the large end, each developed on the one neutral cone\n"
+           "and cut into the pieces; with --fit-sheet only the pieces are\n"
+           "searched. Example: --courses 2");
   text("--sheet-margin", "MM", a.sheetMargin,
-       "trim kept free at every edge of --fit-sheet's sheet, 0 to 500\n"
-       "(default 10). Example: --sheet-margin 15");
+       "trim kept free at every edge of --fit-sheet's sheet, " +
+           HelpRange(0, pattern::kMaxSheetMargin) + "\n(default " +
+           HelpNumber(pattern::kDefaultSheetMargin) + "). Example: --sheet-margin 15");
   text("--marks", "KIND", a.marks,
        "match marks where the generators at 90, 180 and 270 degrees from the\n"
-       "seam meet both edges: ticks (10 mm lines on MARK) or notches (3 x 3 mm\n"
-       "V cut into the outline). Example: --marks notches");
+       "seam meet both edges: ticks (" +
+           HelpNumber(pattern::kTickLength) + " mm lines on MARK) or notches (" +
+           HelpNumber(pattern::kNotchWidth) + " x " + HelpNumber(pattern::kNotchDepth) +
+           " mm\n"
+           "V cut into the outline). Example: --marks notches");
   text("--dxf-version", "VER", a.dxfVersion,
        "R12 (AC1009, for CAM that reads nothing newer; the case text states\n"
        "the units) or 2000 (default). Example: --dxf-version R12");
@@ -65,18 +84,25 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
        "arcs (default) or polyline: each piece's cut outline in the DXF as one\n"
        "closed polyline with bulges. Example: --outline polyline");
   text("--weld-gap", "MM", a.weldGap,
-       "root gap of a butt weld at the seam and every joint, 0 to 50 (default\n"
-       "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");
+       "root gap of a butt weld at the seam and every joint, " +
+           HelpRange(0, pattern::kMaxWeldGap) +
+           " (default\n"
+           "0): each cut edge moves into its piece by MM/2. Example: --weld-gap 2");
   text("--lap", "MM", a.lap,
-       "lap strip MM wide, 0 to 100 (default 0), outside the left cut of\n"
-       "every piece, for a lap or lock seam; the cut stays drawn on MARK. Not\n"
-       "with --weld-gap. Example: --lap 15");
+       "lap strip MM wide, " + HelpRange(0, pattern::kMaxLap) +
+           " (default 0), outside the left cut of\n"
+           "every piece, for a lap or lock seam; the cut stays drawn on MARK. Not\n"
+           "with --weld-gap. Example: --lap 15");
   text("--allowance-large", "MM", a.allowanceLarge,
-       "material beyond the large edge, along the generators, 0 to 1000\n"
-       "(default 0). Example: --allowance-large 20");
+       "material beyond the large edge, along the generators, " +
+           HelpRange(0, pattern::kMaxAllowance) +
+           "\n"
+           "(default 0). Example: --allowance-large 20");
   text("--allowance-small", "MM", a.allowanceSmall,
-       "material beyond the small edge, along the generators, 0 to 1000\n"
-       "(default 0). Example: --allowance-small 20");
+       "material beyond the small edge, along the generators, " +
+           HelpRange(0, pattern::kMaxAllowance) +
+           "\n"
+           "(default 0). Example: --allowance-small 20");
 }
 
 // The printed files, read as texts and checked by ReadPrintOptions.

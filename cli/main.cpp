@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -28,8 +29,15 @@
 #include "cli/cli.h"
 #include "cli/command_line.h"
 #include "cli/eccentric_arguments.h"
+#include "cli/help_numbers.h"
 #include "cli/standard_streams.h"
+#include "eccentric/eccentric.h"
+#include "export/pdf_template.h"
 #include "i18n/language.h"
+#include "pattern/drawing.h"
+#include "pattern/pattern.h"
+#include "pattern/sheets.h"
+#include "script/atomic_file.h"
 #include "script/settings.h"
 
 namespace {
@@ -60,7 +68,9 @@ constexpr const char* kDescription =
     "standard error (with --json the object always goes to standard output, and\n"
     "the exit status tells the outcome).\n";
 
-constexpr const char* kFooter =
+// The help's footer in its sections; the limits it states are written from
+// the constants that enforce them.
+constexpr const char* kFooterInput =
     "Snap mode: the script's last line restores the CAD object-snap mode (OSMODE).\n"
     "Without --osmode it is read from the first line of Kvo_ini.txt in the working\n"
     "folder (at most 6 characters), as the window reads it; without that file the\n"
@@ -75,98 +85,191 @@ constexpr const char* kFooter =
     "A calculated case carries the label texts, the reference block, the ten\n"
     "stored values, the script file name and the script text. Output is always\n"
     "valid UTF-8 (bytes that are not become U+FFFD).\n"
-    "\n"
-    "Pattern (Раскрой): the development as a drawing in mm, in the frame of the\n"
-    "script (origin in the middle of the blank's bottom edge). --pieces cuts it\n"
-    "into equal pieces, each an annular sector on its own blank, placed side by\n"
-    "side with --gap between the blanks and labelled 1/N, 2/N, ...; --fit-sheet\n"
-    "chooses the least N whose blank fits the sheet either way round. With any of\n"
-    "--pieces, --bend-lines, --gap, --fit-sheet a calculated case gets a section\n"
-    "\"Раскрой\" and, with --json or --batch, the key \"pattern\" (after \"height\";\n"
-    "lengths in mm, angles in degrees, utilisation as a fraction 0-1):\n"
-    "  {\"pieces\", \"piece_angle_deg\", \"piece_width\", \"piece_height\",\n"
-    "   \"bend_lines\", with --fit-sheet also \"sheet\": {\"width\", \"height\",\n"
-    "   \"margin\", \"gap\", \"per_sheet\", \"sheets\", \"utilisation\", \"placements\":\n"
-    "   [{\"sheet\", \"course\", \"piece\", \"x\", \"y\", \"width\", \"height\", \"rotated\"}]},\n"
-    "   then \"piece_blanks\": [[w, h], ...], \"apex\": [x, y] of piece 1, with bend\n"
-    "   lines \"fold_angles_deg\" (piece 1), \"allowances\": {\"weld_gap\", \"lap\",\n"
-    "   \"large\", \"small\"}, \"marks\", \"courses\": [{\"index\", \"height\",\n"
-    "   \"neutral_diameters\", \"offset\" or \"Rk\" and \"Rkm\", \"pattern_angle_deg\",\n"
-    "   \"blank\", \"pieces\", \"piece_blanks\"}]}\n"
-    "or, when no split up to 16 courses x 64 pieces (see Limits) fits the sheet,\n"
-    "{\"fits\": false,\n"
-    "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"
-    "existing writable file is replaced, a read-only one kept (exit status 5).\n"
-    "Every file goes through one writer: a symbolic link stays a link and its\n"
-    "file gets the content, a device or FIFO is written to (a FIFO without a\n"
-    "reader within 3 s is refused; a socket always), a file with other hard\n"
-    "links is written in place once its room is reserved (not atomic), a\n"
-    "replaced file keeps its mode. A lone - as a file name is standard output\n"
-    "(one file, not with --json or --batch; the report then goes to standard\n"
-    "error). Two files of one run that reach one file, the script included, or\n"
-    "a file that reaches Kvo_ini.txt are a usage error. A run writes all the\n"
-    "files asked for or, when it fails or one of them cannot be written, none\n"
-    "(named with the reason on standard error and in the JSON's \"not_written\":\n"
-    "[{\"file\", \"reason\"}]).\n"
-    "\n"
-    "Printing (PDF): --template prints one piece at full size (1:1) on office\n"
-    "paper, for shops without a CNC cutter: the whole development, or with\n"
-    "--pieces or --fit-sheet the first of the N equal pieces (\"вырезать N шт.\"),\n"
-    "with the bend lines of --bend-lines. Page 1 shows the case, the tile grid\n"
-    "over the pattern, the instructions and a 100 x 100 mm check square: print\n"
-    "at 100 %, never \"fit to page\", and measure the square first. The tiles\n"
-    "cover the blank plus 10 mm on every side; each page's window is the paper\n"
-    "less 10 mm margins, neighbours overlap by 10 mm; portrait or landscape,\n"
-    "whichever prints fewer pages; a tile that the outline does not cross is\n"
-    "not printed. More than 250 tile pages are refused (exit status 5). The JSON\n"
-    "gains \"template\" (after \"pattern\"): {\"pages\" (all pages of the file),\n"
-    "\"rows\", \"cols\", \"orientation\", \"paper\", \"skipped\" (tiles not printed)},\n"
-    "or {\"fits\": false, \"message\"} when no template was made.\n"
-    "--job-sheet writes one A4 page for the workshop: the inputs, the results as\n"
-    "the window shows them, the development at the largest standard scale that\n"
-    "fits with its dimensions, and the marking table with the script's 38 point\n"
-    "texts and the chords for a trammel. The same case always gives the same\n"
-    "bytes. Both are for one case (not with --batch).\n"
-    "\n"
-    "Limits: every input is answered within seconds or refused at once.\n"
-    "  - Drawings (DXF, SVG, template, job sheet, the eccentric pattern): the\n"
-    "    blank, or all pieces side by side with their gaps, at most 100000 mm\n"
-    "    (100 m) each way; a larger one is refused (exit status 3), an\n"
-    "    eccentric one of several pieces before it is developed, from the\n"
-    "    least size of its pieces.\n"
-    "  - Eccentric reducer: the height at least 1/1000 of the difference of the\n"
-    "    ends' neutral radii (a flatter one is a ring, not a cone), the offset 0\n"
-    "    to 10 Dn; every edge within 0.01 mm of the exact curve, or refused\n"
-    "    (exit status 3). Lower than 1/100 of that difference it is developed\n"
-    "    in at most 256 parts (courses x pieces; exit status 3 beyond), and\n"
-    "    --fit-sheet searches no more.\n"
-    "  - Up to 16 courses, 64 pieces, 360 bend lines a piece and 23040 bend\n"
-    "    lines in all parts (exit status 3 beyond), 3600 stations, 250 tile\n"
-    "    pages of a template (refused at once, exit status 5); a batch line up\n"
-    "    to 1 MiB (no more of a longer line is kept).\n"
-    "  The work runs on every processor kvo-razv may use. Measured on two\n"
-    "  cores: the heaviest accepted input (the flattest eccentric reducer in\n"
-    "  256 parts with 23040 bend lines, 3600 stations, every file) takes\n"
-    "  4.1 s, a sheet fit 4.0 s at most, a plain case 14 ms; before these\n"
-    "  bounds the heaviest (16 courses x 64 pieces x 360 bend lines, now\n"
-    "  refused) took 21 s and a lapped sheet fit up to 11 minutes.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  calculated (one case), or every batch line processed\n"
-    "  1  a check failed: a dimension has to change (one case); or no split\n"
-    "     into up to 16 courses x 64 pieces (256 parts for a flat eccentric\n"
-    "     reducer, see Limits) fits the sheet of --fit-sheet (one case)\n"
-    "  2  usage error: wrong options or arguments\n"
-    "  3  a text is no number, or the calculation overflowed (one case); or\n"
-    "     the pattern cannot be made within the limits\n"
-    "  4  Kvo_ini.txt missing in the working folder and no --osmode given\n"
-    "  5  --scr: a script file could not be written (batch: key \"write_error\"\n"
-    "     in that line's object; the other lines are still processed); or\n"
-    "     --dxf, --svg, --template or --job-sheet: the file could not be\n"
-    "     written, or the template would need more than 250 tile pages\n"
-    "  6  standard input could not be read or standard output written, or a\n"
-    "     pipe or FIFO that a file went to was closed by its reader\n"
-    "\n"
+    "\n";
+
+// Count of the parts and pages a run may have, as the help names them.
+struct HelpLimits {
+  std::string courses = cli::HelpNumber(pattern::kMaxCourses);
+  std::string pieces = cli::HelpNumber(pattern::kMaxPieces);
+  std::string bendLines = cli::HelpNumber(pattern::kMaxBendLines);
+  std::string allBendLines = cli::HelpNumber(pattern::kMaxBendLinesInAll);
+  std::string stations = cli::HelpNumber(pattern::kMaxStations);
+  std::string tilePages = cli::HelpNumber(exporter::kMaxTilePages);
+  std::string flatParts = cli::HelpNumber(eccentric::kMaxFlatParts);
+};
+
+// Pattern, files and printing.
+std::string FooterFiles() {
+  const HelpLimits limits;
+  const std::string& courses = limits.courses;
+  const std::string& pieces = limits.pieces;
+  const std::string& tilePages = limits.tilePages;
+  const std::string margin = cli::HelpNumber(exporter::kTileMargin);
+  const std::string fifoWait =
+      cli::HelpNumber(std::chrono::duration<double>(script::kFifoReaderWait).count());
+  return std::string(
+      "Pattern (Раскрой): the development as a drawing in mm, in the frame of the\n"
+      "script (origin in the middle of the blank's bottom edge). --pieces cuts it\n"
+      "into equal pieces, each an annular sector on its own blank, placed side by\n"
+      "side with --gap between the blanks and labelled 1/N, 2/N, ...; --fit-sheet\n"
+      "chooses the least N whose blank fits the sheet either way round. With any of\n"
+      "--pieces, --bend-lines, --gap, --fit-sheet a calculated case gets a section\n"
+      "\"Раскрой\" and, with --json or --batch, the key \"pattern\" (after \"height\";\n"
+      "lengths in mm, angles in degrees, utilisation as a fraction 0-1):\n"
+      "  {\"pieces\", \"piece_angle_deg\", \"piece_width\", \"piece_height\",\n"
+      "   \"bend_lines\", with --fit-sheet also \"sheet\": {\"width\", \"height\",\n"
+      "   \"margin\", \"gap\", \"per_sheet\", \"sheets\", \"utilisation\", \"placements\":\n"
+      "   [{\"sheet\", \"course\", \"piece\", \"x\", \"y\", \"width\", \"height\", "
+      "\"rotated\"}]},\n"
+      "   then \"piece_blanks\": [[w, h], ...], \"apex\": [x, y] of piece 1, with bend\n"
+      "   lines \"fold_angles_deg\" (piece 1), \"allowances\": {\"weld_gap\", \"lap\",\n"
+      "   \"large\", \"small\"}, \"marks\", \"courses\": [{\"index\", \"height\",\n"
+      "   \"neutral_diameters\", \"offset\" or \"Rk\" and \"Rkm\", \"pattern_angle_deg\",\n"
+      "   \"blank\", \"pieces\", \"piece_blanks\"}]}\n"
+      "or, when no split up to " +
+      courses + " courses x " + pieces +
+      " pieces (see Limits) fits the sheet,\n"
+      "{\"fits\": false,\n"
+      "\"message\"}. --dxf and --svg write one case only (not with --batch); an\n"
+      "existing writable file is replaced, a read-only one kept (exit status 5).\n"
+      "Every file goes through one writer: a symbolic link stays a link and its\n"
+      "file gets the content, a device or FIFO is written to (a FIFO without a\n"
+      "reader within " +
+      fifoWait +
+      " s is refused; a socket always), a file with other hard\n"
+      "links is written in place once its room is reserved (not atomic), a\n"
+      "replaced file keeps its mode. A lone - as a file name is standard output\n"
+      "(one file, not with --json or --batch; the report then goes to standard\n"
+      "error). Two files of one run that reach one file, the script included, or\n"
+      "a file that reaches Kvo_ini.txt are a usage error. A run writes all the\n"
+      "files asked for or, when it fails or one of them cannot be written, none\n"
+      "(named with the reason on standard error and in the JSON's \"not_written\":\n"
+      "[{\"file\", \"reason\"}]).\n"
+      "\n"
+      "Printing (PDF): --template prints one piece at full size (1:1) on office\n"
+      "paper, for shops without a CNC cutter: the whole development, or with\n"
+      "--pieces or --fit-sheet the first of the N equal pieces (\"вырезать N шт.\"),\n"
+      "with the bend lines of --bend-lines. Page 1 shows the case, the tile grid\n"
+      "over the pattern, the instructions and a 100 x 100 mm check square: print\n"
+      "at 100 %, never \"fit to page\", and measure the square first. The tiles\n"
+      "cover the blank plus " +
+      margin +
+      " mm on every side; each page's window is the paper\n"
+      "less " +
+      margin + " mm margins, neighbours overlap by " + margin +
+      " mm; portrait or landscape,\n"
+      "whichever prints fewer pages; a tile that the outline does not cross is\n"
+      "not printed. More than " +
+      tilePages +
+      " tile pages are refused (exit status 5). The JSON\n"
+      "gains \"template\" (after \"pattern\"): {\"pages\" (all pages of the file),\n"
+      "\"rows\", \"cols\", \"orientation\", \"paper\", \"skipped\" (tiles not printed)},\n"
+      "or {\"fits\": false, \"message\"} when no template was made.\n"
+      "--job-sheet writes one A4 page for the workshop: the inputs, the results as\n"
+      "the window shows them, the development at the largest standard scale that\n"
+      "fits with its dimensions, and the marking table with the script's 38 point\n"
+      "texts and the chords for a trammel. The same case always gives the same\n"
+      "bytes. Both are for one case (not with --batch).\n"
+      "\n");
+}
+
+// The limits.
+std::string FooterLimits() {
+  const HelpLimits limits;
+  const std::string& courses = limits.courses;
+  const std::string& pieces = limits.pieces;
+  const std::string& bendLines = limits.bendLines;
+  const std::string& allBendLines = limits.allBendLines;
+  const std::string& stations = limits.stations;
+  const std::string& tilePages = limits.tilePages;
+  const std::string& flatParts = limits.flatParts;
+  const std::string drawing = cli::HelpNumber(pattern::kMaxDrawingSize);
+  const std::string drawingM = cli::HelpNumber(pattern::kMaxDrawingSize / 1000);
+  const std::string leastRise = cli::HelpNumber(1 / eccentric::kMinRisePerRun);
+  const std::string flatRise = cli::HelpNumber(1 / eccentric::kFlatRisePerRun);
+  const std::string offset = cli::HelpNumber(eccentric::kMaxOffsetPerDn);
+  const std::string tolerance = cli::HelpNumber(eccentric::kEdgeTolerance);
+  const std::string batchLine = cli::HelpNumber(static_cast<double>(cli::kMaxBatchLine >> 20));
+  return std::string(
+      "Limits: every input is answered within seconds or refused at once.\n"
+      "  - Drawings (DXF, SVG, template, job sheet, the eccentric pattern): the\n"
+      "    blank, or all pieces side by side with their gaps, at most " +
+      drawing +
+      " mm\n"
+      "    (" +
+      drawingM +
+      " m) each way; a larger one is refused (exit status 3), an\n"
+      "    eccentric one of several pieces before it is developed, from the\n"
+      "    least size of its pieces.\n"
+      "  - Eccentric reducer: the height at least 1/" +
+      leastRise +
+      " of the difference of the\n"
+      "    ends' neutral radii (a flatter one is a ring, not a cone), the offset 0\n"
+      "    to " +
+      offset + " Dn; every edge within " + tolerance +
+      " mm of the exact curve, or refused\n"
+      "    (exit status 3). Lower than 1/" +
+      flatRise +
+      " of that difference it is developed\n"
+      "    in at most " +
+      flatParts +
+      " parts (courses x pieces; exit status 3 beyond), and\n"
+      "    --fit-sheet searches no more.\n"
+      "  - Up to " +
+      courses + " courses, " + pieces + " pieces, " + bendLines + " bend lines a piece and " +
+      allBendLines +
+      " bend\n"
+      "    lines in all parts (exit status 3 beyond), " +
+      stations + " stations, " + tilePages +
+      " tile\n"
+      "    pages of a template (refused at once, exit status 5); a batch line up\n"
+      "    to " +
+      batchLine +
+      " MiB (no more of a longer line is kept).\n"
+      "  The work runs on every processor kvo-razv may use. Measured on two\n"
+      "  cores: the heaviest accepted input (the flattest eccentric reducer in\n"
+      "  " +
+      flatParts + " parts with " + allBendLines + " bend lines, " + stations +
+      " stations, every file) takes\n"
+      "  4.1 s, a sheet fit 4.0 s at most, a plain case 14 ms; before these\n"
+      "  bounds the heaviest (" +
+      courses + " courses x " + pieces + " pieces x " + bendLines +
+      " bend lines, now\n"
+      "  refused) took 21 s and a lapped sheet fit up to 11 minutes.\n"
+      "\n");
+}
+
+// The exit statuses.
+std::string FooterExitStatus() {
+  const HelpLimits limits;
+  const std::string& courses = limits.courses;
+  const std::string& pieces = limits.pieces;
+  const std::string& tilePages = limits.tilePages;
+  const std::string& flatParts = limits.flatParts;
+  return std::string(
+      "Exit status:\n"
+      "  0  calculated (one case), or every batch line processed\n"
+      "  1  a check failed: a dimension has to change (one case); or no split\n"
+      "     into up to " +
+      courses + " courses x " + pieces + " pieces (" + flatParts +
+      " parts for a flat eccentric\n"
+      "     reducer, see Limits) fits the sheet of --fit-sheet (one case)\n"
+      "  2  usage error: wrong options or arguments\n"
+      "  3  a text is no number, or the calculation overflowed (one case); or\n"
+      "     the pattern cannot be made within the limits\n"
+      "  4  Kvo_ini.txt missing in the working folder and no --osmode given\n"
+      "  5  --scr: a script file could not be written (batch: key \"write_error\"\n"
+      "     in that line's object; the other lines are still processed); or\n"
+      "     --dxf, --svg, --template or --job-sheet: the file could not be\n"
+      "     written, or the template would need more than " +
+      tilePages +
+      " tile pages\n"
+      "  6  standard input could not be read or standard output written, or a\n"
+      "     pipe or FIFO that a file went to was closed by its reader\n"
+      "\n");
+}
+
+constexpr const char* kFooterExamples =
     "Examples:\n"
     "  kvo-razv 0.5 200 400 300              the window's starting dimensions\n"
     "  kvo-razv --json --osmode 15359 0.5 200 400 300\n"
@@ -194,12 +297,16 @@ constexpr const char* kFooter =
     "exponent (12, 0.125, 1e3); a count's value is whole.\n"
     "A text that starts with \"-\" goes after \"--\": kvo-razv -- -1 200 400 300";
 
+std::string Footer() {
+  return kFooterInput + FooterFiles() + FooterLimits() + FooterExitStatus() + kFooterExamples;
+}
+
 std::string CrToNewline(std::string text) { return calc::ReplaceLineBreaks(std::move(text)); }
 
 // Parses the arguments; the exit status when the run ends here (--help,
 // --version, a usage error).
 std::optional<int> Parse(CLI::App& app, cli::CommandLine& line, int argc, char** argv) {
-  app.footer(std::string(kFooter) + "\n\n" + cli::kEccentricHelp +
+  app.footer(Footer() + "\n\n" + cli::EccentricHelp() +
              "Examples:\n"
              "  kvo-razv --flat --dxf e.dxf 2 300 500 400   flat on one side, DXF for CAM\n"
              "  kvo-razv --offset 60 --seam long --stations 36 --scr 2 300 500 400\n"

@@ -26,10 +26,12 @@ using calc::text::Tr;
 JobSheetContent JobSheetOf(const calc::Development& development, const calc::FieldTexts& texts,
                            const plan::PlannedPattern& plan, bool listed) {
   JobSheetContent c;
+  const calc::display::Format format(plan.units);
+  c.format = format;
   c.caseLines = plan::CaseBlock(development, texts, plan, listed);
   if (plan.allowances.Any())
     c.notes.emplace_back(Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
-                             {plan::AllowancesText(plan.allowances, calc::display::Format(plan.units))}),
+                             {plan::AllowancesText(plan.allowances, format)}),
                          true);
   else
     c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
@@ -37,7 +39,7 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   // Everything else the shape of the plan says: its tables, in the plan's
   // units; the sheet keeps what it shows alive in its drawers.
   auto words = std::make_shared<const plan::JobSheetWords>(plan.shape->JobSheet(
-      development, texts.units, plan, calc::display::Format(plan.units)));
+      development, texts.units, plan, format));
   c.title = words->title;
   c.heading = words->heading;
   c.notes.insert(c.notes.end(), words->notes.begin(), words->notes.end());
@@ -47,18 +49,19 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
     const calc::Calculation& v = development.values;
     c.arcs = ArcDimensions{v.Rk, v.Rkm, v.Fi, development.texts.layout != calc::Layout::Under180,
                            words->rkText, words->rkmText, words->angleText};
-    c.rightColumn = [v](PdfCanvas& pdf, double x, double y, double width) {
-      return DrawMarkingTable(pdf, v, x, y, width);
+    c.rightColumn = [v](PdfCanvas& pdf, const calc::display::Format& f, double x, double y,
+                        double width) { return DrawMarkingTable(pdf, v, f, x, y, width);
     };
   } else {
-    c.rightColumn = [words](PdfCanvas& pdf, double x, double y, double width) {
+    c.rightColumn = [words](PdfCanvas& pdf, const calc::display::Format&, double x, double y,
+                            double width) {
       return DrawColumnLines(pdf, words->checks, x, y, width);
     };
   }
   if (words->stations || !words->bendLines.empty())
-    c.furtherPages = [words](PdfCanvas& pdf) {
+    c.furtherPages = [words](PdfCanvas& pdf, const calc::display::Format& f) {
       if (words->stations) DrawStationPages(pdf, *words->stations);
-      DrawBendPages(pdf, words->bendLines, words->bendFrame);
+      DrawBendPages(pdf, words->bendLines, words->bendFrame, f);
     };
   return c;
 }
@@ -127,7 +130,6 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
   // The units of the whole file are the plan's, from its request: its texts
   // and its coordinates agree whatever the windows show.
   const calc::Units units = plan.units;
-  const calc::display::UnitsScope scope(units);
   // Fitted to a sheet, the files for cutting are the cutting plan: the
   // sheets side by side and every part where the packing placed it.
   const std::optional<pattern::Drawing> cuttingPlan =
@@ -156,7 +158,7 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
         if (request.format == FileFormat::Template) {
           TemplateDocument doc =
               MakeTemplate(plan.drawing, plan::CaseBlock(development, texts, plan, patternRequest.listed),
-                           request.paper);
+                           calc::display::Format(units), request.paper);
           composed.bytes = std::move(doc.pdf);
           composed.pages = doc.plan;
         } else {

@@ -144,9 +144,10 @@ std::string MakeJobSheet(const JobSheetContent& c) {
   for (const auto& [text, bold] : c.notes)
     for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) line(part, bold);
 
-  const double right = c.rightColumn ? c.rightColumn(pdf, 106, 26, kPageWidth - kMargin - 106) : 0;
+  const double right =
+      c.rightColumn ? c.rightColumn(pdf, c.format, 106, 26, kPageWidth - kMargin - 106) : 0;
   DrawDevelopment(pdf, c, std::max({kJobSheetFrameTop, y + 2, right + 2}));
-  if (c.furtherPages) c.furtherPages(pdf);
+  if (c.furtherPages) c.furtherPages(pdf, c.format);
   return pdf.Finish();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "export/pdf_common.h"
 #include "pattern/drawing.h"
 
@@ -23,11 +24,11 @@ inline constexpr double kJobSheetFrameHeight = 163.0;
 inline constexpr double kJobSheetDimensionBand = 12.0;
 
 // What a job sheet shows. Page 1: the heading; on the left the case lines
-// and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn` writes from its top
-// (x, y, width); below both, in a frame to the page's bottom margin, the
-// whole development at the largest standard scale that fits with its blank
-// dimensioned, and its radii and angle when its edges are true arcs. Then
-// the pages that `furtherPages` adds.
+// and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn`
+// writes from its top (x, y, width); below both, in a frame to the page's bottom margin, the whole
+// development at the largest standard scale that fits with its blank dimensioned, and its radii and
+// angle when its edges are true arcs. Then the pages that `furtherPages` adds. The right column and
+// the further pages write their lengths in `format`, the units of the whole sheet.
 struct ArcDimensions {
   double rk = 0, rkm = 0, fi = 0;  // the stored radii and half angle
   bool over180 = false;            // the angle is shown on the open side
@@ -38,11 +39,14 @@ struct JobSheetContent {
   std::string heading;
   std::vector<std::pair<std::string, bool>> caseLines;  // text, bold
   std::vector<std::pair<std::string, bool>> notes;
-  std::function<double(PdfCanvas&, double x, double y, double width)> rightColumn;  // gives its end
-  pattern::Drawing whole;                  // one piece: the development the tables describe
-  std::string widthText, heightText;       // the blank's dimensions
-  std::optional<ArcDimensions> arcs;       // concentric: Rk, Rkm and the angle
-  std::function<void(PdfCanvas&)> furtherPages;
+  // Gives where it ends.
+  std::function<double(PdfCanvas&, const calc::display::Format&, double x, double y, double width)>
+      rightColumn;
+  pattern::Drawing whole;             // one piece: the development the tables describe
+  std::string widthText, heightText;  // the blank's dimensions
+  std::optional<ArcDimensions> arcs;  // concentric: Rk, Rkm and the angle
+  std::function<void(PdfCanvas&, const calc::display::Format&)> furtherPages;
+  calc::display::Format format;
 };
 
 // The job sheet as PDF bytes. Throws PdfError.

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "calc/errors.h"
 #include "export/pdf_common.h"
 #include "export/pdf_outline.h"
@@ -115,14 +116,16 @@ struct TemplateDocument {
 
 // What a tiled template shows: the case block of its overview, what to cut,
 // the cut lines that decide the printed tiles, the rectangle they lie in,
-// and the drawing of the pattern at a placement with an outline width,
-// within a window of the frame when one is given.
+// the drawing of the pattern at a placement with an outline width, within a
+// window of the frame when one is given, and the units its lengths are
+// written in (the check square is 100 mm, or 4 in; the scale bars follow).
 struct TemplateContent {
   std::vector<std::pair<std::string, bool>> caseLines;  // text, heading (bold)
   std::string pieceText;
   Outline outline;
   pattern::Rect blank;
   std::function<void(PdfCanvas&, const Placement&, double, const pattern::Rect*)> draw;
+  calc::display::Format format;
 };
 // The overview and the printed tiles of that content. Throws
 // TooManyPagesError or PdfError.
@@ -130,10 +133,10 @@ TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper);
 
 // The template of a drawing: its first piece when the pieces are equal (cut
 // it as many times), otherwise every piece as laid out in the DXF; the
-// overview carries `caseLines` (text, heading). Throws TooManyPagesError or
-// PdfError.
+// overview carries `caseLines` (text, heading); its lengths are written in
+// `format`. Throws TooManyPagesError or PdfError.
 TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
                               const std::vector<std::pair<std::string, bool>>& caseLines,
-                              Paper paper);
+                              const calc::display::Format& format, Paper paper);
 
 }  // namespace exporter

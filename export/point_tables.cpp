@@ -43,33 +43,33 @@ constexpr double kTable = 2.7;
 constexpr double kRow = 3.1;
 
 // A chord for the shop's tape or trammel: in inches with its sixteenth too.
-std::string Chord(Extended value) { return calc::display::ShopLength(Store(value)); }
+std::string Chord(const calc::display::Format& format, Extended value) {
+  return format.ShopLength(Store(value));
+}
 
 // A point of the script (its mm text) as the table shows it: the script's
 // very text in mm, in inches the same point in inches with 4 decimals.
-std::string PointText(const std::string& mmText, calc::Units units) {
-  if (units != calc::Units::In) return mmText;
+std::string PointText(const std::string& mmText, const calc::display::Format& format) {
+  if (!format.Inches()) return mmText;
   double mm = 0;
   const auto result = std::from_chars(mmText.data(), mmText.data() + mmText.size(), mm);
   if (result.ec != std::errc()) return mmText;
-  return calc::display::PointLength(mm);
+  return format.PointLength(mm);
 }
 
 }  // namespace
 
-double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, double y,
-                        double width) {
+double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v,
+                        const calc::display::Format& format, double x, double y, double width) {
   // The script is in mm; in inches the table gives its points in inches.
-  const calc::Units units = calc::display::CurrentUnits();
   std::vector<MarkingPoint> table = MarkingTable(v);
   for (MarkingPoint& p : table) {
-    p.x = PointText(p.x, units);
-    p.y = PointText(p.y, units);
+    p.x = PointText(p.x, format);
+    p.y = PointText(p.y, format);
   }
   pdf.FittedText(x, y, 3.2, width,
-                 units == calc::Units::In
-                     ? Tr("exporter", "Точки разметки, дюймы (в файле scr они в мм)")
-                     : Tr("exporter", "Точки разметки (как в файле scr), мм"),
+                 format.Inches() ? Tr("exporter", "Точки разметки, дюймы (в файле scr они в мм)")
+                                 : Tr("exporter", "Точки разметки (как в файле scr), мм"),
                  Align::Left, true);
   y += 3.6;
   pdf.FittedText(x, y, kTable, width,
@@ -94,11 +94,13 @@ double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& v, double x, do
     }
     // Chords for a trammel: between neighbouring points (16 equal steps of
     // Fi/8) and between the arc's ends.
-    pdf.FittedText(bx, by, kTable, 44,
-                   Arg(Tr("exporter", "хорда шага %1"), {Chord(2 * radius * std::sin(fi / 16))}));
+    pdf.FittedText(
+        bx, by, kTable, 44,
+        Arg(Tr("exporter", "хорда шага %1"), {Chord(format, 2 * radius * std::sin(fi / 16))}));
     by += kRow;
-    pdf.FittedText(bx, by, kTable, 44,
-                   Arg(Tr("exporter", "хорда концов %1"), {Chord(2 * radius * std::sin(fi))}));
+    pdf.FittedText(
+        bx, by, kTable, 44,
+        Arg(Tr("exporter", "хорда концов %1"), {Chord(format, 2 * radius * std::sin(fi))}));
     by += kRow;
     return by;
   };
@@ -192,26 +194,25 @@ void DrawStationPages(PdfCanvas& pdf, const plan::JobSheetWords::Stations& stati
 }
 
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
-                   const std::string& frame) {
+                   const std::string& frame, const calc::display::Format& format) {
   if (bendLines.empty()) return;
-  const std::vector<Column> bendColumns = {
-      {Tr("exporter", "№"), 18, 8},
-      {Tr("exporter", "угол от шва°"), 44, 25},
-      {Tr("exporter", "гиб°"), 64, 19},
-      {Tr("exporter", "малая X"), 92, 27},
-      {"Y", 120, 27},
-      {Tr("exporter", "большая X"), 148, 27},
-      {"Y", 176, 27}};
+  const std::vector<Column> bendColumns = {{Tr("exporter", "№"), 18, 8},
+                                           {Tr("exporter", "угол от шва°"), 44, 25},
+                                           {Tr("exporter", "гиб°"), 64, 19},
+                                           {Tr("exporter", "малая X"), 92, 27},
+                                           {"Y", 120, 27},
+                                           {Tr("exporter", "большая X"), 148, 27},
+                                           {"Y", 176, 27}};
   std::vector<std::vector<std::string>> bendRows;
-  for (const plan::BendRow& b :
-       plan::BendTable(bendLines, calc::display::Format(calc::display::CurrentUnits())))
+  for (const plan::BendRow& b : plan::BendTable(bendLines, format))
     bendRows.push_back({b.number, b.angle, b.fold, b.innerX, b.innerY, b.outerX, b.outerY});
-  Table(pdf, Tr("exporter", "Линии гиба по образующим"),
-        {Arg(Tr("exporter",
-                "Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
-                "лист сгибают по линии; концы - на малой и большой кромке, %1."),
-             {frame})},
-        bendColumns, bendRows);
+  Table(
+      pdf, Tr("exporter", "Линии гиба по образующим"),
+      {Arg(Tr("exporter",
+              "Угол от шва - где образующая линии встречает большой торец; гиб - угол, на который "
+              "лист сгибают по линии; концы - на малой и большой кромке, %1."),
+           {frame})},
+      bendColumns, bendRows);
 }
 
 }  // namespace exporter

@@ -2,12 +2,13 @@
 // The tables a reducer is marked out by, as texts and as pages of the job
 // sheet: the concentric marking points (the script's own point texts) and
 // chords, the eccentric stations along the generators, and the bend lines
-// with their fold angles.
+// with their fold angles. Every length is written in the format given.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/display_format.h"
 #include "calc/geometry.h"
 #include "eccentric/eccentric.h"
 #include "export/pdf_common.h"
@@ -29,9 +30,10 @@ struct MarkingPoint {
 std::vector<MarkingPoint> MarkingTable(const calc::Calculation& values);
 
 // The marking table as the job sheet's right column from (x, y), `width`
-// wide, with the chords of each arc for a trammel. Returns where it ends.
-double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& values, double x, double y,
-                        double width);
+// wide, with the chords of each arc for a trammel: in mm the script's own
+// texts, in inches the same points in inches. Returns where it ends.
+double DrawMarkingTable(PdfCanvas& pdf, const calc::Calculation& values,
+                        const calc::display::Format& format, double x, double y, double width);
 
 // Lines (text, bold) as the job sheet's right column from (x, y), `width`
 // wide, each wrapped at blanks. Returns where they end.
@@ -45,6 +47,6 @@ void DrawStationPages(PdfCanvas& pdf, const plan::JobSheetWords::Stations& stati
 // seam, its fold and its ends on both edges (`frame` says in which frame,
 // e.g. "в системе таблицы точек"). Nothing without bend lines.
 void DrawBendPages(PdfCanvas& pdf, const std::vector<pattern::BendLine>& bendLines,
-                   const std::string& frame);
+                   const std::string& frame, const calc::display::Format& format);
 
 }  // namespace exporter

@@ -125,7 +125,8 @@ TEST(LeastDrawing, ATemplateRefusedBeforeIsRefusedAfter) {
   const PlannedPattern built = plan::PlanPattern(d, request);
   ASSERT_EQ(built.status, PlannedPattern::Status::Built) << built.message;
   try {
-    exporter::MakeTemplate(built.drawing, {}, exporter::Paper::A4);
+    exporter::MakeTemplate(built.drawing, {}, calc::display::Format(calc::Units::Mm),
+                           exporter::Paper::A4);
     ADD_FAILURE() << "the developed drawing's template was made";
   } catch (const exporter::TooManyPagesError& after) {
     ASSERT_GT(PagesIn(before.message), exporter::kMaxTilePages) << before.message;

@@ -219,7 +219,8 @@ TEST(EccentricTilesTest, PiecesTileTheRectangleOfAllBlanks) {
   const Built b = Build(kCase, 120, eccentric::Seam::Short, 3, 2);
   const pattern::Drawing drawing = eccentric::DrawingOf(b.pattern);
   EXPECT_FALSE(drawing.equalPieces);
-  const exporter::TemplateDocument doc = exporter::MakeTemplate(drawing, {}, Paper::A4);
+  const exporter::TemplateDocument doc =
+      exporter::MakeTemplate(drawing, {}, calc::display::Format(calc::Units::Mm), Paper::A4);
   const eccentric::Rect& e = b.pattern.extent;
   EXPECT_EQ(doc.plan.grid.x0, e.left - 10);
   EXPECT_EQ(doc.plan.grid.yTop, e.top + 10);
@@ -233,7 +234,9 @@ TEST(EccentricTilesTest, PiecesTileTheRectangleOfAllBlanks) {
                               AnyInside({p}, exporter::TileWindow(doc.plan.grid, r, c), 0));
     EXPECT_TRUE(printed) << piece.index;
   }
-  EXPECT_EQ(doc.pdf, exporter::MakeTemplate(drawing, {}, Paper::A4).pdf);
+  EXPECT_EQ(
+      doc.pdf,
+      exporter::MakeTemplate(drawing, {}, calc::display::Format(calc::Units::Mm), Paper::A4).pdf);
 }
 
 // The outlines of several pieces as one cairo path: each piece is a

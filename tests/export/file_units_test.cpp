@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -20,7 +23,11 @@
 #include "calc/calculate.h"
 #include "calc/display_format.h"
 #include "export/case_export.h"
+#include "export/job_sheet.h"
+#include "export/pdf_template.h"
+#include "export/point_tables.h"
 #include "i18n/language.h"
+#include "plan/eccentric_part.h"
 #include "reader_checks.h"
 #include "script/script_text.h"
 
@@ -299,6 +306,135 @@ TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FilesInInches, testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the printed files' own units -------------------------------------------
+
+// A length as the test expects it in inches, worked out here: mm / 25.4 to
+// `decimals`.
+std::string InchText(long double mm, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, mm / 25.4L);
+  return text;
+}
+std::string MmText(long double mm, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, mm);
+  return text;
+}
+
+// The text of a PDF's pages as poppler reads it.
+std::string PdfText(const std::string& pdf) {
+  script_test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "file.pdf";
+  std::ofstream(path, std::ios::binary) << pdf;
+  const auto [status, text] =
+      reader_checks::RunCommand("pdftotext -layout " + reader_checks::Quote(path) + " -");
+  EXPECT_EQ(status, 0) << text;
+  return text;
+}
+
+// One printed file made from a plan in a format, and what its pages must
+// say: texts that are there in inches, texts of the same lengths in mm that
+// are not.
+struct PrintedFile {
+  const char* name;
+  std::function<std::string(const calc::display::Format&)> make;
+  std::vector<std::string> inches, notMm;
+};
+
+// The template and both job sheets are made by the writers in the units
+// they are handed, whatever the process-wide setting says: made in inches
+// while it says mm they are byte for byte the files made while it says
+// inches, and every length poppler reads off their pages is in inches.
+TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
+  plan::PatternRequest concentricRequest = Cases()[0].request;
+  const plan::PatternRequest eccentricRequest = Cases()[1].request;
+  const calc::Development development = Developed(kMmTexts);
+  const plan::PlannedPattern concentric = plan::PlanPattern(development, concentricRequest);
+  const plan::PlannedPattern eccentric = plan::PlanPattern(development, eccentricRequest);
+  ASSERT_EQ(concentric.status, plan::PlannedPattern::Status::Built) << concentric.message;
+  ASSERT_EQ(eccentric.status, plan::PlannedPattern::Status::Built) << eccentric.message;
+  ASSERT_TRUE(plan::EccentricPatternOf(eccentric));
+  const eccentric::Pattern& e = *plan::EccentricPatternOf(eccentric);
+  const calc::Calculation& v = development.values;
+  const pattern::BendLine& bend = concentric.drawing.pieces.front().bendLines.at(0);
+  const std::string firstPoint = exporter::MarkingTable(v).front().x;  // the script's mm text
+  const eccentric::Station& station = e.stations.at(1);
+
+  const auto sheet = [](const plan::PlannedPattern& plan, const calc::display::Format& format) {
+    exporter::JobSheetContent c;
+    c.title = c.heading = "units";
+    c.whole = plan.whole;
+    c.format = format;
+    return c;
+  };
+  const PrintedFile files[] = {
+      {"template",
+       [&](const calc::display::Format& format) {
+         return exporter::MakeTemplate(concentric.drawing, {}, format, exporter::Paper::A4).pdf;
+       },
+       // The check square of 4 in, the overlap of 10 mm, the tiles' 2 in bar.
+       {"4 x 4 дюйм", "0.394 дюйм", "2 дюйм"},
+       {"100 x 100", " 10 мм", "50 мм"}},
+      {"concentric job sheet",
+       [&](const calc::display::Format& format) {
+         exporter::JobSheetContent c = sheet(concentric, format);
+         c.rightColumn = [&v](exporter::PdfCanvas& pdf, const calc::display::Format& f, double x,
+                              double y, double width) {
+           return exporter::DrawMarkingTable(pdf, v, f, x, y, width);
+         };
+         c.furtherPages = [&](exporter::PdfCanvas& pdf, const calc::display::Format& f) {
+           exporter::DrawBendPages(pdf, concentric.drawing.pieces.front().bendLines, "frame", f);
+         };
+         return exporter::MakeJobSheet(c);
+       },
+       // A marking point, a chord with its sixteenth, a bend line's end.
+       {"Точки разметки, дюймы", InchText(std::stold(firstPoint), 4),
+        InchText(calc::Store(2 * v.Rkm * std::sin(static_cast<long double>(v.Fi) / 16)), 3) + " (",
+        InchText(bend.line.from.x, 4), InchText(bend.line.to.y, 4)},
+       {"разметки (как в файле scr), мм", firstPoint, MmText(bend.line.from.x, 4)}},
+      {"eccentric job sheet",
+       // Its checks and station table are the shape's words, in the plan's
+       // units.
+       [&](const calc::display::Format& format) {
+         plan::PlannedPattern inUnits = eccentric;
+         inUnits.units = format.units();
+         return exporter::MakeJobSheet(exporter::JobSheetOf(development, kMmTexts, inUnits, false));
+       },
+       // The checks, a station's row, the unit of the table.
+       {"по образующим, дюйм",
+        InchText(e.shortestGenerator, 3) + " до " + InchText(e.longestGenerator, 3) + " дюйм",
+        InchText(station.trueLength, 4), InchText(station.outer.x, 4), InchText(station.inner.y, 4),
+        InchText(e.bendLines.at(0).line.to.x, 4)},
+       {"по образующим, мм", MmText(station.trueLength, 4), MmText(station.outer.x, 4)}},
+  };
+
+  const calc::display::Format inches(Units::In), mm(Units::Mm);
+  for (const PrintedFile& file : files) {
+    SCOPED_TRACE(file.name);
+    calc::display::SetUnits(Units::Mm);
+    const std::string underMm = file.make(inches);
+    const std::string mmUnderInches = [&] {
+      InInches units;
+      return file.make(mm);
+    }();
+    std::string underInches;
+    {
+      InInches units;
+      underInches = file.make(inches);
+    }
+    // Compared as a whole, not printed: the bytes of a PDF say nothing.
+    EXPECT_TRUE(underMm == underInches) << "the process-wide setting reached the file";
+    EXPECT_FALSE(underMm == mmUnderInches) << "the format given made no difference";
+    const std::string text = PdfText(underMm);
+    for (const std::string& expected : file.inches)
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in\n" << text;
+    for (const std::string& unexpected : file.notMm)
+      EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << " in\n" << text;
+    // And the same file in mm, under inches, says mm.
+    EXPECT_NE(PdfText(mmUnderInches).find(file.notMm.front()), std::string::npos);
+  }
+}
 
 // A case typed in inches is suggested under a name of its own, so that its
 // files never replace the mm files of the same four numbers; the drawing

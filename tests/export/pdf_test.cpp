@@ -64,8 +64,9 @@ pattern::Pattern PatternOf(const PrintCase& c) {
 const pattern::DrawnPiece& FirstPiece(const PrintCase& c) { return c.plan.drawing.pieces.front(); }
 
 exporter::TemplateDocument TemplateOf(const PrintCase& c, Paper paper) {
-  return exporter::MakeTemplate(
-      c.plan.drawing, plan::CaseBlock(c.development, c.texts, c.plan, c.listed), paper);
+  return exporter::MakeTemplate(c.plan.drawing,
+                                plan::CaseBlock(c.development, c.texts, c.plan, c.listed),
+                                calc::display::Format(calc::Units::Mm), paper);
 }
 
 std::string JobSheetOf(const PrintCase& c) {
@@ -406,7 +407,7 @@ void WriteTemplateA4(const std::filesystem::path& file, const PrintCase& c) {
   script::WriteFileAtomically(
       file, exporter::MakeTemplate(c.plan.drawing,
                                    plan::CaseBlock(c.development, c.texts, c.plan, c.listed),
-                                   Paper::A4)
+                                   calc::display::Format(calc::Units::Mm), Paper::A4)
                 .pdf);
 }
 void WriteJobSheet(const std::filesystem::path& file, const PrintCase& c) {
