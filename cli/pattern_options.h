@@ -16,24 +16,28 @@
 #include "cli/file_stage.h"
 #include "export/case_export.h"
 #include "pattern/pattern.h"
+#include "plan/refusal_words.h"
 
 namespace cli {
 
 // Reads an option text with a reader of pattern/option_text.h; its refusal
-// becomes a usage error naming the option.
+// becomes a usage error naming the option, its lengths in the units the
+// option is typed in.
 template <typename Parse>
-auto ReadOption(const char* name, const std::string& text, Parse parse) {
+auto ReadOption(const char* name, const std::string& text, Parse parse,
+                calc::Units units = calc::Units::Mm) {
   try {
     return parse(text);
   } catch (const pattern::PatternError& e) {
-    throw UsageError(std::string(name) + ": " + e.what());
+    throw UsageError(std::string(name) + ": " + plan::Words(e, calc::display::Format(units)));
   }
 }
 
 // Reads a length option, typed in `units`, with a reader that takes them.
 template <typename Parse>
 auto ReadLengthOption(const char* name, const std::string& text, calc::Units units, Parse parse) {
-  return ReadOption(name, text, [&](std::string_view t) { return parse(t, units); });
+  return ReadOption(
+      name, text, [&](std::string_view t) { return parse(t, units); }, units);
 }
 
 // A file option's text as the path it names; a usage error naming the

@@ -21,6 +21,7 @@
 #include "ekscentr/station_model.h"
 #include "ekscentr/texts.h"
 #include "pattern/option_text.h"
+#include "plan/refusal_words.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
@@ -318,7 +319,8 @@ void EccentricWindow::Recalculate() {
             worked.rows = exporter::StationTable(*worked.plan.eccentric);
         } catch (const std::exception& error) {
           worked.plan.status = plan::PlannedPattern::Status::Failed;
-          worked.plan.message = calc::ErrorBoxText(error.what());
+          worked.plan.message =
+              calc::ErrorBoxText(plan::Words(error, calc::display::Format(units)));
         }
         return worked;
       },

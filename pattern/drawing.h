@@ -112,7 +112,7 @@ struct Drawing {
 // take minutes to fit.
 inline constexpr double kMaxDrawingSize = 100000.0;  // mm
 
-// A drawing larger than kMaxDrawingSize; what() gives its size and the limit.
+// A drawing larger than kMaxDrawingSize; its facts give its size and the limit.
 class DrawingTooLarge : public PatternError {
  public:
   using PatternError::PatternError;

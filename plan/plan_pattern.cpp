@@ -14,6 +14,7 @@
 #include "calc/text.h"
 #include "pattern/layout.h"
 #include "plan/plan.h"
+#include "plan/refusal_words.h"
 #include "pattern/shop_additions.h"
 
 namespace plan {
@@ -26,13 +27,12 @@ struct FileRefusal {
   std::string text;
 };
 
-// A sheet fit, of either reducer, taken into the plan: NoFit with its
-// message when no split fits, otherwise the pieces and courses it found.
+// A sheet fit, of either reducer, taken into the plan: NoFit when no split
+// fits (PlanPattern words why), otherwise the pieces and courses it found.
 bool TakeFit(pattern::SheetFit fit, PlannedPattern& plan, int& pieces, int& courses) {
   plan.fit = std::move(fit);
   if (!plan.fit->fits) {
     plan.status = PlannedPattern::Status::NoFit;
-    plan.message = plan.fit->message;
     return false;
   }
   pieces = plan.fit->pieces;
@@ -262,6 +262,8 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
 PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
   PlannedPattern plan;
   plan.allowances = request.allowances;
+  // units: from the request once every front end fills it
+  const calc::display::Format words(calc::display::CurrentUnits());
   try {
     if (request.eccentric)
       PlanEccentric(development, request, plan);
@@ -274,6 +276,8 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
       pattern::CheckDrawingSize(calc::Store(static_cast<calc::Extended>(e.right) - e.left),
                                 calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
     }
+    if (plan.status == PlannedPattern::Status::NoFit && plan.fit->refused)
+      plan.message = Words(*plan.fit->refused, words);
   } catch (const FileRefusal& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.templateRefused = true;
@@ -281,13 +285,13 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
   } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.offsetOutOfRange = true;
-    plan.message = error.what();
+    plan.message = Words(error, words);
   } catch (const calc::CommandError& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.message = error.BoxText();
   } catch (const std::invalid_argument& error) {  // PatternError, EccentricError
     plan.status = PlannedPattern::Status::Failed;
-    plan.message = error.what();
+    plan.message = Words(error, words);
   }
   if (plan.status != PlannedPattern::Status::Built) {
     // Nothing of a pattern that failed is drawn.
