@@ -20,7 +20,7 @@ namespace pattern {
 // Each reason lists the numbers it carries, in their order: L lengths (mm),
 // C counts, and whether it names a piece.
 enum class Reason {
-  // Options and developments the concentric pattern takes no part of.
+  // Options and developments no concentric pattern is built from.
   PiecesOutOfRange,           // C: the least and the most pieces
   BendLinesOutOfRange,        // C: the least and the most bend lines
   GapNegative,                // the gap between blanks is not a finite length >= 0
@@ -59,14 +59,14 @@ enum class Reason {
   EccentricBendLinesOutOfRange,        // C: the most bend lines
   EccentricSmallAllowanceReachesApex,  // L: the allowance, the shortest generator above it
   FlatTooManyParts,                    // C: the most parts, the parts asked, courses, pieces
-  EccentricCourseOutOfRange,
-  ConeNotPositive,            // diameters or height not finite and above 0
-  ObliqueCylinder,            // equal neutral diameters
-  LargerNotLarger,            // the larger diameter is not the larger one
-  ConeTooFlat,                // L: the least height
-  ConeTooSteep,               // the pattern angle is lost in a double
-  OffsetOutOfRange,           // L: the limit, 10 * Dn
-  EccentricSheetNotPositive,  // the sheet's width or height
+  EccentricCourseOutOfRange,           // a course beyond the courses asked for
+  ConeNotPositive,                     // diameters or height not finite and above 0
+  ObliqueCylinder,                     // equal neutral diameters
+  LargerNotLarger,                     // the larger diameter is not the larger one
+  ConeTooFlat,                         // L: the least height
+  ConeTooSteep,                        // the pattern angle is lost in a double
+  OffsetOutOfRange,                    // L: the limit, 10 * Dn
+  EccentricSheetNotPositive,           // the sheet's width or height; the last reason
 };
 
 struct Refused {

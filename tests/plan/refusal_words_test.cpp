@@ -185,6 +185,24 @@ TEST(RefusalWords, OneCourseIsSingular) {
   EXPECT_NE(words.find("даже при 1 курсе и 64 частях"), std::string::npos) << words;
 }
 
+// Every reason has its words, each placeholder filled: a reason added
+// without a row, or a row with fewer numbers than its text names, fails here
+// and not at a catch site.
+TEST(RefusalWords, EveryReasonIsWorded) {
+  const int last = static_cast<int>(pattern::Reason::EccentricSheetNotPositive);
+  for (int r = 0; r <= last; ++r) {
+    SCOPED_TRACE(r);
+    const Refused refused(static_cast<pattern::Reason>(r), {1250, 2500, 10, 60, 900},
+                          {1, 64, 3, 4, 5}, "1/2");
+    for (const Units units : {Units::Mm, Units::In}) {
+      const std::string words = plan::Words(refused, Format(units));
+      EXPECT_FALSE(words.empty());
+      for (char n = '1'; n <= '9'; ++n)
+        EXPECT_EQ(words.find(std::string("%") + n), std::string::npos) << words;
+    }
+  }
+}
+
 // An error caught whole: the words of its facts, or the text of one made of
 // words (an option reader's), or what() of any other.
 TEST(RefusalWords, OfAnErrorCaught) {
