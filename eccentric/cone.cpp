@@ -119,8 +119,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   // arc fit then take minutes. No reducer is that flat: the limit is a
   // height of 1/1000 of the difference of the ends' neutral radii.
   if (!(h_ >= kMinRisePerRun * r1_))
-    throw EccentricError(pattern::Refused{pattern::Reason::ConeTooFlat,
-                                          {Store(kMinRisePerRun * (r1_ - r2_))}});
+    throw EccentricError(
+        pattern::Refused{pattern::Reason::ConeTooFlat, {Store(kMinRisePerRun * (r1_ - r2_))}});
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -130,8 +130,7 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
                                           j == kNodes ? kTwoPi : step_ * static_cast<Extended>(j));
   theta_ = calc::CheckFinite(nodes_[kNodes]);
   // A cone so steep that its pattern angle is lost in a double is no reducer.
-  if (!(Store(theta_) > 0.0))
-    throw EccentricError(pattern::Refused{pattern::Reason::ConeTooSteep});
+  if (!(Store(theta_) > 0.0)) throw EccentricError(pattern::Refused{pattern::Reason::ConeTooSteep});
 }
 
 Extended Cone::Integrand(Extended t) const {

@@ -291,8 +291,7 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
     fit.refused = pattern::Refused{
         pattern::Reason::SheetBelowFlatParts, {sheet.width, sheet.height, margin}, {mostParts}};
   else if (!fit.fits)
-    fit.refused =
-        pattern::NoFit(pattern::Reason::SheetBelowEccentricBlank, sheet, margin, courses);
+    fit.refused = pattern::NoFit(pattern::Reason::SheetBelowEccentricBlank, sheet, margin, courses);
   return fit;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "calc/extended.h"
 #include "calc/display_format.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
 
 namespace pattern {

@@ -165,8 +165,8 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
 }
 
 std::optional<Refused> NoSplitCanFit(Extended smallestRadius, Extended sweep,
-                                         Extended shortestGenerator, std::optional<int> courses,
-                                         const Sheet& sheet, double margin) {
+                                     Extended shortestGenerator, std::optional<int> courses,
+                                     const Sheet& sheet, double margin) {
   const Extended narrowest = sweep / (2.0L * kMaxPieces);
   const Extended across =
       2.0L * std::max(smallestRadius, 0.0L) * std::sin(std::min(narrowest, calc::kPiHalf));
@@ -280,8 +280,8 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     const BlankSize last = PieceBlank(cutCourse(0, most), kMaxPieces);
     fit.pieceWidth = last.width;
     fit.pieceHeight = last.height;
-    fit.refused = NoFit(Reason::SheetBelowSmallestBlank, sheet, margin, courses,
-                        {last.width, last.height});
+    fit.refused =
+        NoFit(Reason::SheetBelowSmallestBlank, sheet, margin, courses, {last.width, last.height});
   }
   return fit;
 }

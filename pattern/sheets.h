@@ -110,9 +110,8 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
 // Returns the sheet's refusal (Reason::SheetBelowLeastBlank with that box,
 // which its words round down) when no split can fit, nothing otherwise.
 std::optional<Refused> NoSplitCanFit(calc::Extended smallestRadius, calc::Extended sweep,
-                                         calc::Extended shortestGenerator,
-                                         std::optional<int> courses, const Sheet& sheet,
-                                         double margin);
+                                     calc::Extended shortestGenerator, std::optional<int> courses,
+                                     const Sheet& sheet, double margin);
 
 // A development fitted to a sheet, for both reducers.
 struct SheetFit {

@@ -37,8 +37,7 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     // Each cut must meet each edge within the half of it on its side:
     // otherwise the gap leaves no material between the cuts.
     const bool material = !large.empty() && !small.empty();
-    if (!material)
-      throw PatternError(Refused{Reason::WeldGapTooWide, {weldGap}, {}, piece.label});
+    if (!material) throw PatternError(Refused{Reason::WeldGapTooWide, {weldGap}, {}, piece.label});
     Element rightCut = *cuts[0], leftCut = *cuts[1];
     rightCut.from = small.back().to;
     rightCut.to = large.front().from;
@@ -72,10 +71,8 @@ void ApplyLap(Drawing& drawing, double lap) {
     const StraightLine outer = Inside(cut, -static_cast<Extended>(lap));
     const std::optional<Element> large = ExtendedTo(o[left - 1], outer);
     const std::optional<Element> small = ExtendedTo(Reversed(o[left + 1]), outer);
-    if (!large)
-      refuse(piece, Reason::LapLargeEdgeShort);
-    if (!small)
-      refuse(piece, Reason::LapSmallEdgeShort);
+    if (!large) refuse(piece, Reason::LapLargeEdgeShort);
+    if (!small) refuse(piece, Reason::LapSmallEdgeShort);
     // The strip must stay clear of the piece's own right cut: the sweep
     // round the apex from the right cut to the strip's far corners is
     // under a whole turn.

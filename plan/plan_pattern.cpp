@@ -13,9 +13,9 @@
 #include "calc/parallel.h"
 #include "calc/text.h"
 #include "pattern/layout.h"
+#include "pattern/shop_additions.h"
 #include "plan/plan.h"
 #include "plan/refusal_words.h"
-#include "pattern/shop_additions.h"
 
 namespace plan {
 

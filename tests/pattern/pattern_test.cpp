@@ -373,8 +373,8 @@ TEST(BendLinesInAll, UpToOneCoursesMostAndRefusedBeyond) {
         const long long lines = static_cast<long long>(s.courses) * s.pieces * s.bendLines;
         EXPECT_EQ(e.refused()->counts,
                   (std::vector<long long>{23040, lines, s.courses, s.pieces, s.bendLines}));
-        EXPECT_EQ(e.refused()->reason, fitted ? pattern::Reason::BendLinesInAllFitted
-                                              : pattern::Reason::BendLinesInAll);
+        EXPECT_EQ(e.refused()->reason,
+                  fitted ? pattern::Reason::BendLinesInAllFitted : pattern::Reason::BendLinesInAll);
       }
     }
   }
