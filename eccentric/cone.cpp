@@ -7,8 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "calc/display_format.h"
-#include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
 
@@ -100,18 +98,11 @@ double FlatOffset(double dn, double dv) {
 Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   if (!std::isfinite(c.DnNeitr) || !std::isfinite(c.DvNeitr) || !std::isfinite(c.H) ||
       !std::isfinite(c.Dn) || !(c.DvNeitr > 0.0) || !(c.H > 0.0))
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric",
-                       "диаметры и высота перехода должны быть конечными и больше 0 %1"),
-        {calc::display::Unit()}));
+    throw EccentricError(pattern::Refused{pattern::Reason::ConeNotPositive});
   if (c.DnNeitr == c.DvNeitr)
-    throw EccentricError(calc::text::Tr(
-        "eccentric",
-        "при равных диаметрах нейтрального слоя получается наклонный цилиндр, а не конус: "
-        "диаметры торцов должны различаться"));
+    throw EccentricError(pattern::Refused{pattern::Reason::ObliqueCylinder});
   if (!(c.DnNeitr > c.DvNeitr))
-    throw EccentricError(
-        calc::text::Tr("eccentric", "больший диаметр должен быть больше меньшего"));
+    throw EccentricError(pattern::Refused{pattern::Reason::LargerNotLarger});
   CheckDevelopedOffset(c.Dn, offset);
 
   r1_ = static_cast<Extended>(c.DnNeitr) / 2.0L;
@@ -128,12 +119,8 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
   // arc fit then take minutes. No reducer is that flat: the limit is a
   // height of 1/1000 of the difference of the ends' neutral radii.
   if (!(h_ >= kMinRisePerRun * r1_))
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric",
-                       "Высота перехода должна быть не меньше 1/1000 разности радиусов торцов по "
-                       "нейтральному слою: не меньше %1 %2. Более плоский переход - это кольцо, а "
-                       "не конус."),
-        {calc::display::PointLength(Store(kMinRisePerRun * (r1_ - r2_))), calc::display::Unit()}));
+    throw EccentricError(
+        pattern::Refused{pattern::Reason::ConeTooFlat, {Store(kMinRisePerRun * (r1_ - r2_))}});
 
   step_ = kTwoPi / kNodes;
   nodes_.resize(kNodes + 1);
@@ -143,9 +130,7 @@ Cone::Cone(const calc::Calculation& c, double offset, Seam seam) {
                                           j == kNodes ? kTwoPi : step_ * static_cast<Extended>(j));
   theta_ = calc::CheckFinite(nodes_[kNodes]);
   // A cone so steep that its pattern angle is lost in a double is no reducer.
-  if (!(Store(theta_) > 0.0))
-    throw EccentricError(
-        calc::text::Tr("eccentric", "конус слишком крутой: угол развертки меньше точности чисел"));
+  if (!(Store(theta_) > 0.0)) throw EccentricError(pattern::Refused{pattern::Reason::ConeTooSteep});
 }
 
 Extended Cone::Integrand(Extended t) const {

@@ -7,9 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/display_format.h"
 #include "calc/parallel.h"
-#include "calc/text.h"
 #include "eccentric/eccentric_detail.h"
 #include "pattern/outline.h"
 #include "pattern/pattern.h"
@@ -417,7 +415,7 @@ std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double 
 
 calc::Calculation CourseCalculation(const calc::Calculation& c, int course, int courses) {
   if (courses < 1 || course < 0 || course >= courses)
-    throw EccentricError(calc::text::Tr("eccentric", "курс должен быть от 1 до числа курсов"));
+    throw EccentricError(pattern::Refused{pattern::Reason::EccentricCourseOutOfRange});
   if (courses == 1) return c;
   const Extended large = c.DnNeitr, small = c.DvNeitr;
   const Extended step = (large - small) / static_cast<Extended>(courses);

@@ -54,11 +54,11 @@ inline constexpr double kMinRisePerRun = 0.001;
 inline constexpr double kFlatRisePerRun = 0.01;
 inline constexpr int kMaxFlatParts = 256;
 
-// Values that no eccentric pattern can be made of; what() says which value
-// and its allowed range.
-class EccentricError : public std::invalid_argument {
+// Values that no eccentric pattern can be made of; its facts (refused())
+// give the value's reason and its allowed range.
+class EccentricError : public pattern::RefusalError {
  public:
-  using std::invalid_argument::invalid_argument;
+  using pattern::RefusalError::RefusalError;
 };
 
 // An offset beyond 0 .. kMaxOffsetPerDn * Dn of the case.
@@ -75,7 +75,7 @@ struct TypedOffset {
 };
 
 // The one check of the offset's limit, 0 .. kMaxOffsetPerDn * Dn: throws
-// OffsetOutOfRange, whose message gives the limit of this case. With the
+// OffsetOutOfRange, whose facts give the limit of this case. With the
 // typed texts the limit is compared on the decimals they write, so that an
 // offset typed as exactly ten times the typed Dn is within it whatever the
 // roundings of the stored values; without them (or when one is no number)

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/display_format.h"
 #include "calc/parallel.h"
-#include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
 
@@ -111,24 +109,19 @@ int SamplesFor(int pieces) { return std::max(16, kNodes / pieces); }
 void CheckPieces(int pieces) {
   if (pieces < 1 || pieces > kMaxPieces)
     throw EccentricError(
-        calc::text::Arg(calc::text::Tr("eccentric", "число частей должно быть от 1 до %1"),
-                        {std::to_string(kMaxPieces)}));
+        pattern::Refused{pattern::Reason::EccentricPiecesOutOfRange, {}, {kMaxPieces}});
 }
 
 void CheckOptions(const Options& o) {
   CheckPieces(o.pieces);
   if (!std::isfinite(o.gap) || o.gap < 0.0)
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric", "зазор между заготовками должен быть конечной длиной от 0 %1"),
-        {calc::display::Unit()}));
+    throw EccentricError(pattern::Refused{pattern::Reason::EccentricGapNegative});
   if (o.stations < kMinStations || o.stations > kMaxStations)
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric", "число шагов таблицы разметки должно быть от %1 до %2"),
-        {std::to_string(kMinStations), std::to_string(kMaxStations)}));
+    throw EccentricError(
+        pattern::Refused{pattern::Reason::StationsOutOfRange, {}, {kMinStations, kMaxStations}});
   if (o.bendLines < 0 || o.bendLines > kMaxBendLines)
     throw EccentricError(
-        calc::text::Arg(calc::text::Tr("eccentric", "число линий гиба должно быть от 0 до %1"),
-                        {std::to_string(kMaxBendLines)}));
+        pattern::Refused{pattern::Reason::EccentricBendLinesOutOfRange, {}, {kMaxBendLines}});
 }
 
 PieceFrame FramePiece(const Cone& cone, int k, int n, Extended centreX) {
@@ -153,12 +146,8 @@ Cone CutCone(const Cone& cone, const pattern::Allowances& a) {
   Cone cut = cone;
   const Extended shortest = cone.K() * std::min(cone.L1(0.0L), cone.L1(calc::kPi));
   if (!(static_cast<Extended>(a.small) < shortest))
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric",
-                       "Припуск малой кромки %1 %3 доходит до вершины конуса: от малой кромки до "
-                       "нее по образующей не больше %2 %3."),
-        {calc::display::ShortLength(a.small), calc::display::ShortLength(Store(shortest)),
-         calc::display::Unit()}));
+    throw EccentricError(pattern::Refused{pattern::Reason::EccentricSmallAllowanceReachesApex,
+                                          {a.small, Store(shortest)}});
   cut.SetAllowances(a.large, a.small);
   return cut;
 }
@@ -268,13 +257,8 @@ int MostParts(const calc::Calculation& calculation) {
 void CheckParts(const calc::Calculation& calculation, int courses, int pieces) {
   const long long parts = static_cast<long long>(courses) * pieces;
   if (parts <= MostParts(calculation)) return;
-  throw EccentricError(calc::text::Arg(
-      calc::text::Tr("eccentric",
-                     "Переход ниже 1/100 разности радиусов торцов по нейтральному слою "
-                     "развертывается не больше чем в %1 частях, а задано %2 (курсов %3 x частей "
-                     "%4)."),
-      {std::to_string(kMaxFlatParts), std::to_string(parts), std::to_string(courses),
-       std::to_string(pieces)}));
+  throw EccentricError(pattern::Refused{
+      pattern::Reason::FlatTooManyParts, {}, {kMaxFlatParts, parts, courses, pieces}});
 }
 
 }  // namespace eccentric

@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "calc/decimal_number.h"
-#include "calc/display_format.h"
-#include "calc/number_text.h"
-#include "calc/text.h"
 #include "eccentric/eccentric.h"
 
 namespace eccentric {
@@ -21,11 +18,7 @@ using calc::Store;
 constexpr Extended kRoundingRoom = 1.0L / (1LL << 48);
 
 [[noreturn]] void Refuse(Extended limit) {
-  throw OffsetOutOfRange(calc::text::Arg(
-      calc::text::Tr("eccentric", "Смещение осей должно быть от 0 до 10·Dn = %1 %2."),
-      {calc::display::CurrentUnits() == calc::Units::In ? calc::display::BlankLength(Store(limit))
-                                                        : calc::FixedText(Store(limit), 18, 2),
-       calc::display::Unit()}));
+  throw OffsetOutOfRange(pattern::Refused{pattern::Reason::OffsetOutOfRange, {Store(limit)}});
 }
 
 // Whether the typed offset is beyond ten times the typed Dn; nothing when

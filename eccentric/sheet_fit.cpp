@@ -6,9 +6,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "calc/display_format.h"
 #include "calc/parallel.h"
-#include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
 #include "pattern/shop_additions.h"
@@ -263,9 +261,7 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
   CheckOptions(options);
   if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
       !(sheet.height > 0.0))
-    throw EccentricError(calc::text::Arg(
-        calc::text::Tr("eccentric", "ширина и высота листа должны быть конечными и больше 0 %1"),
-        {calc::display::Unit()}));
+    throw EccentricError(pattern::Refused{pattern::Reason::EccentricSheetNotPositive});
   pattern::CheckSheet(sheet, options.gap, margin);
   SheetFit fit;
   fit.sheet = sheet;
@@ -276,10 +272,10 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
   // finest split is refused without developing anything.
   const Cone exact(calculation, options.offset, options.seam);
   const Extended shortestL1 = std::min(exact.L1(0.0L), exact.L1(calc::kPi));
-  if (const std::optional<std::string> least =
+  if (std::optional<pattern::Refused> least =
           pattern::NoSplitCanFit(exact.K() * shortestL1 - allowances.small, exact.Theta(),
                                  (1.0L - exact.K()) * shortestL1, courses, sheet, margin)) {
-    fit.message = pattern::NoFitMessage(sheet, margin, courses, *least);
+    fit.refused = std::move(least);
     return fit;
   }
   EccentricSplits splits(calculation, options, allowances, sheet, margin);
@@ -292,17 +288,10 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
     for (const Cone& cone : splits.Cones(found.split.courses)) area += cone.Area();
   pattern::TakeSplit(fit, found, area);
   if (!fit.fits && mostParts == kMaxFlatParts)
-    fit.message = calc::text::Arg(
-        calc::text::Tr("eccentric",
-                       "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: переход ниже 1/100 "
-                       "разности радиусов торцов по нейтральному слою развертывается не больше чем "
-                       "в %5 частях, а при стольких частях заготовка части не ложится на лист ни "
-                       "вдоль, ни поперек."),
-        {calc::display::ShortLength(sheet.width), calc::display::ShortLength(sheet.height),
-         calc::display::Unit(), calc::display::ShortLength(margin), std::to_string(mostParts)});
+    fit.refused = pattern::Refused{
+        pattern::Reason::SheetBelowFlatParts, {sheet.width, sheet.height, margin}, {mostParts}};
   else if (!fit.fits)
-    fit.message = pattern::NoFitMessage(sheet, margin, courses,
-                                        calc::text::Tr("eccentric", "заготовка части"));
+    fit.refused = pattern::NoFit(pattern::Reason::SheetBelowEccentricBlank, sheet, margin, courses);
   return fit;
 }
 

@@ -24,6 +24,7 @@
 #include "plan/eccentric_part.h"
 #include "ekscentr/texts.h"
 #include "plan/option_text.h"
+#include "plan/refusal_words.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
@@ -319,7 +320,8 @@ void EccentricWindow::Recalculate() {
                                             calc::display::Format(units));
         } catch (const std::exception& error) {
           worked.plan.status = plan::PlannedPattern::Status::Failed;
-          worked.plan.message = calc::ErrorBoxText(error.what());
+          worked.plan.message =
+              calc::ErrorBoxText(plan::Words(error, calc::display::Format(units)));
         }
         return worked;
       },

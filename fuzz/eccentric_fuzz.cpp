@@ -20,6 +20,7 @@
 #include "fuzz_input.h"
 #include "pattern/drawing.h"
 #include "eccentric/script.h"
+#include "plan/refusal_words.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
   eccentric::Pattern p;
   try {
     p = eccentric::Develop(c, o);
-  } catch (const eccentric::EccentricError&) {
+  } catch (const eccentric::EccentricError& e) {
+    Check(!plan::Words(e, calc::display::Format(calc::Units::Mm)).empty());
     return;
-  } catch (const pattern::DrawingTooLarge&) {
+  } catch (const pattern::DrawingTooLarge& e) {
+    Check(!plan::Words(e, calc::display::Format(calc::Units::In)).empty());
     return;
   } catch (const calc::FloatError&) {
     return;

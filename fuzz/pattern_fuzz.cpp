@@ -17,6 +17,7 @@
 #include "plan/option_text.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
+#include "plan/refusal_words.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
       const std::string svg = exporter::SvgText(drawing, text);
       Check(svg.rfind("</svg>\n") == svg.size() - 7);
     }
-  } catch (const pattern::PatternError&) {
+  } catch (const pattern::PatternError& e) {
+    Check(!plan::Words(e, calc::display::Format(calc::Units::Mm)).empty());
   } catch (const calc::FloatError&) {
     // A value beyond the double range, as in the calculation itself.
   }
@@ -76,9 +78,13 @@ void Exercise(const pattern::Development& d, const pattern::Options& o, const pa
       }
       Check(fit.utilisation >= 0 && fit.utilisation <= 1 + 1e-9);
     } else {
-      Check(!fit.message.empty());
+      // Every refused fit says why, in both units.
+      Check(fit.refused.has_value());
+      Check(!plan::Words(*fit.refused, calc::display::Format(calc::Units::Mm)).empty());
+      Check(!plan::Words(*fit.refused, calc::display::Format(calc::Units::In)).empty());
     }
-  } catch (const pattern::PatternError&) {
+  } catch (const pattern::PatternError& e) {
+    Check(!plan::Words(e, calc::display::Format(calc::Units::In)).empty());
   } catch (const calc::FloatError&) {
   }
 }

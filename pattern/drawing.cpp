@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/display_format.h"
-#include "calc/text.h"
 #include "pattern/outline.h"
 
 namespace pattern {
@@ -165,37 +163,14 @@ Extended EdgeLength(const Drawing& drawing, Edge edge) {
   return length;
 }
 
-namespace {
-
-std::string SizeText(double mm) {
-  return std::isfinite(mm) ? calc::display::BlankLength(mm)
-                           : calc::text::Tr("pattern", "бесконечность");
-}
-
-// Throws DrawingTooLarge with `message` (translated): %1 x %2 the size, %3
-// the unit, %4 the limit.
-[[noreturn]] void RefuseBeyondLimit(double width, double height, const std::string& message) {
-  throw DrawingTooLarge(calc::text::Arg(message, {SizeText(width), SizeText(height),
-                                                  calc::display::Unit(),
-                                                  calc::display::BlankLength(kMaxDrawingSize)}));
-}
-
-}  // namespace
-
 void CheckDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
-  RefuseBeyondLimit(width, height,
-                    calc::text::Tr("pattern",
-                                   "Заготовка %1 x %2 %3 больше наибольшей, которую строят "
-                                   "чертежи: %4 %3 (100 м) в каждую сторону."));
+  throw DrawingTooLarge(Refused{Reason::DrawingTooLarge, {width, height, kMaxDrawingSize}});
 }
 
 void CheckLeastDrawingSize(double width, double height) {
   if (width <= kMaxDrawingSize && height <= kMaxDrawingSize) return;
-  RefuseBeyondLimit(width, height,
-                    calc::text::Tr("pattern",
-                                   "Заготовка (не меньше %1 x %2 %3) больше наибольшей, которую "
-                                   "строят чертежи: %4 %3 (100 м) в каждую сторону."));
+  throw DrawingTooLarge(Refused{Reason::LeastDrawingTooLarge, {width, height, kMaxDrawingSize}});
 }
 
 }  // namespace pattern

@@ -112,7 +112,7 @@ struct Drawing {
 // take minutes to fit.
 inline constexpr double kMaxDrawingSize = 100000.0;  // mm
 
-// A drawing larger than kMaxDrawingSize; what() gives its size and the limit.
+// A drawing larger than kMaxDrawingSize; its facts give its size and the limit.
 class DrawingTooLarge : public PatternError {
  public:
   using PatternError::PatternError;
@@ -122,7 +122,7 @@ class DrawingTooLarge : public PatternError {
 // or not a number.
 void CheckDrawingSize(double width, double height);
 // The same for a drawing known to be at least `width` x `height` (mm)
-// before it is made; the message says so.
+// before it is made (Reason::LeastDrawingTooLarge).
 void CheckLeastDrawingSize(double width, double height);
 
 // The concentric pattern as a drawing: two true arcs and two cut lines a

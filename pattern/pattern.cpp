@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/extended.h"
 #include "calc/display_format.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
-#include "calc/text.h"
 
 namespace pattern {
 
@@ -25,13 +24,10 @@ constexpr Extended kMaxGridCount = 1.0e9L;
 
 void CheckOptions(const Options& o) {
   if (o.pieces < kMinPieces || o.pieces > kMaxPieces)
-    throw PatternError("pieces must be from " + std::to_string(kMinPieces) + " to " +
-                       std::to_string(kMaxPieces));
+    throw PatternError(Refused{Reason::PiecesOutOfRange, {}, {kMinPieces, kMaxPieces}});
   if (o.bendLines < kMinBendLines || o.bendLines > kMaxBendLines)
-    throw PatternError("bend lines must be from " + std::to_string(kMinBendLines) + " to " +
-                       std::to_string(kMaxBendLines));
-  if (!std::isfinite(o.gap) || o.gap < 0.0)
-    throw PatternError("the gap must be a finite length of 0 mm or more");
+    throw PatternError(Refused{Reason::BendLinesOutOfRange, {}, {kMinBendLines, kMaxBendLines}});
+  if (!std::isfinite(o.gap) || o.gap < 0.0) throw PatternError(Refused{Reason::GapNegative});
 }
 
 // Half angle of one of `pieces` equal pieces, stored like Fi itself.
@@ -109,10 +105,10 @@ double Height(const Rect& r) { return Store(static_cast<Extended>(r.top) - r.bot
 
 void CheckDevelopment(const Development& d) {
   if (!std::isfinite(d.Rk) || !std::isfinite(d.Rkm) || !std::isfinite(d.Fi))
-    throw PatternError("the development's Rk, Rkm and Fi must be finite numbers");
-  if (!(d.Rkm > 0.0) || !(d.Rk > d.Rkm)) throw PatternError("the development needs 0 < Rkm < Rk");
+    throw PatternError(Refused{Reason::DevelopmentNotFinite});
+  if (!(d.Rkm > 0.0) || !(d.Rk > d.Rkm)) throw PatternError(Refused{Reason::DevelopmentRadii});
   if (!(d.Fi > 0.0) || !(static_cast<Extended>(d.Fi) <= calc::kPi))
-    throw PatternError("the development's half angle Fi must lie in (0, pi]");
+    throw PatternError(Refused{Reason::DevelopmentAngle});
 }
 
 BlankSize PieceBlank(const Development& development, int pieces) {
@@ -202,7 +198,7 @@ Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double 
 
 Development CourseOf(const Development& d, int course, int courses) {
   if (courses < 1 || course < 0 || course >= courses)
-    throw PatternError("the course must be 1 to the number of courses");
+    throw PatternError(Refused{Reason::CourseOutOfRange});
   const Extended rk = d.Rk, rkm = d.Rkm, step = (rk - rkm) / static_cast<Extended>(courses);
   Development c = d;
   c.Rk = course == 0 ? d.Rk : Store(rk - step * static_cast<Extended>(course));
@@ -213,12 +209,7 @@ Development CourseOf(const Development& d, int course, int courses) {
 Development AsCut(const Development& d, const Allowances& a) {
   if (a.large == 0 && a.small == 0) return d;
   if (!(a.small < d.Rkm))
-    throw PatternError(calc::text::Arg(
-        calc::text::Tr("pattern",
-                       "Припуск малой кромки %1 %3 не меньше радиуса Rkm = %2 %3: он доходит до "
-                       "вершины конуса."),
-        {calc::display::ShortLength(a.small), calc::display::ShortLength(d.Rkm),
-         calc::display::Unit()}));
+    throw PatternError(Refused{Reason::SmallAllowanceReachesApex, {a.small, d.Rkm}});
   Development cut = d;
   cut.Rk = Store(static_cast<Extended>(d.Rk) + a.large);
   cut.Rkm = Store(static_cast<Extended>(d.Rkm) - a.small);
@@ -228,17 +219,9 @@ Development AsCut(const Development& d, const Allowances& a) {
 void CheckBendLinesInAll(int courses, int pieces, int bendLines, bool fitted) {
   const long long lines = static_cast<long long>(courses) * pieces * bendLines;
   if (lines <= kMaxBendLinesInAll) return;
-  using calc::text::Arg;
-  using calc::text::Tr;
-  throw PatternError(Arg(
-      fitted ? Tr("pattern",
-                  "Линий гиба во всех частях развертки не больше %1, а раскрой по листу дает %2 "
-                  "(курсов %3 x частей %4 x линий гиба %5).")
-             : Tr("pattern",
-                  "Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x "
-                  "частей %4 x линий гиба %5)."),
-      {std::to_string(kMaxBendLinesInAll), std::to_string(lines), std::to_string(courses),
-       std::to_string(pieces), std::to_string(bendLines)}));
+  throw PatternError(Refused{fitted ? Reason::BendLinesInAllFitted : Reason::BendLinesInAll,
+                             {},
+                             {kMaxBendLinesInAll, lines, courses, pieces, bendLines}});
 }
 
 }  // namespace pattern

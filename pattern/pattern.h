@@ -14,11 +14,11 @@
 // shifted right by k * (blank width + gap). With N = 1 every end point is
 // computed by the script's own formulas, so their texts are the script's.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calc/extended.h"
+#include "pattern/refusal.h"
 
 namespace pattern {
 
@@ -44,14 +44,7 @@ inline constexpr int kDefaultStations = 24;
 // (the flat side of a reducer flat on one side) or on the longest.
 enum class Seam { Short, Long };
 
-// Options or development values that no pattern can be built from. what()
-// says which value and its allowed range.
-class PatternError : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
-
-// Throws PatternError naming the limit when the split into `courses` x
+// Throws PatternError with the limit when the split into `courses` x
 // `pieces` parts with `bendLines` each has more bend lines than
 // kMaxBendLinesInAll; `fitted`: the split is the one a sheet fit found.
 void CheckBendLinesInAll(int courses, int pieces, int bendLines, bool fitted);
@@ -196,7 +189,7 @@ void CheckDevelopment(const Development& development);
 Development CourseOf(const Development& development, int course, int courses);
 
 // The development as cut with the edges' allowances: Rk + large and
-// Rkm - small. Throws PatternError (Russian, with the numbers) when the
+// Rkm - small. Throws PatternError (with the numbers) when the
 // small edge's allowance reaches the apex.
 Development AsCut(const Development& development, const Allowances& allowances);
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
-#include "calc/display_format.h"
-#include "calc/text.h"
 #include "pattern/drawing.h"
 #include "pattern/shop_additions.h"
 
@@ -165,9 +164,9 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
   return best;
 }
 
-std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep,
-                                         Extended shortestGenerator, std::optional<int> courses,
-                                         const Sheet& sheet, double margin) {
+std::optional<Refused> NoSplitCanFit(Extended smallestRadius, Extended sweep,
+                                     Extended shortestGenerator, std::optional<int> courses,
+                                     const Sheet& sheet, double margin) {
   const Extended narrowest = sweep / (2.0L * kMaxPieces);
   const Extended across =
       2.0L * std::max(smallestRadius, 0.0L) * std::sin(std::min(narrowest, calc::kPiHalf));
@@ -177,20 +176,15 @@ std::optional<std::string> NoSplitCanFit(Extended smallestRadius, Extended sweep
   const Room room = RoomOf(sheet, margin);
   if (Within(across * kHair, along * kHair, room) || Within(along * kHair, across * kHair, room))
     return std::nullopt;
-  // Rounded down, as a least size is said.
-  return calc::text::Arg(calc::text::Tr("pattern", "заготовка части не меньше %1x%2 %3 (ширина x высота)"),
-                         {calc::display::ShortLengthDown(across),
-                          calc::display::ShortLengthDown(along), calc::display::Unit()});
+  return NoFit(Reason::SheetBelowLeastBlank, sheet, margin, courses, {across, along});
 }
 
 void CheckSheet(const Sheet& sheet, double gap, double margin) {
   if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !(sheet.width > 0.0) ||
       !(sheet.height > 0.0))
-    throw PatternError("the sheet's width and height must be finite lengths above 0 mm");
-  if (!std::isfinite(gap) || gap < 0.0)
-    throw PatternError("the gap must be a finite length of 0 mm or more");
-  if (!std::isfinite(margin) || margin < 0.0)
-    throw PatternError("the sheet's margin must be a finite length of 0 mm or more");
+    throw PatternError(Refused{Reason::SheetNotPositive});
+  if (!std::isfinite(gap) || gap < 0.0) throw PatternError(Refused{Reason::GapNegative});
+  if (!std::isfinite(margin) || margin < 0.0) throw PatternError(Refused{Reason::MarginNegative});
 }
 
 std::vector<PartBlank> LappedBlanks(Drawing drawing, double lap, int course) {
@@ -218,20 +212,12 @@ void TakeSplit(SheetFit& fit, const CourseFit& found, Extended area) {
                                   (static_cast<Extended>(fit.sheet.width) * fit.sheet.height)));
 }
 
-std::string NoFitMessage(const Sheet& sheet, double margin, std::optional<int> courses,
-                         const std::string& smallest) {
-  using calc::display::ShortLength;
-  using calc::text::Tr;
-  const int most = courses ? *courses : kMaxCourses;
-  return calc::text::Arg(
-      most == 1 ? Tr("pattern",
-                     "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: даже при %5 курсе и %6 "
-                     "частях %7 не ложится на лист ни вдоль, ни поперек.")
-                : Tr("pattern",
-                     "Лист %1x%2 %3 с полем %4 %3 мал для этой развертки: даже при %5 курсах и %6 "
-                     "частях %7 не ложится на лист ни вдоль, ни поперек."),
-      {ShortLength(sheet.width), ShortLength(sheet.height), calc::display::Unit(), ShortLength(margin),
-       std::to_string(most), std::to_string(kMaxPieces), smallest});
+Refused NoFit(Reason reason, const Sheet& sheet, double margin, std::optional<int> courses,
+              const std::vector<Extended>& blank) {
+  Refused refused{reason, {sheet.width, sheet.height, margin}, {}, {}};
+  refused.lengths.insert(refused.lengths.end(), blank.begin(), blank.end());
+  refused.counts = {courses ? *courses : kMaxCourses, kMaxPieces};
+  return refused;
 }
 
 SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances& allowances,
@@ -247,10 +233,10 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     return AsCut(CourseOf(exact, course, of), allowances);
   };
   const Extended smallest = static_cast<Extended>(exact.Rkm) - allowances.small;
-  if (const std::optional<std::string> least =
+  if (std::optional<Refused> least =
           NoSplitCanFit(smallest, 2.0L * static_cast<Extended>(exact.Fi),
                         static_cast<Extended>(exact.Rk) - exact.Rkm, courses, sheet, margin)) {
-    fit.message = NoFitMessage(sheet, margin, courses, *least);
+    fit.refused = std::move(least);
     return fit;
   }
   std::optional<PatternError> lapRefused;
@@ -294,11 +280,8 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
     const BlankSize last = PieceBlank(cutCourse(0, most), kMaxPieces);
     fit.pieceWidth = last.width;
     fit.pieceHeight = last.height;
-    fit.message = NoFitMessage(
-        sheet, margin, courses,
-        calc::text::Arg(calc::text::Tr("pattern", "заготовка части %1x%2 %3 (ширина x высота)"),
-                        {calc::display::ShortLength(last.width),
-                         calc::display::ShortLength(last.height), calc::display::Unit()}));
+    fit.refused =
+        NoFit(Reason::SheetBelowSmallestBlank, sheet, margin, courses, {last.width, last.height});
   }
   return fit;
 }

@@ -107,17 +107,16 @@ CourseFit SearchSplits(std::optional<int> courses, const Sheet& sheet, double ma
 // along, the shortest generator over the most courses. When the sheet takes
 // even that box in neither orientation, no split fits and no search is
 // needed.
-// Returns the words for the refusal ("заготовка части не меньше W x H мм
-// (ширина x высота)") when no split can fit, nothing otherwise.
-std::optional<std::string> NoSplitCanFit(calc::Extended smallestRadius, calc::Extended sweep,
-                                         calc::Extended shortestGenerator,
-                                         std::optional<int> courses, const Sheet& sheet,
-                                         double margin);
+// Returns the sheet's refusal (Reason::SheetBelowLeastBlank with that box,
+// which its words round down) when no split can fit, nothing otherwise.
+std::optional<Refused> NoSplitCanFit(calc::Extended smallestRadius, calc::Extended sweep,
+                                     calc::Extended shortestGenerator, std::optional<int> courses,
+                                     const Sheet& sheet, double margin);
 
 // A development fitted to a sheet, for both reducers.
 struct SheetFit {
   bool fits = false;
-  std::string message;  // !fits: why, in Russian, with the numbers
+  std::optional<Refused> refused;  // !fits: why, with the numbers
   Sheet sheet;          // the sheet asked about
   double margin = kDefaultSheetMargin;
   double gap = kDefaultGap;
@@ -141,10 +140,11 @@ std::vector<PartBlank> LappedBlanks(Drawing drawing, double lap, int course);
 // packing. `area` gives the parts' area as cut for the utilisation.
 void TakeSplit(SheetFit& fit, const CourseFit& found, calc::Extended area);
 
-// The message of a sheet that takes no split: the sheet, its margin, and
-// `smallest`, the least blank that was needed.
-std::string NoFitMessage(const Sheet& sheet, double margin, std::optional<int> courses,
-                         const std::string& smallest);
+// The refusal of a sheet that takes no split: `reason`, one of the
+// Reason::SheetBelow... ones, with the sheet, its margin, the most courses
+// and pieces tried, and the lengths the reason adds (`blank`).
+Refused NoFit(Reason reason, const Sheet& sheet, double margin, std::optional<int> courses,
+              const std::vector<calc::Extended>& blank = {});
 
 // The concentric development fitted to a sheet: the search over courses
 // and pieces, the blanks as cut with the allowances (and the lap strips,

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/display_format.h"
-#include "calc/text.h"
 #include "pattern/layout.h"
 #include "pattern/outline.h"
 
@@ -32,18 +30,14 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
         cuts.push_back(&e);
     }
     if (cuts.size() != 2 || large.empty() || small.empty())
-      throw PatternError(calc::text::Tr("pattern", "контур части не из двух резов и двух кромок"));
+      throw PatternError(Refused{Reason::OutlineNotCutsAndEdges});
     const StraightLine right = Inside(*cuts[0], half), left = Inside(*cuts[1], half);
     large = Trimmed(Trimmed(large, right, true), left, false);
     small = Trimmed(Trimmed(small, left, true), right, false);
     // Each cut must meet each edge within the half of it on its side:
     // otherwise the gap leaves no material between the cuts.
     const bool material = !large.empty() && !small.empty();
-    if (!material)
-      throw PatternError(calc::text::Arg(
-          calc::text::Tr("pattern",
-                         "Зазор под сварку %1 %2 не оставляет материала: он шире части %3."),
-          {calc::display::ShortLength(weldGap), calc::display::Unit(), piece.label}));
+    if (!material) throw PatternError(Refused{Reason::WeldGapTooWide, {weldGap}, {}, piece.label});
     Element rightCut = *cuts[0], leftCut = *cuts[1];
     rightCut.from = small.back().to;
     rightCut.to = large.front().from;
@@ -59,10 +53,9 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
 
 void ApplyLap(Drawing& drawing, double lap) {
   if (!(lap > 0.0)) return;
-  // The message names the lap (%1 %2) and the piece (%3).
-  const auto refuse = [lap](const DrawnPiece& piece, const std::string& message) {
-    throw PatternError(calc::text::Arg(
-        message, {calc::display::ShortLength(lap), calc::display::Unit(), piece.label}));
+  // The refusal names the lap and the piece.
+  const auto refuse = [lap](const DrawnPiece& piece, Reason reason) {
+    throw PatternError(Refused{reason, {lap}, {}, piece.label});
   };
   Extended shift = 0.0L;
   for (size_t k = 0; k < drawing.pieces.size(); ++k) {
@@ -73,20 +66,13 @@ void ApplyLap(Drawing& drawing, double lap) {
     size_t left = 1;
     while (left < o.size() && o[left].edge != Edge::Cut) ++left;
     if (o.empty() || o[0].edge != Edge::Cut || left < 2 || left + 1 >= o.size())
-      throw PatternError(calc::text::Tr("pattern", "контур части не из двух резов и двух кромок"));
+      throw PatternError(Refused{Reason::OutlineNotCutsAndEdges});
     const Element cut = o[left];
     const StraightLine outer = Inside(cut, -static_cast<Extended>(lap));
     const std::optional<Element> large = ExtendedTo(o[left - 1], outer);
     const std::optional<Element> small = ExtendedTo(Reversed(o[left + 1]), outer);
-    if (!large)
-      refuse(piece, calc::text::Tr("pattern",
-                                   "Нахлест %1 %2 не помещается у части %3: большая кромка, "
-                                   "продолженная за рез, не доходит до края нахлеста."));
-    if (!small)
-      refuse(piece, calc::text::Tr("pattern",
-                                   "Нахлест %1 %2 не помещается у части %3: малая кромка, "
-                                   "продолженная за рез, не доходит до края нахлеста: она ближе "
-                                   "%1 %2 к вершине конуса."));
+    if (!large) refuse(piece, Reason::LapLargeEdgeShort);
+    if (!small) refuse(piece, Reason::LapSmallEdgeShort);
     // The strip must stay clear of the piece's own right cut: the sweep
     // round the apex from the right cut to the strip's far corners is
     // under a whole turn.
@@ -94,9 +80,7 @@ void ApplyLap(Drawing& drawing, double lap) {
     const Extended beyond = std::max(TurnBetween(piece.apex, cut.from, large->to),
                                      TurnBetween(piece.apex, cut.to, small->to));
     if (sweep == 0.0L || !(sweep + beyond < kTurn) || !(beyond < calc::kPiHalf))
-      refuse(piece, calc::text::Tr("pattern",
-                                   "Нахлест %1 %2 не помещается у части %3: с ним развертка части "
-                                   "заходит сама на себя (больше 360°)."));
+      refuse(piece, Reason::LapOverlapsPiece);
     Element strip = LineElement(large->to, small->to);
     o[left - 1] = *large;
     o[left] = strip;
@@ -139,10 +123,7 @@ namespace {
 // depth from p along `into` (a unit vector into the part).
 void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::string& piece) {
   const auto refuse = [&] {
-    throw PatternError(calc::text::Arg(
-        calc::text::Tr("pattern", "Надрез метки %1 x %2 %3 не помещается на кромке части %4."),
-        {calc::display::ShortLength(kNotchWidth), calc::display::ShortLength(kNotchDepth),
-         calc::display::Unit(), piece}));
+    throw PatternError(Refused{Reason::NotchDoesNotFit, {kNotchWidth, kNotchDepth}, {}, piece});
   };
   // The edge element nearest to p: the edges as drawn stay within 0.01 mm
   // of the exact ones the mark's point lies on.

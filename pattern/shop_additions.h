@@ -11,7 +11,7 @@ namespace pattern {
 // The weld gap: every piece's two cuts move into the piece by weldGap / 2,
 // parallel to themselves, and both edges end on them; the exact cut lines
 // pass through the apex, so the rolled part leaves weldGap all along the
-// seam and every joint. Throws PatternError (Russian, with the numbers) when
+// seam and every joint. Throws PatternError (with the numbers) when
 // a piece is no wider than the gap. Nothing else of the drawing changes.
 void ApplyWeldGap(Drawing& drawing, double weldGap);
 
@@ -23,7 +23,7 @@ void ApplyWeldGap(Drawing& drawing, double weldGap);
 // keep the gap between blanks; the drawing's frame stays the one of its
 // first piece's blank. With one piece the drawing's width and height are
 // its blank's; with several they stay the whole development's, which has
-// no strip of its own. Throws PatternError (Russian, with the numbers) when
+// no strip of its own. Throws PatternError (with the numbers) when
 // an edge continued does not reach the strip's line or the strip would
 // reach round onto the piece itself.
 void ApplyLap(Drawing& drawing, double lap);

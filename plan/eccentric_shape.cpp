@@ -115,7 +115,7 @@ void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options&
       try {
         request.leastDrawingCheck(least.width, least.height);
       } catch (const calc::CommandError& error) {
-        throw FileRefusal(error.BoxText());
+        throw FileRefusal{error.BoxText()};
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "pattern/drawing.h"
 #include "plan/plan.h"
 #include "plan/planning.h"
+#include "plan/refusal_words.h"
 
 namespace plan {
 
@@ -17,6 +18,7 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
   PlannedPattern plan;
   plan.allowances = request.allowances;
   plan.units = request.units;
+  const calc::display::Format words(request.units);
   try {
     ShapeFor(request).Plan(development, request, plan);
     // Every drawing stays within the size the writers take, whatever the
@@ -26,6 +28,8 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
       pattern::CheckDrawingSize(calc::Store(static_cast<calc::Extended>(e.right) - e.left),
                                 calc::Store(static_cast<calc::Extended>(e.top) - e.bottom));
     }
+    if (plan.status == PlannedPattern::Status::NoFit && plan.fit->refused)
+      plan.message = Words(*plan.fit->refused, words);
   } catch (const steps::FileRefusal& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.templateRefused = true;
@@ -33,13 +37,13 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
   } catch (const eccentric::OffsetOutOfRange& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.inputOutOfRange = true;
-    plan.message = error.what();
+    plan.message = Words(error, words);
   } catch (const calc::CommandError& error) {
     plan.status = PlannedPattern::Status::Failed;
     plan.message = error.BoxText();
   } catch (const std::invalid_argument& error) {  // PatternError, EccentricError
     plan.status = PlannedPattern::Status::Failed;
-    plan.message = error.what();
+    plan.message = Words(error, words);
   }
   if (plan.status != PlannedPattern::Status::Built) {
     // Nothing of a pattern that failed is drawn.

@@ -17,8 +17,7 @@ using calc::text::Tr;
 bool TakeFit(pattern::SheetFit fit, PlannedPattern& plan, int& pieces, int& courses) {
   plan.fit = std::move(fit);
   if (!plan.fit->fits) {
-    plan.status = PlannedPattern::Status::NoFit;
-    plan.message = plan.fit->message;
+    plan.status = PlannedPattern::Status::NoFit;  // PlanPattern words why
     return false;
   }
   pieces = plan.fit->pieces;

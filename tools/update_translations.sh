@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
-sources=(calc script pattern eccentric export i18n widgets ui ekscentr cli)
+sources=(calc script pattern eccentric plan export i18n widgets ui ekscentr cli)
 for ts in translations/*.ts; do
   "$lupdate" -silent -locations none -no-obsolete -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KVO_TR_NOOP \
     -source-language ru -extensions cpp,h "${sources[@]}" -ts "$ts"

@@ -22,6 +22,7 @@
 #include "calc/number_text.h"
 #include "calc/text.h"
 #include "plan/option_text.h"
+#include "plan/refusal_words.h"
 #include "script/atomic_file.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/export_dialog_reading.h"
@@ -316,7 +317,7 @@ void ExportDialog::Plan(const plan::PatternRequest& request) {
         } catch (const std::exception& error) {
           plan::PlannedPattern failed;
           failed.status = plan::PlannedPattern::Status::Failed;
-          failed.message = calc::ErrorBoxText(error.what());
+          failed.message = calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
           return failed;
         }
       },

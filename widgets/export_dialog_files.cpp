@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "plan/refusal_words.h"
 #include "script/atomic_file.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
@@ -91,7 +92,7 @@ void ExportDialog::accept() {
         } catch (const calc::CommandError& error) {
           composed.error = error.BoxText();
         } catch (const std::exception& error) {
-          composed.error = calc::ErrorBoxText(error.what());
+          composed.error = calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
         }
         return composed;
       },

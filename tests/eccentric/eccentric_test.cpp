@@ -16,6 +16,7 @@
 #include "calc/errors.h"
 #include "calc/geometry.h"
 #include "pattern/pattern.h"
+#include "refusal_said.h"
 
 namespace {
 
@@ -411,7 +412,7 @@ TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
   }
   const eccentric::SheetFit none = eccentric::FitSheet(g, o, {100, 100});
   EXPECT_FALSE(none.fits);
-  EXPECT_NE(none.message.find("100x100"), std::string::npos) << none.message;
+  EXPECT_NE(Said(none.refused).find("100x100"), std::string::npos) << Said(none.refused);
 }
 
 // A sheet that takes no split is refused without developing any, on the
@@ -460,8 +461,8 @@ TEST(EccentricSheet, NoBlankIsSmallerThanTheBoundOfTheQuickRefusal) {
         0.99);
     const eccentric::SheetFit none = eccentric::FitSheet(g, o, {side, side}, {}, 0);
     EXPECT_FALSE(none.fits);
-    EXPECT_NE(none.message.find("даже при 16 курсах и 64 частях"), std::string::npos)
-        << none.message;
+    EXPECT_NE(Said(none.refused).find("даже при 16 курсах и 64 частях"), std::string::npos)
+        << Said(none.refused);
   }
 }
 
@@ -516,7 +517,7 @@ TEST(EccentricLimits, RefusesValuesOutOfRangeNamingTheRange) {
       eccentric::Develop(g, b.options);
       ADD_FAILURE() << "accepted " << b.says;
     } catch (const eccentric::EccentricError& e) {
-      EXPECT_NE(std::string(e.what()).find(b.says), std::string::npos) << e.what();
+      EXPECT_NE(Said(e).find(b.says), std::string::npos) << Said(e);
     }
   }
   // The limit itself is allowed.
@@ -553,7 +554,7 @@ TEST(EccentricLimits, FlattestAndLargestAreDevelopedAndBeyondRefused) {
       eccentric::Develop(Compute(e.s, e.dv, e.dn, e.beyond), o);
       ADD_FAILURE() << "developed beyond the limit";
     } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(e.says), std::string::npos) << error.what();
+      EXPECT_NE(Said(error).find(e.says), std::string::npos) << Said(error);
     }
   }
 }
@@ -567,7 +568,7 @@ TEST(EccentricLimits, RefusesAnObliqueCylinder) {
     eccentric::Develop(g, o);
     ADD_FAILURE() << "an oblique cylinder was developed";
   } catch (const eccentric::EccentricError& e) {
-    EXPECT_NE(std::string(e.what()).find("наклонный цилиндр"), std::string::npos) << e.what();
+    EXPECT_NE(Said(e).find("наклонный цилиндр"), std::string::npos) << Said(e);
   }
 }
 

@@ -115,9 +115,15 @@ TEST_P(LappedFit, BoundsChangeNoFit) {
   const std::optional<int> courses =
       c.courses > 0 ? std::optional<int>(c.courses) : std::optional<int>();
   const eccentric::SheetFit fit = eccentric::FitSheet(g, o, c.sheet, a, c.margin, courses);
-  ASSERT_EQ(fit.fits, c.fits) << fit.message;
+  ASSERT_EQ(fit.fits, c.fits);
   if (!fit.fits) {
-    EXPECT_NE(fit.message.find("мал для этой развертки"), std::string::npos) << fit.message;
+    // A refusal of the sheet, whichever bound stopped the search.
+    ASSERT_TRUE(fit.refused);
+    const pattern::Reason why = fit.refused->reason;
+    EXPECT_TRUE(why == pattern::Reason::SheetBelowLeastBlank ||
+                why == pattern::Reason::SheetBelowEccentricBlank ||
+                why == pattern::Reason::SheetBelowFlatParts)
+        << static_cast<int>(why);
   }
   if (fit.fits) {
     // The split found, developed whole: its blanks are the ones placed.

@@ -14,6 +14,7 @@
 #include "calc/calculate.h"
 #include "eccentric/eccentric.h"
 #include "export/case_export.h"
+#include "refusal_said.h"
 #include "export/pdf_template.h"
 #include "pattern/drawing.h"
 
@@ -176,10 +177,10 @@ TEST(EccentricParts, FlatReducersInAtMost256) {
       EXPECT_FALSE(p.refused);
     } catch (const eccentric::EccentricError& e) {
       EXPECT_TRUE(p.refused);
-      EXPECT_NE(std::string(e.what()).find("не больше чем в 256 частях, а задано " +
-                                           std::to_string(p.courses * p.pieces)),
+      EXPECT_NE(Said(e).find("не больше чем в 256 частях, а задано " +
+                             std::to_string(p.courses * p.pieces)),
                 std::string::npos)
-          << e.what();
+          << Said(e);
     }
   }
   // The fit of a flat reducer looks no further than 256 parts.
@@ -188,11 +189,12 @@ TEST(EccentricParts, FlatReducersInAtMost256) {
   o.offset = eccentric::FlatOffset(flat.values.Dn, flat.values.Dv);
   const eccentric::SheetFit fit = eccentric::FitSheet(flat.values, o, {400, 400});
   EXPECT_FALSE(fit.fits);
-  EXPECT_NE(fit.message.find("не больше чем в 256 частях, а при стольких частях"),
+  ASSERT_TRUE(fit.refused);
+  EXPECT_NE(Said(fit.refused).find("не больше чем в 256 частях, а при стольких частях"),
             std::string::npos)
-      << fit.message;
+      << Said(fit.refused);
   const eccentric::SheetFit one = eccentric::FitSheet(flat.values, o, {1000, 1000});
-  ASSERT_TRUE(one.fits) << one.message;
+  ASSERT_TRUE(one.fits);
   EXPECT_LE(one.courses * one.pieces, 256);
 }
 

@@ -19,6 +19,7 @@
 #include "cli/pattern_options.h"
 #include "cli/print_options.h"
 #include "plan/eccentric_part.h"
+#include "plan/refusal_words.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   EXPECT_EQ(low.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(low.fit);
   EXPECT_FALSE(low.fit->fits);
-  EXPECT_EQ(low.message, low.fit->message);
+  ASSERT_TRUE(low.fit->refused);
+  EXPECT_EQ(low.message, plan::Words(*low.fit->refused, calc::display::Format()));
   EXPECT_FALSE(low.message.empty());
   EXPECT_TRUE(plan::PatternSummary(low).empty());
 
@@ -300,7 +302,8 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);
   ASSERT_TRUE(plan.fit);
   EXPECT_FALSE(plan.fit->fits);
-  EXPECT_EQ(plan.message, plan.fit->message);
+  ASSERT_TRUE(plan.fit->refused);
+  EXPECT_EQ(plan.message, plan::Words(*plan.fit->refused, calc::display::Format()));
   EXPECT_NE(plan.message.find("мм"), std::string::npos) << plan.message;
   EXPECT_FALSE(plan::EccentricPatternOf(plan));
   EXPECT_TRUE(plan::PatternSummary(plan).empty());

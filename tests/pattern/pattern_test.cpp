@@ -368,13 +368,13 @@ TEST(BendLinesInAll, UpToOneCoursesMostAndRefusedBeyond) {
         EXPECT_FALSE(s.refused);
       } catch (const pattern::PatternError& e) {
         EXPECT_TRUE(s.refused);
-        const std::string message = e.what();
+        // The limit, the lines asked for and the split they come from.
+        ASSERT_NE(e.refused(), nullptr);
         const long long lines = static_cast<long long>(s.courses) * s.pieces * s.bendLines;
-        EXPECT_NE(message.find("не больше 23040"), std::string::npos) << message;
-        EXPECT_NE(message.find(std::to_string(lines) + " (курсов " + std::to_string(s.courses)),
-                  std::string::npos)
-            << message;
-        EXPECT_EQ(message.find("раскрой по листу") != std::string::npos, fitted) << message;
+        EXPECT_EQ(e.refused()->counts,
+                  (std::vector<long long>{23040, lines, s.courses, s.pieces, s.bendLines}));
+        EXPECT_EQ(e.refused()->reason,
+                  fitted ? pattern::Reason::BendLinesInAllFitted : pattern::Reason::BendLinesInAll);
       }
     }
   }

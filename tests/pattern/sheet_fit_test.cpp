@@ -57,7 +57,9 @@ TEST(FitSheet, FindsTheLeastPiecesAndTheSheetsOverRandomCases) {
       if (!fit.fits) {
         ++notFitting;
         EXPECT_FALSE(Fits(PieceBlank(d, 64), sheet));
-        EXPECT_NE(fit.message.find("64"), std::string::npos) << fit.message;
+        // The refusal names the most pieces tried.
+        ASSERT_TRUE(fit.refused);
+        EXPECT_EQ(fit.refused->counts.at(1), 64);
         continue;
       }
       ++fitting;
@@ -111,7 +113,7 @@ TEST(FitSheet, TallDevelopmentsAreCutInCourses) {
     SCOPED_TRACE("Rk " + std::to_string(c.d.Rk) + " on " + std::to_string(c.sheet.width) + "x" +
                  std::to_string(c.sheet.height));
     const SheetFit fit = FitSheet(c.d, c.sheet, {}, 10, c.margin);
-    ASSERT_TRUE(fit.fits) << fit.message;
+    ASSERT_TRUE(fit.fits);
     EXPECT_GT(fit.courses, 1);
     const Sheet room{c.sheet.width - 2 * c.margin, c.sheet.height - 2 * c.margin};
     const auto all = [&](int courses, int pieces) {
@@ -155,7 +157,7 @@ TEST(FitSheet, FourMetreDevelopmentOnAStandardSheet) {
   in.S = 4, in.Dv = 2000, in.Dn = 4000, in.H = 1500;
   const calc::Calculation c = calc::ComputeGeometry(in);
   const SheetFit fit = FitSheet({c.Rk, c.Rkm, c.Fi}, {1250, 2500}, {}, 10, 0, 1);
-  ASSERT_TRUE(fit.fits) << fit.message;
+  ASSERT_TRUE(fit.fits);
   EXPECT_GT(fit.pieces, 1);
   EXPECT_LE(fit.pieceWidth, 2500.0);
   EXPECT_LE(fit.pieceHeight, 2500.0);
@@ -198,18 +200,22 @@ TEST(FitSheet, NoFitStatesTheSheetAndTheSmallestBlank) {
   // One course: Rk - Rkm is 900 mm and no split makes a piece lower.
   const SheetFit fit = FitSheet({1000, 100, 2.0}, {500, 800}, {}, 10, 10, 1);
   ASSERT_FALSE(fit.fits);
-  EXPECT_NE(fit.message.find("Лист 500x800 мм с полем 10 мм мал"), std::string::npos)
-      << fit.message;
-  EXPECT_NE(fit.message.find("даже при 1 курсе и 64 частях заготовка части не меньше"),
-            std::string::npos)
-      << fit.message;
-  EXPECT_NE(fit.message.find("x900 мм (ширина x высота)"), std::string::npos) << fit.message;
+  ASSERT_TRUE(fit.refused);
+  // The sheet, its margin, then the least blank: 900 mm along its generator.
+  EXPECT_EQ(fit.refused->reason, pattern::Reason::SheetBelowLeastBlank);
+  ASSERT_EQ(fit.refused->lengths.size(), 5u);
+  EXPECT_EQ(fit.refused->lengths[0], 500.0L);
+  EXPECT_EQ(fit.refused->lengths[1], 800.0L);
+  EXPECT_EQ(fit.refused->lengths[2], 10.0L);
+  EXPECT_GT(fit.refused->lengths[3], 0.0L);
+  EXPECT_NEAR(static_cast<double>(fit.refused->lengths[4]), 900.0, 1e-9);
+  EXPECT_EQ(fit.refused->counts, (std::vector<long long>{1, 64}));
   EXPECT_EQ(fit.sheets, 0);
   // Not even sixteen courses help on a sheet narrower than the bound.
   const SheetFit none = FitSheet({1000, 100, 2.0}, {30, 30}, {}, 10, 10);
   ASSERT_FALSE(none.fits);
-  EXPECT_NE(none.message.find("даже при 16 курсах и 64 частях"), std::string::npos)
-      << none.message;
+  ASSERT_TRUE(none.refused);
+  EXPECT_EQ(none.refused->counts, (std::vector<long long>{16, 64}));
 }
 
 TEST(FitSheet, BadSheetGapOrMarginIsRefused) {

@@ -6,7 +6,6 @@
 #include <random>
 #include <vector>
 
-#include "calc/display_format.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 #include "sheets_checks.h"
@@ -62,43 +61,6 @@ TEST(PackBlanks, EdgesAndMargins) {
   ASSERT_TRUE(turned);
   EXPECT_TRUE(turned->placements[0].rotated);
   EXPECT_EQ(turned->placements[0].width, 1000.0);
-}
-
-// A refusal names its lengths in the units the user reads: the same
-// sentence with the numbers and the unit of the display.
-TEST(Messages, NameTheirLengthsInTheDisplayUnits) {
-  struct Case {
-    calc::Units units;
-    const char* noFit;
-    const char* allowance;
-  };
-  const std::string pieces = std::to_string(pattern::kMaxPieces);
-  const Case cases[] = {
-      {calc::Units::Mm,
-       "Лист 1250x2500 мм с полем 10 мм мал для этой развертки: даже при 16 курсах и ",
-       "Припуск малой кромки 127 мм не меньше радиуса Rkm = 100 мм: он доходит до вершины конуса."},
-      {calc::Units::In,
-       "Лист 49.213x98.425 дюйм с полем 0.394 дюйм мал для этой развертки: даже при 16 курсах и ",
-       "Припуск малой кромки 5 дюйм не меньше радиуса Rkm = 3.937 дюйм: он доходит до вершины "
-       "конуса."},
-  };
-  for (const Case& c : cases) {
-    calc::display::SetUnits(c.units);
-    EXPECT_EQ(pattern::NoFitMessage({1250, 2500}, 10, std::nullopt, "X"),
-              c.noFit + pieces + " частях X не ложится на лист ни вдоль, ни поперек.");
-    // One course: the singular.
-    EXPECT_NE(pattern::NoFitMessage({1250, 2500}, 10, 1, "X").find("при 1 курсе и "),
-              std::string::npos);
-    pattern::Allowances a;
-    a.small = 127;
-    try {
-      pattern::AsCut({1000, 100, 0.5}, a);
-      ADD_FAILURE() << "an allowance past the apex was taken";
-    } catch (const pattern::PatternError& e) {
-      EXPECT_STREQ(e.what(), c.allowance);
-    }
-  }
-  calc::display::SetUnits(calc::Units::Mm);
 }
 
 }  // namespace

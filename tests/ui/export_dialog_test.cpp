@@ -30,6 +30,7 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "export/case_export.h"
+#include "plan/refusal_words.h"
 #include "accessible_names.h"
 #include "eccentric/eccentric.h"
 #include "export_dialog_fixture.h"
@@ -253,7 +254,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   if (!fits) {
     // The reason, with its numbers, in place of the result; nothing to write.
     QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::NoFit);
-    QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(fit->message)));
+    QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(plan::Words(*fit->refused, calc::display::Format()))));
     QVERIFY(d.LabelResult->text().contains(Q("мм")));
     QVERIFY(!d.ButtonOk->isEnabled());
     return;
