@@ -1,6 +1,5 @@
 #include "calc/display_format.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "calc/extended.h"
@@ -27,24 +26,6 @@ std::string ConvertedLength(std::string_view text, Units from, Units to) {
 
 namespace calc::display {
 
-namespace {
-
-std::atomic<Units> g_units{Units::Mm};
-thread_local std::optional<Units> t_scoped;
-
-bool Inches() { return CurrentUnits() == Units::In; }
-
-// The value in the display units.
-Extended Shown(double mm) { return FromMm(mm, CurrentUnits()); }
-
-}  // namespace
-
-void SetUnits(Units units) { g_units.store(units); }
-Units CurrentUnits() { return t_scoped ? *t_scoped : g_units.load(); }
-
-UnitsScope::UnitsScope(Units units) : outer_(t_scoped) { t_scoped = units; }
-UnitsScope::~UnitsScope() { t_scoped = outer_; }
-
 std::string Format::BlankLength(double mm) const {
   return FixedText(FromMm(mm, units_), 12, Inches() ? 3 : 2);
 }
@@ -65,31 +46,15 @@ std::string Format::WithSixteenths(const std::string& text, double mm) const {
   return Inches() ? text + " (" + Sixteenths(mm) + ")" : text;
 }
 
-std::string BlankLength(double mm) { return FixedText(Shown(mm), 12, Inches() ? 3 : 2); }
-std::string ShortLength(double mm) { return WithoutTrailingZeros(BlankLength(mm)); }
 std::string ShortLengthDown(Extended mm, Units units) {
   const int decimals = units == Units::In ? 3 : 2;
   const Extended scale = std::pow(10.0L, decimals);
   return WithoutTrailingZeros(
       FixedText(std::floor(FromMm(mm, units) * scale) / scale, 12, decimals));
 }
-std::string ShortLengthDown(Extended mm) { return ShortLengthDown(mm, CurrentUnits()); }
-std::string PointLength(double mm) { return FixedText(Shown(mm), 12, 4); }
 std::string Angle(double degrees) { return FixedText(degrees, 12, 2); }
-std::string Closure(double mm) { return SignedFixedText(Shown(mm), 12, 4); }
 std::string Percent(double fraction) {
   return FixedText(static_cast<Extended>(fraction) * 100.0L, 9, 1);
-}
-
-std::string Unit() { return Inches() ? text::Tr("calc", "дюйм") : text::Tr("calc", "мм"); }
-
-std::string BlankWithUnit(double mm) { return BlankLength(mm) + " " + Unit(); }
-
-std::string ShopLength(double mm) { return WithSixteenths(BlankLength(mm), mm); }
-
-std::string WithSixteenths(const std::string& text, double mm) {
-  if (!Inches()) return text;
-  return text + " (" + Sixteenths(mm) + ")";
 }
 
 std::string Sixteenths(double mm) {

@@ -1,11 +1,11 @@
 #pragma once
 // How each kind of quantity is written wherever the programs show it: the
 // windows, the export dialog, kvo-razv's report and every file. Lengths come
-// in mm and are written in the display units (SetUnits): mm, or inches with
-// one more decimal. The window's specified result labels keep their own
-// formats (dimensions.h).
+// in mm and are written in the units of a Format, which travels with the
+// request or the window that writes them: mm, or inches with one more
+// decimal. Nothing process-wide holds the units. The window's specified
+// result labels keep their own formats (dimensions.h).
 
-#include <optional>
 #include <string>
 
 #include "calc/extended.h"
@@ -50,58 +50,15 @@ class Format {
   Units units_;
 };
 
-// The units every length below is written in; mm unless a front end chose
-// inches. Safe to read from any thread.
-void SetUnits(Units units);
-Units CurrentUnits();
-
-// While it lives, the thread that made it writes lengths in `units`,
-// whatever the process-wide setting: a file composed off the user-interface
-// thread keeps the units it was asked for even if the user changes them
-// meanwhile, so no file mixes units. Scopes nest.
-class UnitsScope {
- public:
-  explicit UnitsScope(Units units);
-  ~UnitsScope();
-  UnitsScope(const UnitsScope&) = delete;
-  UnitsScope& operator=(const UnitsScope&) = delete;
-
- private:
-  std::optional<Units> outer_;
-};
-
-// A length on the blank, a sheet, a gap, an offset: 2 decimals in mm, 3 in
-// inches.
-std::string BlankLength(double mm);
-// The same with trailing zeros dropped ("1250", "1417.5"), as a message
-// quotes a size.
-std::string ShortLength(double mm);
-// A least or largest size as a message names it: like ShortLength, but
-// rounded down to the decimals it is written with, so that the size named
-// is one that holds. In the display units, or in `units`.
-std::string ShortLengthDown(Extended mm);
+// A least or largest size as a message names it in `units`: like
+// Format::ShortLength, but rounded down to the decimals it is written with,
+// so that the size named is one that holds.
 std::string ShortLengthDown(Extended mm, Units units);
-// A coordinate or length of a marking table: 4 decimals, as the drawing
-// script writes its points in mm; 4 in inches too (0.0001 in is finer than
-// any marking tool).
-std::string PointLength(double mm);
 // An angle in degrees with 2 decimals.
 std::string Angle(double degrees);
-// A closure error or another small signed length: 4 decimals and its sign.
-std::string Closure(double mm);
 // A fraction as a percentage with 1 decimal ("83.5").
 std::string Percent(double fraction);
 
-// The unit's short name in the user's language: "мм" or "дюйм" ("mm", "in").
-std::string Unit();
-// A length as BlankLength gives it, then the unit: "12.50 мм", "0.492 in".
-std::string BlankWithUnit(double mm);
-// A length for the shop floor's tape: in mm as BlankLength; in inches also
-// the nearest sixteenth, "40.813 (40 13/16)".
-std::string ShopLength(double mm);
-// A length's text as another format wrote it (a dimension of the window),
-// and in inches its nearest sixteenth after it, as ShopLength has it.
-std::string WithSixteenths(const std::string& text, double mm);
 // The nearest 1/16 inch of a length in mm, in lowest terms: "40 13/16",
 // "3/8", "12", "-1 1/2".
 std::string Sixteenths(double mm);

@@ -427,7 +427,6 @@ int main(int argc, char** argv) {
   i18n::Install(qt, i18n::ChooseLanguage(i18n::LanguageNamed(line.language)));
   // Checked by the parser: "mm" or "in".
   const calc::Units units = calc::UnitsNamed(line.unitsName).value_or(calc::Units::Mm);
-  calc::display::SetUnits(units);
 
   cli::Options options;
   if (const auto status = ReadOptions(line, units, options)) return *status;

@@ -32,14 +32,14 @@ using steps::TakeFit;
 
 // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
 // case where the fit cannot keep that is refused, not drawn less exactly.
-eccentric::Pattern Checked(eccentric::Pattern p) {
+eccentric::Pattern Checked(eccentric::Pattern p, const calc::display::Format& f) {
   if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
     throw eccentric::EccentricError(
         Arg(Tr("exporter",
                "Кромки этой развертки нельзя передать дугами с точностью %1 %3 (отклонение "
                "%2 %3): размеры вне пределов, в которых развертка строится точно."),
-            {calc::display::ShortLength(eccentric::kEdgeTolerance),
-             calc::display::PointLength(p.checks.chainDeviation), calc::display::Unit()}));
+            {f.ShortLength(eccentric::kEdgeTolerance), f.PointLength(p.checks.chainDeviation),
+             f.Unit()}));
   return p;
 }
 
@@ -50,7 +50,8 @@ eccentric::Pattern Checked(eccentric::Pattern p) {
 // them in this order meets.
 void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& o, int courses,
                           const pattern::Allowances& allowances, PlannedPattern& plan,
-                          std::optional<eccentric::Pattern>& developedWhole) {
+                          std::optional<eccentric::Pattern>& developedWhole,
+                          const calc::display::Format& f) {
   eccentric::Options course = o;
   course.offset = eccentric::CourseOffset(o.offset, courses);
   course.stations = eccentric::kMinStations;  // a course's own stations are not shown
@@ -60,7 +61,7 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
   whole.stations = eccentric::kMinStations;  // its drawing shows none
   std::vector<std::optional<eccentric::Pattern>> developed(static_cast<size_t>(courses));
   std::vector<pattern::Drawing> drawings(static_cast<size_t>(courses));
-  const auto wholeReducer = [&] { developedWhole = Checked(eccentric::Develop(v, o, allowances)); };
+  const auto wholeReducer = [&] { developedWhole = Checked(eccentric::Develop(v, o, allowances), f); };
   const auto pointTables = [&] { plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole)); };
   if (courses == 1) {
     // One development at a time, each on every processor.
@@ -76,7 +77,7 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
       if (task > static_cast<size_t>(courses)) return pointTables();
       const size_t i = task - 1;
       developed[i] = Checked(eccentric::Develop(
-          eccentric::CourseCalculation(v, static_cast<int>(i), courses), course, allowances));
+          eccentric::CourseCalculation(v, static_cast<int>(i), courses), course, allowances), f);
       drawings[i] = eccentric::DrawingOf(*developed[i]);
       AddToDrawing(drawings[i], allowances);
     });
@@ -149,11 +150,13 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   }
   CheckBeforeDeveloping(v, o, courses, request);
   if (part.offset != 0.0) {
-    PlanEccentricCourses(v, o, courses, request.allowances, plan, part.pattern);
+    PlanEccentricCourses(v, o, courses, request.allowances, plan, part.pattern,
+                         calc::display::Format(request.units));
     return;
   }
   // The whole reducer's development: its stations, script and checks.
-  part.pattern = Checked(eccentric::Develop(v, o, request.allowances));
+  part.pattern =
+      Checked(eccentric::Develop(v, o, request.allowances), calc::display::Format(request.units));
   PatternRequest concentric = request;
   concentric.sheet.reset();
   concentric.options.pieces = o.pieces;

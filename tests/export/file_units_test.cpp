@@ -36,35 +36,6 @@ namespace {
 using calc::Units;
 using exporter::FileFormat;
 
-// ---- the units of one thread ------------------------------------------------
-
-// A file made off the user-interface thread keeps the units it was asked in:
-// the thread's scope wins over the process-wide setting, whatever another
-// thread sets meanwhile, and gives way to it again when it ends.
-TEST(UnitsScope, AThreadKeepsItsUnitsWhateverTheProcessSettingSays) {
-  calc::display::SetUnits(Units::Mm);
-  std::string inScope, afterScope, nestedMm;
-  std::thread worker([&] {
-    const calc::display::UnitsScope scope(Units::In);
-    calc::display::SetUnits(Units::Mm);  // the user switches back meanwhile
-    inScope = calc::display::BlankWithUnit(25.4);
-    {
-      const calc::display::UnitsScope inner(Units::Mm);
-      nestedMm = calc::display::BlankLength(25.4);
-    }
-    afterScope = calc::display::BlankLength(25.4);  // the outer scope again
-  });
-  worker.join();
-  EXPECT_EQ(inScope, "1.000 дюйм");
-  EXPECT_EQ(nestedMm, "25.40");
-  EXPECT_EQ(afterScope, "1.000");
-  // The thread that made no scope follows the process-wide setting.
-  EXPECT_EQ(calc::display::BlankLength(25.4), "25.40");
-  calc::display::SetUnits(Units::In);
-  EXPECT_EQ(calc::display::BlankLength(25.4), "1.000");
-  calc::display::SetUnits(Units::Mm);
-}
-
 // ---- the shop's lengths ----------------------------------------------------
 
 struct ShopCase {
@@ -95,14 +66,13 @@ TEST(ShopLength, InchesWithTheNearestSixteenthInLowestTerms) {
       {-0.25L, "-0.250 (-1/4)"},
       {-1.0L / 64, "-0.016 (0)"},
   };
-  calc::display::SetUnits(Units::In);
+  const calc::display::Format inches(Units::In);
   for (const ShopCase& c : cases) {
     const double mm = calc::Store(c.inches * calc::kMmPerInch);
-    EXPECT_EQ(calc::display::ShopLength(mm), c.shop) << static_cast<double>(c.inches) << " in";
+    EXPECT_EQ(inches.ShopLength(mm), c.shop) << static_cast<double>(c.inches) << " in";
   }
-  calc::display::SetUnits(Units::Mm);
   // In mm the shop reads the length as it is, with no fraction.
-  EXPECT_EQ(calc::display::ShopLength(1036.6502), "1036.65");
+  EXPECT_EQ(calc::display::Format(Units::Mm).ShopLength(1036.6502), "1036.65");
   EXPECT_EQ(calc::display::Sixteenths(25.4 * 3), "3");
 }
 
@@ -206,12 +176,6 @@ std::string Quoted(const std::filesystem::path& folder, const std::string& name)
   return reader_checks::Quote(folder / name);
 }
 
-// The display units of a test's inch files, back to mm whatever happens.
-class InInches {
- public:
-  InInches() { calc::display::SetUnits(Units::In); }
-  ~InInches() { calc::display::SetUnits(Units::Mm); }
-};
 
 class FilesInInches : public testing::TestWithParam<FilesCase> {};
 
@@ -219,10 +183,7 @@ TEST_P(FilesInInches, AreTheMmFilesDividedBy25point4) {
   const plan::PatternRequest& request = GetParam().request;
   const std::map<std::string, std::string> mm = Compose(kMmTexts, request);
   std::map<std::string, std::string> inches;
-  {
-    InInches units;
-    inches = Compose(kInchTexts, request);
-  }
+  inches = Compose(kInchTexts, request);
   ASSERT_EQ(mm.size(), Kinds().size());
   ASSERT_EQ(inches.size(), Kinds().size());
   script_test::TempFolder folder;
@@ -267,10 +228,7 @@ TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
   ASSERT_TRUE(i18n::Install(*QCoreApplication::instance(), i18n::Language::English));
   const std::map<std::string, std::string> englishMm = Compose(kMmTexts, request);
   std::map<std::string, std::string> englishInches;
-  {
-    InInches units;
-    englishInches = Compose(kInchTexts, request);
-  }
+  englishInches = Compose(kInchTexts, request);
   i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian);
   ASSERT_EQ(russian.size(), Kinds().size());
   EXPECT_EQ(Compose(kMmTexts, request), russian);
@@ -282,13 +240,11 @@ TEST_P(FilesInInches, InEnglishHoldNoRussianAndLeaveTheRussianFilesAsTheyWere) {
     i18n::Install(*QCoreApplication::instance(), i18n::Language::English);
     std::ofstream others(folder.Path() / "others.txt", std::ios::binary);
     for (const calc::FieldTexts& texts : {kMmTexts, kInchTexts}) {
-      calc::display::SetUnits(texts.units);
       std::string reference = Developed(texts).texts.reference;
       for (char& c : reference)
         if (c == '\r') c = '\n';
       others << reference << "\n";
     }
-    calc::display::SetUnits(Units::Mm);
     i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian);
   }
   std::string paths = " " + reader_checks::Quote(folder.Path() / "others.txt");
@@ -343,9 +299,8 @@ struct PrintedFile {
 };
 
 // The template and both job sheets are made by the writers in the units
-// they are handed, whatever the process-wide setting says: made in inches
-// while it says mm they are byte for byte the files made while it says
-// inches, and every length poppler reads off their pages is in inches.
+// they are handed: every length poppler reads off the pages of those made
+// in inches is in inches, and those made in mm say mm.
 TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
   plan::PatternRequest concentricRequest = Cases()[0].request;
   const plan::PatternRequest eccentricRequest = Cases()[1].request;
@@ -412,27 +367,17 @@ TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
   const calc::display::Format inches(Units::In), mm(Units::Mm);
   for (const PrintedFile& file : files) {
     SCOPED_TRACE(file.name);
-    calc::display::SetUnits(Units::Mm);
-    const std::string underMm = file.make(inches);
-    const std::string mmUnderInches = [&] {
-      InInches units;
-      return file.make(mm);
-    }();
-    std::string underInches;
-    {
-      InInches units;
-      underInches = file.make(inches);
-    }
+    const std::string inchFile = file.make(inches);
+    const std::string mmFile = file.make(mm);
     // Compared as a whole, not printed: the bytes of a PDF say nothing.
-    EXPECT_TRUE(underMm == underInches) << "the process-wide setting reached the file";
-    EXPECT_FALSE(underMm == mmUnderInches) << "the format given made no difference";
-    const std::string text = PdfText(underMm);
+    EXPECT_FALSE(inchFile == mmFile) << "the format given made no difference";
+    const std::string text = PdfText(inchFile);
     for (const std::string& expected : file.inches)
       EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in\n" << text;
     for (const std::string& unexpected : file.notMm)
       EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << " in\n" << text;
-    // And the same file in mm, under inches, says mm.
-    EXPECT_NE(PdfText(mmUnderInches).find(file.notMm.front()), std::string::npos);
+    // And the same file in mm says mm.
+    EXPECT_NE(PdfText(mmFile).find(file.notMm.front()), std::string::npos);
   }
 }
 

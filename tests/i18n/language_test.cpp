@@ -74,7 +74,7 @@ TEST(Language, TheBuiltInCatalogueTranslatesAndRussianIsTheSource) {
   ASSERT_TRUE(i18n::Install(*QCoreApplication::instance(), i18n::Language::English));
   EXPECT_TRUE(calc::text::Translated());
   EXPECT_EQ(calc::text::Tr("calc", "мм"), "mm");
-  EXPECT_EQ(calc::display::Unit(), "mm");
+  EXPECT_EQ(calc::display::Format(calc::Units::Mm).Unit(), "mm");
   // A text the catalogue lacks stays as written.
   EXPECT_EQ(calc::text::Tr("calc", "нет такого текста"), "нет такого текста");
   // Qt's own catalogue of the language is loaded too.

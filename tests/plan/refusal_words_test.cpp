@@ -166,10 +166,6 @@ TEST(RefusalWords, TodaysTextsInBothUnitsAndLanguages) {
     const Refused refused = row.trigger();
     EXPECT_EQ(plan::Words(refused, Format(Units::Mm)), row.mm);
     EXPECT_EQ(plan::Words(refused, Format(Units::In)), row.inches);
-    // The process-wide setting plays no part.
-    calc::display::SetUnits(Units::In);
-    EXPECT_EQ(plan::Words(refused, Format(Units::Mm)), row.mm);
-    calc::display::SetUnits(Units::Mm);
     if (row.english) {
       ASSERT_TRUE(i18n::Install(*QCoreApplication::instance(), i18n::Language::English));
       EXPECT_EQ(plan::Words(refused, Format(Units::In)), row.english);
@@ -244,7 +240,6 @@ TEST(RefusalWords, PlanSaysWhyInItsUnits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
-    calc::display::SetUnits(c.units);
     offset.units = sheet.units = c.units;
     const plan::PlannedPattern refused = plan::PlanPattern(development, offset);
     EXPECT_EQ(refused.status, plan::PlannedPattern::Status::Failed);
@@ -254,7 +249,6 @@ TEST(RefusalWords, PlanSaysWhyInItsUnits) {
     EXPECT_EQ(noFit.status, plan::PlannedPattern::Status::NoFit);
     EXPECT_EQ(noFit.message.rfind(c.sheet, 0), 0u) << noFit.message;
   }
-  calc::display::SetUnits(Units::Mm);
 }
 
 }  // namespace
