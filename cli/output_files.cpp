@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "cli/cli.h"
+#include "plan/shape.h"
 #include "script/atomic_file.h"
-#include "eccentric/script.h"
 #include "script/script_text.h"
 #include "script/settings.h"
 
@@ -42,10 +42,11 @@ std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
     const Options& options, const std::optional<calc::FieldTexts>& texts) {
   std::vector<std::pair<std::string, std::filesystem::path>> files;
   if (options.writeScript && texts) {
-    const EccentricOptions& e = options.eccentric;
-    files.emplace_back("--scr", options.folder / (e.wanted ? eccentric::ScriptName(
-                                                                 *texts, e.offsetText, e.flat)
-                                                           : script::ScriptName(*texts)));
+    const PlanAsked asked{options.pattern, options.eccentric, options.print, true, options.folder,
+                          options.osmode};
+    const plan::PatternRequest request = RequestOf(asked, *texts);
+    files.emplace_back("--scr",
+                       options.folder / plan::ShapeFor(request).ScriptName(request, *texts));
   }
   const std::pair<const char*, const std::optional<std::filesystem::path>*> named[] = {
       {"--dxf", &options.pattern.dxf},

@@ -101,9 +101,8 @@ std::string PathForFormat(std::string_view path, FileFormat format) {
   return result;
 }
 
-std::string SuggestedFileName(const calc::FieldTexts& typed,
-                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format,
-                              std::optional<calc::Units> fileUnits) {
+std::string SuggestedFileName(const calc::FieldTexts& typed, const plan::PatternRequest& shape,
+                              FileFormat format, std::optional<calc::Units> fileUnits) {
   const calc::Units units = fileUnits.value_or(typed.units);
   const calc::FieldTexts texts = plan::TextsIn(typed, units);
   const std::string extension = FileExtension(format);
@@ -112,11 +111,7 @@ std::string SuggestedFileName(const calc::FieldTexts& typed,
   // A case in inches never replaces the file of the same four numbers in
   // mm; "_in" stands where the script's name has it.
   if (units == calc::Units::In) name += "_in";
-  if (eccentric) {
-    name += eccentric->flat ? std::string("_flat")
-                            : "_e" + calc::ConvertedLength(eccentric->offsetText, typed.units, units);
-    if (eccentric->seam == pattern::Seam::Long) name += "_long";
-  }
+  name += plan::ShapeFor(shape).NameTail(shape, typed.units, units);
   // The two PDFs of a case side by side in one folder.
   if (format == FileFormat::Template) name += "_template";
   if (format == FileFormat::JobSheet) name += "_job";

@@ -52,8 +52,8 @@ std::string PathForFormat(std::string_view path, FileFormat format);
 // longest generator, so it never replaces the concentric file of the same
 // four dimensions; "_template" or "_job" before the extension of the two
 // PDFs, so that both stand side by side.
-std::string SuggestedFileName(const calc::FieldTexts& texts,
-                              const std::optional<plan::EccentricRequest>& eccentric, FileFormat format,
+std::string SuggestedFileName(const calc::FieldTexts& texts, const plan::PatternRequest& shape,
+                              FileFormat format,
                               std::optional<calc::Units> fileUnits = std::nullopt);
 
 // The job sheet of a built plan: the concentric or the eccentric tables

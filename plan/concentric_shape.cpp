@@ -115,6 +115,12 @@ class ConcentricShape final : public Shape {
   bool Takes(const PatternRequest&) const override { return true; }
   bool AlwaysPlanned() const override { return false; }
   bool OwnScript() const override { return false; }
+  std::string ScriptName(const PatternRequest&, const calc::FieldTexts& texts) const override {
+    return script::ScriptName(texts);
+  }
+  std::string NameTail(const PatternRequest&, calc::Units, calc::Units) const override {
+    return {};
+  }
   void Plan(const calc::Development& development, const PatternRequest& request,
             PlannedPattern& plan) const override {
     plan.shape = std::make_shared<ConcentricPart>();

@@ -13,6 +13,7 @@
 #include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
+#include "eccentric/script.h"
 #include "pattern/layout.h"
 #include "plan/eccentric_part.h"
 #include "plan/planning.h"
@@ -183,6 +184,19 @@ class EccentricShape final : public Shape {
   bool Takes(const PatternRequest& request) const override { return request.eccentric.has_value(); }
   bool AlwaysPlanned() const override { return true; }
   bool OwnScript() const override { return true; }
+  std::string ScriptName(const PatternRequest& request,
+                         const calc::FieldTexts& texts) const override {
+    const EccentricRequest& e = *request.eccentric;
+    return eccentric::ScriptName(texts, e.offsetText, e.flat);
+  }
+  std::string NameTail(const PatternRequest& request, calc::Units typed,
+                       calc::Units units) const override {
+    const EccentricRequest& e = *request.eccentric;
+    std::string tail =
+        e.flat ? std::string("_flat") : "_e" + calc::ConvertedLength(e.offsetText, typed, units);
+    if (e.seam == pattern::Seam::Long) tail += "_long";
+    return tail;
+  }
   void Plan(const calc::Development& development, const PatternRequest& request,
             PlannedPattern& plan) const override {
     const EccentricRequest& e = *request.eccentric;

@@ -118,8 +118,17 @@ class Shape {
   // pattern option asks for it (the eccentric reducer is nothing but its
   // pattern).
   virtual bool AlwaysPlanned() const = 0;
-  // Whether the shape writes a script of its own in place of the case's.
+  // Whether the shape writes a script of its own in place of the case's,
+  // and the name it is written under (the case's own name otherwise).
   virtual bool OwnScript() const = 0;
+  virtual std::string ScriptName(const PatternRequest& request,
+                                 const calc::FieldTexts& texts) const = 0;
+  // What a file's name adds after the four sizes and "_in", so that the
+  // files of two shapes of the same sizes never replace each other: the
+  // shape's own parameters as the file states them in `units` (typed in
+  // `typed`).
+  virtual std::string NameTail(const PatternRequest& request, calc::Units typed,
+                               calc::Units units) const = 0;
   // Plans the request into `plan`, setting its part first of all; throws
   // the refusals PlanPattern turns into a failed plan.
   virtual void Plan(const calc::Development& development, const PatternRequest& request,

@@ -181,14 +181,9 @@ QRadioButton* ExportDialog::FormatButton(exporter::FileFormat format) const {
 QString ExportDialog::SuggestedName(exporter::FileFormat format, calc::Units units) const {
   // The sizes as they read in the file's units, so that its name states
   // them in those (with "_in" for inches), whatever they were typed in.
-  calc::FieldTexts texts = case_.texts;
-  for (std::string* length : {&texts.s, &texts.dv, &texts.dn, &texts.h})
-    *length = calc::ConvertedLength(*length, case_.texts.units, units);
-  texts.units = units;
-  std::optional<plan::EccentricRequest> eccentric = case_.eccentric;
-  if (eccentric && !eccentric->flat)
-    eccentric->offsetText = calc::ConvertedLength(eccentric->offsetText, case_.texts.units, units);
-  return FromUtf8(exporter::SuggestedFileName(texts, eccentric, format));
+  plan::PatternRequest shape;
+  shape.eccentric = case_.eccentric;
+  return FromUtf8(exporter::SuggestedFileName(case_.texts, shape, format, units));
 }
 
 bool ExportDialog::FollowSuggestion(const QString& before, const QString& after) {

@@ -23,6 +23,13 @@
 
 namespace {
 
+// The request of a shape's parameters alone, as a file's name is made of.
+plan::PatternRequest ShapeOf(const std::optional<plan::EccentricRequest>& eccentric) {
+  plan::PatternRequest request;
+  request.eccentric = eccentric;
+  return request;
+}
+
 using exporter::FileFormat;
 using exporter::PathForFormat;
 using plan::PlannedPattern;
@@ -326,7 +333,7 @@ class SuggestedFileNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(SuggestedFileNameTest, OffsetSeamAndPdfKindBeforeTheExtension) {
   const NameCase& c = GetParam();
-  EXPECT_EQ(exporter::SuggestedFileName(c.texts, c.eccentric, c.format), c.expected);
+  EXPECT_EQ(exporter::SuggestedFileName(c.texts, ShapeOf(c.eccentric), c.format), c.expected);
 }
 
 EccentricRequest Offset(const char* text, pattern::Seam seam = pattern::Seam::Short) {

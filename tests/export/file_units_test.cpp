@@ -33,6 +33,13 @@
 
 namespace {
 
+// The request of a shape's parameters alone, as a file's name is made of.
+plan::PatternRequest ShapeOf(const std::optional<plan::EccentricRequest>& eccentric) {
+  plan::PatternRequest request;
+  request.eccentric = eccentric;
+  return request;
+}
+
 using calc::Units;
 using exporter::FileFormat;
 
@@ -390,11 +397,11 @@ TEST(SuggestedFileName, InchesGetTheirOwnNameTheScriptToo) {
   mm.units = Units::Mm;
   plan::EccentricRequest e;
   e.offsetText = "2";
-  EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Dxf), "20x12x16x0.125_in.dxf");
-  EXPECT_EQ(exporter::SuggestedFileName(mm, std::nullopt, FileFormat::Dxf), "20x12x16x0.125.dxf");
-  EXPECT_EQ(exporter::SuggestedFileName(inches, e, FileFormat::JobSheet),
+  EXPECT_EQ(exporter::SuggestedFileName(inches, {}, FileFormat::Dxf), "20x12x16x0.125_in.dxf");
+  EXPECT_EQ(exporter::SuggestedFileName(mm, {}, FileFormat::Dxf), "20x12x16x0.125.dxf");
+  EXPECT_EQ(exporter::SuggestedFileName(inches, ShapeOf(e), FileFormat::JobSheet),
             "20x12x16x0.125_in_e2_job.pdf");
-  EXPECT_EQ(exporter::SuggestedFileName(inches, std::nullopt, FileFormat::Template),
+  EXPECT_EQ(exporter::SuggestedFileName(inches, {}, FileFormat::Template),
             "20x12x16x0.125_in_template.pdf");
   EXPECT_EQ(script::ScriptName(inches), "20x12x16x0.125_in.scr");
   EXPECT_EQ(script::ScriptName(mm), "20x12x16x0.125.scr");
