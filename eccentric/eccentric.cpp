@@ -86,7 +86,7 @@ struct Whole {
   Frame frame;
   Extended halfWidth = 0;
 };
-Whole DevelopWhole(const Cone& cone, const Cone& cut, const Options& options, Pattern& p) {
+Whole DevelopWhole(const Cone& cone, const Cone& cut, const Options& options, Developed& p) {
   const Extended k = cone.K();
   const Extended theta = cone.Theta();
   p.offset = options.offset;
@@ -122,7 +122,7 @@ Whole DevelopWhole(const Cone& cone, const Cone& cut, const Options& options, Pa
 
 // Stations at n equal steps of the angle round the ends, with the chords
 // between neighbours.
-void AddStations(const Cone& cone, const Frame& frame, int n, Pattern& p) {
+void AddStations(const Cone& cone, const Frame& frame, int n, Developed& p) {
   const Extended k = cone.K();
   p.stations.resize(static_cast<size_t>(n) + 1);
   calc::ParallelFor(static_cast<size_t>(n) + 1, [&](size_t index) {
@@ -159,7 +159,7 @@ struct Facets {
   std::vector<size_t> lineFacets;  // the facet boundary of each bend line
   std::vector<Extended> linePsi;   // the pattern angle of each bend line
 };
-Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines, Pattern& p) {
+Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines, Developed& p) {
   Facets f;
   f.ts = FacetBoundaries(cone, pieces, lines);
   const std::vector<Extended>& ts = f.ts;
@@ -180,7 +180,7 @@ Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines,
 
 // Piece c's bend lines (from `first` of the whole pattern's), the match
 // marks' generators inside it and its label, in its frame f.
-void MarkPiece(const Cone& cone, const Cone& cut, const Facets& facets, const Pattern& p,
+void MarkPiece(const Cone& cone, const Cone& cut, const Facets& facets, const Developed& p,
                size_t first, int lines, Extended t0, Extended t1, Extended width, const Frame& f,
                Piece& c) {
   for (int j = 0; j < lines; ++j) {
@@ -211,7 +211,7 @@ struct Cut {
   Extended outerLength = 0, innerLength = 0, deviation = 0;
 };
 Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Options& options,
-              const Facets& facets, Pattern& p) {
+              const Facets& facets, Developed& p) {
   const int pieces = options.pieces;
   const size_t count = static_cast<size_t>(pieces);
   // One piece without allowances is the whole pattern in its frame; any
@@ -346,12 +346,12 @@ pattern::DrawnPiece detail::PieceEnds(const Cone& cut, const std::vector<Extende
   return drawn;
 }
 
-Pattern Develop(const calc::Calculation& calculation, const Options& options,
+Developed Develop(const calc::Calculation& calculation, const Options& options,
                 const pattern::Allowances& allowances) {
   CheckOptions(options);
   const Cone cone(calculation, options.offset, options.seam);
   const Cone cut = CutCone(cone, allowances);
-  Pattern p;
+  Developed p;
   const Whole whole = DevelopWhole(cone, cut, options, p);
   AddStations(cone, whole.frame, options.stations, p);
 
@@ -389,7 +389,7 @@ Pattern Develop(const calc::Calculation& calculation, const Options& options,
   return p;
 }
 
-pattern::Drawing DrawingOf(const Pattern& p) {
+pattern::Drawing DrawingOf(const Developed& p) {
   pattern::Drawing d;
   d.patternAngleDeg = p.patternAngleDeg;
   d.pieceAngleDeg =

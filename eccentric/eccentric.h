@@ -171,7 +171,9 @@ struct Checks {
   std::optional<double> concentricDeviation;
 };
 
-struct Pattern {
+// The eccentric reducer developed exactly: its whole angle and blank, the
+// apex, the stations along the generators, the pieces, bend lines and checks.
+struct Developed {
   double offset = 0;  // e, mm
   Seam seam = Seam::Short;
   double patternAngle = 0;     // the development's whole angle Theta, rad
@@ -210,7 +212,7 @@ struct Pattern {
 // the edge allowances; the stations, the whole development's seam lines and
 // the checks stay those of the exact development. Throws EccentricError
 // when the small edge's allowance reaches the apex.
-Pattern Develop(const calc::Calculation& calculation, const Options& options,
+Developed Develop(const calc::Calculation& calculation, const Options& options,
                 const pattern::Allowances& allowances = {});
 
 // The blanks (width, height) of the N pieces, without drawing them.
@@ -267,7 +269,7 @@ SheetFit FitSheet(const calc::Calculation& calculation, const Options& options,
 
 // The pattern as the writers draw it: each piece's outline closed on its
 // cuts, its bend lines and marks; the closure of the edges.
-pattern::Drawing DrawingOf(const Pattern& pattern);
+pattern::Drawing DrawingOf(const Developed& pattern);
 
 // The exact edges, for checks: the surface of one calculation and offset.
 class Cone {

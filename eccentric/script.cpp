@@ -54,7 +54,7 @@ std::string ScriptName(const calc::FieldTexts& texts, std::string_view offsetTex
   return name + tag + std::string(extension);
 }
 
-std::string ScriptText(const eccentric::Pattern& p, std::string_view osmode) {
+std::string ScriptText(const eccentric::Developed& p, std::string_view osmode) {
   Lines out;
   // Two comment lines (a CAD skips a line that starts with ";"): the case
   // and the closure of both edges, so the marking-out list carries its check.

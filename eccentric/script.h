@@ -26,6 +26,6 @@ std::string ScriptName(const calc::FieldTexts& texts, std::string_view offsetTex
 // edges), "_osmode" 0, a spline through the inner edge's stations, one through the
 // outer edge's, the two seam lines, a zoom to the blank with a margin of 10
 // mm, and the snap mode back; every line ends with CR LF.
-std::string ScriptText(const eccentric::Pattern& pattern, std::string_view osmode);
+std::string ScriptText(const eccentric::Developed& pattern, std::string_view osmode);
 
 }  // namespace eccentric

@@ -354,7 +354,7 @@ void EccentricWindow::Show(const ui::ExportCase& asked, Worked worked) {
   ButtonExport->setEnabled(true);
   PreviewPattern->Show(&plan_->drawing, units_);
   stations_->SetRows(std::move(worked.rows));
-  const eccentric::Pattern& p = *plan::EccentricPatternOf(*plan_);
+  const eccentric::Developed& p = *plan::EccentricPatternOf(*plan_);
   const calc::display::Format format(units_);
   const auto length = [&](double mm) { return Q(format.BlankLength(mm)); };
   const auto closure = [&](double mm) { return Q(format.Closure(mm)); };

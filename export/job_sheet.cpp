@@ -24,7 +24,7 @@ constexpr double kDimension = 2.8;
 struct PagePoint {
   double x, y;
 };
-PagePoint Polar(const Placement& place, pattern::Point centre, Extended radius, Extended angle) {
+PagePoint Polar(const PageMapping& place, pattern::Point centre, Extended radius, Extended angle) {
   return {place.X(Store(centre.x + radius * std::cos(angle))),
           place.Y(Store(centre.y + radius * std::sin(angle)))};
 }
@@ -32,7 +32,7 @@ PagePoint Polar(const Placement& place, pattern::Point centre, Extended radius, 
 // Rk and Rkm as radial leaders from the middle radius to each arc, and the
 // angle between the axis and the right edge; over 180 degrees on the open
 // side, below the apex.
-void DrawArcDimensions(PdfCanvas& pdf, const Placement& place, pattern::Point centre,
+void DrawArcDimensions(PdfCanvas& pdf, const PageMapping& place, pattern::Point centre,
                        const ArcDimensions& a, double factor) {
   cairo_t* cr = pdf.Context();
   const Extended rk = a.rk, rkm = a.rkm, fi = a.fi;
@@ -97,7 +97,7 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   const double factor = 1.0 / scale;
   const double left = kMargin + band + (areaW - width * factor) / 2;
   const double upper = top + band + (areaH - height * factor) / 2;
-  const Placement place{left, upper, piece.blank.left, piece.blank.top, factor};
+  const PageMapping place{left, upper, piece.blank.left, piece.blank.top, factor};
 
   // The blank, thin, under the development.
   RectPath(cr, place, piece.blank);

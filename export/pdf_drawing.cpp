@@ -6,13 +6,13 @@
 
 namespace exporter {
 
-void RectPath(cairo_t* cr, const Placement& place, const pattern::Rect& rect) {
+void RectPath(cairo_t* cr, const PageMapping& place, const pattern::Rect& rect) {
   const double x0 = place.X(rect.left), x1 = place.X(rect.right);
   const double y0 = place.Y(rect.top), y1 = place.Y(rect.bottom);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
 }
 
-void ArcPath(cairo_t* cr, const Placement& place, double cx, double cy, double radius,
+void ArcPath(cairo_t* cr, const PageMapping& place, double cx, double cy, double radius,
              double startAngle, double endAngle) {
   // In a space with Y up the arc runs counterclockwise with rising angles,
   // as cairo draws it; the path keeps page coordinates after the restore.
@@ -23,12 +23,12 @@ void ArcPath(cairo_t* cr, const Placement& place, double cx, double cy, double r
   cairo_restore(cr);
 }
 
-void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& segment) {
+void SegmentPath(cairo_t* cr, const PageMapping& place, const pattern::Segment& segment) {
   cairo_move_to(cr, place.X(segment.from.x), place.Y(segment.from.y));
   cairo_line_to(cr, place.X(segment.to.x), place.Y(segment.to.y));
 }
 
-void OutlinePath(cairo_t* cr, const Placement& place, const Outline& forwards,
+void OutlinePath(cairo_t* cr, const PageMapping& place, const Outline& forwards,
                  const pattern::Rect* window) {
   if (forwards.empty()) return;
   Outline outline;
@@ -92,7 +92,7 @@ namespace {
 // lines of one path. With a window, only what crosses it.
 class PdfBackend : public DrawingBackend {
  public:
-  PdfBackend(PdfCanvas& pdf, const Placement& place, double outlineWidth,
+  PdfBackend(PdfCanvas& pdf, const PageMapping& place, double outlineWidth,
              const pattern::Rect* window)
       : pdf_(pdf),
         cr_(pdf.Context()),
@@ -160,7 +160,7 @@ class PdfBackend : public DrawingBackend {
 
   PdfCanvas& pdf_;
   cairo_t* cr_;
-  const Placement& place_;
+  const PageMapping& place_;
   double outlineWidth_, thin_;
   const pattern::Rect* window_;
   std::vector<const pattern::Segment*> ticks_;
@@ -168,7 +168,7 @@ class PdfBackend : public DrawingBackend {
 
 }  // namespace
 
-void DrawPieces(PdfCanvas& pdf, const Placement& place,
+void DrawPieces(PdfCanvas& pdf, const PageMapping& place,
                 const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
                 const pattern::Rect* window) {
   PdfBackend backend(pdf, place, outlineWidth, window);

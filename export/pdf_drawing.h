@@ -11,12 +11,12 @@
 namespace exporter {
 
 // Adds a rectangle of the frame to the current path.
-void RectPath(cairo_t* cr, const Placement& place, const pattern::Rect& rect);
+void RectPath(cairo_t* cr, const PageMapping& place, const pattern::Rect& rect);
 // Adds an arc of the frame (counterclockwise there) to the current path.
-void ArcPath(cairo_t* cr, const Placement& place, double cx, double cy, double radius,
+void ArcPath(cairo_t* cr, const PageMapping& place, double cx, double cy, double radius,
              double startAngle, double endAngle);
 // Adds a segment of the frame to the current path.
-void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& segment);
+void SegmentPath(cairo_t* cr, const PageMapping& place, const pattern::Segment& segment);
 
 // Adds one closed outline to the current path, clockwise: the outline's
 // elements backwards, from the end of the small edge round to the cut that
@@ -24,14 +24,14 @@ void SegmentPath(cairo_t* cr, const Placement& place, const pattern::Segment& se
 // element that comes back to the first element's start is drawn by closing
 // the path. With a window (a rectangle of the frame), only the elements that
 // cross it, and the path is closed only when they are all there.
-void OutlinePath(cairo_t* cr, const Placement& place, const Outline& outline,
+void OutlinePath(cairo_t* cr, const PageMapping& place, const Outline& outline,
                  const pattern::Rect* window = nullptr);
 
 // The pieces: outlines in black with a line `outlineWidth` mm wide, the bend
 // lines dashed and the axes dash-dot (both thinner). With a window (a
 // rectangle of the frame), only what crosses it: a page of a tiled template
 // draws its own part, not the whole pattern clipped.
-void DrawPieces(PdfCanvas& pdf, const Placement& place,
+void DrawPieces(PdfCanvas& pdf, const PageMapping& place,
                 const std::vector<pattern::DrawnPiece>& pieces, double outlineWidth,
                 const pattern::Rect* window = nullptr);
 

@@ -12,7 +12,7 @@ namespace exporter {
 
 // The frame's point (frameX, frameY) lands on the page at (pageX, pageY);
 // one mm of the frame is `factor` mm of paper (1 for full size, 1/20 at 1:20).
-struct Placement {
+struct PageMapping {
   double pageX = 0, pageY = 0;
   double frameX = 0, frameY = 0;
   double factor = 1;

@@ -63,7 +63,7 @@ TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
     content.blank.right = std::max(content.blank.right, piece.blank.right);
     content.blank.top = std::max(content.blank.top, piece.blank.top);
   }
-  content.draw = [&printed](PdfCanvas& pdf, const Placement& place, double width,
+  content.draw = [&printed](PdfCanvas& pdf, const PageMapping& place, double width,
                             const pattern::Rect* window) {
     DrawPieces(pdf, place, printed, width, window);
   };

@@ -124,7 +124,7 @@ struct TemplateContent {
   std::string pieceText;
   Outline outline;
   pattern::Rect blank;
-  std::function<void(PdfCanvas&, const Placement&, double, const pattern::Rect*)> draw;
+  std::function<void(PdfCanvas&, const PageMapping&, double, const pattern::Rect*)> draw;
   calc::display::Format format;
 };
 // The overview and the printed tiles of that content. Throws

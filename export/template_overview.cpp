@@ -139,7 +139,7 @@ void DrawTable(PdfCanvas& pdf, const std::vector<RowOfPages>& rows, const PageTa
 
 // The empty tiles shaded, every tile's window, then the outline.
 void DrawGrid(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan,
-              const Placement& place) {
+              const PageMapping& place) {
   cairo_t* cr = pdf.Context();
   for (int r = 0; r < plan.rows; ++r) {
     for (int c = 0; c < plan.cols; ++c) {
@@ -295,7 +295,7 @@ void DrawEdgeNumberedGrid(PdfCanvas& pdf, const TemplateContent& content, const 
            Align::Left, true);
   const double drawW = room.regionW / scale;
   const double originX = layout.boxX + (layout.boxW - drawW) / 2;
-  const Placement place{originX, layout.boxY, room.extent.left, room.extent.top, 1.0 / scale};
+  const PageMapping place{originX, layout.boxY, room.extent.left, room.extent.top, 1.0 / scale};
   DrawGrid(pdf, content, plan, place);
 
   const double cellW = g.windowWidth / scale, cellH = g.windowHeight / scale;
@@ -398,7 +398,7 @@ double DrawInstructions(PdfCanvas& pdf, const TemplateContent& content, const Ti
 
 // Each tile's page number in its cell of the grid drawn at `place`, or
 // "пусто" for a tile not printed.
-void DrawPageNumbers(PdfCanvas& pdf, const TilePlan& plan, const Placement& place,
+void DrawPageNumbers(PdfCanvas& pdf, const TilePlan& plan, const PageMapping& place,
                      double numberSize, double cellW) {
   for (int r = 0; r < plan.rows; ++r) {
     for (int c = 0; c < plan.cols; ++c) {
@@ -450,7 +450,7 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
       Align::Left, true);
   const double drawW = regionW / scale;
   const double originX = boxX + (boxW - drawW) / 2;
-  const Placement place{originX, boxY, extent.left, extent.top, 1.0 / scale};
+  const PageMapping place{originX, boxY, extent.left, extent.top, 1.0 / scale};
   DrawGrid(pdf, content, plan, place);
   DrawPageNumbers(pdf, plan, place, numberSize, cellW);
 }

@@ -59,7 +59,7 @@ std::string NeighbourText(const TilePlan& plan, Side side, int row, int col) {
 }
 
 // A registration cross in the piece's frame.
-void Cross(PdfCanvas& pdf, const Placement& place, double x, double y) {
+void Cross(PdfCanvas& pdf, const PageMapping& place, double x, double y) {
   cairo_t* cr = pdf.Context();
   const double px = place.X(x), py = place.Y(y);
   cairo_move_to(cr, px - 4, py);
@@ -89,7 +89,7 @@ void DrawTileWindow(PdfCanvas& pdf, const TemplateContent& content, const TilePl
   const double m = kTileMargin;
   cairo_t* cr = pdf.Context();
   const pattern::Rect win = TileWindow(plan.grid, row, col);
-  const Placement place{m, m, win.left, win.top, 1.0};
+  const PageMapping place{m, m, win.left, win.top, 1.0};
   cairo_save(cr);
   cairo_rectangle(cr, m, m, w, h);
   cairo_clip(cr);

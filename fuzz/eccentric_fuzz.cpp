@@ -33,7 +33,7 @@ using kvo_fuzz::Fraction;
 bool Same(eccentric::Point a, eccentric::Point b) { return a.x == b.x && a.y == b.y; }
 
 void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std::string& text) {
-  eccentric::Pattern p;
+  eccentric::Developed p;
   try {
     p = eccentric::Develop(c, o);
   } catch (const eccentric::EccentricError& e) {

@@ -213,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!plan.drawing.pieces.empty());
   Check(e.right - e.left <= pattern::kMaxDrawingSize &&
         e.top - e.bottom <= pattern::kMaxDrawingSize);
-  if (const eccentric::Pattern* p = plan::EccentricPatternOf(plan))
+  if (const eccentric::Developed* p = plan::EccentricPatternOf(plan))
     Check(p->checks.chainDeviation <= eccentric::kEdgeTolerance);
   // Every outline stays one closed chain, whatever was cut off or added,
   // and its ends lie in its blank.

@@ -30,7 +30,7 @@ using kvo_fuzz::Fraction;
 void Exercise(const pattern::Development& d, const pattern::Options& o, const pattern::Sheet& sheet,
               const std::string& text) {
   try {
-    const pattern::Pattern p = pattern::BuildPattern(d, o);
+    const pattern::SectorPieces p = pattern::BuildPattern(d, o);
     Check(p.items.size() == static_cast<size_t>(o.pieces));
     Check(p.layout == 1 || p.layout == 2);
     for (const pattern::Piece& piece : p.items) {

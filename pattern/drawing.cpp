@@ -89,7 +89,7 @@ double ConcentricFold(const Development& d, int facets) {
 
 }  // namespace
 
-Drawing DrawingOf(const Development& development, const Pattern& p) {
+Drawing DrawingOf(const Development& development, const SectorPieces& p) {
   Drawing d;
   const Extended fi = development.Fi;
   d.patternAngleDeg = Store(2.0L * fi * calc::kDegreesPerRadian);

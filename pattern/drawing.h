@@ -128,7 +128,7 @@ void CheckLeastDrawingSize(double width, double height);
 // The concentric pattern as a drawing: two true arcs and two cut lines a
 // piece. The fold angle of its bend lines is that of the regular pyramid
 // the pieces' facets form.
-Drawing DrawingOf(const Development& development, const Pattern& pattern);
+Drawing DrawingOf(const Development& development, const SectorPieces& pattern);
 
 // The fractions of the whole turn round the axis, from the seam, where the
 // match marks stand: 90, 180 and 270 degrees.

@@ -118,7 +118,7 @@ BlankSize PieceBlank(const Development& development, int pieces) {
   return {s.layout, s.width, s.height};
 }
 
-Pattern BuildPattern(const Development& development, const Options& options) {
+SectorPieces BuildPattern(const Development& development, const Options& options) {
   CheckDevelopment(development);
   CheckOptions(options);
   const double phiStored = HalfAngle(development, options.pieces);
@@ -126,7 +126,7 @@ Pattern BuildPattern(const Development& development, const Options& options) {
   const Extended rk = development.Rk, rkm = development.Rkm, phi = phiStored;
   const int n = options.pieces;
 
-  Pattern p;
+  SectorPieces p;
   p.layout = s.layout;
   p.pieces = n;
   p.bendLines = options.bendLines;

@@ -140,7 +140,9 @@ struct Piece {
   double labelHeight = 0;  // mm, a text height that fits between the arcs
 };
 
-struct Pattern {
+// The concentric development cut into N annular-sector pieces, laid out
+// side by side: the pieces, their angle and blank, and their extent.
+struct SectorPieces {
   int layout = 1;     // 1: 2*phi < pi (apex below the blank), 2 otherwise
   int pieces = 1;     // N
   int bendLines = 0;  // K per piece
@@ -158,7 +160,7 @@ struct Pattern {
 // Builds the pattern. Throws PatternError for options out of range or
 // values that are no development (not finite, Rkm >= Rk, Rkm <= 0, Fi out of
 // (0, pi]); calc::FloatError when a stored value leaves the double range.
-Pattern BuildPattern(const Development& development, const Options& options);
+SectorPieces BuildPattern(const Development& development, const Options& options);
 
 // Width and height of the blank of one piece with the half angle phi
 // (stored): the blank rule of the layout that 2*phi < pi selects.

@@ -92,7 +92,7 @@ ShapeScript EccentricPart::Script(const calc::Development&, const calc::FieldTex
 
 JobSheetWords EccentricPart::JobSheet(const calc::Development&, calc::Units,
                                       const PlannedPattern& plan, const Format& f) const {
-  const eccentric::Pattern& p = *pattern;
+  const eccentric::Developed& p = *pattern;
   const std::string unit = f.Unit();
   JobSheetWords w;
   w.title = Tr("exporter", "Карта раскроя эксцентричного перехода");
@@ -154,7 +154,7 @@ Json EccentricPart::JsonObject(const PlannedPattern& plan, calc::Units units, bo
     j["error"] = plan.message;
     return j;
   }
-  const eccentric::Pattern& p = *pattern;
+  const eccentric::Developed& p = *pattern;
   j["offset"] = len(offset);
   j["seam"] = SeamName(p.seam);
   j["pattern_angle_deg"] = p.patternAngleDeg;
@@ -193,7 +193,7 @@ Json EccentricPart::JsonObject(const PlannedPattern& plan, calc::Units units, bo
 
 std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
                                                       const Format& f) const {
-  const eccentric::Pattern& p = *pattern;
+  const eccentric::Developed& p = *pattern;
   const std::string unit = f.Unit();
   std::vector<std::string> lines;
   lines.push_back(Tr("cli", "Эксцентричный переход:"));
@@ -245,7 +245,7 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
   return lines;
 }
 
-const eccentric::Pattern* EccentricPatternOf(const PlannedPattern& plan) {
+const eccentric::Developed* EccentricPatternOf(const PlannedPattern& plan) {
   if (plan.status != PlannedPattern::Status::Built) return nullptr;
   const auto* part = dynamic_cast<const EccentricPart*>(plan.shape.get());
   return part && part->pattern ? &*part->pattern : nullptr;

@@ -22,7 +22,7 @@ class EccentricPart final : public ShapePart {
   bool flat;
   eccentric::Seam seam;
   std::string offsetText;  // as typed, for the script's name
-  std::optional<eccentric::Pattern> pattern;  // once developed
+  std::optional<eccentric::Developed> pattern;  // once developed
 
   std::vector<std::string> SummaryHead(const calc::display::Format& format) const override;
   std::string CaseLineSizes(const calc::Development& development, calc::Units typed,
@@ -49,6 +49,6 @@ class EccentricPart final : public ShapePart {
 // The exact eccentric development of a built plan of the eccentric reducer,
 // for the window made for that shape alone and for its tests; nullptr for
 // any other plan.
-const eccentric::Pattern* EccentricPatternOf(const PlannedPattern& plan);
+const eccentric::Developed* EccentricPatternOf(const PlannedPattern& plan);
 
 }  // namespace plan

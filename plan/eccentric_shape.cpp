@@ -33,7 +33,7 @@ using steps::TakeFit;
 
 // The edges are cut as arcs within kEdgeTolerance of the exact curve; a
 // case where the fit cannot keep that is refused, not drawn less exactly.
-eccentric::Pattern Checked(eccentric::Pattern p, const calc::display::Format& f) {
+eccentric::Developed Checked(eccentric::Developed p, const calc::display::Format& f) {
   if (!(p.checks.chainDeviation <= eccentric::kEdgeTolerance))
     throw eccentric::EccentricError(
         Arg(Tr("exporter",
@@ -51,7 +51,7 @@ eccentric::Pattern Checked(eccentric::Pattern p, const calc::display::Format& f)
 // them in this order meets.
 void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& o, int courses,
                           const pattern::Allowances& allowances, PlannedPattern& plan,
-                          std::optional<eccentric::Pattern>& developedWhole,
+                          std::optional<eccentric::Developed>& developedWhole,
                           const calc::display::Format& f) {
   eccentric::Options course = o;
   course.offset = eccentric::CourseOffset(o.offset, courses);
@@ -60,7 +60,7 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
   whole.pieces = 1;
   whole.bendLines = 0;
   whole.stations = eccentric::kMinStations;  // its drawing shows none
-  std::vector<std::optional<eccentric::Pattern>> developed(static_cast<size_t>(courses));
+  std::vector<std::optional<eccentric::Developed>> developed(static_cast<size_t>(courses));
   std::vector<pattern::Drawing> drawings(static_cast<size_t>(courses));
   const auto wholeReducer = [&] { developedWhole = Checked(eccentric::Develop(v, o, allowances), f); };
   const auto pointTables = [&] { plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole)); };
@@ -84,7 +84,7 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
     });
   }
   for (int i = 0; i < courses; ++i) {
-    const eccentric::Pattern& p = *developed[static_cast<size_t>(i)];
+    const eccentric::Developed& p = *developed[static_cast<size_t>(i)];
     PlannedCourse entry =
         CourseEntry(v, i, courses, p.patternAngleDeg, p.cutWidth, p.cutHeight, o.pieces);
     entry.offset = course.offset;

@@ -19,7 +19,7 @@ std::vector<std::string> StationHeads() {
           Tr("exporter", "хорда м.")};
 }
 
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern,
+std::vector<StationRow> StationTable(const eccentric::Developed& pattern,
                                      const calc::display::Format& f) {
   std::vector<StationRow> rows;
   const size_t count = pattern.stations.size();

@@ -22,7 +22,7 @@ struct StationRow {
   std::string outerX, outerY, innerX, innerY;
   std::string chordOuter, chordInner;
 };
-std::vector<StationRow> StationTable(const eccentric::Pattern& pattern,
+std::vector<StationRow> StationTable(const eccentric::Developed& pattern,
                                      const calc::display::Format& format);
 // The heads of those columns.
 std::vector<std::string> StationHeads();

@@ -83,7 +83,7 @@ class ExportDialog : public QDialog {
 
   // The pattern the choices give now; nothing while a number is refused or
   // while the pattern of the latest choices is still being worked out.
-  const std::optional<plan::PlannedPattern>& Pattern() const { return plan_; }
+  const std::optional<plan::PlannedPattern>& CurrentPlan() const { return plan_; }
 
   // The pattern of the latest choices or a file is still being worked out
   // off the user-interface thread.

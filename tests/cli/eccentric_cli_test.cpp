@@ -46,7 +46,7 @@ class EccentricCli : public kvo_test::ProgramTest {
 };
 
 // The model's development of the same case, for comparison.
-eccentric::Pattern Model(const std::vector<std::string>& texts, double offset, eccentric::Seam seam,
+eccentric::Developed Model(const std::vector<std::string>& texts, double offset, eccentric::Seam seam,
                          int stations, int bendLines = 0) {
   const auto result = calc::Calculate({texts[0], texts[1], texts[2], texts[3]});
   const auto& development = std::get<calc::Development>(result);
@@ -126,7 +126,7 @@ TEST_F(EccentricCli, JsonKeepsTheConcentricKeysAndMatchesTheModel) {
   j.erase("pattern");
   EXPECT_EQ(j.dump(), plain.dump());  // every other key as it was
 
-  const eccentric::Pattern p = Model(texts, 60, eccentric::Seam::Long, 36, 4);
+  const eccentric::Developed p = Model(texts, 60, eccentric::Seam::Long, 36, 4);
   EXPECT_EQ(e.at("offset").get<double>(), 60.0);
   EXPECT_EQ(e.at("seam"), "long");
   EXPECT_EQ(e.at("pattern_angle_deg").get<double>(), p.patternAngleDeg);
@@ -226,7 +226,7 @@ TEST_F(EccentricCli, ScriptNamedWithTheOffsetDrawsTheStations) {
     ASSERT_EQ(line.back(), '\r');
     lines.push_back(line.substr(0, line.size() - 1));
   }
-  const eccentric::Pattern p = Model({"0.5", "200", "400", "300"}, 100, eccentric::Seam::Short, 12);
+  const eccentric::Developed p = Model({"0.5", "200", "400", "300"}, 100, eccentric::Seam::Short, 12);
   const auto point = [](eccentric::Point q) {
     return calc::FixedText(q.x, 10, 4) + "," + calc::FixedText(q.y, 10, 4);
   };

@@ -73,7 +73,7 @@ calc::Development DevelopmentOf(const std::vector<std::string>& t) {
   return std::get<calc::Development>(result);
 }
 
-pattern::Pattern ModelOf(const calc::Development& d, const pattern::Options& options) {
+pattern::SectorPieces ModelOf(const calc::Development& d, const pattern::Options& options) {
   return pattern::BuildPattern({d.values.Rk, d.values.Rkm, d.values.Fi}, options);
 }
 
@@ -102,7 +102,7 @@ TEST_F(PatternCli, DxfAndSvgOfTheStartingCaseMatchTheScript) {
   EXPECT_EQ(run.out.find("Раскрой:"), std::string::npos);
 
   const calc::Development d = DevelopmentOf(kStart);
-  const pattern::Pattern model = ModelOf(d, {});
+  const pattern::SectorPieces model = ModelOf(d, {});
   const std::string expect = reader_checks::ExpectJson(model, CaseLineOf(d, kStart),
                                                        script::ScriptText(d.values, "15359"));
   const auto [dxfStatus, dxfOut] =
@@ -128,7 +128,7 @@ TEST_F(PatternCli, ThreePiecesWithEightBendLinesEach) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Json j = Json::parse(run.out);
   const calc::Development d = DevelopmentOf(kStart);
-  const pattern::Pattern model = ModelOf(d, {3, 8, 10});
+  const pattern::SectorPieces model = ModelOf(d, {3, 8, 10});
   EXPECT_EQ(j["pattern"]["pieces"], 3);
   EXPECT_EQ(j["pattern"]["bend_lines"], 8);
   EXPECT_EQ(j["pattern"]["piece_angle_deg"].get<double>(), model.pieceAngleDeg);

@@ -35,7 +35,7 @@ struct Case {
   Seam seam = Seam::Short;
 };
 
-eccentric::Pattern Develop(const Case& c, int stations = 24, int bendLines = 0) {
+eccentric::Developed Develop(const Case& c, int stations = 24, int bendLines = 0) {
   const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
   eccentric::Options o;
   o.offset = c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset;
@@ -70,12 +70,12 @@ TEST_P(ZeroOffset, ReproducesTheConcentricDevelopment) {
   for (const Seam seam : {Seam::Short, Seam::Long}) {
     eccentric::Options o;
     o.seam = seam;
-    const eccentric::Pattern p = eccentric::Develop(g, o);
+    const eccentric::Developed p = eccentric::Develop(g, o);
     ASSERT_TRUE(p.checks.concentricDeviation.has_value());
     EXPECT_LT(*p.checks.concentricDeviation, 1e-12);
     EXPECT_NEAR(p.patternAngle, 2.0 * g.Fi, 1e-12 * g.Fi);
     // The blank and the seam ends are those of the concentric drawing.
-    const pattern::Pattern concentric = pattern::BuildPattern({g.Rk, g.Rkm, g.Fi}, {});
+    const pattern::SectorPieces concentric = pattern::BuildPattern({g.Rk, g.Rkm, g.Fi}, {});
     const pattern::Piece& piece = concentric.items.front();
     const double scale = g.Rk;
     EXPECT_NEAR(p.width, concentric.pieceWidth, 1e-11 * scale);
@@ -125,7 +125,7 @@ class Eccentric : public testing::TestWithParam<Case> {};
 TEST_P(Eccentric, EdgesCloseAndChainsFollowTheExactCurve) {
   const Case c = GetParam();
   const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
-  const eccentric::Pattern p = Develop(c);
+  const eccentric::Developed p = Develop(c);
   EXPECT_LT(std::fabs(p.checks.closureOuter), 0.01);
   EXPECT_LT(std::fabs(p.checks.closureInner), 0.01);
   EXPECT_LE(p.checks.chainDeviation, eccentric::kEdgeTolerance);
@@ -174,7 +174,7 @@ TEST_P(Eccentric, EdgesCloseAndChainsFollowTheExactCurve) {
 }
 
 TEST_P(Eccentric, SymmetricAboutTheGeneratorOppositeTheSeam) {
-  const eccentric::Pattern p = Develop(GetParam(), 36);
+  const eccentric::Developed p = Develop(GetParam(), 36);
   const size_t n = p.stations.size() - 1;
   const double scale = std::max(1.0, p.height);
   for (size_t i = 0; i <= n; ++i) {
@@ -194,7 +194,7 @@ TEST_P(Eccentric, StationsAgreeWithTheSolidAndLieInTheBlank) {
   const calc::Calculation g = Compute(c.s, c.dv, c.dn, c.h);
   const double e = c.offset < 0 ? eccentric::FlatOffset(c.dn, c.dv) : c.offset;
   const int n = 24;
-  const eccentric::Pattern p = Develop(c, n);
+  const eccentric::Developed p = Develop(c, n);
   ASSERT_EQ(p.stations.size(), static_cast<size_t>(n) + 1);
   const double r1 = g.DnNeitr / 2, r2 = g.DvNeitr / 2;
   const double phi0 = c.seam == Seam::Short ? 0.0 : M_PI;
@@ -244,7 +244,7 @@ TEST_P(Eccentric, StationsAgreeWithTheSolidAndLieInTheBlank) {
 
 TEST_P(Eccentric, BendLinesLieOnGeneratorsAtEqualPatternAngles) {
   const int k = 7;
-  const eccentric::Pattern p = Develop(GetParam(), 24, k);
+  const eccentric::Developed p = Develop(GetParam(), 24, k);
   ASSERT_EQ(p.bendLines.size(), static_cast<size_t>(k));
   const double step = p.patternAngle / (k + 1);
   double previousPhi = 0;
@@ -271,12 +271,12 @@ TEST(EccentricFolds, EqualOnAConcentricConeAndUnequalOffAxis) {
   const calc::Calculation g = Compute(0.5, 200, 400, 300);
   eccentric::Options o;
   o.bendLines = 11;
-  const eccentric::Pattern concentric = eccentric::Develop(g, o);
+  const eccentric::Developed concentric = eccentric::Develop(g, o);
   for (const eccentric::BendLine& b : concentric.bendLines)
     EXPECT_NEAR(b.foldDeg, concentric.bendLines.front().foldDeg, 1e-9);
   // Off axis the facets meet at different angles.
   o.offset = 100;
-  const eccentric::Pattern offset = eccentric::Develop(g, o);
+  const eccentric::Developed offset = eccentric::Develop(g, o);
   double least = 360, most = 0;
   for (const eccentric::BendLine& b : offset.bendLines) {
     least = std::min(least, b.foldDeg);
@@ -301,14 +301,14 @@ TEST_P(EccentricPieces, CutAtEqualAnglesIntoRigidCopiesSideBySide) {
   o.seam = c.seam;
   o.bendLines = 2;
   o.gap = 15;
-  const eccentric::Pattern whole = eccentric::Develop(g, o);
+  const eccentric::Developed whole = eccentric::Develop(g, o);
   ASSERT_EQ(whole.pieces.size(), 1u);
   EXPECT_EQ(whole.pieces[0].outer.size(), whole.outer.size());
   EXPECT_EQ(whole.pieces[0].blank.right, whole.width / 2);
   const eccentric::Cone cone(g, o.offset, o.seam);
   for (const int n : {2, 3, 5}) {
     o.pieces = n;
-    const eccentric::Pattern p = eccentric::Develop(g, o);
+    const eccentric::Developed p = eccentric::Develop(g, o);
     ASSERT_EQ(p.pieces.size(), static_cast<size_t>(n));
     EXPECT_LT(std::fabs(p.checks.closureOuter), 0.01);
     EXPECT_LT(std::fabs(p.checks.closureInner), 0.01);
@@ -468,13 +468,13 @@ TEST(EccentricSheet, NoBlankIsSmallerThanTheBoundOfTheQuickRefusal) {
 
 TEST(EccentricSheet, AreaWithoutOffsetIsTheAnnularSector) {
   const calc::Calculation g = Compute(0.5, 200, 400, 300);
-  const eccentric::Pattern p = eccentric::Develop(g, {});
+  const eccentric::Developed p = eccentric::Develop(g, {});
   EXPECT_NEAR(p.area, (g.Rk * g.Rk - g.Rkm * g.Rkm) * g.Fi, 1e-9 * p.area);
   // Off axis the area grows with the slanted generators, as a solid's
   // surface: here checked against the sum of the facets of a fine polyhedron.
   eccentric::Options o;
   o.offset = 100;
-  const eccentric::Pattern q = eccentric::Develop(g, o);
+  const eccentric::Developed q = eccentric::Develop(g, o);
   const eccentric::Cone cone(g, 100, Seam::Short);
   const eccentric::Cone::Space apex = cone.Apex();
   const int m = 20000;
@@ -547,7 +547,7 @@ TEST(EccentricLimits, FlattestAndLargestAreDevelopedAndBeyondRefused) {
     SCOPED_TRACE(e.name);
     eccentric::Options o;
     o.offset = eccentric::FlatOffset(e.dn, e.dv);
-    const eccentric::Pattern p = eccentric::Develop(Compute(e.s, e.dv, e.dn, e.inside), o);
+    const eccentric::Developed p = eccentric::Develop(Compute(e.s, e.dv, e.dn, e.inside), o);
     EXPECT_LE(p.checks.chainDeviation, eccentric::kEdgeTolerance);
     EXPECT_LE(std::max(p.width, p.height), pattern::kMaxDrawingSize);
     try {
@@ -607,7 +607,7 @@ TEST(EccentricCrossCheck, StationsAgreeWithAnIndependentModel) {
     o.offset = d.e;
     o.seam = d.seam;
     o.stations = d.stations;
-    const eccentric::Pattern p = eccentric::Develop(g, o);
+    const eccentric::Developed p = eccentric::Develop(g, o);
     nlohmann::json stations = nlohmann::json::array();
     for (const eccentric::Station& s : p.stations)
       stations.push_back({{"outer", {s.outer.x, s.outer.y}},
@@ -661,7 +661,7 @@ TEST(EccentricCrossCheck, FoldAnglesAgreeWithAnIndependentModel) {
     o.seam = f.c.seam;
     o.pieces = f.pieces;
     o.bendLines = f.bendLines;
-    const eccentric::Pattern p = eccentric::Develop(g, o);
+    const eccentric::Developed p = eccentric::Develop(g, o);
     nlohmann::json folds = nlohmann::json::array();
     for (const eccentric::BendLine& b : p.bendLines) folds.push_back(b.foldDeg);
     cases.push_back({{"DnNeitr", g.DnNeitr},

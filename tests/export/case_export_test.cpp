@@ -220,7 +220,7 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
 
   // The summary tells the pattern that was written.
   const std::vector<std::string> summary = plan::PatternSummary(plan);
-  const eccentric::Pattern& p = *plan::EccentricPatternOf(razv.plan);
+  const eccentric::Developed& p = *plan::EccentricPatternOf(razv.plan);
   const auto has = [&summary](const std::string& part) {
     for (const std::string& line : summary)
       if (line.find(part) != std::string::npos) return true;

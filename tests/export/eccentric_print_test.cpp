@@ -26,7 +26,7 @@ using exporter::Paper;
 
 struct Built {
   calc::Development development;
-  eccentric::Pattern pattern;
+  eccentric::Developed pattern;
 };
 
 Built Build(const calc::FieldTexts& texts, double offset, eccentric::Seam seam, int pieces = 1,
@@ -43,7 +43,7 @@ Built Build(const calc::FieldTexts& texts, double offset, eccentric::Seam seam, 
 }
 
 // The cut lines of every piece, as the template tiles them.
-exporter::Outline OutlineOf(const eccentric::Pattern& p) {
+exporter::Outline OutlineOf(const eccentric::Developed& p) {
   exporter::Outline outline;
   for (const pattern::DrawnPiece& piece : eccentric::DrawingOf(p).pieces)
     outline.insert(outline.end(), piece.outline.begin(), piece.outline.end());
@@ -53,7 +53,7 @@ exporter::Outline OutlineOf(const eccentric::Pattern& p) {
 // Points of the exact edges (every 0.05 mm or closer) and of the two seam
 // lines of a whole pattern, in its frame.
 std::vector<pattern::Point> ExactSamples(const Built& b) {
-  const eccentric::Pattern& p = b.pattern;
+  const eccentric::Developed& p = b.pattern;
   const eccentric::Cone cone(b.development.values, p.offset, p.seam);
   std::vector<pattern::Point> points;
   for (const bool outer : {true, false}) {
@@ -249,7 +249,7 @@ TEST(EccentricTilesTest, EachPieceIsASubPathOfItsOwn) {
   const pattern::Drawing drawing = eccentric::DrawingOf(b.pattern);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 10, 10);
   cairo_t* cr = cairo_create(surface);
-  const exporter::Placement place{0, 0, 0, 0, 1};
+  const exporter::PageMapping place{0, 0, 0, 0, 1};
   for (const pattern::DrawnPiece& piece : drawing.pieces)
     exporter::OutlinePath(cr, place, piece.outline);
   cairo_path_t* path = cairo_copy_path_flat(cr);
@@ -295,7 +295,7 @@ TEST(EccentricTilesTest, EachTileDrawsItsPartAsTheWholeDrawingDoes) {
     const int height = static_cast<int>(std::ceil((w.top - w.bottom) * kPixelsPerMm));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     cairo_t* cr = cairo_create(surface);
-    const exporter::Placement place{0, 0, w.left, w.top, kPixelsPerMm};
+    const exporter::PageMapping place{0, 0, w.left, w.top, kPixelsPerMm};
     for (const pattern::DrawnPiece& piece : drawing.pieces)
       exporter::OutlinePath(cr, place, piece.outline, window);
     cairo_set_line_width(cr, 0.9);

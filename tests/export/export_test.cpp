@@ -40,7 +40,7 @@ calc::Calculation Compute(const Case& c) {
   return calc::ComputeGeometry(in);
 }
 
-pattern::Pattern PatternOf(const Case& c) {
+pattern::SectorPieces PatternOf(const Case& c) {
   const calc::Calculation g = Compute(c);
   return pattern::BuildPattern({g.Rk, g.Rkm, g.Fi}, c.options);
 }
@@ -89,7 +89,7 @@ class ReadersTest : public ::testing::TestWithParam<Case> {};
 TEST_P(ReadersTest, DxfAndSvgReadBackAsTheModel) {
   const Case& c = GetParam();
   TempFolder folder;
-  const pattern::Pattern p = PatternOf(c);
+  const pattern::SectorPieces p = PatternOf(c);
   const std::filesystem::path dxf = folder.Path() / (std::string(c.name) + ".dxf");
   const std::filesystem::path svg = folder.Path() / (std::string(c.name) + ".svg");
   WriteDxfFile(dxf, DrawingOf(c), TextsOf(c));

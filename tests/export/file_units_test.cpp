@@ -317,7 +317,7 @@ TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
   ASSERT_EQ(concentric.status, plan::PlannedPattern::Status::Built) << concentric.message;
   ASSERT_EQ(eccentric.status, plan::PlannedPattern::Status::Built) << eccentric.message;
   ASSERT_TRUE(plan::EccentricPatternOf(eccentric));
-  const eccentric::Pattern& e = *plan::EccentricPatternOf(eccentric);
+  const eccentric::Developed& e = *plan::EccentricPatternOf(eccentric);
   const calc::Calculation& v = development.values;
   const pattern::BendLine& bend = concentric.drawing.pieces.front().bendLines.at(0);
   const std::string firstPoint = exporter::MarkingTable(v).front().x;  // the script's mm text

@@ -54,7 +54,7 @@ PrintCase Case(const std::string& s, const std::string& dv, const std::string& d
 }
 
 // The concentric model of the same pieces, for sampling its arcs.
-pattern::Pattern PatternOf(const PrintCase& c) {
+pattern::SectorPieces PatternOf(const PrintCase& c) {
   const calc::Calculation& v = c.development.values;
   pattern::Options options;
   options.pieces = static_cast<int>(c.plan.drawing.pieces.size());
@@ -181,7 +181,7 @@ TEST(OutlineCrossesTest, AgreesWithTheSampledOutline) {
   for (const PrintCase& c :
        {Case("0.5", "200", "400", "300"), Case("0.5", "200", "400", "50"),
         Case("0.5", "1000", "2000", "100", 3)}) {
-    const pattern::Pattern p = PatternOf(c);
+    const pattern::SectorPieces p = PatternOf(c);
     const pattern::Piece& piece = p.items.front();
     const std::vector<pattern::Point> samples = OutlineSamples(piece, 0.05);
     std::uniform_real_distribution<double> x(piece.blank.left - 50, piece.blank.right + 50);
@@ -209,7 +209,7 @@ TEST(OutlineCrossesTest, AgreesWithTheSampledOutline) {
 // numbered from page 2, row by row, left to right.
 TEST(PlanTilesTest, PrintsTheCrossedTilesInReadingOrder) {
   const PrintCase c = Case("0.5", "1000", "2000", "100");
-  const pattern::Pattern p = PatternOf(c);
+  const pattern::SectorPieces p = PatternOf(c);
   const exporter::TilePlan plan =
       exporter::PlanTiles(FirstPiece(c).outline, FirstPiece(c).blank, Paper::A4);
   const std::vector<pattern::Point> samples = OutlineSamples(p.items.front(), 0.05);
@@ -250,7 +250,7 @@ TEST(PlanTilesTest, TakesTheOrientationWithFewerPages) {
   };
   for (const OrientationCase& oc : cases) {
     const PrintCase c = Case(oc.s, oc.dv, oc.dn, oc.h);
-    const pattern::Pattern p = PatternOf(c);
+    const pattern::SectorPieces p = PatternOf(c);
     const exporter::TilePlan plan =
         exporter::PlanTiles(FirstPiece(c).outline, FirstPiece(c).blank, oc.paper);
     SCOPED_TRACE(std::string(oc.dv) + " " + oc.dn + " " + oc.h + " " +

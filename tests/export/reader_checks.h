@@ -32,7 +32,7 @@ inline nlohmann::json ArcJson(const pattern::Arc& a) {
 
 // The model's values for the readers; with the script's text (58 lines, CR
 // LF) also its texts of the arcs' ends, lines 4, 20, 25 and 41.
-inline std::string ExpectJson(const pattern::Pattern& p, const std::string& caseLine,
+inline std::string ExpectJson(const pattern::SectorPieces& p, const std::string& caseLine,
                               const std::string& scriptText = "") {
   nlohmann::json pieces = nlohmann::json::array();
   for (const pattern::Piece& piece : p.items) {

@@ -20,7 +20,7 @@ namespace {
 using pattern::BuildPattern;
 using pattern::Development;
 using pattern::Options;
-using pattern::Pattern;
+using pattern::SectorPieces;
 using pattern::Piece;
 using pattern::Point;
 using Ld = long double;
@@ -79,7 +79,7 @@ Point OnArc(const pattern::Arc& arc, Ld angle) {
 TEST(PatternProperties, PieceAnglesAddUpToTheSectorAngle) {
   for (const Development& d : RandomDevelopments(200, 1)) {
     for (int n : {1, 2, 3, 7, 64}) {
-      const Pattern p = BuildPattern(d, {n, 0, 10.0});
+      const SectorPieces p = BuildPattern(d, {n, 0, 10.0});
       Ld sum = 0;
       for (const Piece& piece : p.items) sum += Ld(piece.outer.endAngle) - piece.outer.startAngle;
       EXPECT_NEAR(double(sum), 2.0 * d.Fi, 1e-13 * n) << "Fi " << d.Fi << " N " << n;
@@ -93,7 +93,7 @@ TEST(PatternProperties, EachPieceFillsItsBlankAndTheBlanksDoNotOverlap) {
   for (const Development& d : RandomDevelopments(200, 2)) {
     for (int n : {1, 2, 5, 64}) {
       for (double gap : {0.0, 10.0, 37.5}) {
-        const Pattern p = BuildPattern(d, {n, 0, gap});
+        const SectorPieces p = BuildPattern(d, {n, 0, gap});
         ASSERT_EQ(p.items.size(), size_t(n));
         const Ld tol = Tolerance(d);
         for (const Piece& piece : p.items) {
@@ -131,7 +131,7 @@ TEST(PatternProperties, EachPieceFillsItsBlankAndTheBlanksDoNotOverlap) {
 TEST(PatternProperties, ArcsAndEdgesFormOneClosedContour) {
   for (const Development& d : RandomDevelopments(200, 3)) {
     for (int n : {1, 4}) {
-      const Pattern p = BuildPattern(d, {n, 0, 10.0});
+      const SectorPieces p = BuildPattern(d, {n, 0, 10.0});
       for (const Piece& piece : p.items) {
         for (const pattern::Arc* arc : {&piece.outer, &piece.inner}) {
           EXPECT_LT(arc->startAngle, arc->endAngle);
@@ -156,7 +156,7 @@ TEST(PatternProperties, ArcsAndEdgesFormOneClosedContour) {
 
 TEST(PatternProperties, PiecesAreTheFirstPieceShiftedRight) {
   for (const Development& d : RandomDevelopments(50, 4)) {
-    const Pattern p = BuildPattern(d, {6, 3, 12.5});
+    const SectorPieces p = BuildPattern(d, {6, 3, 12.5});
     const Piece& first = p.items.front();
     for (const Piece& piece : p.items) {
       const Ld shift = piece.index * (Ld(p.pieceWidth) + 12.5L);
@@ -174,7 +174,7 @@ TEST(PatternProperties, PiecesAreTheFirstPieceShiftedRight) {
 TEST(PatternProperties, BendLinesLieStrictlyInsideTheirPieceAtEqualSteps) {
   for (const Development& d : RandomDevelopments(100, 5)) {
     for (int bends : {1, 8, 360}) {
-      const Pattern p = BuildPattern(d, {3, bends, 10.0});
+      const SectorPieces p = BuildPattern(d, {3, bends, 10.0});
       const Ld tol = Tolerance(d);
       for (const Piece& piece : p.items) {
         ASSERT_EQ(piece.bendLines.size(), size_t(bends));
@@ -200,7 +200,7 @@ TEST(PatternProperties, BendLinesLieStrictlyInsideTheirPieceAtEqualSteps) {
 
 TEST(PatternProperties, LabelStandsOnTheAxisBetweenTheArcs) {
   for (const Development& d : RandomDevelopments(100, 6)) {
-    const Pattern p = BuildPattern(d, {64, 0, 10.0});
+    const SectorPieces p = BuildPattern(d, {64, 0, 10.0});
     for (const Piece& piece : p.items) {
       EXPECT_EQ(piece.labelPosition.x, piece.axis.from.x);
       const Ld r = Distance(piece.labelPosition, piece.outer.centre);
@@ -236,7 +236,7 @@ void ExpectScriptCoordinates(const Development& d) {
   c.Rk = d.Rk, c.Rkm = d.Rkm, c.Fi = d.Fi;
   const ScriptPoints script(script::ScriptText(c, "0"));
   ASSERT_EQ(script.lines.size(), 58u);
-  const Pattern p = BuildPattern(d, {});
+  const SectorPieces p = BuildPattern(d, {});
   const Piece& piece = p.items.at(0);
   SCOPED_TRACE("Rk " + std::to_string(d.Rk) + " Rkm " + std::to_string(d.Rkm) + " Fi " +
                std::to_string(d.Fi));
@@ -290,11 +290,11 @@ TEST(PatternScriptFrame, LayoutIsDecidedWithPiAtExtendedPrecision) {
   EXPECT_EQ(BuildPattern({1000, 500, M_PI}, {2, 0, 10}).layout, 1);
   EXPECT_EQ(BuildPattern({1000, 500, M_PI}, {1, 0, 10}).layout, 2);
   // Layout 1 puts the inner arc's ends on the X axis, layout 2 the outer's.
-  const Pattern one = BuildPattern({1000, 500, halfPi}, {});
+  const SectorPieces one = BuildPattern({1000, 500, halfPi}, {});
   EXPECT_EQ(one.items[0].inner.startPoint.y, 0.0);
   EXPECT_NEAR(one.pieceWidth, 2000.0, 1e-9);
   EXPECT_NEAR(one.pieceHeight, 1000.0, 1e-9);
-  const Pattern two = BuildPattern({1000, 500, std::nextafter(halfPi, 4.0)}, {});
+  const SectorPieces two = BuildPattern({1000, 500, std::nextafter(halfPi, 4.0)}, {});
   EXPECT_NEAR(two.items[0].outer.startPoint.y, 0.0, 1e-12);
   EXPECT_EQ(two.pieceWidth, 2000.0);
   EXPECT_NEAR(two.pieceHeight, 1000.0, 1e-9);

@@ -159,8 +159,8 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   t.Settle();
 
   // The summary is the eccentric pattern's.
-  QVERIFY(d.Pattern() && plan::EccentricPatternOf(*d.Pattern()));
-  const eccentric::Pattern& p = *plan::EccentricPatternOf(*d.Pattern());
+  QVERIFY(d.CurrentPlan() && plan::EccentricPatternOf(*d.CurrentPlan()));
+  const eccentric::Developed& p = *plan::EccentricPatternOf(*d.CurrentPlan());
   const QString summary = d.LabelResult->text();
   const QString offsetShown =
       QString::fromStdString(calc::FixedText(p.offset, 9, 2)) + Q(" мм");
@@ -192,8 +192,8 @@ void EccentricExportDialogTest::OffsetBeyondTheLimitWritesNothing() {
   eccentric.offsetText = "4000.5";
   Dialog t({"0.5", "200", "400", "300"}, eccentric);
   ExportDialog& d = *t.d;
-  QVERIFY(d.Pattern());
-  QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::Failed);
+  QVERIFY(d.CurrentPlan());
+  QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::Failed);
   QCOMPARE(d.LabelResult->text(), Q("Смещение осей должно быть от 0 до 10·Dn = 4000.00 мм."));
   QVERIFY(!d.ButtonOk->isEnabled());
   t.Enter();

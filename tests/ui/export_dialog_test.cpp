@@ -120,8 +120,8 @@ void ExportDialogTest::Defaults() {
   QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
   QVERIFY(d.LabelWritten->text().isEmpty());
   // One whole development.
-  QVERIFY(d.Pattern() && d.Pattern()->status == plan::PlannedPattern::Status::Built);
-  QCOMPARE(d.Pattern()->drawing.pieces.size(), size_t{1});
+  QVERIFY(d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built);
+  QCOMPARE(d.CurrentPlan()->drawing.pieces.size(), size_t{1});
   QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1, угол части: ")));
   QVERIFY(d.WrittenFile().isEmpty());
   QVERIFY(t.messages.shown.empty());
@@ -250,18 +250,18 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   }
   t.Settle();
 
-  QVERIFY(d.Pattern());
+  QVERIFY(d.CurrentPlan());
   if (!fits) {
     // The reason, with its numbers, in place of the result; nothing to write.
-    QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::NoFit);
+    QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::NoFit);
     QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(plan::Words(*fit->refused, calc::display::Format()))));
     QVERIFY(d.LabelResult->text().contains(Q("мм")));
     QVERIFY(!d.ButtonOk->isEnabled());
     return;
   }
   // The dialog's pattern is the model's, and its words say so.
-  const pattern::Pattern expected = pattern::BuildPattern(development, options);
-  const pattern::Drawing& shown = d.Pattern()->drawing;
+  const pattern::SectorPieces expected = pattern::BuildPattern(development, options);
+  const pattern::Drawing& shown = d.CurrentPlan()->drawing;
   QCOMPARE(static_cast<int>(shown.pieces.size()), expected.pieces);
   QCOMPARE(shown.bendLinesPerPiece, expected.bendLines);
   QCOMPARE(shown.LargestBlankWidth(), expected.pieceWidth);
@@ -359,7 +359,7 @@ void ExportDialogTest::RefusedNumbers() {
   QVERIFY(label->minimumWidth() >= label->fontMetrics().horizontalAdvance(reason));
   d.layout()->activate();
   QCOMPARE(d.size(), size);
-  QVERIFY(!d.Pattern());
+  QVERIFY(!d.CurrentPlan());
   QVERIFY(!d.ButtonOk->isEnabled());
   // Enter writes nothing while a number is refused.
   t.Enter();
@@ -389,7 +389,7 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
   QVERIFY(d.LabelAllowancesReason->text().isEmpty());
   t.Settle();
   QVERIFY(d.ButtonOk->isEnabled());
-  QVERIFY(d.Pattern() && d.Pattern()->allowances.lap == 3);
+  QVERIFY(d.CurrentPlan() && d.CurrentPlan()->allowances.lap == 3);
   QVERIFY(d.LabelResult->text().contains(Q("Припуски: нахлест 3.00 мм")));
   // A lap that the small edge continued cannot reach: the plan's reason.
   d.EditLap->setText("100");
@@ -818,8 +818,8 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
     longest = std::max(longest, int(d.LabelResult->text().count(QLatin1Char('\n'))) + 1);
     // The result box holds every summary without a scroll bar, but for the
     // list of sheets of a fit, which scrolls within the same box.
-    if (d.Pattern() && d.Pattern()->status == plan::PlannedPattern::Status::Built &&
-        !d.Pattern()->fit)
+    if (d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built &&
+        !d.CurrentPlan()->fit)
       QVERIFY2(!d.ResultArea->verticalScrollBar()->isVisible() &&
                    d.LabelResult->heightForWidth(d.ResultArea->viewport()->width()) <=
                        d.ResultArea->viewport()->height(),
@@ -842,7 +842,7 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
   d.EditSheetWidth->setText("10");
   d.EditSheetHeight->setText("10");
   check("no split fits");
-  QCOMPARE(d.Pattern()->status, plan::PlannedPattern::Status::NoFit);
+  QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::NoFit);
   d.EditSheetHeight->setText("0");
   check("a refused number");
 }
@@ -901,7 +901,7 @@ void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
   letGo();
   QTRY_COMPARE(asked(), (QList<int>{1, 2, 4}));
   QTest::qWait(50);
-  QVERIFY(!d.Pattern());
+  QVERIFY(!d.CurrentPlan());
   QVERIFY(d.WrittenFile().isEmpty());
   QVERIFY(!d.LabelResult->text().contains(Q("Частей: 2")));
   letGo();

@@ -482,8 +482,8 @@ class LanguageTest : public QObject {
     ui::ExportDialog d({texts, development}, choices, calc::Units::In, messages);
     d.EditWeldGap->setText(QStringLiteral("0.0625"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
-    QVERIFY(d.Pattern());
-    QCOMPARE(d.Pattern()->allowances.weldGap, 1.5875);
+    QVERIFY(d.CurrentPlan());
+    QCOMPARE(d.CurrentPlan()->allowances.weldGap, 1.5875);
     // The first sheet, kept in mm, offered as the 4 x 8 ft sheet.
     QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("48"));
     QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("96"));
@@ -493,7 +493,7 @@ class LanguageTest : public QObject {
     QVERIFY2(d.LabelSheetReason->text().contains(
                  Q(calc::display::Format(calc::Units::In).ShortLength(plan::kMaxLength))),
              qPrintable(d.LabelSheetReason->text()));
-    QVERIFY(!d.Pattern());
+    QVERIFY(!d.CurrentPlan());
     d.EditSheetWidth->setText(QStringLiteral("48"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.LabelSheetReason->text().isEmpty());
@@ -515,8 +515,8 @@ class LanguageTest : public QObject {
     QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
     QCOMPARE(d.EditWeldGap->text(), QStringLiteral("1.5875"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
-    QVERIFY(d.Pattern());
-    QCOMPARE(d.Pattern()->allowances.weldGap, 1.5875);
+    QVERIFY(d.CurrentPlan());
+    QCOMPARE(d.CurrentPlan()->allowances.weldGap, 1.5875);
   }
 };
 
