@@ -50,10 +50,8 @@ plan::PatternRequest RequestOf(const PlanAsked& asked, const calc::FieldTexts& t
   request.units = texts.units;
   if (asked.print.templateFile)
     request.leastDrawingCheck = exporter::LeastTileCheck(asked.print.paper);
-  const EccentricOptions& e = asked.eccentric;
-  if (e.wanted)
-    request.eccentric =
-        plan::EccentricRequest{e.flat, e.offset, e.offsetText, e.seam, e.stations, texts.dn};
+  request.eccentric = asked.eccentric.request;
+  if (request.eccentric) request.eccentric->dnText = texts.dn;
   return request;
 }
 
@@ -68,7 +66,7 @@ PlanResult RunPlan(const calc::Development& development, const calc::FieldTexts&
   PlanResult r;
   r.report = asked.pattern.report;
   r.printOnly = !shape.AlwaysPlanned() && !asked.pattern.Wanted();
-  r.bendLinesAsked = asked.pattern.options.bendLines > 0;
+  r.bendLinesAsked = asked.pattern.request.options.bendLines > 0;
   r.plan = plan::PlanPattern(development, request);
   r.reported = (r.report || shape.AlwaysPlanned()) && !r.plan.inputOutOfRange;
   if (!r.Built()) {

@@ -18,14 +18,7 @@ EccentricOptions ReadEccentricOptions(const EccentricArguments& a, const Pattern
   const plan::OptionReading reading = plan::ReadOptions(texts, units);
   ThrowFirstRefusal(reading);
   EccentricOptions o;
-  if (!reading.request.eccentric) return o;
-  const plan::EccentricRequest& e = *reading.request.eccentric;
-  o.wanted = true;
-  o.flat = e.flat;
-  o.offset = e.offset;
-  o.offsetText = e.offsetText;
-  o.seam = e.seam;
-  o.stations = e.stations;
+  o.request = reading.request.eccentric;
   return o;
 }
 

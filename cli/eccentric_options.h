@@ -27,12 +27,12 @@ struct EccentricArguments {
 };
 
 struct EccentricOptions {
-  bool wanted = false;     // --offset or --flat given
-  bool flat = false;       // the offset is (Dn - Dv) / 2 of the case
-  double offset = 0;       // mm, when not flat
-  std::string offsetText;  // as typed, for the script's name
-  eccentric::Seam seam = eccentric::Seam::Short;
-  int stations = eccentric::kDefaultStations;
+  // The eccentric reducer as the one reader of the options made it: the
+  // offset (or flat), the seam and the stations; none without --offset or
+  // --flat. The case's DN is the request's to add (cli::RequestOf).
+  std::optional<plan::EccentricRequest> request;
+
+  bool Wanted() const { return request.has_value(); }
 };
 
 // Reads the option texts. Throws UsageError naming the option and its range:

@@ -357,7 +357,7 @@ std::optional<int> ReadOptions(const cli::CommandLine& line, calc::Units units,
     options.pattern = cli::ReadPatternOptions(line.pattern, line.batch, units);
     options.print = cli::ReadPrintOptions(line.print, line.batch);
     options.eccentric = cli::ReadEccentricOptions(line.eccentric, line.pattern, units);
-    if (line.batch && options.eccentric.wanted)
+    if (line.batch && options.eccentric.Wanted())
       throw cli::UsageError("--offset and --flat develop one case; not with --batch");
     std::optional<calc::FieldTexts> fields;
     if (!line.batch)

@@ -134,28 +134,13 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::U
   // follow the values (the request's `listed`).
   o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin ||
              a.weldGap || a.lap || a.allowanceLarge || a.allowanceSmall || a.marks;
-  const plan::PatternRequest& q = reading.request;
-  o.options = q.options;
-  o.sheet = q.sheet;
-  o.courses = q.courses;
-  o.sheetMargin = q.sheetMargin;
-  o.allowances = q.allowances;
-  o.listed = q.listed;
-  o.units = q.units;
+  o.request = reading.request;
   ReadDxfFormat(a, o.dxfFormat);
   return o;
 }
 
 plan::PatternRequest PatternRequestOf(const PatternOptions& options) {
-  plan::PatternRequest request;
-  request.options = options.options;
-  request.allowances = options.allowances;
-  request.sheet = options.sheet;
-  request.sheetMargin = options.sheetMargin;
-  request.courses = options.courses;
-  request.units = options.units;
-  request.listed = options.listed;
-  return request;
+  return options.request;
 }
 
 void WriteCuttingFiles(const PatternOptions& options, const calc::Development& development,

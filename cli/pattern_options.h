@@ -50,15 +50,12 @@ struct PatternArguments {
 };
 
 struct PatternOptions {
-  bool report = false;                  // a pattern option given, at its default too
-  bool listed = false;                  // a value differs from its default (plan::Listed)
-  calc::Units units = calc::Units::Mm;  // the lengths were typed in
-  pattern::Options options;             // pieces (unless fitted), bend lines, gap
-  std::optional<pattern::Sheet> sheet;  // --fit-sheet
-  std::optional<int> courses;           // --courses
-  double sheetMargin = pattern::kDefaultSheetMargin;  // --sheet-margin
-  pattern::Allowances allowances;       // --weld-gap, --allowance-large, --allowance-small
-  exporter::DxfFormat dxfFormat;        // --dxf-version, --outline
+  bool report = false;  // a pattern option given, at its default too
+  // What the options ask of the pattern, as the one reader of them made
+  // it: pieces, bend lines, gap, sheet, courses, additions, their units and
+  // whether the files list them (a value differs from its default).
+  plan::PatternRequest request;
+  exporter::DxfFormat dxfFormat;  // --dxf-version, --outline
   std::optional<std::filesystem::path> dxf;
   std::optional<std::filesystem::path> svg;
 

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cli::EccentricOptions read;
   try {
     read = cli::ReadEccentricOptions(arguments, {});
-    Check(read.wanted && read.stations >= eccentric::kMinStations &&
-          read.stations <= eccentric::kMaxStations && read.offset >= 0);
+    Check(read.Wanted() && read.request->stations >= eccentric::kMinStations &&
+          read.request->stations <= eccentric::kMaxStations && read.request->offset >= 0);
   } catch (const cli::UsageError& e) {
     Check(std::strlen(e.what()) > 0);
   }
@@ -107,10 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   eccentric::Options o;
-  o.offset =
-      read.wanted && read.offset <= 10 * c.Dn ? read.offset : 10 * c.Dn * Fraction(in.raw[4]);
-  o.seam = read.seam;
-  o.stations = std::min(read.stations, 72);  // more stations only repeat the same code, slowly
+  const plan::EccentricRequest asked = read.request.value_or(plan::EccentricRequest{});
+  o.offset = read.Wanted() && asked.offset <= 10 * c.Dn ? asked.offset
+                                                         : 10 * c.Dn * Fraction(in.raw[4]);
+  o.seam = asked.seam;
+  o.stations = std::min(asked.stations, 72);  // more stations only repeat the same code, slowly
   o.bendLines = static_cast<int>(size % 9);
   Exercise(c, o, in.lines[3]);
   // The raw values, NaN and infinities included, test the refusals.

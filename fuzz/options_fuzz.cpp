@@ -20,6 +20,7 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "cli/case_plan.h"
 #include "cli/command_line.h"
 #include "cli/eccentric_options.h"
 #include "cli/pattern_options.h"
@@ -195,10 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRefusal(e, line);
     return 0;
   }
-  plan::PatternRequest request = cli::PatternRequestOf(po);
-  if (eo.wanted)
-    request.eccentric = plan::EccentricRequest{eo.flat, eo.offset,   eo.offsetText,
-                                                   eo.seam, eo.stations, texts.dn};
+  const plan::PatternRequest request = cli::RequestOf({po, eo, printOptions}, texts);
 
   // Never throws; whatever is not built says why.
   const plan::PlannedPattern plan = plan::PlanPattern(*development, request);
