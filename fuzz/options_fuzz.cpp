@@ -196,12 +196,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRefusal(e, line);
     return 0;
   }
-  const plan::PatternRequest request = cli::RequestOf({po, eo, printOptions}, texts);
+  const plan::PatternRequest request =
+      cli::RequestOf({po, eo, printOptions, false, {}, {}}, texts);
 
   // Never throws; whatever is not built says why.
   const plan::PlannedPattern plan = plan::PlanPattern(*development, request);
-  Check(plan.allowances.weldGap == po.allowances.weldGap);
-  Check(plan.allowances.lap == po.allowances.lap);
+  Check(plan.allowances.weldGap == po.request.allowances.weldGap);
+  Check(plan.allowances.lap == po.request.allowances.lap);
   if (plan.status != plan::PlannedPattern::Status::Built) {
     Check(!plan.message.empty());
     Check(plan.drawing.pieces.empty() && !plan::EccentricPatternOf(plan));
