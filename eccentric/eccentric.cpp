@@ -407,12 +407,6 @@ pattern::Drawing DrawingOf(const Developed& p) {
   return d;
 }
 
-std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
-                                   int pieces, const pattern::Allowances& allowances) {
-  CheckPieces(pieces);
-  return BlanksOf(CutCone(Cone(calculation, offset, seam), allowances), pieces);
-}
-
 calc::Calculation CourseCalculation(const calc::Calculation& c, int course, int courses) {
   if (courses < 1 || course < 0 || course >= courses)
     throw EccentricError(pattern::Refused{pattern::Reason::EccentricCourseOutOfRange});

@@ -220,8 +220,6 @@ struct BlankSize {
   double width = 0;
   double height = 0;
 };
-std::vector<BlankSize> PieceBlanks(const calc::Calculation& calculation, double offset, Seam seam,
-                                   int pieces, const pattern::Allowances& allowances = {});
 
 // Course `course` (from 0, counted from the large end) of `courses` equal
 // courses: planes parallel to the ends cut the one neutral cone, so the

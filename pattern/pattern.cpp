@@ -19,7 +19,6 @@ using calc::kPiHalf;
 
 // Per axis, a grid never counts more blanks than this; only absurd sizes
 // (a blank of a micrometre on a sheet of metres) reach it.
-constexpr Extended kMaxGridCount = 1.0e9L;
 
 
 void CheckOptions(const Options& o) {
@@ -175,25 +174,6 @@ SectorPieces BuildPattern(const Development& development, const Options& options
   }
   p.extent = {p.items.front().blank.left, 0.0, p.items.back().blank.right, s.height};
   return p;
-}
-
-Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double gap) {
-  const auto count = [gap](double length, double blank) -> long long {
-    if (!(blank <= length)) return 0;
-    const Extended g = gap;
-    const Extended n =
-        std::floor((static_cast<Extended>(length) + g) / (static_cast<Extended>(blank) + g));
-    return static_cast<long long>(std::min(n, kMaxGridCount));
-  };
-  Grid asDrawn{Orientation::AsDrawn, 0, 0, 0};
-  asDrawn.columns = count(sheet.width, blankWidth);
-  asDrawn.rows = count(sheet.height, blankHeight);
-  asDrawn.perSheet = asDrawn.columns * asDrawn.rows;
-  Grid turned{Orientation::Turned, 0, 0, 0};
-  turned.columns = count(sheet.width, blankHeight);
-  turned.rows = count(sheet.height, blankWidth);
-  turned.perSheet = turned.columns * turned.rows;
-  return turned.perSheet > asDrawn.perSheet ? turned : asDrawn;
 }
 
 Development CourseOf(const Development& d, int course, int courses) {

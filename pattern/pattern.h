@@ -201,21 +201,5 @@ struct Sheet {
   double height = 0;
 };
 
-// How blanks lie on the sheet: AsDrawn keeps the blank's width along the
-// sheet's width; Turned rotates the blank by 90 degrees.
-enum class Orientation { AsDrawn, Turned };
-
-// Blanks of one size in a grid on one sheet, with `gap` between
-// neighbouring blanks (none at the sheet's edges).
-struct Grid {
-  Orientation orientation = Orientation::AsDrawn;
-  long long columns = 0;   // along the sheet's width
-  long long rows = 0;      // along the sheet's height
-  long long perSheet = 0;  // columns * rows
-};
-
-// The better of the two orientations (more blanks a sheet; AsDrawn on a
-// tie). perSheet is 0 when the blank fits in neither.
-Grid BestGrid(double blankWidth, double blankHeight, const Sheet& sheet, double gap);
 
 }  // namespace pattern

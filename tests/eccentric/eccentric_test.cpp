@@ -1,4 +1,5 @@
 #include "eccentric/eccentric.h"
+#include "eccentric/eccentric_detail.h"
 #include "pattern/drawing.h"
 #include "pattern/outline.h"
 
@@ -19,6 +20,14 @@
 #include "refusal_said.h"
 
 namespace {
+
+// The blanks (width, height) of the N pieces as the sheet fit sizes them,
+// without drawing them.
+std::vector<eccentric::BlankSize> Blanks(const calc::Calculation& c, double offset,
+                                         eccentric::Seam seam, int pieces) {
+  using namespace eccentric::detail;
+  return BlanksOf(CutCone(eccentric::Cone(c, offset, seam), {}), pieces);
+}
 
 using eccentric::Seam;
 
@@ -389,7 +398,7 @@ TEST(EccentricSheet, LeastPiecesThatFitAndTheSheetsTheyTake) {
   eccentric::Options o;
   o.offset = eccentric::FlatOffset(4000, 3000);
   const auto fits = [&](int n, double w, double h) {
-    for (const eccentric::BlankSize& b : eccentric::PieceBlanks(g, o.offset, o.seam, n))
+    for (const eccentric::BlankSize& b : Blanks(g, o.offset, o.seam, n))
       if (!((b.width <= w && b.height <= h) || (b.height <= w && b.width <= h))) return false;
     return true;
   };
@@ -443,8 +452,8 @@ TEST(EccentricSheet, NoBlankIsSmallerThanTheBoundOfTheQuickRefusal) {
         const long double across = 2 * r * std::sin(std::min(cone.Theta() / (2 * n), M_PIl / 2));
         for (int i = 0; i < courses; ++i) {
           const calc::Calculation course = eccentric::CourseCalculation(g, i, courses);
-          for (const eccentric::BlankSize& b : eccentric::PieceBlanks(
-                   course, eccentric::CourseOffset(c.offset, courses), o.seam, n)) {
+          for (const eccentric::BlankSize& b : Blanks(course, eccentric::CourseOffset(c.offset, courses),
+                                                          o.seam, n)) {
             SCOPED_TRACE(std::to_string(c.dn) + " e " + std::to_string(c.offset) + ", course " +
                          std::to_string(i + 1) + "/" + std::to_string(courses) + ", " +
                          std::to_string(n) + " pieces");

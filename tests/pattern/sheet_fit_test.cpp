@@ -14,7 +14,6 @@ namespace {
 
 using pattern::Development;
 using pattern::FitSheet;
-using pattern::Orientation;
 using pattern::PieceBlank;
 using pattern::Sheet;
 using pattern::SheetFit;
@@ -182,18 +181,6 @@ TEST(FitSheet, TheMarginIsKeptAndTheGapCountsOnlyBetweenBlanks) {
     EXPECT_LE(p.x + p.width, one.width - 10 + 1e-9);
     EXPECT_LE(p.y + p.height, one.height - 10 + 1e-9);
   }
-  // Two blanks side by side need exactly one gap between them.
-  const pattern::Grid two = pattern::BestGrid(100, 50, {210, 50}, 10);
-  EXPECT_EQ(two.columns, 2);
-  EXPECT_EQ(two.rows, 1);
-  const pattern::Grid tight = pattern::BestGrid(100, 50, {209.9, 50}, 10);
-  EXPECT_EQ(tight.perSheet, 1);
-  // Turned, three blanks of 50 stand in 170 (50 + 10 + 50 + 10 + 50).
-  const pattern::Grid turned = pattern::BestGrid(100, 50, {170, 100}, 10);
-  EXPECT_EQ(turned.orientation, Orientation::Turned);
-  EXPECT_EQ(turned.columns, 3);
-  EXPECT_EQ(turned.rows, 1);
-  EXPECT_EQ(pattern::BestGrid(100, 50, {40, 40}, 10).perSheet, 0);
 }
 
 TEST(FitSheet, NoFitStatesTheSheetAndTheSmallestBlank) {
