@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "recording_messages.h"
 #include "calc/calculate.h"
 #include "calc/display_format.h"
 #include "ekscentr/eccentric_window.h"
@@ -41,16 +42,11 @@ namespace {
 using calc::Units;
 using exporter::FileFormat;
 
-class RecordingMessages : public ui::Messages {
- public:
-  QStringList shown;
-  void Info(const QString& text) override { shown << text; }
-  void Error(const QString& text) override { shown << text; }
-  bool Question(const QString& text) override {
-    shown << text;
-    return false;
-  }
-};
+
+// The boxes shown, one a line, for a failure's message.
+QString Joined(const std::vector<QString>& shown) {
+  return QStringList(shown.begin(), shown.end()).join(QLatin1Char('\n'));
+}
 
 // The reducer in both units: S, Dv, Dn, H and the offset as typed.
 struct Typed {
@@ -209,7 +205,7 @@ Read ReadFile(FileFormat format, const QString& path) {
 struct OpenWindow {
   QTemporaryDir folder;
   QString previous = QDir::currentPath();
-  RecordingMessages messages;
+  kvo_test::RecordingMessages messages;
   std::unique_ptr<ui::TForm1> first;
   std::unique_ptr<ekscentr::EccentricWindow> eccentric;
 
@@ -323,7 +319,7 @@ class ExportUnitsTest : public QObject {
     QCOMPARE(open.WindowUnits(), from);
     open.Calculate(TypedIn(from));
     QVERIFY2(open.ExportButton()->isEnabled(),
-             qPrintable(open.messages.shown.join(QLatin1Char('\n'))));
+             qPrintable(Joined(open.messages.shown)));
     QString written;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<ui::ExportDialog*>(QApplication::activeModalWidget());
@@ -331,7 +327,7 @@ class ExportUnitsTest : public QObject {
       if (dialog && dialog->isVisible()) dialog->reject();
     });
     open.ExportButton()->click();
-    QVERIFY2(!written.isEmpty(), qPrintable(open.messages.shown.join(QLatin1Char('\n'))));
+    QVERIFY2(!written.isEmpty(), qPrintable(Joined(open.messages.shown)));
     // The window follows the dialog's choice, and so does the next start.
     QCOMPARE(open.WindowUnits(), to);
     QCOMPARE(ui::StoredUnits(), to);
