@@ -113,7 +113,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
   sheetRow->addWidget(EditSheetHeight);
   LabelSheetUnit = new QLabel(piecesBox);
-  LabelSheetUnit->setAccessibleName(
+  LabelSheetUnit->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Единица размеров листа"));
   sheetRow->addWidget(LabelSheetUnit);
   sheetRow->addWidget(LabelSheetReason, 1);
@@ -150,7 +150,8 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
 // size whatever the text (a text longer than the box scrolls in it).
 QScrollArea* ExportDialog::MakeResultArea(QWidget* box, const QFontMetrics& metrics) {
   LabelResult = new QLabel;
-  LabelResult->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Итог раскроя"));
+  LabelResult->setAccessibleDescription(
+      QCoreApplication::translate("ui::ExportDialog", "Итог раскроя"));
   LabelResult->setTextFormat(Qt::PlainText);
   LabelResult->setWordWrap(true);
   LabelResult->setMargin(4);
@@ -258,7 +259,7 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   // Where the last file went, in room kept for it from the start.
   LabelWritten = new QLabel(this);
   LabelWritten->setObjectName(QStringLiteral("LabelWritten"));
-  LabelWritten->setAccessibleName(
+  LabelWritten->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Записанный файл"));
   LabelWritten->setTextFormat(Qt::PlainText);
   LabelWritten->setWordWrap(true);

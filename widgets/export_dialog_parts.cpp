@@ -104,7 +104,7 @@ void FitReasonLabel(QLabel* label, const QStringList& reasons) {
 // it may show, so the dialog keeps its size while the user types.
 QLabel* MakeReasonLabel(QWidget* parent, const QString& name, const QStringList& reasons) {
   auto* label = new QLabel(parent);
-  label->setAccessibleName(name);
+  label->setAccessibleDescription(name);
   FitReasonLabel(label, reasons);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
@@ -142,7 +142,7 @@ QString PiecesWord(const QString& typed) {
 
 QLabel* MakePiecesWordLabel(const QString& pieces, const QFontMetrics& metrics, QWidget* parent) {
   auto* label = new QLabel(PiecesWord(pieces), parent);
-  label->setAccessibleName(
+  label->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Слово после числа частей"));
   label->setMinimumWidth(std::max({metrics.horizontalAdvance(PiecesWord(QStringLiteral("1"))),
                                    metrics.horizontalAdvance(PiecesWord(QStringLiteral("2"))),

@@ -62,7 +62,8 @@ void FitReasonLabel(QLabel* label, const QStringList& reasons);
 
 // A label beside a number field, wide enough from the start for every reason
 // it may show, so the dialog keeps its size while the user types. `name`
-// (its accessible name) says whose reasons it shows.
+// (its accessible description) says whose reasons it shows; its name stays
+// the reason itself, which a screen reader reads.
 QLabel* MakeReasonLabel(QWidget* parent, const QString& name, const QStringList& reasons);
 
 QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent);

@@ -25,8 +25,12 @@ using Where = std::source_location;
 
 // The name a control is given, or else the one its accessibility interface
 // makes of it (a button's text). The given name comes first, as on Linux a
-// combo box's interface names its current item instead.
+// combo box's interface names its current item instead. A label that shows
+// a result keeps its text as its name, for a screen reader to read; what it
+// shows is its description.
 inline QString GivenName(QWidget* widget) {
+  if (qobject_cast<QLabel*>(widget) && !widget->accessibleDescription().isEmpty())
+    return widget->accessibleDescription();
   const QString given = widget->accessibleName();
   return given.isEmpty() ? AccessibleName(widget) : given;
 }
