@@ -1488,6 +1488,38 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
             <numerusform>pieces</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Замечание к числу частей</source>
+        <translation>Note on the number of pieces</translation>
+    </message>
+    <message>
+        <source>Замечание к размерам листа</source>
+        <translation>Note on the sheet size</translation>
+    </message>
+    <message>
+        <source>Единица размеров листа</source>
+        <translation>Unit of the sheet size</translation>
+    </message>
+    <message>
+        <source>Замечание к линиям гиба</source>
+        <translation>Note on the bend lines</translation>
+    </message>
+    <message>
+        <source>Итог раскроя</source>
+        <translation>Pattern summary</translation>
+    </message>
+    <message>
+        <source>Замечание к припускам и нахлесту</source>
+        <translation>Note on the allowances and lap</translation>
+    </message>
+    <message>
+        <source>Записанный файл</source>
+        <translation>File written</translation>
+    </message>
+    <message>
+        <source>Слово после числа частей</source>
+        <translation>Word after the number of pieces</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

@@ -102,41 +102,6 @@ class ExportDialog : public QDialog {
   void accept() override;
   void done(int result) override;
 
-  // Controls, for the tests.
-  QComboBox* ComboUnits;  // mm or inches: the user's choice, shared with the windows
-  QRadioButton* FormatDxf;
-  QRadioButton* FormatSvg;
-  QRadioButton* FormatTemplate;
-  QRadioButton* FormatJobSheet;
-  QRadioButton* PiecesByCount;
-  QLineEdit* EditPieces;
-  QLabel* LabelPiecesWord;  // "часть", "части" or "частей", as the number asks
-  QLabel* LabelPiecesReason;
-  QRadioButton* PiecesBySheet;
-  QLineEdit* EditSheetWidth;
-  QLineEdit* EditSheetHeight;
-  QLabel* LabelSheetUnit;
-  QLabel* LabelSheetReason;
-  QScrollArea* ResultArea;  // of a fixed height, holding LabelResult
-  QLabel* LabelResult;
-  QLineEdit* EditBendLines;
-  QLabel* LabelBendLinesReason;
-  QComboBox* ComboPaper;  // A4, A3, Letter; for the template only
-  // «Припуски и метки»
-  QLineEdit* EditWeldGap;
-  QLineEdit* EditLap;
-  QLineEdit* EditAllowanceLarge;
-  QLineEdit* EditAllowanceSmall;
-  QLabel* LabelAllowancesReason;
-  QComboBox* ComboMarks;       // нет, риски, надрезы
-  QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only
-  QComboBox* ComboDxfOutline;  // arcs and lines, or one polyline; for the DXF only
-  QLineEdit* EditFile;
-  QPushButton* ButtonBrowse;
-  QPushButton* ButtonOk;
-  QPushButton* ButtonCancel;  // «Отмена», «Закрыть» once a file is written
-  QLabel* LabelWritten;       // under the buttons: where the last file went
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -210,6 +175,42 @@ class ExportDialog : public QDialog {
   bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;
+
+  // The controls. Each has an accessible name (its label's text, or what
+  // it shows), which a screen reader and the tests find it by.
+  QComboBox* ComboUnits;  // mm or inches: the user's choice, shared with the windows
+  QRadioButton* FormatDxf;
+  QRadioButton* FormatSvg;
+  QRadioButton* FormatTemplate;
+  QRadioButton* FormatJobSheet;
+  QRadioButton* PiecesByCount;
+  QLineEdit* EditPieces;
+  QLabel* LabelPiecesWord;  // "часть", "части" or "частей", as the number asks
+  QLabel* LabelPiecesReason;
+  QRadioButton* PiecesBySheet;
+  QLineEdit* EditSheetWidth;
+  QLineEdit* EditSheetHeight;
+  QLabel* LabelSheetUnit;
+  QLabel* LabelSheetReason;
+  QScrollArea* ResultArea;  // of a fixed height, holding LabelResult
+  QLabel* LabelResult;
+  QLineEdit* EditBendLines;
+  QLabel* LabelBendLinesReason;
+  QComboBox* ComboPaper;  // A4, A3, Letter; for the template only
+  // «Припуски и метки»
+  QLineEdit* EditWeldGap;
+  QLineEdit* EditLap;
+  QLineEdit* EditAllowanceLarge;
+  QLineEdit* EditAllowanceSmall;
+  QLabel* LabelAllowancesReason;
+  QComboBox* ComboMarks;       // нет, риски, надрезы
+  QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only
+  QComboBox* ComboDxfOutline;  // arcs and lines, or one polyline; for the DXF only
+  QLineEdit* EditFile;
+  QPushButton* ButtonBrowse;
+  QPushButton* ButtonOk;
+  QPushButton* ButtonCancel;  // «Отмена», «Закрыть» once a file is written
+  QLabel* LabelWritten;       // under the buttons: where the last file went
 };
 
 }  // namespace ui

@@ -89,14 +89,9 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
           .arg(pattern::kMaxPieces));
   EditPieces->setPlaceholderText(
       QStringLiteral("%1–%2").arg(pattern::kMinPieces).arg(pattern::kMaxPieces));
-  // As wide as its longest word, so that the row keeps its place.
-  LabelPiecesWord = new QLabel(PiecesWord(choices.pieces), piecesBox);
-  LabelPiecesWord->setMinimumWidth(
-      std::max({metrics.horizontalAdvance(PiecesWord(QStringLiteral("1"))),
-                metrics.horizontalAdvance(PiecesWord(QStringLiteral("2"))),
-                metrics.horizontalAdvance(PiecesWord(QStringLiteral("5")))}));
+  LabelPiecesWord = MakePiecesWordLabel(choices.pieces, metrics, piecesBox);
   LabelPiecesReason = MakeReasonLabel(
-      piecesBox,
+      piecesBox, QCoreApplication::translate("ui::ExportDialog", "Замечание к числу частей"),
       {CountReason(plan::Refusal::OutOfRange, pattern::kMinPieces, pattern::kMaxPieces)});
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(EditPieces);
@@ -110,12 +105,16 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   EditSheetWidth = MakeNumberEdit(shown.sheetWidth, 70, piecesBox);
 
   EditSheetHeight = MakeNumberEdit(shown.sheetHeight, 70, piecesBox);
-  LabelSheetReason = MakeReasonLabel(piecesBox, {});  // fitted by ShowUnits
+  LabelSheetReason = MakeReasonLabel(
+      piecesBox, QCoreApplication::translate("ui::ExportDialog", "Замечание к размерам листа"),
+      {});  // fitted by ShowUnits
   auto* sheetRow = new QHBoxLayout;
   sheetRow->addWidget(EditSheetWidth);
   sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
   sheetRow->addWidget(EditSheetHeight);
   LabelSheetUnit = new QLabel(piecesBox);
+  LabelSheetUnit->setAccessibleDescription(
+      QCoreApplication::translate("ui::ExportDialog", "Единица размеров листа"));
   sheetRow->addWidget(LabelSheetUnit);
   sheetRow->addWidget(LabelSheetReason, 1);
   grid->addWidget(PiecesBySheet, 1, 0);
@@ -134,7 +133,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
                                 .arg(pattern::kMinBendLines)
                                 .arg(pattern::kMaxBendLines));
   LabelBendLinesReason = MakeReasonLabel(
-      piecesBox,
+      piecesBox, QCoreApplication::translate("ui::ExportDialog", "Замечание к линиям гиба"),
       {CountReason(plan::Refusal::OutOfRange, pattern::kMinBendLines, pattern::kMaxBendLines)});
   auto* bendRow = new QHBoxLayout;
   bendRow->addWidget(EditBendLines);
@@ -151,6 +150,8 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
 // size whatever the text (a text longer than the box scrolls in it).
 QScrollArea* ExportDialog::MakeResultArea(QWidget* box, const QFontMetrics& metrics) {
   LabelResult = new QLabel;
+  LabelResult->setAccessibleDescription(
+      QCoreApplication::translate("ui::ExportDialog", "Итог раскроя"));
   LabelResult->setTextFormat(Qt::PlainText);
   LabelResult->setWordWrap(true);
   LabelResult->setMargin(4);
@@ -195,7 +196,10 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
       addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск малой кромки:"),
                 shown.allowanceSmall, 1, 3);
   additions->setColumnMinimumWidth(2, 30);
-  LabelAllowancesReason = MakeReasonLabel(additionsBox, {});  // fitted by ShowUnits
+  LabelAllowancesReason = MakeReasonLabel(
+      additionsBox,
+      QCoreApplication::translate("ui::ExportDialog", "Замечание к припускам и нахлесту"),
+      {});  // fitted by ShowUnits
   additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
   const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
                             int span) {
@@ -255,6 +259,8 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   // Where the last file went, in room kept for it from the start.
   LabelWritten = new QLabel(this);
   LabelWritten->setObjectName(QStringLiteral("LabelWritten"));
+  LabelWritten->setAccessibleDescription(
+      QCoreApplication::translate("ui::ExportDialog", "Записанный файл"));
   LabelWritten->setTextFormat(Qt::PlainText);
   LabelWritten->setWordWrap(true);
   LabelWritten->setAlignment(Qt::AlignLeft | Qt::AlignTop);

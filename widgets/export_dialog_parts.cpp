@@ -102,8 +102,9 @@ void FitReasonLabel(QLabel* label, const QStringList& reasons) {
 
 // A label beside a number field, wide enough from the start for every reason
 // it may show, so the dialog keeps its size while the user types.
-QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons) {
+QLabel* MakeReasonLabel(QWidget* parent, const QString& name, const QStringList& reasons) {
   auto* label = new QLabel(parent);
+  label->setAccessibleDescription(name);
   FitReasonLabel(label, reasons);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
@@ -137,6 +138,16 @@ QString PiecesWord(const QString& typed) {
   if (ones == 1 && tens != 11) return QStringLiteral("часть");
   if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("части");
   return QStringLiteral("частей");
+}
+
+QLabel* MakePiecesWordLabel(const QString& pieces, const QFontMetrics& metrics, QWidget* parent) {
+  auto* label = new QLabel(PiecesWord(pieces), parent);
+  label->setAccessibleDescription(
+      QCoreApplication::translate("ui::ExportDialog", "Слово после числа частей"));
+  label->setMinimumWidth(std::max({metrics.horizontalAdvance(PiecesWord(QStringLiteral("1"))),
+                                   metrics.horizontalAdvance(PiecesWord(QStringLiteral("2"))),
+                                   metrics.horizontalAdvance(PiecesWord(QStringLiteral("5")))}));
+  return label;
 }
 
 // Lines the result keeps room for: the summary's most (the offset and seam,

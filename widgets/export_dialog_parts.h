@@ -4,6 +4,7 @@
 // number fields and their reason labels, and the file name's extension.
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -60,8 +61,10 @@ std::string Utf8(const QString& text);
 void FitReasonLabel(QLabel* label, const QStringList& reasons);
 
 // A label beside a number field, wide enough from the start for every reason
-// it may show, so the dialog keeps its size while the user types.
-QLabel* MakeReasonLabel(QWidget* parent, const QStringList& reasons);
+// it may show, so the dialog keeps its size while the user types. `name`
+// (its accessible description) says whose reasons it shows; its name stays
+// the reason itself, which a screen reader reads.
+QLabel* MakeReasonLabel(QWidget* parent, const QString& name, const QStringList& reasons);
 
 QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent);
 
@@ -70,6 +73,10 @@ QLineEdit* MakeNumberEdit(const QString& text, int width, QWidget* parent);
 // no whole number.
 // In another language the catalogue's plural forms of the count decide.
 QString PiecesWord(const QString& typed);
+
+// The label of that word, as wide as its longest form, so that the row
+// keeps its place.
+QLabel* MakePiecesWordLabel(const QString& pieces, const QFontMetrics& metrics, QWidget* parent);
 
 // Lines the result keeps room for: the summary's most (the offset and seam,
 // the pieces, the blank, the bend lines, the gap, the allowances, the sheet

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../ui/accessible_names.h"
+#include "../ui/export_dialog_controls.h"
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
 #include "widgets/about_terms.h"
@@ -26,6 +27,8 @@
 #include "widgets/messages.h"
 
 namespace {
+
+using namespace dialog_controls;
 
 using kvo_test::RecordingMessages;
 
@@ -183,11 +186,11 @@ class WindowTest : public QObject {
     QString suggested, summary;
     WhenDialog([&](ui::ExportDialog* d) {
       if (!d) return;
-      suggested = d->EditFile->text();
-      d->EditPieces->setText(QStringLiteral("3"));
+      suggested = EditFile(*d)->text();
+      EditPieces(*d)->setText(QStringLiteral("3"));
       QTRY_VERIFY(!d->Busy());
-      summary = d->LabelResult->text();
-      QTest::keyClick(d->EditPieces, Qt::Key_Return);
+      summary = LabelResult(*d)->text();
+      QTest::keyClick(EditPieces(*d), Qt::Key_Return);
       QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 30000);
     });
     w.ButtonExport->click();
@@ -221,8 +224,8 @@ class WindowTest : public QObject {
     bool kept = false;
     WhenDialog([&](ui::ExportDialog* d) {
       if (!d) return;
-      kept = d->EditPieces->text() == QStringLiteral("3") && d->FormatDxf->isChecked();
-      suggested = d->EditFile->text();
+      kept = EditPieces(*d)->text() == QStringLiteral("3") && FormatDxf(*d)->isChecked();
+      suggested = EditFile(*d)->text();
       QTest::keyClick(d, Qt::Key_Escape);
     });
     w.ButtonExport->click();

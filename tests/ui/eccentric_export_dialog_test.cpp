@@ -141,27 +141,27 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
   QString dxfName = QFileInfo(name).completeBaseName();
   for (const char* kind : {"_template", "_job"})
     if (dxfName.endsWith(QLatin1String(kind))) dxfName.chop(qsizetype(std::strlen(kind)));
-  QCOMPARE(d.EditFile->text(), t.folder.filePath(dxfName + ".dxf"));
-  QRadioButton* button = format == "svg"         ? d.FormatSvg
-                         : format == "template"  ? d.FormatTemplate
-                         : format == "job-sheet" ? d.FormatJobSheet
-                                                 : d.FormatDxf;
+  QCOMPARE(EditFile(d)->text(), t.folder.filePath(dxfName + ".dxf"));
+  QRadioButton* button = format == "svg"         ? FormatSvg(d)
+                         : format == "template"  ? FormatTemplate(d)
+                         : format == "job-sheet" ? FormatJobSheet(d)
+                                                 : FormatDxf(d);
   button->click();
-  QCOMPARE(d.EditFile->text(), t.Path(name.toUtf8().constData()));
-  d.ComboPaper->setCurrentText(paper);
-  QCOMPARE(d.ComboPaper->currentText(), paper);
+  QCOMPARE(EditFile(d)->text(), t.Path(name.toUtf8().constData()));
+  ComboPaper(d)->setCurrentText(paper);
+  QCOMPARE(ComboPaper(d)->currentText(), paper);
   if (pieces.isEmpty())
-    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500
+    PiecesBySheet(d)->click();  // the sheet as it opens, 1250 x 2500
   else
-    d.EditPieces->setText(pieces);
-  d.EditBendLines->setText(bendLines);
+    EditPieces(d)->setText(pieces);
+  EditBendLines(d)->setText(bendLines);
   SetAdditions(d, options);
   t.Settle();
 
   // The summary is the eccentric pattern's.
   QVERIFY(d.CurrentPlan() && plan::EccentricPatternOf(*d.CurrentPlan()));
   const eccentric::Developed& p = *plan::EccentricPatternOf(*d.CurrentPlan());
-  const QString summary = d.LabelResult->text();
+  const QString summary = LabelResult(d)->text();
   const QString offsetShown =
       QString::fromStdString(calc::FixedText(p.offset, 9, 2)) + Q(" мм");
   for (const QString& part :
@@ -171,7 +171,7 @@ void EccentricExportDialogTest::FilesEqualKvoRazvs() {
         Q("Линий гиба на часть: ") + bendLines, Q("Замыкание кромок (длина − π·D): большая ")})
     QVERIFY2(summary.contains(part), qPrintable(summary + "\n" + part));
   QCOMPARE(summary.contains(Q("на листе до")), pieces.isEmpty());
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(ButtonOk(d)->isEnabled());
 
   t.Enter();
   QVERIFY(t.messages.shown.empty());
@@ -194,8 +194,8 @@ void EccentricExportDialogTest::OffsetBeyondTheLimitWritesNothing() {
   ExportDialog& d = *t.d;
   QVERIFY(d.CurrentPlan());
   QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::Failed);
-  QCOMPARE(d.LabelResult->text(), Q("Смещение осей должно быть от 0 до 10·Dn = 4000.00 мм."));
-  QVERIFY(!d.ButtonOk->isEnabled());
+  QCOMPARE(LabelResult(d)->text(), Q("Смещение осей должно быть от 0 до 10·Dn = 4000.00 мм."));
+  QVERIFY(!ButtonOk(d)->isEnabled());
   t.Enter();
   QVERIFY(d.isVisible());
   QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());

@@ -20,12 +20,14 @@
 
 #include "calc/calculate.h"
 #include "export/case_export.h"
+#include "export_dialog_controls.h"
 #include "widgets/export_dialog.h"
 #include "widgets/messages.h"
 
 namespace export_dialog_test {
 
 using ui::ExportDialog;
+using namespace dialog_controls;
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -106,7 +108,7 @@ struct Dialog {
   void Settle() { QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000); }
   // Enter, as OK, and what follows it.
   void Enter() {
-    QTest::keyClick(d->EditPieces, Qt::Key_Return);
+    QTest::keyClick(EditPieces(*d), Qt::Key_Return);
     Settle();
   }
 };
@@ -128,14 +130,14 @@ inline void SetAdditions(ExportDialog& d, const QStringList& options) {
   for (qsizetype i = 0; i + 1 < options.size(); ++i) {
     const QString& option = options[i];
     const QString& value = options[i + 1];
-    if (option == "--weld-gap") d.EditWeldGap->setText(value);
-    if (option == "--lap") d.EditLap->setText(value);
-    if (option == "--allowance-large") d.EditAllowanceLarge->setText(value);
-    if (option == "--allowance-small") d.EditAllowanceSmall->setText(value);
-    if (option == "--marks") d.ComboMarks->setCurrentText(value == "ticks" ? Q("риски") : Q("надрезы"));
-    if (option == "--dxf-version") d.ComboDxfVersion->setCurrentText(value);
+    if (option == "--weld-gap") EditWeldGap(d)->setText(value);
+    if (option == "--lap") EditLap(d)->setText(value);
+    if (option == "--allowance-large") EditAllowanceLarge(d)->setText(value);
+    if (option == "--allowance-small") EditAllowanceSmall(d)->setText(value);
+    if (option == "--marks") ComboMarks(d)->setCurrentText(value == "ticks" ? Q("риски") : Q("надрезы"));
+    if (option == "--dxf-version") ComboDxfVersion(d)->setCurrentText(value);
     if (option == "--outline" && value == "polyline")
-      d.ComboDxfOutline->setCurrentText(Q("одна полилиния"));
+      ComboDxfOutline(d)->setCurrentText(Q("одна полилиния"));
   }
 }
 

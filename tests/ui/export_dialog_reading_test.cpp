@@ -16,6 +16,7 @@
 namespace {
 
 using export_dialog_test::Q;
+using namespace dialog_controls;
 
 class ExportDialogReadingTest : public QObject {
   Q_OBJECT
@@ -104,12 +105,12 @@ using Fields = QList<std::pair<QString, QString>>;
 
 void SetFields(ui::ExportDialog& d, const Fields& fields) {
   for (const auto& [option, value] : fields) {
-    if (option == "--pieces") d.EditPieces->setText(value);
-    if (option == "--bend-lines") d.EditBendLines->setText(value);
+    if (option == "--pieces") EditPieces(d)->setText(value);
+    if (option == "--bend-lines") EditBendLines(d)->setText(value);
     if (option == "--fit-sheet") {
-      d.PiecesBySheet->setChecked(true);
-      d.EditSheetWidth->setText(value.section('x', 0, 0));
-      d.EditSheetHeight->setText(value.section('x', 1, 1));
+      PiecesBySheet(d)->setChecked(true);
+      EditSheetWidth(d)->setText(value.section('x', 0, 0));
+      EditSheetHeight(d)->setText(value.section('x', 1, 1));
     }
   }
   QStringList additions;

@@ -82,47 +82,47 @@ void ExportDialogTest::Defaults() {
   Dialog t;
   ExportDialog& d = *t.d;
   QVERIFY(d.isModal());
-  QVERIFY(d.FormatDxf->isChecked());
-  for (QRadioButton* other : {d.FormatSvg, d.FormatTemplate, d.FormatJobSheet})
+  QVERIFY(FormatDxf(d)->isChecked());
+  for (QRadioButton* other : {FormatSvg(d), FormatTemplate(d), FormatJobSheet(d)})
     QVERIFY(!other->isChecked());
-  QCOMPARE(d.FormatDxf->text(), Q("DXF — для резки на станке с ЧПУ"));
-  QCOMPARE(d.FormatSvg->text(), Q("SVG — для лазера и графических программ"));
-  QCOMPARE(d.FormatTemplate->text(), Q("PDF — шаблон в натуральную величину"));
-  QCOMPARE(d.FormatJobSheet->text(), Q("PDF — карта раскроя"));
-  QCOMPARE(d.ComboPaper->count(), 3);
-  QCOMPARE(d.ComboPaper->currentText(), QStringLiteral("A4"));
-  QCOMPARE(d.ComboPaper->itemText(1), QStringLiteral("A3"));
-  QCOMPARE(d.ComboPaper->itemText(2), QStringLiteral("Letter"));
+  QCOMPARE(FormatDxf(d)->text(), Q("DXF — для резки на станке с ЧПУ"));
+  QCOMPARE(FormatSvg(d)->text(), Q("SVG — для лазера и графических программ"));
+  QCOMPARE(FormatTemplate(d)->text(), Q("PDF — шаблон в натуральную величину"));
+  QCOMPARE(FormatJobSheet(d)->text(), Q("PDF — карта раскроя"));
+  QCOMPARE(ComboPaper(d)->count(), 3);
+  QCOMPARE(ComboPaper(d)->currentText(), QStringLiteral("A4"));
+  QCOMPARE(ComboPaper(d)->itemText(1), QStringLiteral("A3"));
+  QCOMPARE(ComboPaper(d)->itemText(2), QStringLiteral("Letter"));
   // The paper is the template's alone.
-  QVERIFY(!d.ComboPaper->isEnabled());
-  d.FormatTemplate->click();
-  QVERIFY(d.ComboPaper->isEnabled());
-  d.FormatJobSheet->click();
-  QVERIFY(!d.ComboPaper->isEnabled());
-  d.FormatDxf->click();
+  QVERIFY(!ComboPaper(d)->isEnabled());
+  FormatTemplate(d)->click();
+  QVERIFY(ComboPaper(d)->isEnabled());
+  FormatJobSheet(d)->click();
+  QVERIFY(!ComboPaper(d)->isEnabled());
+  FormatDxf(d)->click();
   t.Settle();
-  QVERIFY(d.PiecesByCount->isChecked());
-  QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
-  QVERIFY(d.EditPieces->isEnabled());
-  QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1250"));
-  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
-  QVERIFY(!d.EditSheetWidth->isEnabled());
-  QVERIFY(!d.EditSheetHeight->isEnabled());
-  QCOMPARE(d.EditBendLines->text(), QStringLiteral("0"));
-  QCOMPARE(d.EditFile->text(), QDir(QDir::currentPath()).filePath("400x200x300x0.5.dxf"));
-  for (QLabel* reason : {d.LabelPiecesReason, d.LabelSheetReason, d.LabelBendLinesReason})
+  QVERIFY(PiecesByCount(d)->isChecked());
+  QCOMPARE(EditPieces(d)->text(), QStringLiteral("1"));
+  QVERIFY(EditPieces(d)->isEnabled());
+  QCOMPARE(EditSheetWidth(d)->text(), QStringLiteral("1250"));
+  QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("2500"));
+  QVERIFY(!EditSheetWidth(d)->isEnabled());
+  QVERIFY(!EditSheetHeight(d)->isEnabled());
+  QCOMPARE(EditBendLines(d)->text(), QStringLiteral("0"));
+  QCOMPARE(EditFile(d)->text(), QDir(QDir::currentPath()).filePath("400x200x300x0.5.dxf"));
+  for (QLabel* reason : {LabelPiecesReason(d), LabelSheetReason(d), LabelBendLinesReason(d)})
     QVERIFY(reason->text().isEmpty());
-  QVERIFY(d.ButtonOk->isEnabled());
-  QVERIFY(d.ButtonOk->isDefault());
-  QVERIFY(!d.ButtonBrowse->autoDefault());
-  QVERIFY(!d.ButtonCancel->autoDefault());
-  QCOMPARE(d.ButtonBrowse->text(), Q("Обзор…"));
-  QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
-  QVERIFY(d.LabelWritten->text().isEmpty());
+  QVERIFY(ButtonOk(d)->isEnabled());
+  QVERIFY(ButtonOk(d)->isDefault());
+  QVERIFY(!ButtonBrowse(d)->autoDefault());
+  QVERIFY(!ButtonCancel(d)->autoDefault());
+  QCOMPARE(ButtonBrowse(d)->text(), Q("Обзор…"));
+  QCOMPARE(ButtonCancel(d)->text(), Q("Отмена"));
+  QVERIFY(LabelWritten(d)->text().isEmpty());
   // One whole development.
   QVERIFY(d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built);
   QCOMPARE(d.CurrentPlan()->drawing.pieces.size(), size_t{1});
-  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1, угол части: ")));
+  QVERIFY(LabelResult(d)->text().startsWith(Q("Частей: 1, угол части: ")));
   QVERIFY(d.WrittenFile().isEmpty());
   QVERIFY(t.messages.shown.empty());
 }
@@ -170,25 +170,25 @@ void ExportDialogTest::NameFollowsFormat() {
   Dialog t;
   ExportDialog& d = *t.d;
   const QString folder = typed.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : QString();
-  if (!typed.isEmpty()) d.EditFile->setText(typed);
-  d.FormatSvg->click();
-  QCOMPARE(d.EditFile->text(), folder + svg);
-  d.FormatTemplate->click();
-  QCOMPARE(d.EditFile->text(), folder + temp);
-  d.FormatJobSheet->click();
-  QCOMPARE(d.EditFile->text(), folder + job);
-  d.FormatDxf->click();
-  QCOMPARE(d.EditFile->text(), folder + dxf);
+  if (!typed.isEmpty()) EditFile(d)->setText(typed);
+  FormatSvg(d)->click();
+  QCOMPARE(EditFile(d)->text(), folder + svg);
+  FormatTemplate(d)->click();
+  QCOMPARE(EditFile(d)->text(), folder + temp);
+  FormatJobSheet(d)->click();
+  QCOMPARE(EditFile(d)->text(), folder + job);
+  FormatDxf(d)->click();
+  QCOMPARE(EditFile(d)->text(), folder + dxf);
 
   // OK writes a name without the format's extension with it, and says so in
   // the field; the format's extension in capitals stays as typed.
-  d.FormatSvg->click();
-  d.EditFile->setText(t.Path("part"));
+  FormatSvg(d)->click();
+  EditFile(d)->setText(t.Path("part"));
   t.Enter();
-  QCOMPARE(d.EditFile->text(), t.Path("part.svg"));
+  QCOMPARE(EditFile(d)->text(), t.Path("part.svg"));
   QCOMPARE(d.WrittenFile(), t.Path("part.svg"));
   QVERIFY(Contents(t.Path("part.svg")).startsWith("<?xml"));
-  d.EditFile->setText(t.Path("upper.SVG"));
+  EditFile(d)->setText(t.Path("upper.SVG"));
   t.Enter();
   QCOMPARE(d.WrittenFile(), t.Path("upper.SVG"));
   QVERIFY(QFile::exists(t.Path("upper.SVG")));
@@ -231,21 +231,21 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   const calc::Calculation& v = Developed(t.texts).values;
   const pattern::Development development{v.Rk, v.Rkm, v.Fi};
 
-  d.EditBendLines->setText(bendLines);
+  EditBendLines(d)->setText(bendLines);
   pattern::Options options;
   options.bendLines = bendLines.toInt();
   std::optional<pattern::SheetFit> fit;
   if (pieces.isEmpty()) {
-    d.PiecesBySheet->click();
+    PiecesBySheet(d)->click();
     const QStringList sides = sheet.split(QLatin1Char('x'));
-    d.EditSheetWidth->setText(sides[0]);
-    d.EditSheetHeight->setText(sides[1]);
+    EditSheetWidth(d)->setText(sides[0]);
+    EditSheetHeight(d)->setText(sides[1]);
     fit = pattern::FitSheet(development, {sides[0].toDouble(), sides[1].toDouble()}, {});
     QCOMPARE(fit->fits, fits);
     if (fits) QCOMPARE(fit->courses, 1);
     options.pieces = fit->pieces;
   } else {
-    d.EditPieces->setText(pieces);
+    EditPieces(d)->setText(pieces);
     options.pieces = pieces.toInt();
   }
   t.Settle();
@@ -254,9 +254,9 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   if (!fits) {
     // The reason, with its numbers, in place of the result; nothing to write.
     QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::NoFit);
-    QCOMPARE(d.LabelResult->text(), ui::DisplayText(QString::fromStdString(plan::Words(*fit->refused, calc::display::Format()))));
-    QVERIFY(d.LabelResult->text().contains(Q("мм")));
-    QVERIFY(!d.ButtonOk->isEnabled());
+    QCOMPARE(LabelResult(d)->text(), ui::DisplayText(QString::fromStdString(plan::Words(*fit->refused, calc::display::Format()))));
+    QVERIFY(LabelResult(d)->text().contains(Q("мм")));
+    QVERIFY(!ButtonOk(d)->isEnabled());
     return;
   }
   // The dialog's pattern is the model's, and its words say so.
@@ -266,7 +266,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   QCOMPARE(shown.bendLinesPerPiece, expected.bendLines);
   QCOMPARE(shown.LargestBlankWidth(), expected.pieceWidth);
   QCOMPARE(shown.LargestBlankHeight(), expected.pieceHeight);
-  const QString text = d.LabelResult->text();
+  const QString text = LabelResult(d)->text();
   QVERIFY2(text.contains(Q("Частей: %1,").arg(expected.pieces)), qPrintable(text));
   QVERIFY2(
       text.contains(Q("Заготовка части: %1 x %2 мм")
@@ -284,7 +284,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   } else {
     QVERIFY(!text.contains(Q("Лист")));
   }
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(ButtonOk(d)->isEnabled());
 }
 
 void ExportDialogTest::RefusedNumbers_data() {
@@ -336,20 +336,20 @@ void ExportDialogTest::RefusedNumbers() {
   QFETCH(QString, reason);
   Dialog t;
   ExportDialog& d = *t.d;
-  QLineEdit* edit = field == "pieces"   ? d.EditPieces
-                    : field == "bend"   ? d.EditBendLines
-                    : field == "width"  ? d.EditSheetWidth
-                    : field == "height" ? d.EditSheetHeight
-                    : field == "weld"   ? d.EditWeldGap
-                    : field == "lap"    ? d.EditLap
-                    : field == "large"  ? d.EditAllowanceLarge
-                                        : d.EditAllowanceSmall;
+  QLineEdit* edit = field == "pieces"   ? EditPieces(d)
+                    : field == "bend"   ? EditBendLines(d)
+                    : field == "width"  ? EditSheetWidth(d)
+                    : field == "height" ? EditSheetHeight(d)
+                    : field == "weld"   ? EditWeldGap(d)
+                    : field == "lap"    ? EditLap(d)
+                    : field == "large"  ? EditAllowanceLarge(d)
+                                        : EditAllowanceSmall(d);
   const bool addition = field == "weld" || field == "lap" || field == "large" || field == "small";
-  QLabel* label = field == "pieces" ? d.LabelPiecesReason
-                  : field == "bend" ? d.LabelBendLinesReason
-                  : addition        ? d.LabelAllowancesReason
-                                    : d.LabelSheetReason;
-  if (field == "width" || field == "height") d.PiecesBySheet->click();
+  QLabel* label = field == "pieces" ? LabelPiecesReason(d)
+                  : field == "bend" ? LabelBendLinesReason(d)
+                  : addition        ? LabelAllowancesReason(d)
+                                    : LabelSheetReason(d);
+  if (field == "width" || field == "height") PiecesBySheet(d)->click();
   d.layout()->activate();
   const QSize size = d.size();
   edit->setText(text);
@@ -360,7 +360,7 @@ void ExportDialogTest::RefusedNumbers() {
   d.layout()->activate();
   QCOMPARE(d.size(), size);
   QVERIFY(!d.CurrentPlan());
-  QVERIFY(!d.ButtonOk->isEnabled());
+  QVERIFY(!ButtonOk(d)->isEnabled());
   // Enter writes nothing while a number is refused.
   t.Enter();
   QVERIFY(d.isVisible());
@@ -370,7 +370,7 @@ void ExportDialogTest::RefusedNumbers() {
   edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : addition ? "5" : "1000");
   QVERIFY(label->text().isEmpty());
   t.Settle();
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(ButtonOk(d)->isEnabled());
 }
 
 // A weld gap and a lap are two kinds of seam: the pair is refused in red
@@ -379,33 +379,33 @@ void ExportDialogTest::RefusedNumbers() {
 void ExportDialogTest::AdditionsAreCheckedAndKept() {
   Dialog t;
   ExportDialog& d = *t.d;
-  QCOMPARE(d.EditWeldGap->accessibleName(), Q("Зазор под сварку:"));
-  QCOMPARE(d.ComboMarks->accessibleName(), Q("Метки совмещения:"));
-  d.EditWeldGap->setText("2");
-  d.EditLap->setText("3");
-  QCOMPARE(d.LabelAllowancesReason->text(), Q("нахлест: не вместе с зазором под сварку"));
-  QVERIFY(!d.ButtonOk->isEnabled());
-  d.EditWeldGap->setText("0");
-  QVERIFY(d.LabelAllowancesReason->text().isEmpty());
+  QCOMPARE(EditWeldGap(d)->accessibleName(), Q("Зазор под сварку:"));
+  QCOMPARE(ComboMarks(d)->accessibleName(), Q("Метки совмещения:"));
+  EditWeldGap(d)->setText("2");
+  EditLap(d)->setText("3");
+  QCOMPARE(LabelAllowancesReason(d)->text(), Q("нахлест: не вместе с зазором под сварку"));
+  QVERIFY(!ButtonOk(d)->isEnabled());
+  EditWeldGap(d)->setText("0");
+  QVERIFY(LabelAllowancesReason(d)->text().isEmpty());
   t.Settle();
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(ButtonOk(d)->isEnabled());
   QVERIFY(d.CurrentPlan() && d.CurrentPlan()->allowances.lap == 3);
-  QVERIFY(d.LabelResult->text().contains(Q("Припуски: нахлест 3.00 мм")));
+  QVERIFY(LabelResult(d)->text().contains(Q("Припуски: нахлест 3.00 мм")));
   // A lap that the small edge continued cannot reach: the plan's reason.
-  d.EditLap->setText("100");
-  d.EditPieces->setText("1");
-  d.EditAllowanceSmall->setText("250");
+  EditLap(d)->setText("100");
+  EditPieces(d)->setText("1");
+  EditAllowanceSmall(d)->setText("250");
   t.Settle();
-  QVERIFY(d.LabelResult->text().contains(Q("Нахлест 100 мм не помещается у части 1/1")));
-  QVERIFY(!d.ButtonOk->isEnabled());
-  d.EditAllowanceSmall->setText("10");
-  d.ComboMarks->setCurrentText(Q("надрезы"));
-  d.ComboDxfVersion->setCurrentText("R12");
-  d.ComboDxfOutline->setCurrentText(Q("одна полилиния"));
-  QVERIFY(d.ComboDxfVersion->isEnabled());
-  d.FormatSvg->click();
-  QVERIFY(!d.ComboDxfVersion->isEnabled() && !d.ComboDxfOutline->isEnabled());
-  d.FormatDxf->click();
+  QVERIFY(LabelResult(d)->text().contains(Q("Нахлест 100 мм не помещается у части 1/1")));
+  QVERIFY(!ButtonOk(d)->isEnabled());
+  EditAllowanceSmall(d)->setText("10");
+  ComboMarks(d)->setCurrentText(Q("надрезы"));
+  ComboDxfVersion(d)->setCurrentText("R12");
+  ComboDxfOutline(d)->setCurrentText(Q("одна полилиния"));
+  QVERIFY(ComboDxfVersion(d)->isEnabled());
+  FormatSvg(d)->click();
+  QVERIFY(!ComboDxfVersion(d)->isEnabled() && !ComboDxfOutline(d)->isEnabled());
+  FormatDxf(d)->click();
   t.Enter();
   QVERIFY(t.messages.shown.empty());
   const QByteArray dxf = Contents(d.WrittenFile());
@@ -414,35 +414,35 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
 
   t.Open();
   ExportDialog& again = *t.d;
-  QCOMPARE(again.EditWeldGap->text(), QStringLiteral("0"));
-  QCOMPARE(again.EditLap->text(), QStringLiteral("100"));
-  QCOMPARE(again.EditAllowanceSmall->text(), QStringLiteral("10"));
-  QCOMPARE(again.ComboMarks->currentText(), Q("надрезы"));
-  QCOMPARE(again.ComboDxfVersion->currentText(), QStringLiteral("R12"));
-  QCOMPARE(again.ComboDxfOutline->currentText(), Q("одна полилиния"));
+  QCOMPARE(EditWeldGap(again)->text(), QStringLiteral("0"));
+  QCOMPARE(EditLap(again)->text(), QStringLiteral("100"));
+  QCOMPARE(EditAllowanceSmall(again)->text(), QStringLiteral("10"));
+  QCOMPARE(ComboMarks(again)->currentText(), Q("надрезы"));
+  QCOMPARE(ComboDxfVersion(again)->currentText(), QStringLiteral("R12"));
+  QCOMPARE(ComboDxfOutline(again)->currentText(), Q("одна полилиния"));
 }
 
 void ExportDialogTest::RefusedKeyNamedBesideItsField() {
   Dialog t;
   ExportDialog& d = *t.d;
-  d.EditPieces->selectAll();
-  QTest::keyClicks(d.EditPieces, "1a2,");
-  QCOMPARE(d.EditPieces->text(), QStringLiteral("12"));
-  QCOMPARE(d.LabelPiecesReason->text(), Q("вводятся только цифры и точка"));
-  QTest::keyClick(d.EditPieces, Qt::Key_Backspace);
-  QCOMPARE(d.EditPieces->text(), QStringLiteral("1"));
-  QVERIFY(d.LabelPiecesReason->text().isEmpty());
+  EditPieces(d)->selectAll();
+  QTest::keyClicks(EditPieces(d), "1a2,");
+  QCOMPARE(EditPieces(d)->text(), QStringLiteral("12"));
+  QCOMPARE(LabelPiecesReason(d)->text(), Q("вводятся только цифры и точка"));
+  QTest::keyClick(EditPieces(d), Qt::Key_Backspace);
+  QCOMPARE(EditPieces(d)->text(), QStringLiteral("1"));
+  QVERIFY(LabelPiecesReason(d)->text().isEmpty());
 
-  d.PiecesBySheet->click();
-  d.EditSheetHeight->selectAll();
-  QTest::keyClicks(d.EditSheetHeight, "2500e");
-  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
-  QCOMPARE(d.LabelSheetReason->text(), Q("вводятся только цифры и точка"));
-  QTest::keyClicks(d.EditSheetHeight, "-3");
-  QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("25003"));
-  QVERIFY(d.LabelSheetReason->text().isEmpty());
+  PiecesBySheet(d)->click();
+  EditSheetHeight(d)->selectAll();
+  QTest::keyClicks(EditSheetHeight(d), "2500e");
+  QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("2500"));
+  QCOMPARE(LabelSheetReason(d)->text(), Q("вводятся только цифры и точка"));
+  QTest::keyClicks(EditSheetHeight(d), "-3");
+  QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("25003"));
+  QVERIFY(LabelSheetReason(d)->text().isEmpty());
   t.Settle();
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(ButtonOk(d)->isEnabled());
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
@@ -473,11 +473,11 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
     Put(path, "earlier");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
   }
-  d.FormatSvg->click();
-  d.EditPieces->setText("3");
-  d.EditBendLines->setText("5");
-  d.FormatDxf->click();
-  d.EditFile->setText(path);
+  FormatSvg(d)->click();
+  EditPieces(d)->setText("3");
+  EditBendLines(d)->setText("5");
+  FormatDxf(d)->click();
+  EditFile(d)->setText(path);
 
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 1);
@@ -486,28 +486,28 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   // Still open, nothing lost, nothing written.
   QVERIFY(d.isVisible());
   QVERIFY(d.WrittenFile().isEmpty());
-  QVERIFY(d.FormatDxf->isChecked());
-  QCOMPARE(d.EditPieces->text(), QStringLiteral("3"));
-  QCOMPARE(d.EditBendLines->text(), QStringLiteral("5"));
-  QCOMPARE(d.EditFile->text(), path);
+  QVERIFY(FormatDxf(d)->isChecked());
+  QCOMPARE(EditPieces(d)->text(), QStringLiteral("3"));
+  QCOMPARE(EditBendLines(d)->text(), QStringLiteral("5"));
+  QCOMPARE(EditFile(d)->text(), path);
   if (readOnly) QCOMPARE(Contents(path), QByteArray("earlier"));
   QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
            readOnly ? QStringList{QStringLiteral("kept.dxf")} : QStringList{});
 
-  QVERIFY(d.LabelWritten->text().isEmpty());
-  QCOMPARE(d.ButtonCancel->text(), Q("Отмена"));
+  QVERIFY(LabelWritten(d)->text().isEmpty());
+  QCOMPARE(ButtonCancel(d)->text(), Q("Отмена"));
 
   // Another name, and the same choices write it; the dialog names it under
   // its buttons and stays for another file.
-  d.EditFile->setText(t.Path("other.dxf"));
+  EditFile(d)->setText(t.Path("other.dxf"));
   t.Enter();
   QVERIFY(d.isVisible());
   QCOMPARE(d.WrittenFile(), t.Path("other.dxf"));
   QVERIFY(Contents(t.Path("other.dxf")).contains("ENTITIES"));
-  QCOMPARE(d.LabelWritten->toolTip(), Q("Записан файл: ") + t.Path("other.dxf"));
-  QVERIFY2(d.LabelWritten->text().remove(QChar(0x200B)) == d.LabelWritten->toolTip(),
-           qPrintable(d.LabelWritten->text()));
-  QCOMPARE(d.ButtonCancel->text(), Q("Закрыть"));
+  QCOMPARE(LabelWritten(d)->toolTip(), Q("Записан файл: ") + t.Path("other.dxf"));
+  QVERIFY2(LabelWritten(d)->text().remove(QChar(0x200B)) == LabelWritten(d)->toolTip(),
+           qPrintable(LabelWritten(d)->text()));
+  QCOMPARE(ButtonCancel(d)->text(), Q("Закрыть"));
 }
 
 // A template on A4 of more pages than anyone tapes together is refused with
@@ -515,7 +515,7 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
 void ExportDialogTest::TemplateOfTooManyPagesKeepsTheDialogOpen() {
   Dialog t({"1", "4000", "8000", "3000"});
   ExportDialog& d = *t.d;
-  d.FormatTemplate->click();
+  FormatTemplate(d)->click();
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 1);
   QCOMPARE(t.messages.shown[0].kind, Shown::Error);
@@ -526,7 +526,7 @@ void ExportDialogTest::TemplateOfTooManyPagesKeepsTheDialogOpen() {
 
   QVERIFY(d.WrittenFile().isEmpty());
 
-  d.ComboPaper->setCurrentText(QStringLiteral("A3"));
+  ComboPaper(d)->setCurrentText(QStringLiteral("A3"));
   t.Enter();
   QCOMPARE(int(t.messages.shown.size()), 1);
   QVERIFY(Contents(d.WrittenFile()).startsWith("%PDF"));
@@ -563,9 +563,9 @@ void ExportDialogTest::EnterIsOkEscapeIsCancel() {
 
   // Enter from any control, the browse button included, is OK.
   const std::vector<std::function<QWidget*(ExportDialog&)>> focused = {
-      [](ExportDialog& d) -> QWidget* { return d.EditFile; },
-      [](ExportDialog& d) -> QWidget* { return d.FormatSvg; },
-      [](ExportDialog& d) -> QWidget* { return d.ButtonBrowse; },
+      [](ExportDialog& d) -> QWidget* { return EditFile(d); },
+      [](ExportDialog& d) -> QWidget* { return FormatSvg(d); },
+      [](ExportDialog& d) -> QWidget* { return ButtonBrowse(d); },
   };
   for (const auto& widget : focused) {
     t.Open();
@@ -582,7 +582,7 @@ void ExportDialogTest::EnterIsOkEscapeIsCancel() {
 void ExportDialogTest::BrowseChoosesThePath() {
   Dialog t;
   ExportDialog& d = *t.d;
-  d.FormatSvg->click();
+  FormatSvg(d)->click();
   QDir(t.folder.path()).mkdir(QStringLiteral("cut"));
   bool seen = false;
   WhenModal([&](QWidget* modal) {
@@ -595,9 +595,9 @@ void ExportDialogTest::BrowseChoosesThePath() {
     files->selectFile(QStringLiteral("part"));
     static_cast<QDialog*>(files)->accept();  // the save button
   });
-  d.ButtonBrowse->click();
+  ButtonBrowse(d)->click();
   QVERIFY(seen);
-  QCOMPARE(d.EditFile->text(), t.Path("cut/part.svg"));
+  QCOMPARE(EditFile(d)->text(), t.Path("cut/part.svg"));
   t.Enter();
   QCOMPARE(d.WrittenFile(), t.Path("cut/part.svg"));
   QVERIFY(Contents(t.Path("cut/part.svg")).startsWith("<?xml"));
@@ -732,26 +732,26 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
   QFETCH(QStringList, options);
   Dialog t(texts);
   ExportDialog& d = *t.d;
-  QRadioButton* button = format == "svg"         ? d.FormatSvg
-                         : format == "template"  ? d.FormatTemplate
-                         : format == "job-sheet" ? d.FormatJobSheet
-                                                 : d.FormatDxf;
+  QRadioButton* button = format == "svg"         ? FormatSvg(d)
+                         : format == "template"  ? FormatTemplate(d)
+                         : format == "job-sheet" ? FormatJobSheet(d)
+                                                 : FormatDxf(d);
   button->click();
   if (pieces.isEmpty()) {
-    d.PiecesBySheet->click();  // the sheet as it opens, 1250 x 2500, or as asked
+    PiecesBySheet(d)->click();  // the sheet as it opens, 1250 x 2500, or as asked
     const qsizetype sheet = options.indexOf("--fit-sheet");
     if (sheet >= 0) {
-      d.EditSheetWidth->setText(options[sheet + 1].section('x', 0, 0));
-      d.EditSheetHeight->setText(options[sheet + 1].section('x', 1, 1));
+      EditSheetWidth(d)->setText(options[sheet + 1].section('x', 0, 0));
+      EditSheetHeight(d)->setText(options[sheet + 1].section('x', 1, 1));
     }
   } else {
-    d.EditPieces->setText(pieces);
+    EditPieces(d)->setText(pieces);
   }
-  d.EditBendLines->setText(bendLines);
+  EditBendLines(d)->setText(bendLines);
   SetAdditions(d, options);
-  d.ComboPaper->setCurrentText(paper);
-  QCOMPARE(d.ComboPaper->currentText(), paper);
-  const QString written = d.EditFile->text();
+  ComboPaper(d)->setCurrentText(paper);
+  QCOMPARE(ComboPaper(d)->currentText(), paper);
+  const QString written = EditFile(d)->text();
   t.Enter();
   QVERIFY(t.messages.shown.empty());
   QCOMPARE(d.WrittenFile(), written);
@@ -782,17 +782,17 @@ void ExportDialogTest::PiecesWordFollowsTheNumber() {
   QFETCH(QString, word);
   Dialog t;
   ExportDialog& d = *t.d;
-  QCOMPARE(d.PiecesByCount->text(), Q("на"));
-  QCOMPARE(d.LabelPiecesWord->text(), Q("часть"));
+  QCOMPARE(PiecesByCount(d)->text(), Q("на"));
+  QCOMPARE(LabelPiecesWord(d)->text(), Q("часть"));
   d.layout()->activate();
   const QSize size = d.size();
-  d.EditPieces->setText(pieces);
-  QCOMPARE(d.LabelPiecesWord->text(), word);
+  EditPieces(d)->setText(pieces);
+  QCOMPARE(LabelPiecesWord(d)->text(), word);
   d.layout()->activate();
   QCOMPARE(d.size(), size);
-  QVERIFY2(d.EditPieces->toolTip().contains(Q("целое число от 1 до 64")),
-           qPrintable(d.EditPieces->toolTip()));
-  QCOMPARE(d.EditPieces->placeholderText(), Q("1–64"));
+  QVERIFY2(EditPieces(d)->toolTip().contains(Q("целое число от 1 до 64")),
+           qPrintable(EditPieces(d)->toolTip()));
+  QCOMPARE(EditPieces(d)->placeholderText(), Q("1–64"));
 }
 
 // The result's box keeps its height whatever it shows, from one line to the
@@ -815,35 +815,35 @@ void ExportDialogTest::ResultKeepsTheDialogsSize() {
     t.Settle();
     d.layout()->activate();
     QVERIFY2(d.size() == size, what);
-    longest = std::max(longest, int(d.LabelResult->text().count(QLatin1Char('\n'))) + 1);
+    longest = std::max(longest, int(LabelResult(d)->text().count(QLatin1Char('\n'))) + 1);
     // The result box holds every summary without a scroll bar, but for the
     // list of sheets of a fit, which scrolls within the same box.
     if (d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built &&
         !d.CurrentPlan()->fit)
-      QVERIFY2(!d.ResultArea->verticalScrollBar()->isVisible() &&
-                   d.LabelResult->heightForWidth(d.ResultArea->viewport()->width()) <=
-                       d.ResultArea->viewport()->height(),
-               qPrintable(d.LabelResult->text()));
+      QVERIFY2(!ResultArea(d)->verticalScrollBar()->isVisible() &&
+                   LabelResult(d)->heightForWidth(ResultArea(d)->viewport()->width()) <=
+                       ResultArea(d)->viewport()->height(),
+               qPrintable(LabelResult(d)->text()));
   };
   check("whole pattern");
-  d.EditPieces->setText("7");
-  d.EditBendLines->setText("12");
-  d.EditWeldGap->setText("2");
-  d.EditAllowanceLarge->setText("20");
-  d.EditAllowanceSmall->setText("10.5");
-  d.ComboMarks->setCurrentIndex(2);
+  EditPieces(d)->setText("7");
+  EditBendLines(d)->setText("12");
+  EditWeldGap(d)->setText("2");
+  EditAllowanceLarge(d)->setText("20");
+  EditAllowanceSmall(d)->setText("10.5");
+  ComboMarks(d)->setCurrentIndex(2);
   check("7 pieces with everything");
-  d.PiecesBySheet->click();
-  d.EditSheetWidth->setText("1000");
-  d.EditSheetHeight->setText("1000");
+  PiecesBySheet(d)->click();
+  EditSheetWidth(d)->setText("1000");
+  EditSheetHeight(d)->setText("1000");
   check("fitted to a sheet in pieces");
-  QVERIFY2(d.LabelResult->text().contains(Q("на листе до")), qPrintable(d.LabelResult->text()));
-  QVERIFY2(longest >= 8, qPrintable(d.LabelResult->text()));
-  d.EditSheetWidth->setText("10");
-  d.EditSheetHeight->setText("10");
+  QVERIFY2(LabelResult(d)->text().contains(Q("на листе до")), qPrintable(LabelResult(d)->text()));
+  QVERIFY2(longest >= 8, qPrintable(LabelResult(d)->text()));
+  EditSheetWidth(d)->setText("10");
+  EditSheetHeight(d)->setText("10");
   check("no split fits");
   QCOMPARE(d.CurrentPlan()->status, plan::PlannedPattern::Status::NoFit);
-  d.EditSheetHeight->setText("0");
+  EditSheetHeight(d)->setText("0");
   check("a refused number");
 }
 
@@ -882,31 +882,31 @@ void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
   };
   QTRY_COMPARE(asked(), QList<int>{1});  // SetPlanner asks again
   QVERIFY(d.Busy());
-  QTRY_COMPARE(d.LabelResult->text(), Q("считаю…"));
-  QVERIFY(!d.ButtonOk->isEnabled());
+  QTRY_COMPARE(LabelResult(d)->text(), Q("считаю…"));
+  QVERIFY(!ButtonOk(d)->isEnabled());
   letGo();
   QTRY_VERIFY(!d.Busy());
-  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 1,")));
-  QVERIFY(d.ButtonOk->isEnabled());
+  QVERIFY(LabelResult(d)->text().startsWith(Q("Частей: 1,")));
+  QVERIFY(ButtonOk(d)->isEnabled());
 
   // 2 starts; 3 and 4 come while it runs: 3 is passed over, and 2 is stale.
-  d.EditPieces->setText("2");
+  EditPieces(d)->setText("2");
   QTRY_COMPARE(asked(), (QList<int>{1, 2}));
-  d.EditPieces->setText("3");
-  d.EditPieces->setText("4");
-  QVERIFY(!d.ButtonOk->isEnabled());
+  EditPieces(d)->setText("3");
+  EditPieces(d)->setText("4");
+  QVERIFY(!ButtonOk(d)->isEnabled());
   // Enter now writes with the pattern of 4 pieces once it is there.
   t.messages.answer = true;
-  QTest::keyClick(d.EditPieces, Qt::Key_Return);
+  QTest::keyClick(EditPieces(d), Qt::Key_Return);
   letGo();
   QTRY_COMPARE(asked(), (QList<int>{1, 2, 4}));
   QTest::qWait(50);
   QVERIFY(!d.CurrentPlan());
   QVERIFY(d.WrittenFile().isEmpty());
-  QVERIFY(!d.LabelResult->text().contains(Q("Частей: 2")));
+  QVERIFY(!LabelResult(d)->text().contains(Q("Частей: 2")));
   letGo();
   t.Settle();
-  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 4,")));
+  QVERIFY(LabelResult(d)->text().startsWith(Q("Частей: 4,")));
   QCOMPARE(asked(), (QList<int>{1, 2, 4}));
   QVERIFY(!held->threads.contains(QThread::currentThread()));
   QCOMPARE(d.WrittenFile(), t.Path("400x200x300x0.5.dxf"));
@@ -915,13 +915,13 @@ void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
   QVERIFY(Contents(d.WrittenFile()) == Contents(reference.filePath("p.dxf")));
 
   // A change after Enter takes the waiting OK back: nothing is written.
-  d.EditPieces->setText("5");
-  QTest::keyClick(d.EditPieces, Qt::Key_Return);
-  d.EditPieces->setText("6");
+  EditPieces(d)->setText("5");
+  QTest::keyClick(EditPieces(d), Qt::Key_Return);
+  EditPieces(d)->setText("6");
   letGo();
   letGo();
   t.Settle();
-  QVERIFY(d.LabelResult->text().startsWith(Q("Частей: 6,")));
+  QVERIFY(LabelResult(d)->text().startsWith(Q("Частей: 6,")));
   QCOMPARE(int(t.messages.shown.size()), 0);  // no question about replacing
   QVERIFY(Contents(d.WrittenFile()) == Contents(reference.filePath("p.dxf")));
 }
@@ -943,28 +943,28 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   QFETCH(bool, writeFirst);
   Dialog t;
   if (writeFirst) {
-    t.d->FormatSvg->click();
-    t.d->EditPieces->setText("3");
-    t.d->EditLap->setText("15");
+    FormatSvg(*t.d)->click();
+    EditPieces(*t.d)->setText("3");
+    EditLap(*t.d)->setText("15");
     t.Enter();
     QVERIFY(QFile::exists(t.Path("400x200x300x0.5.svg")));
-    QCOMPARE(t.d->ButtonCancel->text(), Q("Закрыть"));
+    QCOMPARE(ButtonCancel(*t.d)->text(), Q("Закрыть"));
   }
   const ui::ExportChoices before = t.choices;
   ExportDialog& d = *t.d;
-  d.FormatJobSheet->click();
-  d.EditPieces->setText("5");
-  d.PiecesBySheet->click();
-  d.EditSheetWidth->setText("2000");
-  d.EditBendLines->setText("7");
-  d.ComboPaper->setCurrentText("A3");
-  d.EditLap->setText("0");
-  d.EditWeldGap->setText("3");
-  d.ComboMarks->setCurrentIndex(1);
-  d.ComboDxfVersion->setCurrentIndex(1);
+  FormatJobSheet(d)->click();
+  EditPieces(d)->setText("5");
+  PiecesBySheet(d)->click();
+  EditSheetWidth(d)->setText("2000");
+  EditBendLines(d)->setText("7");
+  ComboPaper(d)->setCurrentText("A3");
+  EditLap(d)->setText("0");
+  EditWeldGap(d)->setText("3");
+  ComboMarks(d)->setCurrentIndex(1);
+  ComboDxfVersion(d)->setCurrentIndex(1);
   t.Settle();
   if (close == "escape") QTest::keyClick(&d, Qt::Key_Escape);
-  if (close == "cancel button") d.ButtonCancel->click();
+  if (close == "cancel button") ButtonCancel(d)->click();
   if (close == "window closed") d.close();
   QVERIFY(!d.isVisible());
   QCOMPARE(t.choices.format, before.format);
@@ -981,27 +981,27 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
 
   t.Open();
   ExportDialog& again = *t.d;
-  QCOMPARE(again.FormatSvg->isChecked(), writeFirst);
-  QCOMPARE(again.FormatDxf->isChecked(), !writeFirst);
-  QCOMPARE(again.EditPieces->text(), writeFirst ? Q("3") : Q("1"));
-  QCOMPARE(again.EditLap->text(), writeFirst ? Q("15") : Q("0"));
-  QVERIFY(again.PiecesByCount->isChecked());
-  QCOMPARE(again.EditBendLines->text(), Q("0"));
-  QCOMPARE(again.ComboPaper->currentText(), Q("A4"));
-  QCOMPARE(again.EditWeldGap->text(), Q("0"));
-  QCOMPARE(again.ComboMarks->currentIndex(), 0);
-  QCOMPARE(again.ComboDxfVersion->currentIndex(), 0);
+  QCOMPARE(FormatSvg(again)->isChecked(), writeFirst);
+  QCOMPARE(FormatDxf(again)->isChecked(), !writeFirst);
+  QCOMPARE(EditPieces(again)->text(), writeFirst ? Q("3") : Q("1"));
+  QCOMPARE(EditLap(again)->text(), writeFirst ? Q("15") : Q("0"));
+  QVERIFY(PiecesByCount(again)->isChecked());
+  QCOMPARE(EditBendLines(again)->text(), Q("0"));
+  QCOMPARE(ComboPaper(again)->currentText(), Q("A4"));
+  QCOMPARE(EditWeldGap(again)->text(), Q("0"));
+  QCOMPARE(ComboMarks(again)->currentIndex(), 0);
+  QCOMPARE(ComboDxfVersion(again)->currentIndex(), 0);
 }
 
 void ExportDialogTest::AccessibleNames() {
   Dialog t;
   VerifyAccessibleNames(*t.d);
   // Each number field says what it holds, not the name of its group.
-  QCOMPARE(AccessibleName(t.d->EditPieces), Q("Число частей"));
-  QCOMPARE(AccessibleName(t.d->EditSheetWidth), Q("Ширина листа, мм"));
-  QCOMPARE(AccessibleName(t.d->EditSheetHeight), Q("Высота листа, мм"));
-  QCOMPARE(AccessibleName(t.d->EditBendLines), Q("Линий гиба на часть"));
-  QCOMPARE(AccessibleName(t.d->EditFile), Q("Файл"));
+  QCOMPARE(AccessibleName(EditPieces(*t.d)), Q("Число частей"));
+  QCOMPARE(AccessibleName(EditSheetWidth(*t.d)), Q("Ширина листа, мм"));
+  QCOMPARE(AccessibleName(EditSheetHeight(*t.d)), Q("Высота листа, мм"));
+  QCOMPARE(AccessibleName(EditBendLines(*t.d)), Q("Линий гиба на часть"));
+  QCOMPARE(AccessibleName(EditFile(*t.d)), Q("Файл"));
 }
 
 // Qt's own texts in Russian: a field's context menu, without the shortcuts
@@ -1026,13 +1026,13 @@ void ExportDialogTest::QtTextsAreRussian() {
     if (!QTest::qWaitFor([&items] { return !items.isEmpty(); })) return {};
     return items;
   };
-  const QStringList numberMenu = menuOf(t.d->EditPieces);
+  const QStringList numberMenu = menuOf(EditPieces(*t.d));
   QVERIFY2(numberMenu.contains(Q("&Копировать")) && numberMenu.contains(Q("В&ставить")),
            qPrintable(numberMenu.join(" | ")));
   for (const QString& item : numberMenu)
     QVERIFY2(!item.contains(QLatin1Char('\t')) && !item.contains(Q("Ctrl")), qPrintable(item));
   // The file's name takes every key: its menu names the shortcuts.
-  QVERIFY(menuOf(t.d->EditFile).join(" ").contains(Q("Ctrl+V")));
+  QVERIFY(menuOf(EditFile(*t.d)).join(" ").contains(Q("Ctrl+V")));
 
   QString cancel;
   WhenModal([&cancel](QWidget* modal) {
@@ -1040,7 +1040,7 @@ void ExportDialogTest::QtTextsAreRussian() {
       for (QAbstractButton* button : files->findChildren<QAbstractButton*>())
         if (button->text() == Q("Отмена")) cancel = button->text();
   });
-  t.d->ButtonBrowse->click();
+  ButtonBrowse(*t.d)->click();
   QCOMPARE(cancel, Q("Отмена"));
 }
 
@@ -1122,10 +1122,10 @@ void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
   WhenModal([&](QWidget* modal) {
     auto* d = qobject_cast<ExportDialog*>(modal);
     if (!d) return;
-    opened = d->FormatDxf->isChecked() && d->EditPieces->text() == "1";
-    d->FormatSvg->click();
-    d->EditPieces->setText("3");
-    QTest::keyClick(d->EditPieces, Qt::Key_Return);
+    opened = FormatDxf(*d)->isChecked() && EditPieces(*d)->text() == "1";
+    FormatSvg(*d)->click();
+    EditPieces(*d)->setText("3");
+    QTest::keyClick(EditPieces(*d), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
   });
   f.ButtonExport->click();
@@ -1147,8 +1147,8 @@ void ExportDialogTest::ExportFromTheWindowKeepsChoices() {
   WhenModal([&](QWidget* modal) {
     auto* d = qobject_cast<ExportDialog*>(modal);
     if (!d) return;
-    kept = d->FormatSvg->isChecked() && d->EditPieces->text() == "3";
-    name = d->EditFile->text();
+    kept = FormatSvg(*d)->isChecked() && EditPieces(*d)->text() == "3";
+    name = EditFile(*d)->text();
     QTest::keyClick(d, Qt::Key_Escape);
   });
   f.ButtonExport->click();

@@ -32,12 +32,15 @@
 #include "calc/calculate.h"
 #include "calc/display_format.h"
 #include "ekscentr/eccentric_window.h"
+#include "export_dialog_controls.h"
 #include "plan/plan.h"
 #include "ui/form1.h"
 #include "widgets/export_dialog.h"
 #include "widgets/units_choice.h"
 
 namespace {
+
+using namespace dialog_controls;
 
 using calc::Units;
 using exporter::FileFormat;
@@ -259,22 +262,18 @@ struct OpenWindow {
 // reader calls it), the format, OK; the file written, or nothing.
 QString WriteInDialog(ui::ExportDialog* d, Units units, FileFormat format) {
   if (!d) return {};
-  QComboBox* unitsBox = nullptr;
-  for (QComboBox* combo : d->findChildren<QComboBox*>())
-    if (combo->accessibleName() == QCoreApplication::translate("ui", "Единицы длины"))
-      unitsBox = combo;
-  if (!unitsBox) return {};
+  QComboBox* unitsBox = ComboUnits(*d);
   const int index = unitsBox->findData(static_cast<int>(units));
   unitsBox->setCurrentIndex(index);
   emit unitsBox->activated(index);
   const std::pair<FileFormat, QRadioButton*> buttons[] = {
-      {FileFormat::Dxf, d->FormatDxf},
-      {FileFormat::Svg, d->FormatSvg},
-      {FileFormat::Template, d->FormatTemplate},
-      {FileFormat::JobSheet, d->FormatJobSheet}};
+      {FileFormat::Dxf, FormatDxf(*d)},
+      {FileFormat::Svg, FormatSvg(*d)},
+      {FileFormat::Template, FormatTemplate(*d)},
+      {FileFormat::JobSheet, FormatJobSheet(*d)}};
   for (const auto& [kind, button] : buttons)
     if (kind == format) button->click();
-  QTest::keyClick(d->EditPieces, Qt::Key_Return);
+  QTest::keyClick(EditPieces(*d), Qt::Key_Return);
   // The pattern, then the file, are made off the user-interface thread.
   QDeadlineTimer deadline(120000);
   while ((d->Busy() || d->WrittenFile().isEmpty()) && !deadline.hasExpired()) QTest::qWait(20);

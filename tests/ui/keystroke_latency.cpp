@@ -25,10 +25,13 @@
 #include "calc/calculate.h"
 #include "ekscentr/eccentric_window.h"
 #include "export/case_export.h"
+#include "export_dialog_controls.h"
 #include "widgets/export_dialog.h"
 #include "widgets/messages.h"
 
 namespace {
+
+using namespace dialog_controls;
 
 class SilentMessages : public ui::Messages {
  public:
@@ -143,7 +146,7 @@ int main(int argc, char* argv[]) {
     ui::ExportDialog dialog({texts, development, flat}, choices, calc::Units::Mm, messages);
     dialog.show();
     Settle(3000);
-    Measure("export dialog, sheet fit, sheet width", dialog.EditSheetWidth, keys);
+    Measure("export dialog, sheet fit, sheet width", EditSheetWidth(dialog), keys);
     Settle(3000);
   }
   {
@@ -153,7 +156,7 @@ int main(int argc, char* argv[]) {
     ui::ExportDialog dialog({texts, development, flat}, choices, calc::Units::Mm, messages);
     dialog.show();
     Settle(3000);
-    Measure("export dialog, 64 pieces, bend lines 36/360", dialog.EditBendLines, keys, '0');
+    Measure("export dialog, 64 pieces, bend lines 36/360", EditBendLines(dialog), keys, '0');
     Settle(3000);
   }
   {

@@ -32,6 +32,7 @@
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
 #include "export/point_tables.h"
+#include "export_dialog_controls.h"
 #include "plan/option_text.h"
 #include "script/script_text.h"
 #include "widgets/export_dialog.h"
@@ -40,6 +41,8 @@
 #include "widgets/units_choice.h"
 
 namespace {
+
+using namespace dialog_controls;
 
 class RecordingMessages : public ui::Messages {
  public:
@@ -241,26 +244,26 @@ class LanguageTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     if (!english_) {
       QCOMPARE(d.windowTitle(), QStringLiteral("Экспорт развертки"));
-      QCOMPARE(d.ButtonCancel->text(), QStringLiteral("Отмена"));
-      QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("часть"));
-      d.EditPieces->setText(QStringLiteral("3"));
-      QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("части"));
-      d.EditPieces->setText(QStringLiteral("11"));
-      QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("частей"));
+      QCOMPARE(ButtonCancel(d)->text(), QStringLiteral("Отмена"));
+      QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("часть"));
+      EditPieces(d)->setText(QStringLiteral("3"));
+      QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("части"));
+      EditPieces(d)->setText(QStringLiteral("11"));
+      QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("частей"));
       return;
     }
     QCOMPARE(d.windowTitle(), QStringLiteral("Export flat pattern"));
     // The plural follows the count.
-    QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("piece"));
-    d.EditPieces->setText(QStringLiteral("3"));
-    QCOMPARE(d.LabelPiecesWord->text(), QStringLiteral("pieces"));
+    QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("piece"));
+    EditPieces(d)->setText(QStringLiteral("3"));
+    QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("pieces"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QStringList left = RussianLeft(d);
     // Every reason a refused number shows, in both units.
     for (const char* units : {"mm", "in"}) {
-      ChooseUnits(d.ComboUnits, *calc::UnitsNamed(units));
-      d.PiecesBySheet->setChecked(true);
-      for (QLineEdit* edit : {d.EditSheetWidth, d.EditWeldGap, d.EditBendLines}) {
+      ChooseUnits(ComboUnits(d), *calc::UnitsNamed(units));
+      PiecesBySheet(d)->setChecked(true);
+      for (QLineEdit* edit : {EditSheetWidth(d), EditWeldGap(d), EditBendLines(d)}) {
         const QString kept = edit->text();
         for (const char* typed : {"", "99999999", "1..2"}) {
           edit->setText(QString::fromLatin1(typed));
@@ -268,11 +271,11 @@ class LanguageTest : public QObject {
         }
         edit->setText(kept);
       }
-      d.EditWeldGap->setText(QStringLiteral("1"));
-      d.EditLap->setText(QStringLiteral("1"));
+      EditWeldGap(d)->setText(QStringLiteral("1"));
+      EditLap(d)->setText(QStringLiteral("1"));
       left << RussianLeft(d);
-      d.EditWeldGap->setText(QStringLiteral("0"));
-      d.EditLap->setText(QStringLiteral("0"));
+      EditWeldGap(d)->setText(QStringLiteral("0"));
+      EditLap(d)->setText(QStringLiteral("0"));
     }
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
@@ -480,40 +483,40 @@ class LanguageTest : public QObject {
     calc::FieldTexts texts;
     const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
     ui::ExportDialog d({texts, development}, choices, calc::Units::In, messages);
-    d.EditWeldGap->setText(QStringLiteral("0.0625"));
+    EditWeldGap(d)->setText(QStringLiteral("0.0625"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.CurrentPlan());
     QCOMPARE(d.CurrentPlan()->allowances.weldGap, 1.5875);
     // The first sheet, kept in mm, offered as the 4 x 8 ft sheet.
-    QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("48"));
-    QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("96"));
+    QCOMPARE(EditSheetWidth(d)->text(), QStringLiteral("48"));
+    QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("96"));
     // 4000 in is beyond the longest sheet (4000 mm would be within it).
-    d.PiecesBySheet->setChecked(true);
-    d.EditSheetWidth->setText(QStringLiteral("4000"));
-    QVERIFY2(d.LabelSheetReason->text().contains(
+    PiecesBySheet(d)->setChecked(true);
+    EditSheetWidth(d)->setText(QStringLiteral("4000"));
+    QVERIFY2(LabelSheetReason(d)->text().contains(
                  Q(calc::display::Format(calc::Units::In).ShortLength(plan::kMaxLength))),
-             qPrintable(d.LabelSheetReason->text()));
+             qPrintable(LabelSheetReason(d)->text()));
     QVERIFY(!d.CurrentPlan());
-    d.EditSheetWidth->setText(QStringLiteral("48"));
+    EditSheetWidth(d)->setText(QStringLiteral("48"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
-    QVERIFY(d.LabelSheetReason->text().isEmpty());
+    QVERIFY(LabelSheetReason(d)->text().isEmpty());
     // A length of the user's own is converted.
-    d.EditLap->setText(QStringLiteral("0.5"));
-    d.EditWeldGap->setText(QStringLiteral("0"));
-    ChooseUnits(d.ComboUnits, calc::Units::Mm);
-    QCOMPARE(d.EditLap->text(), QStringLiteral("12.7"));
-    ChooseUnits(d.ComboUnits, calc::Units::In);
-    QCOMPARE(d.EditLap->text(), QStringLiteral("0.5"));
-    d.EditLap->setText(QStringLiteral("0"));
-    d.EditWeldGap->setText(QStringLiteral("0.0625"));
+    EditLap(d)->setText(QStringLiteral("0.5"));
+    EditWeldGap(d)->setText(QStringLiteral("0"));
+    ChooseUnits(ComboUnits(d), calc::Units::Mm);
+    QCOMPARE(EditLap(d)->text(), QStringLiteral("12.7"));
+    ChooseUnits(ComboUnits(d), calc::Units::In);
+    QCOMPARE(EditLap(d)->text(), QStringLiteral("0.5"));
+    EditLap(d)->setText(QStringLiteral("0"));
+    EditWeldGap(d)->setText(QStringLiteral("0.0625"));
 
-    ChooseUnits(d.ComboUnits, calc::Units::Mm);
+    ChooseUnits(ComboUnits(d), calc::Units::Mm);
     QCOMPARE(d.Units(), calc::Units::Mm);
     QCOMPARE(ui::StoredUnits(), calc::Units::Mm);
     // 48 x 96 in is the shop's first sheet in inches: back to 1250 x 2500.
-    QCOMPARE(d.EditSheetWidth->text(), QStringLiteral("1250"));
-    QCOMPARE(d.EditSheetHeight->text(), QStringLiteral("2500"));
-    QCOMPARE(d.EditWeldGap->text(), QStringLiteral("1.5875"));
+    QCOMPARE(EditSheetWidth(d)->text(), QStringLiteral("1250"));
+    QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("2500"));
+    QCOMPARE(EditWeldGap(d)->text(), QStringLiteral("1.5875"));
     QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     QVERIFY(d.CurrentPlan());
     QCOMPARE(d.CurrentPlan()->allowances.weldGap, 1.5875);
