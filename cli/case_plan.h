@@ -41,9 +41,9 @@ bool Planned(const PlanAsked& asked, const calc::FieldTexts& texts);
 // The pattern of one calculated case and the files written of it.
 struct PlanResult {
   plan::PlannedPattern plan;
-  bool report = false;       // a pattern option was given: the "Раскрой" section
-  bool reported = false;     // the JSON's "pattern" key: asked for, or the shape is its pattern
-  bool printOnly = false;    // planned for the printed files alone: their lines say why it failed
+  bool report = false;     // a pattern option was given: the "Раскрой" section
+  bool reported = false;   // the JSON's "pattern" key: asked for, or the shape is its pattern
+  bool printOnly = false;  // planned for the printed files alone: their lines say why it failed
   bool bendLinesAsked = false;
   std::optional<std::string> scriptName;  // the shape's own script, with --scr
   bool scriptWritten = false;

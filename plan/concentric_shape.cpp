@@ -50,8 +50,10 @@ class ConcentricPart final : public ShapePart {
     CaseLines lines;
     lines.emplace_back(Tr("exporter", "Развертка"), true);
     for (const std::string& text :
-         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"), {f.WithSixteenths(t.rk, v.Rk), unit}),
-          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"), {f.WithSixteenths(t.rkm, v.Rkm), unit}),
+         {Arg(Tr("exporter", "Радиус большой дуги Rk = %1 %2"),
+              {f.WithSixteenths(t.rk, v.Rk), unit}),
+          Arg(Tr("exporter", "Радиус малой дуги Rkm = %1 %2"),
+              {f.WithSixteenths(t.rkm, v.Rkm), unit}),
           t.layout == calc::Layout::Under180
               ? Arg(Tr("exporter", "Половина угла развертки: %1"), {angle})
               : Arg(Tr("exporter", "Половина угла выреза развертки: %1"), {angle}),
@@ -102,7 +104,7 @@ class ConcentricPart final : public ShapePart {
   }
   std::string JsonKey() const override { return {}; }
   nlohmann::ordered_json JsonObject(const PlannedPattern&, calc::Units, bool,
-                              const std::optional<std::string>&) const override {
+                                    const std::optional<std::string>&) const override {
     return nlohmann::ordered_json::object();
   }
   std::vector<std::string> ReportSection(const PlannedPattern&, const Format&) const override {

@@ -8,9 +8,9 @@
 
 #include "calc/errors.h"
 #include "calc/text.h"
+#include "eccentric/script.h"
 #include "plan/json.h"
 #include "plan/point_rows.h"
-#include "eccentric/script.h"
 
 namespace plan {
 
@@ -37,8 +37,12 @@ std::vector<std::string> EccentricPart::SummaryHead(const Format& f) const {
   const std::string text = f.BlankWithUnit(offset);
   if (flat)
     return {shortSeam
-                ? Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"), {text})
-                : Arg(Tr("exporter", "Смещение осей: %1 (плоский с одной стороны), шов по длинной образующей"), {text})};
+                ? Arg(Tr("exporter",
+                         "Смещение осей: %1 (плоский с одной стороны), шов по короткой образующей"),
+                      {text})
+                : Arg(Tr("exporter",
+                         "Смещение осей: %1 (плоский с одной стороны), шов по длинной образующей"),
+                      {text})};
   return {shortSeam ? Arg(Tr("exporter", "Смещение осей: %1, шов по короткой образующей"), {text})
                     : Arg(Tr("exporter", "Смещение осей: %1, шов по длинной образующей"), {text})};
 }
@@ -86,8 +90,7 @@ bool EccentricPart::ListsPieces(const PlannedPattern& plan) const {
 
 ShapeScript EccentricPart::Script(const calc::Development&, const calc::FieldTexts& texts,
                                   const std::string& osmode) const {
-  return {eccentric::ScriptName(texts, offsetText, flat),
-          eccentric::ScriptText(*pattern, osmode)};
+  return {eccentric::ScriptName(texts, offsetText, flat), eccentric::ScriptText(*pattern, osmode)};
 }
 
 JobSheetWords EccentricPart::JobSheet(const calc::Development&, calc::Units,
@@ -99,23 +102,25 @@ JobSheetWords EccentricPart::JobSheet(const calc::Development&, calc::Units,
   w.heading = Tr("exporter", "Карта раскроя: эксцентричный переход");
   w.widthText = f.ShopLength(plan.whole.width) + " " + unit;
   w.heightText = f.ShopLength(plan.whole.height) + " " + unit;
-  w.checks = {
-      {Tr("exporter", "Проверки"), true},
-      {Arg(Tr("exporter", "Разница длин швов: %1 %2"), {f.PointLength(p.checks.seamDifference), unit}),
-       false},
-      {Arg(Tr("exporter", "Дуги кромок не дальше %1 %2 от точной кромки"),
-           {f.PointLength(p.checks.chainDeviation), unit}),
-       false},
-      {Arg(Tr("exporter", "Образующие между торцами: от %1 до %2 %3"),
-           {f.BlankLength(p.shortestGenerator), f.BlankLength(p.longestGenerator), unit}),
-       false},
-      {Tr("exporter", "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
-       false}};
+  w.checks = {{Tr("exporter", "Проверки"), true},
+              {Arg(Tr("exporter", "Разница длин швов: %1 %2"),
+                   {f.PointLength(p.checks.seamDifference), unit}),
+               false},
+              {Arg(Tr("exporter", "Дуги кромок не дальше %1 %2 от точной кромки"),
+                   {f.PointLength(p.checks.chainDeviation), unit}),
+               false},
+              {Arg(Tr("exporter", "Образующие между торцами: от %1 до %2 %3"),
+                   {f.BlankLength(p.shortestGenerator), f.BlankLength(p.longestGenerator), unit}),
+               false},
+              {Tr("exporter",
+                  "Точки разметки по образующим и линии гиба - в таблицах на следующих страницах."),
+               false}};
   JobSheetWords::Stations stations;
   stations.title = Arg(Tr("exporter", "Точки разметки по образующим, %1"), {unit});
   stations.notes = {
       Arg(Tr("exporter",
-             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - ее "
+             "%1 равных шагов по окружности торцов от шва; угол - от образующей шва, образующая - "
+             "ее "
              "длина между торцами; хорда - расстояние до следующей точки той же кромки."),
           {std::to_string(p.stations.size() - 1)}),
       Tr("exporter", "Ноль - середина нижнего края заготовки всей развертки; X вправо, Y вверх.")};
@@ -142,7 +147,7 @@ std::optional<std::string> EccentricPart::FailureLine(const PlannedPattern& plan
 }
 
 Json EccentricPart::JsonObject(const PlannedPattern& plan, calc::Units units, bool bendLinesAsked,
-                         const std::optional<std::string>& scriptName) const {
+                               const std::optional<std::string>& scriptName) const {
   const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json j = Json::object();
   if (plan.status == PlannedPattern::Status::NoFit) {
@@ -205,8 +210,9 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
   lines.push_back(Arg(Tr("cli", "Угол развертки: %1°"), {Angle(p.patternAngleDeg)}));
   lines.push_back(Arg(Tr("cli", "Заготовка: %1 x %2 %3"),
                       {f.BlankLength(p.width), f.BlankLength(p.height), unit}));
-  lines.push_back(Arg(Tr("cli", "Образующие между торцами: от %1 до %2 %3"),
-                      {f.BlankLength(p.shortestGenerator), f.BlankLength(p.longestGenerator), unit}));
+  lines.push_back(
+      Arg(Tr("cli", "Образующие между торцами: от %1 до %2 %3"),
+          {f.BlankLength(p.shortestGenerator), f.BlankLength(p.longestGenerator), unit}));
   lines.push_back(Arg(Tr("cli",
                          "Замыкание кромок (длина кромки - пи*D нейтрального слоя): большая %1 %3, "
                          "малая %2 %3"),

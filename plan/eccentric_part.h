@@ -21,7 +21,7 @@ class EccentricPart final : public ShapePart {
   double offset;  // mm, the flat one worked out
   bool flat;
   eccentric::Seam seam;
-  std::string offsetText;  // as typed, for the script's name
+  std::string offsetText;                       // as typed, for the script's name
   std::optional<eccentric::Developed> pattern;  // once developed
 
   std::vector<std::string> SummaryHead(const calc::display::Format& format) const override;
@@ -39,12 +39,12 @@ class EccentricPart final : public ShapePart {
   std::string NotBuiltReason(const PlannedPattern& plan) const override;
   std::optional<std::string> FailureLine(const PlannedPattern& plan) const override;
   std::string JsonKey() const override { return "eccentric"; }
-  nlohmann::ordered_json JsonObject(const PlannedPattern& plan, calc::Units units, bool bendLinesAsked,
-                              const std::optional<std::string>& scriptName) const override;
+  nlohmann::ordered_json JsonObject(const PlannedPattern& plan, calc::Units units,
+                                    bool bendLinesAsked,
+                                    const std::optional<std::string>& scriptName) const override;
   std::vector<std::string> ReportSection(const PlannedPattern& plan,
                                          const calc::display::Format& format) const override;
 };
-
 
 // The exact eccentric development of a built plan of the eccentric reducer,
 // for the window made for that shape alone and for its tests; nullptr for

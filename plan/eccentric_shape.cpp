@@ -62,7 +62,9 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
   whole.stations = eccentric::kMinStations;  // its drawing shows none
   std::vector<std::optional<eccentric::Developed>> developed(static_cast<size_t>(courses));
   std::vector<pattern::Drawing> drawings(static_cast<size_t>(courses));
-  const auto wholeReducer = [&] { developedWhole = Checked(eccentric::Develop(v, o, allowances), f); };
+  const auto wholeReducer = [&] {
+    developedWhole = Checked(eccentric::Develop(v, o, allowances), f);
+  };
   const auto pointTables = [&] { plan.whole = eccentric::DrawingOf(eccentric::Develop(v, whole)); };
   if (courses == 1) {
     // One development at a time, each on every processor.
@@ -77,8 +79,10 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
       if (task == 0) return wholeReducer();
       if (task > static_cast<size_t>(courses)) return pointTables();
       const size_t i = task - 1;
-      developed[i] = Checked(eccentric::Develop(
-          eccentric::CourseCalculation(v, static_cast<int>(i), courses), course, allowances), f);
+      developed[i] =
+          Checked(eccentric::Develop(eccentric::CourseCalculation(v, static_cast<int>(i), courses),
+                                     course, allowances),
+                  f);
       drawings[i] = eccentric::DrawingOf(*developed[i]);
       AddToDrawing(drawings[i], allowances);
     });

@@ -9,9 +9,7 @@ namespace plan {
 
 using Json = nlohmann::ordered_json;
 
-double JsonLength(double mm, calc::Units units) {
-  return calc::Store(calc::FromMm(mm, units));
-}
+double JsonLength(double mm, calc::Units units) { return calc::Store(calc::FromMm(mm, units)); }
 
 nlohmann::ordered_json PlanJson(const PlannedPattern& r, calc::Units units) {
   const auto len = [units](double mm) { return JsonLength(mm, units); };
@@ -90,9 +88,9 @@ nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) 
                               {"width", len(p.width)},
                               {"height", len(p.height)},
                               {"rotated", p.rotated}});
-  return Json{{"width", len(f.sheet.width)},   {"height", len(f.sheet.height)},
-              {"margin", len(f.margin)},       {"gap", len(f.gap)},
-              {"per_sheet", f.perSheet},  {"sheets", f.sheets},
+  return Json{{"width", len(f.sheet.width)},  {"height", len(f.sheet.height)},
+              {"margin", len(f.margin)},      {"gap", len(f.gap)},
+              {"per_sheet", f.perSheet},      {"sheets", f.sheets},
               {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
 }
 

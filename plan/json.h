@@ -13,8 +13,7 @@ namespace plan {
 // The same keys for any planned pattern, concentric or eccentric, followed
 // by "piece_blanks": [[w, h], ...], "apex": [x, y] of piece 1 and, with bend
 // lines, "fold_angles_deg".
-nlohmann::ordered_json PlanJson(const PlannedPattern& plan,
-                                calc::Units units = calc::Units::Mm);
+nlohmann::ordered_json PlanJson(const PlannedPattern& plan, calc::Units units = calc::Units::Mm);
 
 // A sheet fit in the JSON: the sheet, margin and gap, the sheets, the use of
 // material and every part's placement.

@@ -18,13 +18,13 @@ namespace plan {
 // A course of the reducer as planned: rings one above the other from the
 // large end; one course when the reducer is not split so.
 struct PlannedCourse {
-  int index = 1;      // from 1, at the large end
-  double height = 0;  // mm
+  int index = 1;                              // from 1, at the large end
+  double height = 0;                          // mm
   double neutralLarge = 0, neutralSmall = 0;  // its ends' neutral diameters, mm
-  std::optional<double> offset;               // its ends' centres apart, mm, for a shape that has one
+  std::optional<double> offset;  // its ends' centres apart, mm, for a shape that has one
   double patternAngleDeg = 0;
-  std::optional<double> Rk, Rkm;              // its exact radii, mm, for a shape whose edges are arcs
-  double blankWidth = 0, blankHeight = 0;     // the course as one piece, as cut
+  std::optional<double> Rk, Rkm;           // its exact radii, mm, for a shape whose edges are arcs
+  double blankWidth = 0, blankHeight = 0;  // the course as one piece, as cut
   int pieces = 1;
   // The developed edges' lengths less pi times their neutral diameters,
   // mm, for a shape whose edges are not true arcs.
@@ -34,11 +34,11 @@ struct PlannedCourse {
 // The pattern a request gives for a development: one shape for both kinds.
 struct PlannedPattern {
   enum class Status { Built, NoFit, Failed } status = Status::Built;
-  std::string message;            // NoFit: why, with the numbers; Failed: the error box text
-  bool inputOutOfRange = false;   // Failed: a size of the shape beyond its range (the offset)
-  bool templateRefused = false;   // Failed: `message` is the refusal of the template asked for
-  pattern::Drawing drawing;       // Built: the pieces as cut
-  pattern::Drawing whole;         // Built: the whole development as the point tables give it
+  std::string message;                 // NoFit: why, with the numbers; Failed: the error box text
+  bool inputOutOfRange = false;        // Failed: a size of the shape beyond its range (the offset)
+  bool templateRefused = false;        // Failed: `message` is the refusal of the template asked for
+  pattern::Drawing drawing;            // Built: the pieces as cut
+  pattern::Drawing whole;              // Built: the whole development as the point tables give it
   std::vector<PlannedCourse> courses;  // Built: every course, at least one
   std::optional<pattern::SheetFit> fit;  // with a sheet: the fit (also when it fails)
   pattern::Allowances allowances;        // what the drawing adds to the exact development

@@ -1,5 +1,7 @@
 // The steps the shapes' plans share.
 
+#include "plan/planning.h"
+
 #include <utility>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "eccentric/eccentric.h"
 #include "pattern/layout.h"
 #include "pattern/shop_additions.h"
-#include "plan/planning.h"
 
 namespace plan::steps {
 

@@ -42,8 +42,8 @@ std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines,
   for (size_t j = 0; j < bendLines.size(); ++j) {
     const pattern::BendLine& b = bendLines[j];
     rows.push_back({std::to_string(j + 1), Angle(b.aroundDeg), Angle(b.foldDeg),
-                    f.PointLength(b.line.from.x), f.PointLength(b.line.from.y), f.PointLength(b.line.to.x),
-                    f.PointLength(b.line.to.y)});
+                    f.PointLength(b.line.from.x), f.PointLength(b.line.from.y),
+                    f.PointLength(b.line.to.x), f.PointLength(b.line.to.y)});
   }
   return rows;
 }

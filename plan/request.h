@@ -27,9 +27,9 @@ struct EccentricRequest {
 
 // The pattern options of a case.
 struct PatternRequest {
-  pattern::Options options;                     // pieces (unless fitted), bend lines, gap
-  pattern::Allowances allowances;               // weld gap and edge allowances of the drawing
-  std::optional<pattern::Sheet> sheet;          // find the parts that fit this sheet instead
+  pattern::Options options;                           // pieces (unless fitted), bend lines, gap
+  pattern::Allowances allowances;                     // weld gap and edge allowances of the drawing
+  std::optional<pattern::Sheet> sheet;                // find the parts that fit this sheet instead
   double sheetMargin = pattern::kDefaultSheetMargin;  // kept free at the sheet's edges
   std::optional<int> courses;  // courses, 1 .. 16; none: 1, or the fit's search
   // The units every length of the plan's words and of the files made of it

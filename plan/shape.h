@@ -33,8 +33,8 @@ using CaseLines = std::vector<std::pair<std::string, bool>>;
 // the further pages.
 struct JobSheetWords {
   std::string title, heading;
-  CaseLines notes;                     // after the note of the allowances
-  std::string widthText, heightText;   // the blank's dimensions
+  CaseLines notes;                    // after the note of the allowances
+  std::string widthText, heightText;  // the blank's dimensions
   // The edges are true arcs: the drawing dimensions their radii and angle
   // (these texts), and the right column is the marking table of the arcs.
   bool arcs = false;
@@ -101,8 +101,8 @@ class ShapePart {
   // `scriptName`: the shape's script written with --scr.
   virtual std::string JsonKey() const = 0;
   virtual nlohmann::ordered_json JsonObject(const PlannedPattern& plan, calc::Units units,
-                                      bool bendLinesAsked,
-                                      const std::optional<std::string>& scriptName) const = 0;
+                                            bool bendLinesAsked,
+                                            const std::optional<std::string>& scriptName) const = 0;
   // kvo-razv: the report's section of the shape, before the pattern's
   // summary; empty for a shape that has none.
   virtual std::vector<std::string> ReportSection(const PlannedPattern& plan,

@@ -5,8 +5,8 @@
 
 #include "calc/dimensions.h"
 #include "calc/display_format.h"
-#include "calc/units.h"
 #include "calc/text.h"
+#include "calc/units.h"
 #include "pattern/layout.h"
 
 namespace plan {
@@ -90,7 +90,8 @@ std::vector<std::string> SheetLines(const pattern::SheetFit& fit, const Format& 
       const std::string part = pattern::PartName(p.course, p.piece, fit.courses, fit.pieces);
       line += p.rotated ? Arg(Tr("exporter", "%1 в %2, %3 (повернута)"),
                               {part, f.BlankLength(p.x), f.BlankLength(p.y)})
-                        : Arg(Tr("exporter", "%1 в %2, %3"), {part, f.BlankLength(p.x), f.BlankLength(p.y)});
+                        : Arg(Tr("exporter", "%1 в %2, %3"),
+                              {part, f.BlankLength(p.x), f.BlankLength(p.y)});
     }
     lines.push_back(line);
   }
@@ -105,10 +106,12 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
   for (const std::string& line : plan.shape->SummaryHead(f)) lines.push_back(line);
   const size_t n = d.pieces.size();
   if (d.courses > 1)
-    lines.push_back(Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части: %3°"),
-                        {N(d.courses), N(n / static_cast<size_t>(d.courses)), Angle(d.pieceAngleDeg)}));
+    lines.push_back(
+        Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части: %3°"),
+            {N(d.courses), N(n / static_cast<size_t>(d.courses)), Angle(d.pieceAngleDeg)}));
   else
-    lines.push_back(Arg(Tr("exporter", "Частей: %1, угол части: %2°"), {N(n), Angle(d.pieceAngleDeg)}));
+    lines.push_back(
+        Arg(Tr("exporter", "Частей: %1, угол части: %2°"), {N(n), Angle(d.pieceAngleDeg)}));
   const std::string blankWidth = f.BlankLength(d.LargestBlankWidth());
   const std::string blankHeight = f.BlankLength(d.LargestBlankHeight());
   lines.push_back(d.equalPieces ? Arg(Tr("exporter", "Заготовка части: %1 x %2 %3"),
@@ -130,22 +133,24 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                          : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
                                {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
   lines.push_back(bend);
-  if (n > 1) lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.BlankWithUnit(d.gap)}));
+  if (n > 1)
+    lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.BlankWithUnit(d.gap)}));
   if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances, f));
   if (plan.fit) {
     lines.push_back(SheetSentence(*plan.fit, f));
     for (const std::string& line : SheetLines(*plan.fit, f)) lines.push_back(line);
   }
   if (d.closure)
-    lines.push_back(Arg(Tr("exporter", "Замыкание кромок (длина − π·D): большая %1 %3, малая %2 %3"),
-                        {f.Closure(d.closure->large), f.Closure(d.closure->small), f.Unit()}));
+    lines.push_back(
+        Arg(Tr("exporter", "Замыкание кромок (длина − π·D): большая %1 %3, малая %2 %3"),
+            {f.Closure(d.closure->large), f.Closure(d.closure->small), f.Unit()}));
   // Each eccentric course closes on its own circles.
   if (plan.courses.size() > 1)
     for (const PlannedCourse& c : plan.courses)
       if (c.closure)
-        lines.push_back(Arg(Tr("exporter", "Замыкание курса %1: большая %2 %4, малая %3 %4"),
-                            {N(c.index), f.Closure(c.closure->large), f.Closure(c.closure->small),
-                             f.Unit()}));
+        lines.push_back(
+            Arg(Tr("exporter", "Замыкание курса %1: большая %2 %4, малая %3 %4"),
+                {N(c.index), f.Closure(c.closure->large), f.Closure(c.closure->small), f.Unit()}));
   return lines;
 }
 
@@ -193,13 +198,15 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
     }
     lines.emplace_back(
         d.courses > 1
-            ? Arg(Tr("exporter", "Курсов: %1, частей в курсе: %2, угол части %3°, заготовка части %4 %5"),
+            ? Arg(Tr("exporter",
+                     "Курсов: %1, частей в курсе: %2, угол части %3°, заготовка части %4 %5"),
                   {N(d.courses), N(d.pieces.size() / static_cast<size_t>(d.courses)),
                    Angle(d.pieceAngleDeg), sizes, unit})
             : Arg(Tr("exporter", "Частей: %1, угол части %2°, заготовка части %3 %4"),
                   {N(d.pieces.size()), Angle(d.pieceAngleDeg), sizes, unit}),
         false);
-    lines.emplace_back(Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)}), false);
+    lines.emplace_back(Arg(Tr("exporter", "Линий гиба на часть: %1"), {N(d.bendLinesPerPiece)}),
+                       false);
     if (plan.fit && plan.fit->fits) {
       lines.emplace_back(SheetSentence(*plan.fit, f), false);
       for (const std::string& line : SheetLines(*plan.fit, f)) lines.emplace_back(line, false);
