@@ -8,6 +8,7 @@
 #include "calc/text.h"
 #include "cli/exit_codes.h"
 #include "export/pdf_template.h"
+#include "plan/course_words.h"
 #include "plan/json.h"
 #include "plan/shape.h"
 #include "plan/words.h"
@@ -125,6 +126,7 @@ void WritePlanReport(const PlanResult& r, std::ostream& out, std::ostream& err) 
   if (r.report) {
     out << Tr("cli", "Раскрой:") << '\n';
     for (const std::string& line : plan::PatternSummary(r.plan)) out << line << '\n';
+    for (const std::string& line : plan::CourseReport(r.plan, format)) out << line << '\n';
   }
   if (r.scriptName && r.scriptWritten)
     out << Arg(Tr("cli", "Файл развертки: %1 (записан)"), {*r.scriptName}) << '\n';

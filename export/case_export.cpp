@@ -12,6 +12,7 @@
 #include "export/pattern_export.h"
 #include "export/point_tables.h"
 #include "pattern/layout.h"
+#include "plan/course_words.h"
 #include "script/script_text.h"
 
 namespace exporter {
@@ -58,9 +59,14 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
       return DrawColumnLines(pdf, words->checks, x, y, width);
     };
   }
-  if (words->stations || !words->bendLines.empty())
-    c.furtherPages = [words](PdfCanvas& pdf, const calc::display::Format& f) {
+  // Each course's own station table follows the whole reducer's.
+  auto courseTables = std::make_shared<const std::vector<plan::JobSheetWords::Stations>>(
+      plan::CourseStationPages(plan, format));
+  if (words->stations || !courseTables->empty() || !words->bendLines.empty())
+    c.furtherPages = [words, courseTables](PdfCanvas& pdf, const calc::display::Format& f) {
       if (words->stations) DrawStationPages(pdf, *words->stations);
+      for (const plan::JobSheetWords::Stations& course : *courseTables)
+        DrawStationPages(pdf, course);
       DrawBendPages(pdf, words->bendLines, words->bendFrame, f);
     };
   return c;

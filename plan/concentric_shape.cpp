@@ -68,6 +68,12 @@ class ConcentricPart final : public ShapePart {
 
   bool ListsPieces(const PlannedPattern&) const override { return false; }
 
+  std::string CourseSizes(const PlannedCourse& course, const Format& f) const override {
+    return "Rk = " + f.ShopLength(course.Rk.value_or(0.0)) +
+           ", Rkm = " + f.ShopLength(course.Rkm.value_or(0.0));
+  }
+  std::vector<StationRow> CourseStations(size_t, const Format&) const override { return {}; }
+
   JobSheetWords JobSheet(const calc::Development& development, calc::Units typed,
                          const PlannedPattern& plan, const Format& f) const override {
     const calc::Calculation& v = development.values;

@@ -5,6 +5,7 @@
 #include "plan/eccentric_part.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "calc/errors.h"
 #include "calc/text.h"
@@ -82,6 +83,15 @@ CaseLines EccentricPart::CaseBlockBody(const calc::Development&, calc::Units,
                        false);
   }
   return lines;
+}
+
+std::string EccentricPart::CourseSizes(const PlannedCourse& course, const Format& f) const {
+  return Arg(Tr("exporter", "смещение %1"), {f.BlankWithUnit(course.offset.value_or(0.0))});
+}
+
+std::vector<StationRow> EccentricPart::CourseStations(size_t course, const Format& f) const {
+  return course < courseStations.size() ? StationTable(courseStations[course], f)
+                                        : std::vector<StationRow>{};
 }
 
 bool EccentricPart::ListsPieces(const PlannedPattern& plan) const {
@@ -232,16 +242,8 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
                          "Точки разметки (%1 равных шагов по окружности от шва; хорда - до "
                          "следующей точки):"),
                       {std::to_string(p.stations.size() - 1)}));
-  lines.push_back(Tr("cli",
-                     "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      "
-                     "хорда б.  хорда м."));
   // The rows of every station table, in their one column order.
-  for (const StationRow& row : StationTable(p, f)) {
-    std::string line = "  " + row.number + "  " + row.angle + "  " + row.trueLength + "  " +
-                       row.outerX + ", " + row.outerY + "  " + row.innerX + ", " + row.innerY;
-    if (!row.chordOuter.empty()) line += "  " + row.chordOuter + "  " + row.chordInner;
-    lines.push_back(line);
-  }
+  for (std::string& line : StationReportLines(StationTable(p, f))) lines.push_back(std::move(line));
   if (!p.bendLines.empty()) {
     lines.push_back(Tr("cli", "Линии гиба (по образующим, через равные углы развертки):"));
     for (const BendRow& row : BendTable(p.bendLines, f))

@@ -23,6 +23,9 @@ class EccentricPart final : public ShapePart {
   eccentric::Seam seam;
   std::string offsetText;                       // as typed, for the script's name
   std::optional<eccentric::Developed> pattern;  // once developed
+  // With several courses, each course's own stations, in the frame of its
+  // own development; none for one course.
+  std::vector<std::vector<eccentric::Station>> courseStations;
 
   std::vector<std::string> SummaryHead(const calc::display::Format& format) const override;
   std::string CaseLineSizes(const calc::Development& development, calc::Units typed,
@@ -31,6 +34,10 @@ class EccentricPart final : public ShapePart {
                           const PlannedPattern& plan,
                           const calc::display::Format& format) const override;
   bool ListsPieces(const PlannedPattern& plan) const override;
+  std::string CourseSizes(const PlannedCourse& course,
+                          const calc::display::Format& format) const override;
+  std::vector<StationRow> CourseStations(size_t course,
+                                         const calc::display::Format& format) const override;
   ShapeScript Script(const calc::Development& development, const calc::FieldTexts& texts,
                      const std::string& osmode) const override;
   JobSheetWords JobSheet(const calc::Development& development, calc::Units typed,

@@ -46,16 +46,15 @@ eccentric::Developed Checked(eccentric::Developed p, const calc::display::Format
 
 // The eccentric courses as drawn: the whole reducer's development (its
 // stations, script and checks), every course's drawing with what the shop
-// adds, and the whole development as the point tables give it. Each is
-// developed on its own, side by side; a failure is the one the first of
-// them in this order meets.
+// adds and its own stations, and the whole development as the point tables
+// give it. Each is developed on its own, side by side; a failure is the one
+// the first of them in this order meets.
 void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& o, int courses,
                           const pattern::Allowances& allowances, PlannedPattern& plan,
-                          std::optional<eccentric::Developed>& developedWhole,
-                          const calc::display::Format& f) {
+                          EccentricPart& part, const calc::display::Format& f) {
+  std::optional<eccentric::Developed>& developedWhole = part.pattern;
   eccentric::Options course = o;
   course.offset = eccentric::CourseOffset(o.offset, courses);
-  course.stations = eccentric::kMinStations;  // a course's own stations are not shown
   eccentric::Options whole = o;
   whole.pieces = 1;
   whole.bendLines = 0;
@@ -94,6 +93,7 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
     entry.offset = course.offset;
     entry.closure = pattern::Drawing::Closure{p.checks.closureOuter, p.checks.closureInner};
     plan.courses.push_back(entry);
+    if (courses > 1) part.courseStations.push_back(p.stations);
   }
   plan.drawing = pattern::JoinCourses(std::move(drawings), o.gap);
   if (courses > 1) {
@@ -103,6 +103,24 @@ void PlanEccentricCourses(const calc::Calculation& v, const eccentric::Options& 
     plan.drawing.height = drawn.height;
     plan.drawing.closure = drawn.closure;
   }
+}
+
+// The stations of each of `courses` courses developed on its own, as a
+// table describes them: the course's exact development, undivided.
+std::vector<std::vector<eccentric::Station>> CourseStationsOf(const calc::Calculation& v,
+                                                              const eccentric::Options& o,
+                                                              int courses) {
+  eccentric::Options course = o;
+  course.offset = eccentric::CourseOffset(o.offset, courses);
+  course.pieces = 1;
+  course.bendLines = 0;
+  std::vector<std::vector<eccentric::Station>> stations(static_cast<size_t>(courses));
+  calc::ParallelFor(stations.size(), [&](size_t i) {
+    stations[i] =
+        eccentric::Develop(eccentric::CourseCalculation(v, static_cast<int>(i), courses), course)
+            .stations;
+  });
+  return stations;
 }
 
 // What would be refused once developed, refused before: a drawing beyond
@@ -155,7 +173,7 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   }
   CheckBeforeDeveloping(v, o, courses, request);
   if (part.offset != 0.0) {
-    PlanEccentricCourses(v, o, courses, request.allowances, plan, part.pattern,
+    PlanEccentricCourses(v, o, courses, request.allowances, plan, part,
                          calc::display::Format(request.units));
     return;
   }
@@ -175,12 +193,14 @@ void PlanEccentric(const calc::Development& development, const PatternRequest& r
   plan.drawing.closure = pattern::Drawing::Closure{
       calc::Store(pattern::EdgeLength(exact, pattern::Edge::Large) - pi * v.DnNeitr),
       calc::Store(pattern::EdgeLength(exact, pattern::Edge::Small) - pi * v.DvNeitr)};
-  // Its courses are the eccentric reducer's: an offset, no radii.
+  // Its courses are the eccentric reducer's: an offset, no radii, and
+  // each its own stations.
   for (PlannedCourse& c : plan.courses) {
     c.offset = 0.0;
     c.Rk.reset();
     c.Rkm.reset();
   }
+  if (courses > 1) part.courseStations = CourseStationsOf(v, o, courses);
 }
 
 class EccentricShape final : public Shape {

@@ -21,10 +21,15 @@ std::vector<std::string> StationHeads() {
 
 std::vector<StationRow> StationTable(const eccentric::Developed& pattern,
                                      const calc::display::Format& f) {
+  return StationTable(pattern.stations, f);
+}
+
+std::vector<StationRow> StationTable(const std::vector<eccentric::Station>& stations,
+                                     const calc::display::Format& f) {
   std::vector<StationRow> rows;
-  const size_t count = pattern.stations.size();
+  const size_t count = stations.size();
   for (size_t i = 0; i < count; ++i) {
-    const eccentric::Station& s = pattern.stations[i];
+    const eccentric::Station& s = stations[i];
     const bool last = i + 1 == count;
     using calc::display::Angle;
     rows.push_back({std::to_string(i), Angle(s.angleDeg), f.PointLength(s.trueLength),
@@ -33,6 +38,20 @@ std::vector<StationRow> StationTable(const eccentric::Developed& pattern,
                     last ? "" : f.PointLength(s.chordInner)});
   }
   return rows;
+}
+
+std::vector<std::string> StationReportLines(const std::vector<StationRow>& rows) {
+  std::vector<std::string> lines;
+  lines.push_back(Tr("cli",
+                     "  №  угол°   образующая  большая кромка x, y       малая кромка x, y      "
+                     "хорда б.  хорда м."));
+  for (const StationRow& row : rows) {
+    std::string line = "  " + row.number + "  " + row.angle + "  " + row.trueLength + "  " +
+                       row.outerX + ", " + row.outerY + "  " + row.innerX + ", " + row.innerY;
+    if (!row.chordOuter.empty()) line += "  " + row.chordOuter + "  " + row.chordInner;
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::vector<BendRow> BendTable(const std::vector<pattern::BendLine>& bendLines,

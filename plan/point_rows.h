@@ -24,6 +24,10 @@ struct StationRow {
 };
 std::vector<StationRow> StationTable(const eccentric::Developed& pattern,
                                      const calc::display::Format& format);
+std::vector<StationRow> StationTable(const std::vector<eccentric::Station>& stations,
+                                     const calc::display::Format& format);
+// The table as kvo-razv's report prints it: the heads, then a line a row.
+std::vector<std::string> StationReportLines(const std::vector<StationRow>& rows);
 // The heads of those columns.
 std::vector<std::string> StationHeads();
 

@@ -6,6 +6,7 @@
 // has: it asks the part, which answers in words, tables and JSON. A new
 // shape is one more Shape and ShapePart, and one line in Shapes().
 
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +24,7 @@
 namespace plan {
 
 struct PlannedPattern;
+struct PlannedCourse;
 
 // Lines of a printed case block: text, and whether it is a heading.
 using CaseLines = std::vector<std::pair<std::string, bool>>;
@@ -79,6 +81,16 @@ class ShapePart {
   // Whether the printed block lists the pieces even when no option asked
   // for them: pieces that differ from each other are always listed.
   virtual bool ListsPieces(const PlannedPattern& plan) const = 0;
+
+  // What a course of a plan of several is marked out by, besides its angle
+  // and blank: the radii of its arcs ("Rk = ..., Rkm = ..."), or its offset.
+  virtual std::string CourseSizes(const PlannedCourse& course,
+                                  const calc::display::Format& format) const = 0;
+  // The station table of course `course` (from 0) as developed on its own,
+  // in the frame of that course's blank; empty for a shape whose edges are
+  // true arcs, or for a plan of one course.
+  virtual std::vector<StationRow> CourseStations(size_t course,
+                                                 const calc::display::Format& format) const = 0;
 
   // The script of a built plan: the case's own, or the shape's (Shape's
   // OwnScript).

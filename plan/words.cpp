@@ -8,6 +8,7 @@
 #include "calc/text.h"
 #include "calc/units.h"
 #include "pattern/layout.h"
+#include "plan/course_words.h"
 
 namespace plan {
 
@@ -168,6 +169,8 @@ std::string CaseLine(const calc::Development& development, const calc::FieldText
                        {f.Closure(d.closure->large), f.Closure(d.closure->small), f.Unit()});
   if (plan.allowances.Any())
     line += "  " + Arg(Tr("exporter", "припуски: %1"), {AllowanceParts(plan.allowances, f)});
+  // A part of any course is marked out by its own course's numbers.
+  for (const std::string& course : CourseLines(plan, f)) line += "  " + course;
   return line;
 }
 
@@ -185,6 +188,9 @@ std::vector<std::pair<std::string, bool>> CaseBlock(const calc::Development& dev
   const pattern::Drawing& d = plan.drawing;
   for (auto& line : plan.shape->CaseBlockBody(development, texts.units, plan, f))
     lines.push_back(std::move(line));
+  const std::vector<std::string> courses = CourseLines(plan, f);
+  if (!courses.empty()) lines.emplace_back(CoursesHeading(), true);
+  for (const std::string& course : courses) lines.emplace_back(course, false);
   if (listed || plan.shape->ListsPieces(plan)) {
     std::string sizes;
     if (d.equalPieces) {

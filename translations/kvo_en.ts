@@ -254,6 +254,10 @@
         <source>Файлы не записаны, так как не удалось записать другой файл запуска (они не изменены): %1</source>
         <translation>Files not written because another file of the run could not be written (they are unchanged): %1</translation>
     </message>
+    <message>
+        <source>Точки разметки курса %1 (его собственная развертка, ноль - середина нижнего края заготовки курса):</source>
+        <translation>Layout stations of course %1 (its own pattern; zero: middle of the bottom edge of the course&apos;s blank):</translation>
+    </message>
 </context>
 <context>
     <name>eccentric</name>
@@ -1005,6 +1009,30 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>№</source>
         <translation>#</translation>
+    </message>
+    <message>
+        <source>Курс %1: %2, угол развертки %3°, заготовка %4 x %5 %6, высота %7 %6, диаметры торцов по нейтральному слою %8 и %9 %6</source>
+        <translation>Course %1: %2, pattern angle %3°, blank %4 x %5 %6, height %7 %6, end diameters on the neutral layer %8 and %9 %6</translation>
+    </message>
+    <message>
+        <source>Курсы</source>
+        <translation>Courses</translation>
+    </message>
+    <message>
+        <source>Курс %1: точки разметки по образующим, %2</source>
+        <translation>Course %1: marking points along the generators, %2</translation>
+    </message>
+    <message>
+        <source>Курс %1 развернут сам по себе: %2 равных шагов по окружности его торцов от шва; хорда - расстояние до следующей точки той же кромки.</source>
+        <translation>Course %1 developed on its own: %2 equal steps round its ends from the seam; chord: the distance to the next point of the same edge.</translation>
+    </message>
+    <message>
+        <source>Ноль - середина нижнего края заготовки курса; X вправо, Y вверх.</source>
+        <translation>Zero: middle of the bottom edge of the course&apos;s blank; X to the right, Y up.</translation>
+    </message>
+    <message>
+        <source>смещение %1</source>
+        <translation>offset %1</translation>
     </message>
 </context>
 <context>

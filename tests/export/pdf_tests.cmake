@@ -22,3 +22,10 @@ add_test(NAME template_overview_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_template_overview.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(template_overview_read_back PROPERTIES TIMEOUT 300)
+
+# Each course's own numbers on the job sheet, the template's first page, the
+# drawings' case text and in the report, against cones modelled in the test.
+add_test(NAME course_numbers_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_course_numbers.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(course_numbers_read_back PROPERTIES TIMEOUT 300)
