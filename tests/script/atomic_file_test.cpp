@@ -1,8 +1,8 @@
 #include "script/atomic_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -103,8 +103,7 @@ TEST(WriteFileAtomicallyTest, MissingFolderIsReported) {
   EXPECT_TRUE(folder.Entries().empty());
   // A file where a folder is expected is no folder either.
   WriteBytes(folder.Path() / "plain", kOldContent);
-  EXPECT_EQ(FailureOf(folder.Path() / "plain", kName, kContent),
-            kMessageStart + "папка не найдена");
+  EXPECT_EQ(FailureOf(folder.Path() / "plain", kName, kContent), kMessageStart + "папка не найдена");
 }
 
 // A folder that is there but takes no new file says "No such file" too; the
@@ -113,8 +112,8 @@ TEST(WriteFileAtomicallyTest, MissingFolderIsReported) {
 TEST(WriteFileAtomicallyTest, FolderThatTakesNoFileIsNamedWithTheSystemsReason) {
   ASSERT_TRUE(std::filesystem::is_directory("/proc"));
   EXPECT_EQ(FailureOf("/proc", kName, kContent),
-            kMessageStart +
-                "в папке \"/proc\" нельзя создать файл (система: " + std::strerror(ENOENT) + ")");
+            kMessageStart + "в папке \"/proc\" нельзя создать файл (система: " +
+                std::strerror(ENOENT) + ")");
   // A path names the file whole, and the folder in the reason.
   try {
     WriteFileAtomically(std::filesystem::path("/proc/sub/../x.dxf"), kContent);
@@ -127,10 +126,9 @@ TEST(WriteFileAtomicallyTest, FolderThatTakesNoFileIsNamedWithTheSystemsReason) 
     WriteFileAtomically(std::filesystem::path("/proc/x.dxf"), kContent);
     ADD_FAILURE() << "wrote into /proc";
   } catch (const WriteError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Не удалось записать файл \"/proc/x.dxf\":\rв папке "
-              "\"/proc\" нельзя создать файл (система: " +
-                  std::string(std::strerror(ENOENT)) + ")");
+    EXPECT_EQ(std::string(e.what()), "Не удалось записать файл \"/proc/x.dxf\":\rв папке "
+                                     "\"/proc\" нельзя создать файл (система: " +
+                                         std::string(std::strerror(ENOENT)) + ")");
   }
 }
 
@@ -329,7 +327,6 @@ TEST(WriteFileAtomicallyTest, APathIsNamedWhole) {
 }
 
 }  // namespace
-
 namespace {
 
 // Symbolic links that cross folders: the temporary file is made in the
