@@ -23,8 +23,8 @@ constexpr int kInchDecimals = 6;     // 0.025 micrometre
 constexpr Extended kMargin = 10.0L;  // mm around the drawing
 // Thin enough for a cutter's import to take the line as a path to follow, and
 // still visible in a browser at full size.
-constexpr const char* kHairline = "0.1";        // mm
-constexpr const char* kInchHairline = "0.004";  // in, about the same
+constexpr const char* kHairline = "0.1";           // mm
+constexpr const char* kInchHairline = "0.003937";  // in: 0.1 mm to the inch file's 6 decimals
 
 // A generous average advance of a sans-serif character, in text heights.
 constexpr Extended kCharWidth = 0.6L;

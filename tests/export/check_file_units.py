@@ -114,8 +114,9 @@ def check_dxf(mm_file, in_file):
 # ---- SVG ------------------------------------------------------------------
 
 NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
+# The stroke's width too: one line on paper is as wide in either file.
 GEOMETRY = ("x", "y", "x1", "y1", "x2", "y2", "width", "height", "d", "font-size", "viewBox",
-            "stroke-dasharray")
+            "stroke-dasharray", "stroke-width")
 
 
 def svg_numbers(path):

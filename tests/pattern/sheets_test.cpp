@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "pattern/pattern.h"
@@ -61,6 +64,71 @@ TEST(PackBlanks, EdgesAndMargins) {
   ASSERT_TRUE(turned);
   EXPECT_TRUE(turned->placements[0].rotated);
   EXPECT_EQ(turned->placements[0].width, 1000.0);
+}
+
+// The split search's order of choice, on blanks made up here for each split
+// (a square side per split; a split not in the table has blanks no sheet
+// takes, or none at all): the fewest parts, then among equal parts the
+// fewest sheets, then the fewest courses. A 1000 x 1000 sheet without margin
+// or gap takes one 600 mm square, or four 400 mm ones.
+TEST(SearchSplits, FewestPartsThenSheetsThenCourses) {
+  struct Case {
+    const char* name;
+    std::optional<int> courses;
+    std::map<std::pair<int, int>, double> sides;  // (courses, pieces) -> square side
+    pattern::Split expected;
+    int sheets;
+  };
+  const Case cases[] = {
+      {"equal parts and sheets: the fewest courses",
+       {},
+       {{{1, 4}, 600}, {{2, 2}, 600}, {{4, 1}, 600}},
+       {1, 4},
+       4},
+      {"equal parts and sheets, one course out of reach: the next fewest courses",
+       {},
+       {{{2, 2}, 600}, {{4, 1}, 600}},
+       {2, 2},
+       4},
+      {"equal parts: fewer sheets beat fewer courses",
+       {},
+       {{{1, 4}, 600}, {{2, 2}, 600}, {{4, 1}, 400}},
+       {4, 1},
+       1},
+      {"fewer parts beat fewer sheets", {}, {{{1, 3}, 600}, {{2, 2}, 400}}, {1, 3}, 3},
+      {"courses given: only that number is tried",
+       2,
+       {{{1, 4}, 600}, {{2, 2}, 600}, {{4, 1}, 400}},
+       {2, 2},
+       4},
+      {"a blank wider than the sheet either way round passes the split over",
+       {},
+       {{{1, 4}, 1000.5}, {{2, 2}, 600}},
+       {2, 2},
+       4},
+      {"a split without blanks is passed over", {}, {{{1, 4}, -1}, {{4, 1}, 600}}, {4, 1}, 4},
+  };
+  const Sheet sheet{1000, 1000};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pattern::SplitBlanks blanks =
+        [&c](pattern::Split split) -> std::optional<std::vector<PartBlank>> {
+      const auto found = c.sides.find({split.courses, split.pieces});
+      const double side = found == c.sides.end() ? 5000 : found->second;
+      if (side < 0) return std::nullopt;
+      std::vector<PartBlank> b;
+      for (int k = 0; k < split.courses; ++k)
+        for (int n = 0; n < split.pieces; ++n) b.push_back({k, n, side, side});
+      return b;
+    };
+    const pattern::CourseFit fit = pattern::SearchSplits(c.courses, sheet, 0, 0, blanks);
+    ASSERT_TRUE(fit.fits);
+    EXPECT_EQ(fit.split.courses, c.expected.courses);
+    EXPECT_EQ(fit.split.pieces, c.expected.pieces);
+    EXPECT_EQ(fit.packing.sheets, c.sheets);
+    ASSERT_EQ(fit.blanks.size(), static_cast<size_t>(c.expected.Parts()));
+    ExpectPacked(fit.blanks, fit.packing.placements, sheet, 0, 0, fit.packing.sheets);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -322,6 +324,105 @@ TEST(WriteFileAtomicallyTest, APathIsNamedWhole) {
     EXPECT_EQ(std::string(e.what()),
               "Не удалось записать файл \"" + file.string() + "\":\rпапка не найдена");
   }
+}
+
+}  // namespace
+namespace {
+
+// Symbolic links that cross folders: the temporary file is made in the
+// folder of the link's final target and renamed there, never in the folder
+// of the link or of a link on the way. The folders of the links are made
+// read-only, and the write is made by an unprivileged child: it succeeds
+// only when the temporary file goes beside the real file.
+struct CrossingLinks {
+  const char* name;
+  // The links, each (link, what it points to), made in this order; the
+  // first one is the name written to.
+  std::vector<std::pair<std::string, std::string>> links;
+  // The real file, relative to the test folder.
+  std::string real;
+};
+
+const CrossingLinks kCrossingLinks[] = {
+    {"one relative link into a sibling folder", {{"a/x", "../c/z"}}, "c/z"},
+    {"a chain of relative links, each resolved from its own folder",
+     {{"a/x", "../b/y"}, {"b/y", "../c/z"}},
+     "c/z"},
+    {"a chain into a deeper folder and back up",
+     {{"a/x", "../b/deep/y"}, {"b/deep/y", "../../c/z"}},
+     "c/z"},
+};
+
+TEST(WriteFileAtomicallyTest, LinksAcrossFoldersReplaceTheFileInItsOwnFolder) {
+  for (const CrossingLinks& c : kCrossingLinks) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const auto& root = folder.Path();
+    std::set<std::filesystem::path> linkFolders;
+    for (const auto& [link, pointed] : c.links) {
+      std::filesystem::create_directories((root / link).parent_path());
+      std::filesystem::create_symlink(pointed, root / link);
+      linkFolders.insert((root / link).parent_path());
+    }
+    std::filesystem::create_directories((root / c.real).parent_path());
+    WriteBytes(root / c.real, kOldContent);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      ASSERT_EQ(::lchown(entry.path().c_str(), script_test::kNobody, script_test::kNobody), 0);
+    for (const auto& linkFolder : linkFolders) ASSERT_EQ(::chmod(linkFolder.c_str(), 0555), 0);
+
+    const auto first = root / c.links.front().first;
+    const int outcome = script_test::RunAsUnprivilegedChild([&first] {
+      const std::string message =
+          FailureOf(first.parent_path(), first.filename().string(), kContent);
+      return message.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0) << "1: the write failed: the temporary file was not made beside "
+                          << c.real;
+    for (const auto& linkFolder : linkFolders) ::chmod(linkFolder.c_str(), 0755);
+
+    EXPECT_EQ(ReadBytes(root / c.real), kContent);
+    for (const auto& [link, pointed] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(root / link)) << link;
+      EXPECT_EQ(std::filesystem::read_symlink(root / link), pointed) << link;
+    }
+    // Nothing is left beside the real file or beside any link.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator((root / c.real).parent_path()),
+                            std::filesystem::directory_iterator{}),
+              1);
+    for (const auto& linkFolder : linkFolders) {
+      for (const auto& entry : std::filesystem::directory_iterator(linkFolder))
+        EXPECT_TRUE(entry.is_symlink() || entry.is_directory()) << entry.path();
+    }
+  }
+}
+
+// The same chain written by the superuser, whom read-only folders do not
+// stop: the temporary file must still be made beside the real file, so a
+// folder on the way never sees one. The link folders are watched for any
+// new name while the write runs, by comparing their modification times.
+TEST(WriteFileAtomicallyTest, LinkFoldersAreNotTouchedByTheWrite) {
+  TempFolder folder;
+  const auto& root = folder.Path();
+  for (const char* sub : {"a", "b", "c"}) std::filesystem::create_directory(root / sub);
+  std::filesystem::create_symlink("../b/y", root / "a" / "x");
+  std::filesystem::create_symlink("../c/z", root / "b" / "y");
+  WriteBytes(root / "c" / "z", kOldContent);
+  const timespec past{1000000000, 0};
+  const timespec times[2] = {past, past};
+  for (const char* sub : {"a", "b"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root / sub).c_str(), times, 0), 0);
+
+  WriteFileAtomically(root / "a", "x", kContent);
+
+  for (const char* sub : {"a", "b"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat((root / sub).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, past.tv_sec)
+        << sub << " was changed: a temporary file was made there";
+  }
+  EXPECT_EQ(ReadBytes(root / "c" / "z"), kContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(root / "a" / "x"));
+  EXPECT_TRUE(std::filesystem::is_symlink(root / "b" / "y"));
 }
 
 }  // namespace
