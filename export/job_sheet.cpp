@@ -80,12 +80,39 @@ void DrawArcDimensions(PdfCanvas& pdf, const PageMapping& place, pattern::Point 
   pdf.Text(label.x + 1.5, label.y - 1.5, kDimension, a.angleText, Align::Left);
 }
 
-// The whole development in the frame from `top` to the page's bottom
-// margin, with its blank's width under it and its height at its right.
+// The rectangle `r` dimensioned: its width under it, its height at its right.
+void DimensionBlank(PdfCanvas& pdf, const PageMapping& place, const pattern::Rect& r,
+                    const std::string& widthText, const std::string& heightText) {
+  cairo_t* cr = pdf.Context();
+  const double x0 = place.X(r.left), x1 = place.X(r.right);
+  const double yBottom = place.Y(r.bottom), yTop = place.Y(r.top);
+  const double dimY = yBottom + 7;
+  pdf.Line(x0, yBottom + 1, x0, dimY + 1.5, 0.15);
+  pdf.Line(x1, yBottom + 1, x1, dimY + 1.5, 0.15);
+  DimensionLine(pdf, x0, dimY, x1, dimY);
+  pdf.Text((x0 + x1) / 2, dimY - 1.2, kDimension, widthText, Align::Centre);
+  const double dimX = x1 + 7;
+  pdf.Line(x1 + 1, yBottom, dimX + 1.5, yBottom, 0.15);
+  pdf.Line(x1 + 1, yTop, dimX + 1.5, yTop, 0.15);
+  DimensionLine(pdf, dimX, yBottom, dimX, yTop);
+  cairo_save(cr);
+  cairo_translate(cr, dimX - 1.2, (yBottom + yTop) / 2);
+  cairo_rotate(cr, -calc::kPiHalf);
+  pdf.Text(0, 0, kDimension, heightText, Align::Centre);
+  cairo_restore(cr);
+}
+
+// The pattern as cut in the frame from `top` to the page's bottom margin,
+// each piece over its blank, drawn as the DXF draws it, and dimensioned.
 void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   cairo_t* cr = pdf.Context();
-  const pattern::DrawnPiece& piece = c.whole.pieces.front();
-  const double width = c.whole.width, height = c.whole.height;
+  // The exact development's blank is the drawing's, its size the stored
+  // one; otherwise the rectangle of all the blanks.
+  const pattern::Rect& extent = c.exactWhole ? c.cut.pieces.front().blank : c.cut.extent;
+  const double width =
+      c.exactWhole ? c.cut.width : Store(static_cast<Extended>(extent.right) - extent.left);
+  const double height =
+      c.exactWhole ? c.cut.height : Store(static_cast<Extended>(extent.top) - extent.bottom);
   const double frameW = kPageWidth - 2 * kMargin, frameH = kPageHeight - kMargin - top;
   pdf.Rectangle(kMargin, top, frameW, frameH, 0.2);
   const double band = kJobSheetDimensionBand;
@@ -97,31 +124,21 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   const double factor = 1.0 / scale;
   const double left = kMargin + band + (areaW - width * factor) / 2;
   const double upper = top + band + (areaH - height * factor) / 2;
-  const PageMapping place{left, upper, piece.blank.left, piece.blank.top, factor};
+  const PageMapping place{left, upper, extent.left, extent.top, factor};
 
-  // The blank, thin, under the development.
-  RectPath(cr, place, piece.blank);
+  // The blanks, thin, under the pieces.
+  for (const pattern::DrawnPiece& piece : c.cut.pieces) RectPath(cr, place, piece.blank);
   pdf.Stroke(0.15, 0.55, 0.55, 0.55);
-  DrawPieces(pdf, place, c.whole.pieces, 0.35);
+  DrawPieces(pdf, place, c.cut.pieces, 0.35);
 
-  const double x0 = place.X(piece.blank.left), x1 = place.X(piece.blank.right);
-  const double yBottom = place.Y(piece.blank.bottom), yTop = place.Y(piece.blank.top);
-  const double dimY = yBottom + 7;
-  pdf.Line(x0, yBottom + 1, x0, dimY + 1.5, 0.15);
-  pdf.Line(x1, yBottom + 1, x1, dimY + 1.5, 0.15);
-  DimensionLine(pdf, x0, dimY, x1, dimY);
-  pdf.Text((x0 + x1) / 2, dimY - 1.2, kDimension, c.widthText, Align::Centre);
-  const double dimX = x1 + 7;
-  pdf.Line(x1 + 1, yBottom, dimX + 1.5, yBottom, 0.15);
-  pdf.Line(x1 + 1, yTop, dimX + 1.5, yTop, 0.15);
-  DimensionLine(pdf, dimX, yBottom, dimX, yTop);
-  cairo_save(cr);
-  cairo_translate(cr, dimX - 1.2, (yBottom + yTop) / 2);
-  cairo_rotate(cr, -calc::kPiHalf);
-  pdf.Text(0, 0, kDimension, c.heightText, Align::Centre);
-  cairo_restore(cr);
-
-  if (c.arcs) DrawArcDimensions(pdf, place, c.whole.apex, *c.arcs, factor);
+  if (c.exactWhole) {
+    DimensionBlank(pdf, place, extent, c.widthText, c.heightText);
+    if (c.arcs) DrawArcDimensions(pdf, place, c.cut.apex, *c.arcs, factor);
+    return;
+  }
+  const std::string unit = " " + c.format.Unit();
+  DimensionBlank(pdf, place, extent, c.format.ShopLength(width) + unit,
+                 c.format.ShopLength(height) + unit);
 }
 
 }  // namespace
