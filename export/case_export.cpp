@@ -33,16 +33,18 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   // else by the note.
   const pattern::Allowances& a = plan.allowances;
   const std::string allowances = plan::AllowancesText(a, format);
-  const bool named = std::any_of(c.caseLines.begin(), c.caseLines.end(),
-                                 [&allowances](const auto& line) { return line.first == allowances; });
+  const bool named =
+      std::any_of(c.caseLines.begin(), c.caseLines.end(),
+                  [&allowances](const auto& line) { return line.first == allowances; });
   if (!a.Any())
     c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
   else if (named)
-    c.notes.emplace_back(Tr("exporter", "Таблицы и точки разметки - точная развертка без припусков."),
-                         true);
+    c.notes.emplace_back(
+        Tr("exporter", "Таблицы и точки разметки - точная развертка без припусков."), true);
   else
     c.notes.emplace_back(
-        Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."), {allowances}),
+        Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
+            {allowances}),
         true);
   c.cut = plan.drawing;
   // Marks leave the blank as it is; the other additions change it.

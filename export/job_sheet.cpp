@@ -119,7 +119,9 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   const double areaW = frameW - 2 * band, areaH = frameH - 2 * band;
   if (areaH < 10) return;  // no room left: the tables say it all
   const double scale = LargestStandardScale(width, height, areaW, areaH);
-  pdf.Text(kMargin + 2, top + 5, 3.5, calc::text::Arg(calc::text::Tr("exporter", "Развертка, М %1"), {ScaleText(scale)}), Align::Left, true);
+  pdf.Text(kMargin + 2, top + 5, 3.5,
+           calc::text::Arg(calc::text::Tr("exporter", "Развертка, М %1"), {ScaleText(scale)}),
+           Align::Left, true);
 
   const double factor = 1.0 / scale;
   const double left = kMargin + band + (areaW - width * factor) / 2;

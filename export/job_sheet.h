@@ -27,8 +27,9 @@ inline constexpr double kJobSheetDimensionBand = 12.0;
 // and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn`
 // writes from its top (x, y, width); below both, in a frame to the page's bottom margin, the whole
 // development at the largest standard scale that fits with its blank dimensioned, and its radii and
-// angle when its edges are true arcs (of the pattern as cut: see `cut`). Then the pages that `furtherPages` adds. The right column and
-// the further pages write their lengths in `format`, the units of the whole sheet.
+// angle when its edges are true arcs (of the pattern as cut: see `cut`). Then the pages that
+// `furtherPages` adds. The right column and the further pages write their lengths in `format`, the
+// units of the whole sheet.
 struct ArcDimensions {
   double rk = 0, rkm = 0, fi = 0;  // the stored radii and half angle
   bool over180 = false;            // the angle is shown on the open side

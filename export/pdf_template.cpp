@@ -4,8 +4,8 @@
 #include "export/pdf_template.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/text.h"
@@ -59,10 +59,9 @@ struct PrintedPieces {
 bool SomeCourseEqual(const pattern::Drawing& d) {
   if (d.courses < 2 || d.courseEqualPieces.size() != static_cast<size_t>(d.courses)) return false;
   for (int course = 0; course < d.courses; ++course) {
-    const auto count = std::count_if(d.pieces.begin(), d.pieces.end(),
-                                     [course](const pattern::DrawnPiece& p) {
-                                       return p.course == course;
-                                     });
+    const auto count =
+        std::count_if(d.pieces.begin(), d.pieces.end(),
+                      [course](const pattern::DrawnPiece& p) { return p.course == course; });
     if (d.courseEqualPieces[static_cast<size_t>(course)] && count > 1) return true;
   }
   return false;
