@@ -30,13 +30,27 @@ JobSheetContent JobSheetOf(const calc::Development& development, const calc::Fie
   const calc::display::Format format(plan.units);
   c.format = format;
   c.caseLines = plan::CaseBlock(development, texts, plan, listed);
-  if (plan.allowances.Any())
-    c.notes.emplace_back(Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
-                             {plan::AllowancesText(plan.allowances, format)}),
-                         true);
-  else
+  // The allowances are named once: by the case lines when they list them,
+  // else by the note.
+  const pattern::Allowances& a = plan.allowances;
+  const std::string allowances = plan::AllowancesText(a, format);
+  const bool named =
+      std::any_of(c.caseLines.begin(), c.caseLines.end(),
+                  [&allowances](const auto& line) { return line.first == allowances; });
+  if (!a.Any())
     c.notes.emplace_back(Tr("exporter", kNoAllowancesNote), true);
-  c.whole = plan.whole;
+  else if (named)
+    c.notes.emplace_back(
+        Tr("exporter", "Таблицы и точки разметки - точная развертка без припусков."), true);
+  else
+    c.notes.emplace_back(
+        Arg(Tr("exporter", "%1. Таблицы и точки разметки - точная развертка без них."),
+            {allowances}),
+        true);
+  c.cut = plan.drawing;
+  // Marks leave the blank as it is; the other additions change it.
+  c.exactWhole = plan.drawing.pieces.size() == 1 && a.weldGap == 0 && a.lap == 0 && a.large == 0 &&
+                 a.small == 0;
   // Everything else the shape of the plan says: its tables, in the plan's
   // units; the sheet keeps what it shows alive in its drawers.
   auto words = std::make_shared<const plan::JobSheetWords>(plan.shape->JobSheet(

@@ -80,37 +80,17 @@ void DrawArcDimensions(PdfCanvas& pdf, const PageMapping& place, pattern::Point 
   pdf.Text(label.x + 1.5, label.y - 1.5, kDimension, a.angleText, Align::Left);
 }
 
-// The whole development in the frame from `top` to the page's bottom
-// margin, with its blank's width under it and its height at its right.
-void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
+// The rectangle `r` dimensioned: its width under it, its height at its right.
+void DimensionBlank(PdfCanvas& pdf, const PageMapping& place, const pattern::Rect& r,
+                    const std::string& widthText, const std::string& heightText) {
   cairo_t* cr = pdf.Context();
-  const pattern::DrawnPiece& piece = c.whole.pieces.front();
-  const double width = c.whole.width, height = c.whole.height;
-  const double frameW = kPageWidth - 2 * kMargin, frameH = kPageHeight - kMargin - top;
-  pdf.Rectangle(kMargin, top, frameW, frameH, 0.2);
-  const double band = kJobSheetDimensionBand;
-  const double areaW = frameW - 2 * band, areaH = frameH - 2 * band;
-  if (areaH < 10) return;  // no room left: the tables say it all
-  const double scale = LargestStandardScale(width, height, areaW, areaH);
-  pdf.Text(kMargin + 2, top + 5, 3.5, calc::text::Arg(calc::text::Tr("exporter", "Развертка, М %1"), {ScaleText(scale)}), Align::Left, true);
-
-  const double factor = 1.0 / scale;
-  const double left = kMargin + band + (areaW - width * factor) / 2;
-  const double upper = top + band + (areaH - height * factor) / 2;
-  const PageMapping place{left, upper, piece.blank.left, piece.blank.top, factor};
-
-  // The blank, thin, under the development.
-  RectPath(cr, place, piece.blank);
-  pdf.Stroke(0.15, 0.55, 0.55, 0.55);
-  DrawPieces(pdf, place, c.whole.pieces, 0.35);
-
-  const double x0 = place.X(piece.blank.left), x1 = place.X(piece.blank.right);
-  const double yBottom = place.Y(piece.blank.bottom), yTop = place.Y(piece.blank.top);
+  const double x0 = place.X(r.left), x1 = place.X(r.right);
+  const double yBottom = place.Y(r.bottom), yTop = place.Y(r.top);
   const double dimY = yBottom + 7;
   pdf.Line(x0, yBottom + 1, x0, dimY + 1.5, 0.15);
   pdf.Line(x1, yBottom + 1, x1, dimY + 1.5, 0.15);
   DimensionLine(pdf, x0, dimY, x1, dimY);
-  pdf.Text((x0 + x1) / 2, dimY - 1.2, kDimension, c.widthText, Align::Centre);
+  pdf.Text((x0 + x1) / 2, dimY - 1.2, kDimension, widthText, Align::Centre);
   const double dimX = x1 + 7;
   pdf.Line(x1 + 1, yBottom, dimX + 1.5, yBottom, 0.15);
   pdf.Line(x1 + 1, yTop, dimX + 1.5, yTop, 0.15);
@@ -118,10 +98,49 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
   cairo_save(cr);
   cairo_translate(cr, dimX - 1.2, (yBottom + yTop) / 2);
   cairo_rotate(cr, -calc::kPiHalf);
-  pdf.Text(0, 0, kDimension, c.heightText, Align::Centre);
+  pdf.Text(0, 0, kDimension, heightText, Align::Centre);
   cairo_restore(cr);
+}
 
-  if (c.arcs) DrawArcDimensions(pdf, place, c.whole.apex, *c.arcs, factor);
+// The pattern as cut in the frame from `top` to the page's bottom margin,
+// each piece over its blank, drawn as the DXF draws it, and dimensioned.
+void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
+  cairo_t* cr = pdf.Context();
+  // The exact development's blank is the drawing's, its size the stored
+  // one; otherwise the rectangle of all the blanks.
+  const pattern::Rect& extent = c.exactWhole ? c.cut.pieces.front().blank : c.cut.extent;
+  const double width =
+      c.exactWhole ? c.cut.width : Store(static_cast<Extended>(extent.right) - extent.left);
+  const double height =
+      c.exactWhole ? c.cut.height : Store(static_cast<Extended>(extent.top) - extent.bottom);
+  const double frameW = kPageWidth - 2 * kMargin, frameH = kPageHeight - kMargin - top;
+  pdf.Rectangle(kMargin, top, frameW, frameH, 0.2);
+  const double band = kJobSheetDimensionBand;
+  const double areaW = frameW - 2 * band, areaH = frameH - 2 * band;
+  if (areaH < 10) return;  // no room left: the tables say it all
+  const double scale = LargestStandardScale(width, height, areaW, areaH);
+  pdf.Text(kMargin + 2, top + 5, 3.5,
+           calc::text::Arg(calc::text::Tr("exporter", "Развертка, М %1"), {ScaleText(scale)}),
+           Align::Left, true);
+
+  const double factor = 1.0 / scale;
+  const double left = kMargin + band + (areaW - width * factor) / 2;
+  const double upper = top + band + (areaH - height * factor) / 2;
+  const PageMapping place{left, upper, extent.left, extent.top, factor};
+
+  // The blanks, thin, under the pieces.
+  for (const pattern::DrawnPiece& piece : c.cut.pieces) RectPath(cr, place, piece.blank);
+  pdf.Stroke(0.15, 0.55, 0.55, 0.55);
+  DrawPieces(pdf, place, c.cut.pieces, 0.35);
+
+  if (c.exactWhole) {
+    DimensionBlank(pdf, place, extent, c.widthText, c.heightText);
+    if (c.arcs) DrawArcDimensions(pdf, place, c.cut.apex, *c.arcs, factor);
+    return;
+  }
+  const std::string unit = " " + c.format.Unit();
+  DimensionBlank(pdf, place, extent, c.format.ShopLength(width) + unit,
+                 c.format.ShopLength(height) + unit);
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ inline constexpr double kJobSheetDimensionBand = 12.0;
 // and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn`
 // writes from its top (x, y, width); below both, in a frame to the page's bottom margin, the whole
 // development at the largest standard scale that fits with its blank dimensioned, and its radii and
-// angle when its edges are true arcs. Then the pages that `furtherPages` adds. The right column and
-// the further pages write their lengths in `format`, the units of the whole sheet.
+// angle when its edges are true arcs (of the pattern as cut: see `cut`). Then the pages that
+// `furtherPages` adds. The right column and the further pages write their lengths in `format`, the
+// units of the whole sheet.
 struct ArcDimensions {
   double rk = 0, rkm = 0, fi = 0;  // the stored radii and half angle
   bool over180 = false;            // the angle is shown on the open side
@@ -42,8 +43,14 @@ struct JobSheetContent {
   // Gives where it ends.
   std::function<double(PdfCanvas&, const calc::display::Format&, double x, double y, double width)>
       rightColumn;
-  pattern::Drawing whole;             // one piece: the development the tables describe
-  std::string widthText, heightText;  // the blank's dimensions
+  // The pattern as cut (allowances, weld gap, lap, marks), every piece and
+  // course where the DXF lays it out, with its bend lines and axes.
+  pattern::Drawing cut;
+  // `cut` is the exact development in one piece: its blank is dimensioned
+  // with these texts and its arcs with `arcs`. Otherwise the rectangle of
+  // all its blanks is dimensioned with its own lengths, and no arcs.
+  bool exactWhole = false;
+  std::string widthText, heightText;  // the exact development's blank
   std::optional<ArcDimensions> arcs;  // concentric: Rk, Rkm and the angle
   std::function<void(PdfCanvas&, const calc::display::Format&)> furtherPages;
   calc::display::Format format;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/text.h"
 #include "export/pdf_drawing.h"
 #include "export/template_pages.h"
+#include "pattern/layout.h"
 
 namespace exporter {
 
@@ -44,28 +46,91 @@ TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) 
   return doc;
 }
 
+namespace {
+
+// The pieces a template prints and what it says of them.
+struct PrintedPieces {
+  std::vector<pattern::DrawnPiece> pieces;
+  std::string pieceText;
+  std::vector<TemplatePart> parts;
+};
+
+// Some course of several has more than one piece, all equal.
+bool SomeCourseEqual(const pattern::Drawing& d) {
+  if (d.courses < 2 || d.courseEqualPieces.size() != static_cast<size_t>(d.courses)) return false;
+  for (int course = 0; course < d.courses; ++course) {
+    const auto count =
+        std::count_if(d.pieces.begin(), d.pieces.end(),
+                      [course](const pattern::DrawnPiece& p) { return p.course == course; });
+    if (d.courseEqualPieces[static_cast<size_t>(course)] && count > 1) return true;
+  }
+  return false;
+}
+
+// Course by course: the first piece of a course of equal pieces, to be cut
+// as many times as the course has pieces, every piece of another course;
+// moved side by side, the drawing's gap between their blanks, so that the
+// pieces left out leave no empty paper between them.
+PrintedPieces ByCourse(const pattern::Drawing& d) {
+  PrintedPieces printed;
+  printed.pieceText =
+      Tr("exporter", "Шаблоны курсов 1:1 - равные части курса напечатаны один раз:");
+  calc::Extended right = d.pieces.front().blank.left - static_cast<calc::Extended>(d.gap);
+  for (int course = 0; course < d.courses; ++course) {
+    std::vector<const pattern::DrawnPiece*> own;
+    for (const pattern::DrawnPiece& p : d.pieces)
+      if (p.course == course) own.push_back(&p);
+    if (own.empty()) continue;
+    const bool equal = d.courseEqualPieces[static_cast<size_t>(course)];
+    const std::string count = std::to_string(own.size());
+    if (equal) own.resize(1);
+    for (const pattern::DrawnPiece* p : own) {
+      pattern::DrawnPiece piece = *p;
+      pattern::Move(piece, right + d.gap - piece.blank.left, 0.0L);
+      right = piece.blank.right;
+      const std::string text =
+          equal ? Arg(Tr("exporter", "курс %1: любая из %2 равных частей - вырезать %2"),
+                      {std::to_string(course + 1), count})
+                : Arg(Tr("exporter", "%1 - вырезать 1"), {piece.label});
+      printed.parts.push_back({piece.outline, text});
+      printed.pieces.push_back(std::move(piece));
+    }
+  }
+  return printed;
+}
+
+// Equal pieces: one template serves them all.
+PrintedPieces Printed(const pattern::Drawing& d) {
+  if (SomeCourseEqual(d)) return ByCourse(d);
+  PrintedPieces printed;
+  printed.pieces = d.equalPieces ? std::vector<pattern::DrawnPiece>{d.pieces.front()} : d.pieces;
+  printed.pieceText = PieceText(d);
+  return printed;
+}
+
+}  // namespace
+
 TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
                               const std::vector<std::pair<std::string, bool>>& caseLines,
                               const calc::display::Format& format, Paper paper) {
-  // Equal pieces: one template serves them all.
-  const std::vector<pattern::DrawnPiece> printed =
-      drawing.equalPieces ? std::vector<pattern::DrawnPiece>{drawing.pieces.front()}
-                          : drawing.pieces;
+  PrintedPieces printed = Printed(drawing);
   TemplateContent content;
   content.caseLines = caseLines;
-  content.pieceText = PieceText(drawing);
+  content.pieceText = std::move(printed.pieceText);
+  content.parts = std::move(printed.parts);
   content.format = format;
-  content.blank = printed.front().blank;
-  for (const pattern::DrawnPiece& piece : printed) {
+  const std::vector<pattern::DrawnPiece>& pieces = printed.pieces;
+  content.blank = pieces.front().blank;
+  for (const pattern::DrawnPiece& piece : pieces) {
     content.outline.insert(content.outline.end(), piece.outline.begin(), piece.outline.end());
     content.blank.left = std::min(content.blank.left, piece.blank.left);
     content.blank.bottom = std::min(content.blank.bottom, piece.blank.bottom);
     content.blank.right = std::max(content.blank.right, piece.blank.right);
     content.blank.top = std::max(content.blank.top, piece.blank.top);
   }
-  content.draw = [&printed](PdfCanvas& pdf, const PageMapping& place, double width,
-                            const pattern::Rect* window) {
-    DrawPieces(pdf, place, printed, width, window);
+  content.draw = [&pieces](PdfCanvas& pdf, const PageMapping& place, double width,
+                           const pattern::Rect* window) {
+    DrawPieces(pdf, place, pieces, width, window);
   };
   return MakeTiledTemplate(content, paper);
 }

@@ -119,9 +119,17 @@ struct TemplateDocument {
 // the drawing of the pattern at a placement with an outline width, within a
 // window of the frame when one is given, and the units its lengths are
 // written in (the check square is 100 mm, or 4 in; the scale bars follow).
+// A template of several parts cut in different numbers lists each part's
+// text under `pieceText` on the overview, and each tile names the parts
+// whose cut lines cross it instead of `pieceText`.
+struct TemplatePart {
+  Outline outline;
+  std::string text;  // "курс 2: любая из 4 равных частей - вырезать 4"
+};
 struct TemplateContent {
   std::vector<std::pair<std::string, bool>> caseLines;  // text, heading (bold)
   std::string pieceText;
+  std::vector<TemplatePart> parts;  // empty: every tile says pieceText
   Outline outline;
   pattern::Rect blank;
   std::function<void(PdfCanvas&, const PageMapping&, double, const pattern::Rect*)> draw;
@@ -132,7 +140,10 @@ struct TemplateContent {
 TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper);
 
 // The template of a drawing: its first piece when the pieces are equal (cut
-// it as many times), otherwise every piece as laid out in the DXF; the
+// it as many times), otherwise every piece as laid out in the DXF; of a
+// drawing in courses of which some has equal pieces, each such course's
+// first piece and every piece of the others, side by side the drawing's gap
+// apart, each tile naming what to cut of the parts it shows; the
 // overview carries `caseLines` (text, heading); its lengths are written in
 // `format`. Throws TooManyPagesError or PdfError.
 TemplateDocument MakeTemplate(const pattern::Drawing& drawing,

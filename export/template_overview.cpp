@@ -370,6 +370,7 @@ double DrawInstructions(PdfCanvas& pdf, const TemplateContent& content, const Ti
   for (const auto& [text, bold] : content.caseLines) line(text, bold);
   y += 1;
   line(content.pieceText, true);
+  for (const TemplatePart& part : content.parts) line(part.text);
   line(Arg(Tr("exporter",
               "Бумага %1, %2: %3 x %4 листов (ряды x колонки), печатаются %5, пустых "
               "%6; всего страниц %7."),

@@ -148,9 +148,22 @@ void DrawTileNames(PdfCanvas& pdf, const TilePlan& plan, int row, int col) {
   if (!right.empty()) TurnedText(pdf, pageW - m + 2, m + h / 2, calc::kPiHalf, right);
 }
 
+// What to cut of the parts whose cut lines cross the tile's window, one
+// after another.
+std::string PartsShown(const TemplateContent& content, const pattern::Rect& window) {
+  std::string shown;
+  for (const TemplatePart& part : content.parts) {
+    if (!OutlineCrosses(part.outline, window)) continue;
+    shown += (shown.empty() ? "" : "; ") + part.text;
+  }
+  return shown;
+}
+
 // A scale bar, a ruler to check this page too: 50 mm with 10 mm divisions,
-// or 2 in with 1/4 in divisions (whole inches longer); then what to cut.
-void DrawScaleBar(PdfCanvas& pdf, const TemplateContent& content, const TileGrid& g) {
+// or 2 in with 1/4 in divisions (whole inches longer); then what to cut:
+// of a template of several parts, of those the tile shows.
+void DrawScaleBar(PdfCanvas& pdf, const TemplateContent& content, const TileGrid& g,
+                  const pattern::Rect& window) {
   const double m = kTileMargin;
   const double barY = g.pageHeight - m + 3;
   const bool inches = content.format.Inches();
@@ -164,7 +177,12 @@ void DrawScaleBar(PdfCanvas& pdf, const TemplateContent& content, const TileGrid
   }
   pdf.Text(m + bar + 2, barY + 1, kMarginText,
            content.format.ShortLength(bar) + " " + content.format.Unit(), Align::Left);
-  pdf.Text(m + 66, barY + 1, kMarginText, content.pieceText, Align::Left);
+  if (content.parts.empty()) {
+    pdf.Text(m + 66, barY + 1, kMarginText, content.pieceText, Align::Left);
+    return;
+  }
+  pdf.FittedText(m + 66, barY + 1, kMarginText, g.pageWidth - 2 * m - 66,
+                 PartsShown(content, window), Align::Left);
 }
 
 }  // namespace
@@ -175,7 +193,7 @@ void DrawTile(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& pl
   DrawTrimMarks(pdf, plan.grid);
   DrawTileWindow(pdf, content, plan, row, col);
   DrawTileNames(pdf, plan, row, col);
-  DrawScaleBar(pdf, content, plan.grid);
+  DrawScaleBar(pdf, content, plan.grid, TileWindow(plan.grid, row, col));
 }
 
 }  // namespace exporter

@@ -96,6 +96,10 @@ struct Drawing {
   int bendLinesPerPiece = 0;
   std::vector<DrawnPiece> pieces;  // course by course, each left to right
   int courses = 1;
+  // With several courses, for each course whether its own pieces all have
+  // the same outline (equalPieces above then holds for no two courses);
+  // empty otherwise.
+  std::vector<bool> courseEqualPieces;
   Rect extent;  // all blanks together, or all sheets in a cutting plan
   // A cutting plan: the sheets' outlines, side by side, the pieces placed
   // on them.

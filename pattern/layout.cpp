@@ -79,6 +79,7 @@ Drawing JoinCourses(std::vector<Drawing> courses, double gap) {
   Extended right = 0.0L;
   for (size_t i = 0; i < courses.size(); ++i) {
     Drawing& course = courses[i];
+    if (courses.size() > 1) joined.courseEqualPieces.push_back(course.equalPieces);
     // Each course's frame has its first blank's bottom middle at the
     // origin; the next course starts the gap to the right of the last.
     const Extended dx = i == 0 ? 0.0L : right + gap - course.extent.left;
@@ -127,6 +128,7 @@ Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, doub
     plan.pieces.push_back(std::move(piece));
   }
   plan.equalPieces = false;
+  plan.courseEqualPieces.clear();
   plan.extent = plan.sheets.empty() ? drawing.extent : plan.sheets.front();
   for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
   return plan;

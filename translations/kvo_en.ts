@@ -1034,6 +1034,22 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>смещение %1</source>
         <translation>offset %1</translation>
     </message>
+    <message>
+        <source>Таблицы и точки разметки - точная развертка без припусков.</source>
+        <translation>The tables and the marking points are the exact pattern without the allowances.</translation>
+    </message>
+    <message>
+        <source>Шаблоны курсов 1:1 - равные части курса напечатаны один раз:</source>
+        <translation>Templates of the courses, 1:1 - the equal pieces of a course are printed once:</translation>
+    </message>
+    <message>
+        <source>курс %1: любая из %2 равных частей - вырезать %2</source>
+        <translation>course %1: any of %2 equal pieces - cut %2</translation>
+    </message>
+    <message>
+        <source>%1 - вырезать 1</source>
+        <translation>%1 - cut 1</translation>
+    </message>
 </context>
 <context>
     <name>pattern</name>

@@ -201,6 +201,21 @@ class Grid:
         return tiles
 
 
+class Region:
+    """A rectangle of the frame centred on x = 0 from y = 0 up, as Grid takes."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+
+
+def plan_samples(region, samples, paper):
+    """The chosen grid over the region and its tiles the samples cross."""
+    portrait, landscape = Grid(region, paper, False), Grid(region, paper, True)
+    p_tiles, l_tiles = portrait.crossed(samples), landscape.crossed(samples)
+    grid, tiles = (landscape, l_tiles) if len(l_tiles) < len(p_tiles) else (portrait, p_tiles)
+    return grid, sorted(tiles)
+
+
 def plan(piece, paper):
     """The chosen grid and its printed tiles in page order."""
     samples = piece.samples(0.05)
@@ -333,6 +348,57 @@ class TemplateTest(unittest.TestCase):
             # Every printed tile shows the outline where the rule puts it.
             self.check_points_on_tiles(pdf, grid, tiles, piece.samples(2.0), on_every_tile=True)
 
+    def test_coursed_template_prints_each_courses_equal_piece_once(self):
+        """3 courses x 4 equal pieces on A4: the three first pieces side by
+        side, the drawing's 10 mm gap apart, tiled by the rule; each tile
+        names what to cut of the pieces whose outline crosses it."""
+        args = ["--fit-sheet", "1250x2500", "10", "1000", "3000", "2500"]
+        with Folder() as folder:
+            data, pdf = self.make(folder, args, "A4")
+            courses = data["pattern"]["courses"]
+            self.assertEqual([c["pieces"] for c in courses], [4, 4, 4])
+            pieces = [Piece({"Rk": c["Rk"], "Rkm": c["Rkm"],
+                             "Fi": math.radians(c["pattern_angle_deg"] / 2)}, 4)
+                      for c in courses]
+            total = sum(p.width for p in pieces) + MARGIN * (len(pieces) - 1)
+            region = Region(total, max(p.height for p in pieces))
+            samples, arcs, left = [], [], -total / 2
+            for p in pieces:
+                dx = left + p.width / 2
+                samples.append([(x + dx, y) for x, y in p.samples(0.05)])
+                arcs.append([(x + dx, y) for x, y in
+                             (p.arc_point(r, i / 40) for r in (p.rkm, p.rk) for i in range(41))])
+                left += p.width + MARGIN
+            grid, tiles = plan_samples(region, [q for s in samples for q in s], "A4")
+            pages, _ = page_sizes(pdf)
+            self.assertEqual(pages, 1 + len(tiles))
+            self.assertLessEqual(len(tiles), 250)
+            self.assertEqual(data["template"]["pages"], pages)
+            texts = ["курс %d: любая из 4 равных частей - вырезать 4" % (k + 1) for k in range(3)]
+            overview = " ".join(page_text(pdf, 1).split())
+            self.assertEqual(overview.count("вырезать 4"), 3)
+            for text in texts:
+                self.assertEqual(overview.count(text), 1, text)
+            crossing = [grid.crossed(s) for s in samples]
+            for page, tile in enumerate(tiles, start=2):
+                shown = " ".join(page_text(pdf, page).split())
+                named = [k for k, text in enumerate(texts) if text in shown]
+                self.assertEqual(named, [k for k in range(3) if tile in crossing[k]],
+                                 "page %d" % page)
+            # The pieces of the second and third course, moved next to the
+            # first, still measure right at 1:1 on their tiles.
+            for k in (1, 2):
+                for page, tile in enumerate(tiles, start=2):
+                    if tile not in grid.crossed(arcs[k]):
+                        continue
+                    image = Image(pdf, page)
+                    l, b, r, t = grid.window(*tile)
+                    for x, y in arcs[k]:
+                        if l + 0.5 < x < r - 0.5 and b + 0.5 < y < t - 0.5:
+                            px, py = page_point(grid, tile, x, y)
+                            self.assertTrue(image.outline_at(int(px), int(py)),
+                                            "course %d page %d: (%g, %g)" % (k + 1, page, x, y))
+
     def test_same_input_gives_the_same_bytes(self):
         with Folder() as folder:
             args = ["--template", "t.pdf", "--job-sheet", "j.pdf", "0.5", "200", "400", "300"]
@@ -380,6 +446,18 @@ def dark_runs(line, threshold, minimum):
     marks = bytes(1 if v < threshold else 0 for v in line) if not isinstance(line, bytes) \
         else line.translate(DARK_TABLE[threshold])
     return [(m.start(), m.end()) for m in re.finditer(rb"\x01{%d,}" % minimum, marks)]
+
+
+def runs_where(flags):
+    """(start, end) of the runs of true values."""
+    runs, start = [], None
+    for i, flag in enumerate(list(flags) + [False]):
+        if flag and start is None:
+            start = i
+        elif not flag and start is not None:
+            runs.append((start, i))
+            start = None
+    return runs
 
 
 DARK_TABLE = {t: bytes(1 if v < t else 0 for v in range(256)) for t in (128, 160)}
@@ -504,8 +582,11 @@ class JobSheetTest(unittest.TestCase):
             with self.subTest(args=args), Folder() as folder:
                 data = run_case(["--job-sheet", "j.pdf"] + args, folder)
                 pdf = os.path.join(folder, "j.pdf")
-                piece = Piece(data["values"])  # the whole development
-                expected = largest_scale(piece.width, piece.height)
+                # The pattern as cut: its pieces side by side, 10 mm apart.
+                n = pieces_of(args)
+                piece = Piece(data["values"], n)
+                width = n * piece.width + (n - 1) * MARGIN
+                expected = largest_scale(width, piece.height)
                 stated = re.findall(r"М (1:[\d.]+)", page_text(pdf, 1))
                 self.assertEqual(stated, [scale_text(expected)])
                 # The B1 dimension line spans the blank's width at that scale.
@@ -517,7 +598,54 @@ class JobSheetTest(unittest.TestCase):
                     for start, end in dark_runs(image.data[y * w:(y + 1) * w], 160, 100):
                         if end - start < 1800:  # not the frame
                             longest = max(longest, end - start)
-                self.assertAlmostEqual(longest, piece.width / expected * PX_PER_MM, delta=3)
+                self.assertAlmostEqual(longest, width / expected * PX_PER_MM, delta=3)
+
+    def test_allowances_are_named_once(self):
+        for args in (["--weld-gap", "2", "--allowance-large", "10"],
+                     ["--pieces", "3", "--lap", "15", "--marks", "ticks"]):
+            with self.subTest(args=args), Folder() as folder:
+                run_case(["--job-sheet", "j.pdf"] + args + ["2", "300", "500", "400"], folder)
+                text = page_text(os.path.join(folder, "j.pdf"), 1)
+                self.assertEqual(text.count("Припуски:"), 1, text)
+
+    def test_drawing_shows_every_piece_as_cut_with_its_bend_lines_and_axis(self):
+        """Across the drawing at the middle height of its bend lines, the
+        solid black cuts bound three pieces, and between the two cuts of each
+        piece lie its 2 blue dashed bend lines and its green axis; nothing blue
+        or green lies outside the pieces. The dashed lines are looked for
+        over a band taller than their dash period."""
+        with Folder() as folder:
+            run_case(["--job-sheet", "j.pdf", "--pieces", "3", "--bend-lines", "2", "--weld-gap",
+                      "2", "2", "300", "500", "400"], folder)
+            image = Image(os.path.join(folder, "j.pdf"), 1)
+
+            def blue(p):
+                return p[2] > 120 and p[0] < 90 and p[1] < 90
+
+            def green(p):
+                return p[1] > 70 and p[0] < 60 and p[2] < 60
+
+            def black(p):
+                return max(p) < 110 and max(p) - min(p) < 40
+
+            top = int(124 * PX_PER_MM)
+            rows = [y for y in range(top, image.height, 2)
+                    if any(blue(image.pixel(x, y)) for x in range(0, image.width, 2))]
+            self.assertTrue(rows, "no bend line drawn")
+            middle = (rows[0] + rows[-1]) // 2
+            cuts = runs_where([black(image.pixel(x, middle)) for x in range(image.width)])
+            band = range(middle - 65, middle + 66)
+
+            def count(test, x0, x1):
+                return len(runs_where([any(test(image.pixel(x, y)) for y in band)
+                                       for x in range(x0, x1)]))
+
+            inside = []
+            for (_, end), (start, _) in zip(cuts, cuts[1:]):
+                found = (count(blue, end, start), count(green, end, start))
+                if found != (0, 0):
+                    inside.append(found)
+            self.assertEqual(inside, [(2, 1)] * 3)
 
 
 def main():

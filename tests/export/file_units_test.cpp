@@ -326,7 +326,7 @@ TEST(PrintedFileUnits, TheWritersWriteInTheFormatTheyAreGiven) {
   const auto sheet = [](const plan::PlannedPattern& plan, const calc::display::Format& format) {
     exporter::JobSheetContent c;
     c.title = c.heading = "units";
-    c.whole = plan.whole;
+    c.cut = plan.drawing;
     c.format = format;
     return c;
   };
