@@ -107,9 +107,6 @@ struct Options {
 // outer diameters, stored.
 double FlatOffset(double dn, double dv);
 
-
-
-
 // The drawing's own types: a point and a segment in mm, an axis-aligned
 // rectangle, an element of an edge chain (a line, or an arc passed
 // clockwise or counterclockwise).
@@ -133,7 +130,6 @@ struct Station {
 // when the cone is formed as flat facets between neighbouring lines.
 using pattern::BendLine;
 
-
 // One of N pieces cut along generators at equal angles of the pattern, in
 // its own frame: its middle generator along +Y, the origin in the middle of
 // the bottom edge of its blank; pieces lie side by side, `gap` apart, the
@@ -151,6 +147,10 @@ struct Piece {
   // The generators at 90, 180 and 270 degrees round the axis from the seam
   // that fall inside this piece, small edge to large edge as cut.
   std::vector<Segment> markGenerators;
+  // The exact edges where an allowance lies beyond them, from the right cut
+  // to the left one: the lines it is trimmed off along. Empty without one.
+  std::vector<EdgeElement> trimOuter;
+  std::vector<EdgeElement> trimInner;
   std::string label;  // "k/N"
   Point labelPosition;
   double labelHeight = 0;
@@ -213,7 +213,7 @@ struct Developed {
 // the checks stay those of the exact development. Throws EccentricError
 // when the small edge's allowance reaches the apex.
 Developed Develop(const calc::Calculation& calculation, const Options& options,
-                const pattern::Allowances& allowances = {});
+                  const pattern::Allowances& allowances = {});
 
 // The blanks (width, height) of the N pieces, without drawing them.
 struct BlankSize {
@@ -287,6 +287,7 @@ class Cone {
     small_ = small;
   }
   bool HasAllowances() const { return large_ != 0 || small_ != 0; }
+  calc::Extended Allowance(bool outer) const { return outer ? large_ : small_; }
   // Apex-to-edge length of the generator at t, allowance included.
   calc::Extended Length(bool outer, calc::Extended t) const {
     return outer ? L1(t) + large_ : k_ * L1(t) - small_;
@@ -329,8 +330,8 @@ class Cone {
 
   calc::Extended r1_ = 0, r2_ = 0, k_ = 0, a_ = 0, h_ = 0;
   calc::Extended large_ = 0, small_ = 0;  // allowances, mm
-  calc::Extended sign_ = 1;  // +1: seam at phi = 0; -1: seam at phi = pi
-  std::vector<calc::Extended> nodes_;  // psi at t = j * step
+  calc::Extended sign_ = 1;               // +1: seam at phi = 0; -1: seam at phi = pi
+  std::vector<calc::Extended> nodes_;     // psi at t = j * step
   calc::Extended step_ = 0;
   calc::Extended theta_ = 0;
 };
