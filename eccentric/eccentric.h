@@ -107,6 +107,9 @@ struct Options {
 // outer diameters, stored.
 double FlatOffset(double dn, double dv);
 
+
+
+
 // The drawing's own types: a point and a segment in mm, an axis-aligned
 // rectangle, an element of an edge chain (a line, or an arc passed
 // clockwise or counterclockwise).
@@ -129,6 +132,7 @@ struct Station {
 // A bend line along a generator, and the angle the sheet is folded there
 // when the cone is formed as flat facets between neighbouring lines.
 using pattern::BendLine;
+
 
 // One of N pieces cut along generators at equal angles of the pattern, in
 // its own frame: its middle generator along +Y, the origin in the middle of
@@ -213,7 +217,7 @@ struct Developed {
 // the checks stay those of the exact development. Throws EccentricError
 // when the small edge's allowance reaches the apex.
 Developed Develop(const calc::Calculation& calculation, const Options& options,
-                  const pattern::Allowances& allowances = {});
+                const pattern::Allowances& allowances = {});
 
 // The blanks (width, height) of the N pieces, without drawing them.
 struct BlankSize {
@@ -330,8 +334,8 @@ class Cone {
 
   calc::Extended r1_ = 0, r2_ = 0, k_ = 0, a_ = 0, h_ = 0;
   calc::Extended large_ = 0, small_ = 0;  // allowances, mm
-  calc::Extended sign_ = 1;               // +1: seam at phi = 0; -1: seam at phi = pi
-  std::vector<calc::Extended> nodes_;     // psi at t = j * step
+  calc::Extended sign_ = 1;  // +1: seam at phi = 0; -1: seam at phi = pi
+  std::vector<calc::Extended> nodes_;  // psi at t = j * step
   calc::Extended step_ = 0;
   calc::Extended theta_ = 0;
 };
