@@ -190,15 +190,24 @@ void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::strin
 }
 
 // Where the line from p along (ux, uy) meets the piece's trim line of that
-// edge, nearest to p; none when the edge has no allowance.
+// edge, nearest to p; none when the edge has no allowance. A chain's
+// elements may join where the line passes: an end within rounding of the
+// line counts, as neither element may take the crossing then.
 std::optional<Point> OnTrimLine(const DrawnPiece& piece, Edge edge, Point p, Extended ux,
                                 Extended uy) {
   std::optional<Point> nearest;
   Extended best = 0.0L;
+  const auto offLine = [&](Point q) {
+    return std::fabs((static_cast<Extended>(q.x) - p.x) * uy -
+                     (static_cast<Extended>(q.y) - p.y) * ux);
+  };
   for (const Outline& trim : piece.trimLines) {
     if (trim.empty() || trim.front().edge != edge) continue;
     for (const Element& e : trim) {
-      for (const Point& q : Meets(e, p.x, p.y, ux, uy)) {
+      std::vector<Point> meets = Meets(e, p.x, p.y, ux, uy);
+      for (const Point& end : {e.from, e.to})
+        if (offLine(end) < 1.0e-9L) meets.push_back(end);
+      for (const Point& q : meets) {
         const Extended d =
             std::hypot(static_cast<Extended>(q.x) - p.x, static_cast<Extended>(q.y) - p.y);
         if (!nearest || d < best) {
@@ -227,6 +236,31 @@ void MarkEdge(DrawnPiece& piece, Marks marks, Edge edge, Point end, Extended ux,
   piece.markLines.push_back({from, {Store(from.x + ux * t), Store(from.y + uy * t)}});
 }
 
+// The axis kept on the part: where a notch took an end's edge away, the end
+// moves to the outline's nearest meet with the axis's line (the notch's
+// tip on a generator's mark).
+void AxisOnOutline(DrawnPiece& piece) {
+  Segment& a = piece.axis;
+  const Extended dx = static_cast<Extended>(a.to.x) - a.from.x;
+  const Extended dy = static_cast<Extended>(a.to.y) - a.from.y;
+  for (Point* end : {&a.from, &a.to}) {
+    std::optional<Point> nearest;
+    Extended best = 0.0L;
+    for (const Element& e : piece.outline) {
+      for (const Point& q : Meets(e, a.from.x, a.from.y, dx, dy)) {
+        const Extended d =
+            std::hypot(static_cast<Extended>(q.x) - end->x, static_cast<Extended>(q.y) - end->y);
+        if (!nearest || d < best) {
+          nearest = q;
+          best = d;
+        }
+      }
+    }
+    // An end on the outline stays as it is, to the bit.
+    if (nearest && best > 1.0e-6L) *end = *nearest;
+  }
+}
+
 }  // namespace
 
 void ApplyMarks(Drawing& drawing, Marks marks) {
@@ -245,6 +279,7 @@ void ApplyMarks(Drawing& drawing, Marks marks) {
       MarkEdge(piece, marks, Edge::Small, g.from, ux, uy);
       MarkEdge(piece, marks, Edge::Large, g.to, -ux, -uy);
     }
+    if (marks == Marks::Notches) AxisOnOutline(piece);
   }
 }
 
