@@ -78,6 +78,22 @@ Extended CutEdges(const Cone& cut, Extended t0, Extended t1, const Frame& f, Pie
   return std::max(o.deviation(), i.deviation());
 }
 
+// The exact edges of piece c over [t0, t1] in frame f, where the surface as
+// cut carries an allowance beyond them; the chains' largest distance from
+// them.
+Extended TrimEdges(const Cone& cone, const Cone& cut, Extended t0, Extended t1, const Frame& f,
+                   Piece& c) {
+  Extended deviation = 0.0L;
+  for (const bool outer : {true, false}) {
+    if (cut.Allowance(outer) == 0.0L) continue;
+    ChainFitter fit(cone, outer, f);
+    (outer ? c.trimOuter : c.trimInner) =
+        fit.Fit(t0, t1, Place(cone, outer, t0, f), Place(cone, outer, t1, f));
+    deviation = std::max(deviation, fit.deviation());
+  }
+  return deviation;
+}
+
 // The whole development in the exact frame: the angle, area and blank (as
 // developed and as cut), the seam lines and the extreme generators. This
 // frame is the exact development's, whatever is added for cutting: the
@@ -255,7 +271,8 @@ Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Optio
     Piece& c = p.pieces[k];
     const Placed& q = placed[k];
     if (own) {
-      deviations[k] = CutEdges(cut, q.t0, q.t1, q.f, c);
+      deviations[k] =
+          std::max(CutEdges(cut, q.t0, q.t1, q.f, c), TrimEdges(cone, cut, q.t0, q.t1, q.f, c));
     } else {
       c.rightCut = p.rightSeam;
       c.leftCut = p.leftSeam;
@@ -308,9 +325,19 @@ pattern::DrawnPiece DrawnOf(const Piece& piece) {
   drawn.apex = piece.apex;
   drawn.outline = OutlineOf(piece);
   drawn.bendLines = piece.bendLines;
-  const double x = Store((static_cast<Extended>(piece.blank.left) + piece.blank.right) / 2.0L);
-  drawn.axis = pattern::AxisOnPart(drawn.outline, x);
+  // The piece's frame puts its middle generator (the middle of its share of
+  // the pattern angle) along +Y through its apex: the axis is that true
+  // generator, not the middle of the blank, which an oblique piece does not
+  // share with it.
+  drawn.axis = pattern::AxisOnPart(drawn.outline, piece.apex.x);
   drawn.markGenerators = piece.markGenerators;
+  const auto trim = [&drawn](std::vector<EdgeElement> chain, pattern::Edge which) {
+    if (chain.empty()) return;
+    for (EdgeElement& e : chain) e.edge = which;
+    drawn.trimLines.push_back(std::move(chain));
+  };
+  trim(piece.trimOuter, pattern::Edge::Large);
+  trim(piece.trimInner, pattern::Edge::Small);
   drawn.label = piece.label;
   drawn.labelPosition = piece.labelPosition;
   drawn.labelHeight = piece.labelHeight;
@@ -347,7 +374,7 @@ pattern::DrawnPiece detail::PieceEnds(const Cone& cut, const std::vector<Extende
 }
 
 Developed Develop(const calc::Calculation& calculation, const Options& options,
-                const pattern::Allowances& allowances) {
+                  const pattern::Allowances& allowances) {
   CheckOptions(options);
   const Cone cone(calculation, options.offset, options.seam);
   const Cone cut = CutCone(cone, allowances);

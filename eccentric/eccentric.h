@@ -151,6 +151,10 @@ struct Piece {
   // The generators at 90, 180 and 270 degrees round the axis from the seam
   // that fall inside this piece, small edge to large edge as cut.
   std::vector<Segment> markGenerators;
+  // The exact edges where an allowance lies beyond them, from the right cut
+  // to the left one: the lines it is trimmed off along. Empty without one.
+  std::vector<EdgeElement> trimOuter;
+  std::vector<EdgeElement> trimInner;
   std::string label;  // "k/N"
   Point labelPosition;
   double labelHeight = 0;
@@ -287,6 +291,7 @@ class Cone {
     small_ = small;
   }
   bool HasAllowances() const { return large_ != 0 || small_ != 0; }
+  calc::Extended Allowance(bool outer) const { return outer ? large_ : small_; }
   // Apex-to-edge length of the generator at t, allowance included.
   calc::Extended Length(bool outer, calc::Extended t) const {
     return outer ? L1(t) + large_ : k_ * L1(t) - small_;

@@ -53,6 +53,7 @@ void WalkLayer(const std::vector<pattern::DrawnPiece>& pieces,
         break;
       case Layer::Mark:
         backend.Line(LineKind::Axis, piece.axis, piece);
+        for (const pattern::Outline& trim : piece.trimLines) backend.Trim(trim, piece);
         for (const pattern::Segment& tick : piece.markLines)
           backend.Line(LineKind::Tick, tick, piece);
         backend.Label(piece);

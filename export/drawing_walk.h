@@ -43,6 +43,9 @@ class DrawingBackend {
   virtual void Outline(const pattern::DrawnPiece&) {}
   // Bend and Mark: a bend line, or a piece's axis or match-mark tick.
   virtual void Line(LineKind, const pattern::Segment&, const pattern::DrawnPiece&) {}
+  // Mark: an exact edge that an allowance is trimmed off along, an open
+  // chain of lines and arcs.
+  virtual void Trim(const pattern::Outline&, const pattern::DrawnPiece&) {}
   // Mark: the piece's label.
   virtual void Label(const pattern::DrawnPiece&) {}
   // Sheet: a sheet of the cutting plan.
@@ -50,7 +53,7 @@ class DrawingBackend {
 };
 
 // Cut: each piece's outline. Bend: each piece's bend lines. Mark: each
-// piece's axis, its ticks and its label. Sheet: the plan's sheets, left
+// piece's axis, its trim lines, its ticks and its label. Sheet: the plan's sheets, left
 // out altogether (no BeginLayer) when the drawing has none.
 void Walk(const pattern::Drawing& drawing, std::initializer_list<Layer> order,
           DrawingBackend& backend);

@@ -38,11 +38,12 @@ void PutLine(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point fro
                 OnLayer(Name(layer)));
 }
 
-void Arc(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, const pattern::Element& a) {
+void Arc(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, const pattern::Element& a,
+         Layer layer = Layer::Cut) {
   dxf.writeArc(dw,
                DL_ArcData(u(a.centre.x), u(a.centre.y), 0.0, u(a.radius), Degrees(a.startAngle),
                           Degrees(a.endAngle)),
-               OnLayer(Name(Layer::Cut)));
+               OnLayer(Name(layer)));
 }
 
 // The bulge of an outline element as it is passed, from `from` to `to`:
@@ -112,6 +113,15 @@ class DxfBackend : public DrawingBackend {
   }
   void Line(LineKind kind, const pattern::Segment& s, const pattern::DrawnPiece&) override {
     PutLine(dxf_, dw_, u_, s.from, s.to, kind == LineKind::Bend ? Layer::Bend : Layer::Mark);
+  }
+  // A trim line as ARC and LINE entities on MARK, in its order.
+  void Trim(const pattern::Outline& chain, const pattern::DrawnPiece&) override {
+    for (const pattern::Element& e : chain) {
+      if (e.line)
+        PutLine(dxf_, dw_, u_, e.from, e.to, Layer::Mark);
+      else
+        Arc(dxf_, dw_, u_, e, Layer::Mark);
+    }
   }
   void Label(const pattern::DrawnPiece& piece) override {
     Text(dxf_, dw_, u_, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2,

@@ -111,6 +111,7 @@ class PdfBackend : public DrawingBackend {
     if (layer == Layer::Mark) {
       Stroke(Layer::Mark, thin_, true);
       for (const pattern::Segment* tick : ticks_) SegmentPath(cr_, place_, *tick);
+      for (const pattern::Element* e : trims_) TrimPath(*e);
       Stroke(Layer::Mark, thin_, false);
     } else if (layer == Layer::Cut) {
       cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
@@ -132,6 +133,11 @@ class PdfBackend : public DrawingBackend {
         if (!window_ || SegmentCrosses(s, *window_)) ticks_.push_back(&s);
         break;
     }
+  }
+  // Solid, as the ticks that start on it: the line the shop trims along.
+  void Trim(const pattern::Outline& chain, const pattern::DrawnPiece&) override {
+    for (const pattern::Element& e : chain)
+      if (!window_ || ElementCrosses(e, *window_)) trims_.push_back(&e);
   }
 
  private:
@@ -158,12 +164,22 @@ class PdfBackend : public DrawingBackend {
       pdf_.Stroke(width, c[0], c[1], c[2]);
   }
 
+  void TrimPath(const pattern::Element& e) {
+    if (e.line) {
+      SegmentPath(cr_, place_, {e.from, e.to});
+      return;
+    }
+    cairo_new_sub_path(cr_);
+    ArcPath(cr_, place_, e.centre.x, e.centre.y, e.radius, e.startAngle, e.endAngle);
+  }
+
   PdfCanvas& pdf_;
   cairo_t* cr_;
   const PageMapping& place_;
   double outlineWidth_, thin_;
   const pattern::Rect* window_;
   std::vector<const pattern::Segment*> ticks_;
+  std::vector<const pattern::Element*> trims_;
 };
 
 }  // namespace

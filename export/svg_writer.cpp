@@ -90,9 +90,9 @@ class Frame {
   Extended left_, top_;
 };
 
-// One closed contour: the outline's elements from its first point. The
-// file's Y runs down, so an arc drawn counterclockwise has sweep flag 0.
-std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
+// The elements from the first one's start, open. The file's Y runs down,
+// so an arc drawn counterclockwise has sweep flag 0.
+std::string ChainPath(const pattern::Outline& outline, const Frame& f) {
   std::string d = "M " + f.Point(outline.front().from);
   for (const pattern::Element& e : outline) {
     if (e.line) {
@@ -105,7 +105,12 @@ std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
     d += " A " + r + " " + r + " 0 " + (large ? "1" : "0") + " " + (e.clockwise ? "1" : "0") + " " +
          f.Point(e.to);
   }
-  return d + " Z";
+  return d;
+}
+
+// One closed contour: the outline's elements from its first point.
+std::string OutlinePath(const pattern::Outline& outline, const Frame& f) {
+  return ChainPath(outline, f) + " Z";
 }
 
 Attributes LineAttributes(const pattern::Segment& s, const Frame& f) {
@@ -147,6 +152,9 @@ class SvgBackend : public DrawingBackend {
   }
   void Line(LineKind, const pattern::Segment& s, const pattern::DrawnPiece&) override {
     xml_.Empty("line", LineAttributes(s, f_));
+  }
+  void Trim(const pattern::Outline& chain, const pattern::DrawnPiece&) override {
+    if (!chain.empty()) xml_.Empty("path", {{"d", ChainPath(chain, f_)}});
   }
   void Label(const pattern::DrawnPiece& piece) override { labels_.push_back(&piece); }
   // The cutting plan's sheets: outlines to place the plates by, not cut.

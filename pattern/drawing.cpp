@@ -147,6 +147,27 @@ Drawing DrawingOf(const Development& development, const SectorPieces& p) {
   return d;
 }
 
+void AddConcentricTrimLines(Drawing& drawing, const Allowances& allowances) {
+  for (DrawnPiece& piece : drawing.pieces) {
+    for (const Element& e : piece.outline) {
+      if (e.line || e.edge == Edge::Cut) continue;
+      const bool large = e.edge == Edge::Large;
+      const Extended by = large ? -static_cast<Extended>(allowances.large) : allowances.small;
+      if (by == 0.0L) continue;
+      // From the right cut to the left one: counterclockwise.
+      Element trim = e.clockwise ? Reversed(e) : e;
+      trim.radius = Store(static_cast<Extended>(e.radius) + by);
+      const auto at = [&](Extended angle) {
+        return Point{Store(trim.centre.x + trim.radius * std::cos(angle)),
+                     Store(trim.centre.y + trim.radius * std::sin(angle))};
+      };
+      trim.from = at(trim.startAngle);
+      trim.to = at(trim.endAngle);
+      piece.trimLines.push_back({trim});
+    }
+  }
+}
+
 Extended ElementLength(const Element& e) {
   if (e.line)
     return std::hypot(static_cast<Extended>(e.to.x) - e.from.x,

@@ -73,6 +73,11 @@ struct DrawnPiece {
   // each from the edge into the part, and with a lap the seam line the lap
   // strip runs out from.
   std::vector<Segment> markLines;
+  // Where an edge allowance adds material beyond an edge: that edge as
+  // developed, the trim line the allowance is cut off along, on the marks'
+  // layer. Each is open, from the right cut to the left one (with a lap on
+  // across the strip), its elements tagged with their edge.
+  std::vector<Outline> trimLines;
   std::string label;
   Point labelPosition;  // middle of the label
   double labelHeight = 0;
@@ -133,6 +138,12 @@ void CheckLeastDrawingSize(double width, double height);
 // piece. The fold angle of its bend lines is that of the regular pyramid
 // the pieces' facets form.
 Drawing DrawingOf(const Development& development, const SectorPieces& pattern);
+
+// The trim lines of concentric pieces drawn as cut with `allowances`: each
+// edge arc that carries an allowance, about the same apex and between the
+// same radial cuts at its exact radius (the cut one's less the allowance
+// beyond it).
+void AddConcentricTrimLines(Drawing& drawing, const Allowances& allowances);
 
 // The fractions of the whole turn round the axis, from the seam, where the
 // match marks stand: 90, 180 and 270 degrees.

@@ -15,12 +15,8 @@ namespace {
 // Everything of the piece carried by `map` (a move or a quarter turn), arcs
 // turned by `turn` rad; its blank is the box of its mapped corners.
 template <typename Map>
-void MapPiece(DrawnPiece& piece, Map map, Extended turn) {
-  const Point a = map(Point{piece.blank.left, piece.blank.bottom});
-  const Point b = map(Point{piece.blank.right, piece.blank.top});
-  piece.blank = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  piece.apex = map(piece.apex);
-  for (Element& e : piece.outline) {
+void MapElements(Outline& elements, Map map, Extended turn) {
+  for (Element& e : elements) {
     e.from = map(e.from);
     e.to = map(e.to);
     if (e.line) continue;
@@ -30,6 +26,16 @@ void MapPiece(DrawnPiece& piece, Map map, Extended turn) {
       e.endAngle = Store(static_cast<Extended>(e.endAngle) + turn);
     }
   }
+}
+
+template <typename Map>
+void MapPiece(DrawnPiece& piece, Map map, Extended turn) {
+  const Point a = map(Point{piece.blank.left, piece.blank.bottom});
+  const Point b = map(Point{piece.blank.right, piece.blank.top});
+  piece.blank = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  piece.apex = map(piece.apex);
+  MapElements(piece.outline, map, turn);
+  for (Outline& trim : piece.trimLines) MapElements(trim, map, turn);
   const auto segment = [&map](Segment& s) {
     s.from = map(s.from);
     s.to = map(s.to);

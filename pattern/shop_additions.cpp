@@ -34,9 +34,16 @@ void ApplyWeldGap(Drawing& drawing, double weldGap) {
     const StraightLine right = Inside(*cuts[0], half), left = Inside(*cuts[1], half);
     large = Trimmed(Trimmed(large, right, true), left, false);
     small = Trimmed(Trimmed(small, left, true), right, false);
+    // The trim lines run from the right cut to the left one, as the large
+    // edge does.
+    bool trimLeft = true;
+    for (Outline& trim : piece.trimLines) {
+      trim = Trimmed(Trimmed(trim, right, true), left, false);
+      trimLeft = trimLeft && !trim.empty();
+    }
     // Each cut must meet each edge within the half of it on its side:
     // otherwise the gap leaves no material between the cuts.
-    const bool material = !large.empty() && !small.empty();
+    const bool material = !large.empty() && !small.empty() && trimLeft;
     if (!material) throw PatternError(Refused{Reason::WeldGapTooWide, {weldGap}, {}, piece.label});
     Element rightCut = *cuts[0], leftCut = *cuts[1];
     rightCut.from = small.back().to;
@@ -73,6 +80,15 @@ void ApplyLap(Drawing& drawing, double lap) {
     const std::optional<Element> small = ExtendedTo(Reversed(o[left + 1]), outer);
     if (!large) refuse(piece, Reason::LapLargeEdgeShort);
     if (!small) refuse(piece, Reason::LapSmallEdgeShort);
+    // The exact edges within the allowances run on across the strip too:
+    // its allowance is trimmed off with the rest.
+    for (Outline& trim : piece.trimLines) {
+      const std::optional<Element> on = ExtendedTo(trim.back(), outer);
+      if (!on)
+        refuse(piece, trim.back().edge == Edge::Large ? Reason::LapLargeEdgeShort
+                                                      : Reason::LapSmallEdgeShort);
+      trim.back() = *on;
+    }
     // The strip must stay clear of the piece's own right cut: the sweep
     // round the apex from the right cut to the strip's far corners is
     // under a whole turn.
@@ -173,6 +189,78 @@ void Notch(Outline& o, Point p, Extended intoX, Extended intoY, const std::strin
   o = std::move(notched);
 }
 
+// Where the line from p along (ux, uy) meets the piece's trim line of that
+// edge, nearest to p; none when the edge has no allowance. A chain's
+// elements may join where the line passes: an end within rounding of the
+// line counts, as neither element may take the crossing then.
+std::optional<Point> OnTrimLine(const DrawnPiece& piece, Edge edge, Point p, Extended ux,
+                                Extended uy) {
+  std::optional<Point> nearest;
+  Extended best = 0.0L;
+  const auto offLine = [&](Point q) {
+    return std::fabs((static_cast<Extended>(q.x) - p.x) * uy -
+                     (static_cast<Extended>(q.y) - p.y) * ux);
+  };
+  for (const Outline& trim : piece.trimLines) {
+    if (trim.empty() || trim.front().edge != edge) continue;
+    for (const Element& e : trim) {
+      std::vector<Point> meets = Meets(e, p.x, p.y, ux, uy);
+      for (const Point& end : {e.from, e.to})
+        if (offLine(end) < 1.0e-9L) meets.push_back(end);
+      for (const Point& q : meets) {
+        const Extended d =
+            std::hypot(static_cast<Extended>(q.x) - p.x, static_cast<Extended>(q.y) - p.y);
+        if (!nearest || d < best) {
+          nearest = q;
+          best = d;
+        }
+      }
+    }
+  }
+  return nearest;
+}
+
+// The match mark where a mark generator meets an edge at `end`, running
+// into the part along (ux, uy). Where an allowance is trimmed off that edge
+// the mark is a tick from the trim line, with notches too: a notch in the
+// cut edge would go with the strip, and the parts are fitted by the edge
+// that is left.
+void MarkEdge(DrawnPiece& piece, Marks marks, Edge edge, Point end, Extended ux, Extended uy) {
+  const std::optional<Point> trim = OnTrimLine(piece, edge, end, ux, uy);
+  if (!trim && marks == Marks::Notches) {
+    Notch(piece.outline, end, ux, uy, piece.label);
+    return;
+  }
+  const Point from = trim.value_or(end);
+  const Extended t = kTickLength;
+  piece.markLines.push_back({from, {Store(from.x + ux * t), Store(from.y + uy * t)}});
+}
+
+// The axis kept on the part: where a notch took an end's edge away, the end
+// moves to the outline's nearest meet with the axis's line (the notch's
+// tip on a generator's mark).
+void AxisOnOutline(DrawnPiece& piece) {
+  Segment& a = piece.axis;
+  const Extended dx = static_cast<Extended>(a.to.x) - a.from.x;
+  const Extended dy = static_cast<Extended>(a.to.y) - a.from.y;
+  for (Point* end : {&a.from, &a.to}) {
+    std::optional<Point> nearest;
+    Extended best = 0.0L;
+    for (const Element& e : piece.outline) {
+      for (const Point& q : Meets(e, a.from.x, a.from.y, dx, dy)) {
+        const Extended d =
+            std::hypot(static_cast<Extended>(q.x) - end->x, static_cast<Extended>(q.y) - end->y);
+        if (!nearest || d < best) {
+          nearest = q;
+          best = d;
+        }
+      }
+    }
+    // An end on the outline stays as it is, to the bit.
+    if (nearest && best > 1.0e-6L) *end = *nearest;
+  }
+}
+
 }  // namespace
 
 void ApplyMarks(Drawing& drawing, Marks marks) {
@@ -188,15 +276,10 @@ void ApplyMarks(Drawing& drawing, Marks marks) {
       const Extended dy = static_cast<Extended>(g.to.y) - g.from.y;
       const Extended length = std::hypot(dx, dy);
       const Extended ux = dx / length, uy = dy / length;
-      if (marks == Marks::Ticks) {
-        const Extended t = kTickLength;
-        piece.markLines.push_back({g.from, {Store(g.from.x + ux * t), Store(g.from.y + uy * t)}});
-        piece.markLines.push_back({g.to, {Store(g.to.x - ux * t), Store(g.to.y - uy * t)}});
-      } else {
-        Notch(piece.outline, g.from, ux, uy, piece.label);
-        Notch(piece.outline, g.to, -ux, -uy, piece.label);
-      }
+      MarkEdge(piece, marks, Edge::Small, g.from, ux, uy);
+      MarkEdge(piece, marks, Edge::Large, g.to, -ux, -uy);
     }
+    if (marks == Marks::Notches) AxisOnOutline(piece);
   }
 }
 

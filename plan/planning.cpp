@@ -74,6 +74,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
     const pattern::Development exact = pattern::CourseOf(values, i, courses);
     const pattern::Development cut = pattern::AsCut(exact, a);
     pattern::Drawing d = pattern::DrawingOf(cut, pattern::BuildPattern(cut, options));
+    pattern::AddConcentricTrimLines(d, a);
     AddToDrawing(d, a);
     PlannedCourse entry =
         CourseEntry(v, i, courses, d.patternAngleDeg, d.width, d.height, options.pieces);

@@ -313,6 +313,62 @@ TEST(Marks, TicksAndNotchesOnTheQuarterGenerators) {
   }
 }
 
+// The trim lines: for each edge with an allowance the exact edge, the
+// concentric one an arc about the apex at Rk or Rkm, ending where the cuts
+// as drawn are (moved by a weld gap) and with a lap on the strip's line;
+// none for an edge without an allowance.
+TEST(TrimLines, ExactEdgesEndOnTheCutsAsDrawn) {
+  struct Case {
+    int pieces;
+    pattern::Allowances a;
+    bool flat;
+  };
+  const auto with = [](double large, double small, double weldGap, double lap) {
+    pattern::Allowances a;
+    a.large = large;
+    a.small = small;
+    a.weldGap = weldGap;
+    a.lap = lap;
+    return a;
+  };
+  const calc::Development d = Calculated({"6", "600", "1200", "800"});
+  const calc::Calculation& v = d.values;
+  for (const Case& c : {Case{1, with(20, 10, 0, 0), false}, Case{3, with(20, 10, 6, 0), false},
+                        Case{3, with(20, 0, 0, 15), false}, Case{3, with(0, 10, 6, 0), true},
+                        Case{2, with(20, 10, 0, 15), true}}) {
+    SCOPED_TRACE(std::to_string(c.pieces) + " pieces, allowances " + std::to_string(c.a.large) +
+                 "/" + std::to_string(c.a.small) + ", gap " + std::to_string(c.a.weldGap) +
+                 ", lap " + std::to_string(c.a.lap) + (c.flat ? ", flat" : ""));
+    const plan::PlannedPattern plan = Plan(d, c.pieces, c.a, c.flat);
+    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built) << plan.message;
+    for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
+      const size_t edges = (c.a.large > 0 ? 1 : 0) + (c.a.small > 0 ? 1 : 0);
+      ASSERT_EQ(piece.trimLines.size(), edges);
+      // The outline: the right cut, the large edge, the left cut (or the
+      // strip's line), the small edge.
+      std::vector<const Element*> cuts;
+      for (const Element& e : piece.outline)
+        if (e.edge == Edge::Cut) cuts.push_back(&e);
+      ASSERT_EQ(cuts.size(), 2u);
+      for (const pattern::Outline& trim : piece.trimLines) {
+        ASSERT_FALSE(trim.empty());
+        const Edge edge = trim.front().edge;
+        EXPECT_LT(FromLine(trim.front().from, cuts[0]->from, cuts[0]->to), 1e-6);
+        EXPECT_LT(FromLine(trim.back().to, cuts[1]->from, cuts[1]->to), 1e-6);
+        for (size_t i = 0; i + 1 < trim.size(); ++i)
+          EXPECT_LT(Distance(trim[i].to, trim[i + 1].from), 1e-9);
+        for (const Element& e : trim) {
+          EXPECT_EQ(e.edge, edge);
+          if (c.flat || e.line) continue;
+          EXPECT_EQ(e.centre.x, piece.apex.x);
+          EXPECT_EQ(e.centre.y, piece.apex.y);
+          EXPECT_NEAR(e.radius, edge == Edge::Large ? v.Rk : v.Rkm, 1e-9 * v.Rk);
+        }
+      }
+    }
+  }
+}
+
 // What leaves no material, or reaches past the apex, is refused naming the
 // numbers.
 TEST(Allowances, RefusedWhenNothingIsLeft) {

@@ -27,6 +27,9 @@ class Recorder : public exporter::DrawingBackend {
     calls.push_back(std::string(kinds[static_cast<int>(kind)]) + " " + p.label + " at " +
                     std::to_string(static_cast<int>(s.from.x)));
   }
+  void Trim(const pattern::Outline& chain, const pattern::DrawnPiece& p) override {
+    calls.push_back("trim " + p.label + " at " + std::to_string(static_cast<int>(chain[0].from.x)));
+  }
   void Label(const pattern::DrawnPiece& p) override { calls.push_back("label " + p.label); }
   void Sheet(const pattern::Rect& r) override {
     calls.push_back("sheet at " + std::to_string(static_cast<int>(r.left)));
@@ -40,6 +43,9 @@ pattern::DrawnPiece Piece(const std::string& label, int bends, int ticks) {
   for (int i = 0; i < bends; ++i) p.bendLines.push_back({{{double(10 + i), 0}, {0, 0}}, 0});
   for (int i = 0; i < ticks; ++i) p.markLines.push_back({{double(20 + i), 0}, {0, 0}});
   p.axis = {{5, 0}, {5, 1}};
+  pattern::Element trim;
+  trim.from = {30, 0};
+  if (ticks > 0) p.trimLines = {{trim}, {trim}};
   return p;
 }
 
@@ -50,15 +56,15 @@ TEST(DrawingWalk, VisitsEachLayerPieceByPieceInTheOrderAsked) {
   Recorder r;
   exporter::Walk(d, {Layer::Mark, Layer::Sheet, Layer::Cut, Layer::Bend}, r);
   const std::vector<std::string> expected = {
-      "begin MARK",        "axis 1/2 at 5",      "tick 1/2 at 20",
-      "label 1/2",         "end piece 1/2 MARK", "axis 2/2 at 5",
-      "label 2/2",         "end piece 2/2 MARK", "end MARK",
-      "begin SHEET",       "sheet at 100",       "sheet at 300",
-      "end SHEET",         "begin CUT",          "outline 1/2",
-      "end piece 1/2 CUT", "outline 2/2",        "end piece 2/2 CUT",
-      "end CUT",           "begin BEND",         "bend 1/2 at 10",
-      "bend 1/2 at 11",    "end piece 1/2 BEND", "end piece 2/2 BEND",
-      "end BEND"};
+      "begin MARK",         "axis 1/2 at 5",      "trim 1/2 at 30",
+      "trim 1/2 at 30",     "tick 1/2 at 20",     "label 1/2",
+      "end piece 1/2 MARK", "axis 2/2 at 5",      "label 2/2",
+      "end piece 2/2 MARK", "end MARK",           "begin SHEET",
+      "sheet at 100",       "sheet at 300",       "end SHEET",
+      "begin CUT",          "outline 1/2",        "end piece 1/2 CUT",
+      "outline 2/2",        "end piece 2/2 CUT",  "end CUT",
+      "begin BEND",         "bend 1/2 at 10",     "bend 1/2 at 11",
+      "end piece 1/2 BEND", "end piece 2/2 BEND", "end BEND"};
   EXPECT_EQ(r.calls, expected);
 }
 
