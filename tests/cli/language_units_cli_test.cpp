@@ -184,8 +184,20 @@ bool IsLength(const std::string& key) {
   return !key.ends_with("_deg") && !others.contains(key);
 }
 
+// The same length in two runs, or in two keys of one: equal but for the
+// last bits of the arithmetic, and for a closure near 0 within 1e-12.
+void ExpectSameLength(double actual, double expected, const std::string& path) {
+  EXPECT_NEAR(actual, expected, 1e-9 * std::fabs(expected) + 1e-12) << path;
+}
+
+// Whether a key on the path ends in "_mm": its lengths are mm in any units.
+bool InMm(const std::string& path) {
+  return path.ends_with("_mm") || path.find("_mm/") != std::string::npos;
+}
+
 // Walks the mm and inch objects together: every length of `in` is the one
-// of `mm` / 25.4, every other number the same, every key in both.
+// of `mm` / 25.4, every other number the same, every key in both. A key
+// that ends in "_mm" holds mm in either run: its numbers are the same.
 void ExpectInches(const Json& mm, const Json& in, const std::string& path, bool length,
                   int& lengths) {
   ASSERT_EQ(in.type(), mm.type()) << path;
@@ -199,13 +211,44 @@ void ExpectInches(const Json& mm, const Json& in, const std::string& path, bool 
   } else if (mm.is_array()) {
     ASSERT_EQ(in.size(), mm.size()) << path;
     for (std::size_t i = 0; i < mm.size(); ++i) ExpectInches(mm[i], in[i], path, length, lengths);
+  } else if (mm.is_number() && length && InMm(path)) {
+    ExpectSameLength(in.get<double>(), mm.get<double>(), path);
   } else if (mm.is_number() && length) {
     ++lengths;
-    const double expected = mm.get<double>() / 25.4;
-    EXPECT_NEAR(in.get<double>(), expected, 1e-9 * std::fabs(expected) + 1e-12) << path;
+    ExpectSameLength(in.get<double>(), mm.get<double>() / 25.4, path);
   } else if (mm.is_number()) {
     EXPECT_EQ(in.get<double>(), mm.get<double>()) << path;
   }
+}
+
+// Every key of `j` that ends in "_mm" has the key without it beside it,
+// holding the same lengths divided by `perMm` (25.4 in inches, 1 in mm).
+// Returns how many such keys were found, so that a case can require them.
+int ExpectUnitFreeTwins(const Json& j, double perMm, const std::string& path) {
+  int twins = 0;
+  if (j.is_array())
+    for (const Json& item : j) twins += ExpectUnitFreeTwins(item, perMm, path);
+  if (!j.is_object()) return twins;
+  for (const auto& [key, value] : j.items()) {
+    twins += ExpectUnitFreeTwins(value, perMm, path + "/" + key);
+    if (!key.ends_with("_mm")) continue;
+    ++twins;
+    const std::string twin = key.substr(0, key.size() - 3);
+    if (!j.contains(twin)) {
+      ADD_FAILURE() << path << "/" << key << " has no key " << twin;
+      continue;
+    }
+    const Json& units = j.at(twin);
+    if (value.is_number()) {
+      ExpectSameLength(units.get<double>(), value.get<double>() / perMm, path + "/" + twin);
+    } else {
+      EXPECT_EQ(units.size(), value.size()) << path << "/" << twin;
+      for (const auto& [edge, mm] : value.items())
+        ExpectSameLength(units.at(edge).get<double>(), mm.get<double>() / perMm,
+                         path + "/" + twin + "/" + edge);
+    }
+  }
+  return twins;
 }
 
 struct UnitsCase {
@@ -253,6 +296,14 @@ TEST_P(InchesAreMmOver254, JsonLengthsTextsAndValues) {
   if (mm.contains("pattern")) {
     EXPECT_GT(lengths, 10);
   }
+  // The "_mm" keys hold mm in both runs; their unit-free twins the run's
+  // units. An eccentric case has them in "eccentric" and in every course.
+  const int twinsIn = ExpectUnitFreeTwins(inches, 25.4, "in");
+  const int twinsMm = ExpectUnitFreeTwins(mm, 1.0, "mm");
+  EXPECT_EQ(twinsIn, twinsMm);
+  if (mm.contains("eccentric") && mm["eccentric"].contains("closure_mm")) {
+    EXPECT_GE(twinsIn, 3 + static_cast<int>(mm["pattern"]["courses"].size()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,6 +328,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.125", "12", "20", "16"},
                   {"--offset", "63.5", "--stations", "8", "--bend-lines", "2", "--pieces", "2",
                    "3.175", "304.8", "508", "406.4"}},
+        // Each course of an eccentric reducer has its own closure.
+        UnitsCase{
+            "eccentric_courses",
+            {"--offset", "2.5", "--courses", "3", "--weld-gap", "0.125", "0.125", "12", "20", "16"},
+            {"--offset", "63.5", "--courses", "3", "--weld-gap", "3.175", "3.175", "304.8", "508",
+             "406.4"}},
         UnitsCase{"eccentric_on_a_sheet",
                   {"--flat", "--fit-sheet", "40x60", "0.125", "12", "20", "16"},
                   {"--flat", "--fit-sheet", "1016x1524", "3.175", "304.8", "508", "406.4"}}),
