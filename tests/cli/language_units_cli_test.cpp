@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,11 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../export/reader_checks.h"
 #include "run_program.h"
 
 namespace {
@@ -391,6 +394,104 @@ TEST_F(LanguageUnitsCli, TheEccentricScriptIsInMmWhateverTheCaseIsTypedIn) {
   EXPECT_NE(scripts[1].find("-0.0001 mm"), std::string::npos) << scripts[1];
   EXPECT_TRUE(scripts[0] == scripts[1]) << scripts[0].substr(0, 200) << "\n"
                                         << scripts[1].substr(0, 200);
+}
+
+// A length the user typed is restated with the decimals it was typed with
+// (at least the format's, at most 3 in mm and 4 in inches), in the report
+// and on the job sheet, in either language; what the program computes keeps
+// the format's decimals.
+struct TypedCase {
+  const char* name;
+  std::vector<std::string> args;  // options and texts, without --lang
+  const char* lang;
+  std::vector<std::string> said;  // in the report and on the job sheet
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedLengthsAsTyped : public LanguageUnitsCli,
+                            public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedLengthsAsTyped, InTheReportAndOnTheJobSheet) {
+  const TypedCase& c = GetParam();
+  std::vector<std::string> args = {"--lang", c.lang, "--pieces", "2", "--job-sheet", "j.pdf"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const kvo_test::Finished run = Run(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [status, text] =
+      reader_checks::RunCommand("pdftotext " + reader_checks::Quote(work_ / "j.pdf") + " -");
+  ASSERT_EQ(status, 0) << text;
+  // The sheet's lines as one, whatever pdftotext breaks.
+  std::string sheet;
+  for (std::istringstream words(text); words;) {
+    std::string word;
+    if (words >> word) sheet += (sheet.empty() ? "" : " ") + word;
+  }
+  for (const std::string& said : c.said) {
+    EXPECT_NE(run.out.find(said), std::string::npos) << said << "\n" << run.out;
+    EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
+  }
+  // The piece's blank is computed: the format's decimals, 2 in mm, 3 in inches.
+  const bool inches = std::find(c.args.begin(), c.args.end(), "in") != c.args.end();
+  const std::regex blank(inches ? R"((Piece blank|Заготовка части): \d+\.\d{3} x \d+\.\d{3} )"
+                                : R"((Piece blank|Заготовка части): \d+\.\d{2} x \d+\.\d{2} )");
+  EXPECT_TRUE(std::regex_search(run.out, blank)) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedLengthsAsTyped,
+    testing::Values(TypedCase{"weld_gap_3_175_mm",
+                              {"--weld-gap", "3.175", "0.5", "200", "400", "300"},
+                              "ru",
+                              {"зазор под сварку 3.175 мм"}},
+                    TypedCase{"weld_gap_3_175_mm_english",
+                              {"--weld-gap", "3.175", "0.5", "200", "400", "300"},
+                              "en",
+                              {"weld gap 3.175 mm"}},
+                    // A whole number prints as it always did; so does one typed
+                    // with more decimals than the cap.
+                    TypedCase{"weld_gap_2_mm",
+                              {"--weld-gap", "2", "0.5", "200", "400", "300"},
+                              "ru",
+                              {"зазор под сварку 2.00 мм"}},
+                    TypedCase{"weld_gap_beyond_the_cap",
+                              {"--weld-gap", "3.17549", "0.5", "200", "400", "300"},
+                              "en",
+                              {"weld gap 3.18 mm"}},
+                    TypedCase{"weld_gap_0_125_in",
+                              {"--units", "in", "--weld-gap", "0.125", "0.125", "12", "20", "16"},
+                              "en",
+                              {"weld gap 0.125 in"}},
+                    TypedCase{"lap_and_allowance_in_inches",
+                              {"--units", "in", "--lap", "0.0625", "--allowance-small", "0.5",
+                               "0.125", "12", "20", "16"},
+                              "ru",
+                              {"нахлест 0.0625 дюйм", "малая кромка 0.500 дюйм"}},
+                    TypedCase{"allowances_in_mm",
+                              {"--allowance-large", "12.345", "--allowance-small", "7.5", "0.5",
+                               "200", "400", "300"},
+                              "en",
+                              {"large end 12.345 mm", "small end 7.50 mm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The gap and the sheet's margin as typed, where the report names them.
+TEST_F(LanguageUnitsCli, GapAndMarginAsTyped) {
+  const kvo_test::Finished gap =
+      Run({"--pieces", "3", "--gap", "7.125", "0.5", "200", "400", "300"});
+  ASSERT_EQ(gap.status, 0) << gap.err;
+  EXPECT_NE(gap.out.find("Зазор между заготовками: 7.125 мм"), std::string::npos) << gap.out;
+  const kvo_test::Finished margin = Run({"--lang", "en", "--fit-sheet", "1250x2500",
+                                         "--sheet-margin", "12.125", "0.5", "200", "400", "300"});
+  ASSERT_EQ(margin.status, 0) << margin.err;
+  EXPECT_NE(margin.out.find("Sheet 1250.00 x 2500.00 mm, margin 12.125 mm:"), std::string::npos)
+      << margin.out;
+  // The default gap, 10 mm, is nobody's typing: in inches the format's 3
+  // decimals.
+  const kvo_test::Finished byDefault =
+      Run({"--units", "in", "--pieces", "2", "0.125", "12", "20", "16"});
+  ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+  EXPECT_NE(byDefault.out.find("Зазор между заготовками: 0.394 дюйм"), std::string::npos)
+      << byDefault.out;
 }
 
 }  // namespace
