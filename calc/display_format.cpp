@@ -1,7 +1,9 @@
 #include "calc/display_format.h"
 
 #include <cmath>
+#include <optional>
 
+#include "calc/decimal_number.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
@@ -29,6 +31,21 @@ namespace calc::display {
 std::string Format::BlankLength(double mm) const {
   return FixedText(FromMm(mm, units_), 12, Inches() ? 3 : 2);
 }
+std::string Format::TypedLength(double mm) const {
+  const int least = Inches() ? 3 : 2, most = Inches() ? 4 : 3;
+  const Extended value = FromMm(mm, units_);
+  // The fewest decimals, from BlankLength's, whose text the option reader
+  // takes back to the very value stored: the text as it was typed. A value
+  // that no text up to the cap gives back was not typed so (a default in
+  // mm shown in inches, a value beyond the cap): BlankLength's decimals.
+  for (int decimals = least; decimals <= most && std::isfinite(mm); ++decimals) {
+    std::string text = FixedText(value, 12, decimals);
+    const std::optional<Decimal> number = ReadDecimal(text, NumberForm::Option);
+    if (number && Store(ToMm(ExtendedValue(*number), units_)) == mm) return text;
+  }
+  return BlankLength(mm);
+}
+std::string Format::TypedWithUnit(double mm) const { return TypedLength(mm) + " " + Unit(); }
 std::string Format::ShortLength(double mm) const { return WithoutTrailingZeros(BlankLength(mm)); }
 std::string Format::ShortLengthDown(Extended mm) const {
   return display::ShortLengthDown(mm, units_);

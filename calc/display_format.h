@@ -31,6 +31,16 @@ class Format {
   // Like ShortLength, rounded down to the decimals it is written with, so
   // that a least or largest size named is one that holds.
   std::string ShortLengthDown(Extended mm) const;
+  // A length the user typed (a weld gap, a lap, an allowance, a gap, a
+  // margin, a sheet's side), restated with the decimals it was typed with:
+  // BlankLength's, or more where they are needed to give back the stored
+  // value as typed, at most 3 in mm and 4 in inches ("3.175", "0.0625";
+  // "2.00" as BlankLength). A value that needs more, which was not typed
+  // in these units or not within the cap, is BlankLength. Computed lengths
+  // stay BlankLength.
+  std::string TypedLength(double mm) const;
+  // TypedLength, then the unit: "3.175 мм".
+  std::string TypedWithUnit(double mm) const;
   // A coordinate of a marking table: 4 decimals.
   std::string PointLength(double mm) const;
   // A closure error or another small signed length: 4 decimals and a sign.

@@ -83,6 +83,10 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
   text("--outline", "STYLE", a.outline,
        "arcs (default) or polyline: each piece's cut outline in the DXF as one\n"
        "closed polyline with bulges. Example: --outline polyline");
+  text("--dxf-layers", "WHICH", a.dxfLayers,
+       "all (default) or cut: only what is cut, the outlines on CUT, for CAM\n"
+       "that cuts every layer (no bend lines, axes, labels, case text or\n"
+       "sheets). Example: --dxf-layers cut");
   text("--weld-gap", "MM", a.weldGap,
        "root gap of a butt weld at the seam and every joint, " +
            HelpRange(0, pattern::kMaxWeldGap) +

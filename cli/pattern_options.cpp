@@ -106,6 +106,12 @@ void ReadDxfFormat(const PatternArguments& a, exporter::DxfFormat& format) {
     else if (*a.outline != "arcs")
       throw UsageError("--outline: '" + *a.outline + "' is neither arcs nor polyline");
   }
+  if (a.dxfLayers) {
+    if (*a.dxfLayers == "cut")
+      format.layers = exporter::DxfLayers::Cut;
+    else if (*a.dxfLayers != "all")
+      throw UsageError("--dxf-layers: '" + *a.dxfLayers + "' is neither all nor cut");
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ struct PatternArguments {
   std::optional<std::string> marks;           // --marks ticks|notches
   std::optional<std::string> dxfVersion;      // --dxf-version R12|2000
   std::optional<std::string> outline;         // --outline arcs|polyline
+  std::optional<std::string> dxfLayers;       // --dxf-layers all|cut
   std::optional<std::string> dxf;        // --dxf FILE
   std::optional<std::string> svg;        // --svg FILE
 };
@@ -55,7 +56,7 @@ struct PatternOptions {
   // it: pieces, bend lines, gap, sheet, courses, additions, their units and
   // whether the files list them (a value differs from its default).
   plan::PatternRequest request;
-  exporter::DxfFormat dxfFormat;  // --dxf-version, --outline
+  exporter::DxfFormat dxfFormat;  // --dxf-version, --outline, --dxf-layers
   std::optional<std::filesystem::path> dxf;
   std::optional<std::filesystem::path> svg;
 

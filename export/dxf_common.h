@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -168,9 +169,11 @@ inline void WriteHeader(DL_Dxf& dxf, StringWriter& dw, calc::Units units, double
 // The tables, and the BLOCKS section: in 2000 the model and paper space
 // blocks with their block records; R12 has neither (its entities are the
 // model space), and dxflib leaves the line types BYBLOCK and BYLAYER out.
-// `sheets`: the cutting plan's layer of sheet outlines too. Every length
-// (dashes, text heights, dimension sizes) in the file's units.
-inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, bool sheets = false) {
+// `layers`: the layers the entities are on, after layer 0 in the layer
+// table. Every length (dashes, text heights, dimension sizes) in the file's
+// units.
+inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u,
+                        std::initializer_list<Layer> layers) {
   dw.sectionTables();
   dxf.writeVPort(dw);
 
@@ -185,10 +188,9 @@ inline void WriteTables(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, bool 
   dxf.writeLinetype(dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, u(50.8), center));
   dw.tableEnd();
 
-  dw.tableLayers(sheets ? 5 : 4);
+  dw.tableLayers(static_cast<int>(layers.size()) + 1);
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
-  for (const Layer layer : {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet}) {
-    if (layer == Layer::Sheet && !sheets) continue;
+  for (const Layer layer : layers) {
     const LayerStyle& style = StyleOf(layer);
     dxf.writeLayer(dw, DL_LayerData(style.dxfName, 0),
                    DL_Attributes("", style.dxfColour, -3, style.dxfLineType, 1.0));

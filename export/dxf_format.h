@@ -14,9 +14,16 @@ enum class DxfVersion { R12, R2000 };
 // VERTEXes and SEQEND in R12) whose bulges reproduce the arcs.
 enum class OutlineStyle { Arcs, Polyline };
 
+// Which layers a file holds: all of them (CUT, BEND, MARK, the cutting
+// plan's SHEET), or only what is cut (the outlines on CUT, and of the layer
+// table only layer 0 and CUT), for CAM programs that cut every entity they
+// read, the axis and the sheets' edges too.
+enum class DxfLayers { All, Cut };
+
 struct DxfFormat {
   DxfVersion version = DxfVersion::R2000;
   OutlineStyle outline = OutlineStyle::Arcs;
+  DxfLayers layers = DxfLayers::All;
 };
 
 }  // namespace exporter

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calc/extended.h"
@@ -15,6 +16,7 @@
 #include "export/dxf_common.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
+#include "pattern/outline.h"
 
 namespace exporter {
 
@@ -143,6 +145,21 @@ class DxfBackend : public DrawingBackend {
   OutlineStyle style_;
 };
 
+// The extent of what a file holds: the drawing's, or with the cut layer
+// alone that of the outlines themselves, which leaves the sheets of a
+// cutting plan out (and holds the eccentric arcs, which may pass their
+// blanks by the fit's hundredth of a mm).
+pattern::Rect Extent(const pattern::Drawing& drawing, DxfLayers layers) {
+  if (layers == DxfLayers::All) return drawing.extent;
+  std::optional<pattern::Rect> extent;
+  for (const pattern::DrawnPiece& piece : drawing.pieces)
+    for (const pattern::Element& e : piece.outline) {
+      const pattern::Rect bounds = pattern::ElementBounds(e);
+      extent = extent ? pattern::Union(*extent, bounds) : bounds;
+    }
+  return extent.value_or(drawing.extent);
+}
+
 }  // namespace
 
 std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine,
@@ -153,16 +170,28 @@ std::string DxfText(const pattern::Drawing& drawing, const std::string& caseLine
   dxf::SetRelease(dxf, release);
   StringWriter dw(release);
 
-  WriteHeader(dxf, dw, units, u(drawing.extent.left), u(drawing.extent.bottom),
-              u(drawing.extent.right), u(drawing.extent.top));
+  const pattern::Rect extent = Extent(drawing, format.layers);
+  WriteHeader(dxf, dw, units, u(extent.left), u(extent.bottom), u(extent.right), u(extent.top));
 
-  WriteTables(dxf, dw, u, !drawing.sheets.empty());
+  const bool all = format.layers == DxfLayers::All;
+  const bool sheets = !drawing.sheets.empty();
+  if (!all)
+    WriteTables(dxf, dw, u, {Layer::Cut});
+  else if (sheets)
+    WriteTables(dxf, dw, u, {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet});
+  else
+    WriteTables(dxf, dw, u, {Layer::Cut, Layer::Bend, Layer::Mark});
 
   dw.sectionEntities();
   DxfBackend backend(dxf, dw, u, format.outline);
-  Walk(drawing, {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet}, backend);
-  const CaseTextPlace place = PlaceCaseText(drawing);
-  Text(dxf, dw, u, place.left, place.right, place.height, 5, 0, caseLine);
+  if (all) {
+    Walk(drawing, {Layer::Cut, Layer::Bend, Layer::Mark, Layer::Sheet}, backend);
+    const CaseTextPlace place = PlaceCaseText(drawing);
+    Text(dxf, dw, u, place.left, place.right, place.height, 5, 0, caseLine);
+  } else {
+    // The case text is on MARK: the pieces' outlines are all a cut file holds.
+    Walk(drawing.pieces, {Layer::Cut}, backend);
+  }
   dw.sectionEnd();
 
   WriteEnd(dxf, dw);

@@ -175,11 +175,14 @@ Json EccentricPart::JsonObject(const PlannedPattern& plan, calc::Units units, bo
   j["pattern_angle_deg"] = p.patternAngleDeg;
   j["blank"] = Json::array({len(p.width), len(p.height)});
   j["apex"] = PointJson(p.apex, units);
-  // The "_mm" keys keep their names; their lengths are in the JSON's units.
-  j["closure_mm"] =
-      Json{{"outer", len(p.checks.closureOuter)}, {"inner", len(p.checks.closureInner)}};
-  j["seam_difference_mm"] = len(p.checks.seamDifference);
-  j["edge_deviation_mm"] = len(p.checks.chainDeviation);
+  // The "_mm" keys are in mm whatever the units, as their names say; each
+  // is followed by the same length in the JSON's units, like its others.
+  j["closure_mm"] = Json{{"outer", p.checks.closureOuter}, {"inner", p.checks.closureInner}};
+  j["closure"] = Json{{"outer", len(p.checks.closureOuter)}, {"inner", len(p.checks.closureInner)}};
+  j["seam_difference_mm"] = p.checks.seamDifference;
+  j["seam_difference"] = len(p.checks.seamDifference);
+  j["edge_deviation_mm"] = p.checks.chainDeviation;
+  j["edge_deviation"] = len(p.checks.chainDeviation);
   if (p.checks.concentricDeviation) j["concentric_deviation"] = *p.checks.concentricDeviation;
   j["generators"] = Json::array({len(p.shortestGenerator), len(p.longestGenerator)});
   Json stations = Json::array();

@@ -60,10 +60,12 @@ nlohmann::ordered_json PlanJson(const PlannedPattern& r, calc::Units units) {
     }
     course["blank"] = Json::array({len(c.blankWidth), len(c.blankHeight)});
     course["pieces"] = c.pieces;
-    // The key keeps its name; its lengths are in the JSON's units.
-    if (c.closure)
-      course["closure_mm"] =
-          Json{{"outer", len(c.closure->large)}, {"inner", len(c.closure->small)}};
+    // "closure_mm" is in mm whatever the units, as its name says;
+    // "closure" is the same in the JSON's units, like its other lengths.
+    if (c.closure) {
+      course["closure_mm"] = Json{{"outer", c.closure->large}, {"inner", c.closure->small}};
+      course["closure"] = Json{{"outer", len(c.closure->large)}, {"inner", len(c.closure->small)}};
+    }
     Json pieceBlanks = Json::array();
     for (const pattern::DrawnPiece& piece : d.pieces)
       if (piece.course + 1 == c.index)

@@ -19,6 +19,7 @@ using pattern::Refused;
 // How a number of the refusal goes into its text.
 enum class Put {
   Short,        // a length, ShortLength
+  Typed,        // a length the user typed, TypedLength without its trailing zeros
   ShortDown,    // a least length, rounded down
   Point,        // a length of a marking table, PointLength
   Blank,        // a length, BlankLength
@@ -35,6 +36,7 @@ struct Slot {
 };
 
 constexpr Slot Short(size_t i) { return {Put::Short, i}; }
+constexpr Slot Typed(size_t i) { return {Put::Typed, i}; }
 constexpr Slot Down(size_t i) { return {Put::ShortDown, i}; }
 constexpr Slot Count(size_t i) { return {Put::Count, i}; }
 constexpr Slot kUnit{Put::Unit};
@@ -91,25 +93,25 @@ const std::vector<Wording> kWordings = {
     {Reason::WeldGapTooWide,
      "pattern",
      KVO_TR_NOOP("pattern", "Зазор под сварку %1 %2 не оставляет материала: он шире части %3."),
-     {Short(0), kUnit, kPiece}},
+     {Typed(0), kUnit, kPiece}},
     {Reason::LapLargeEdgeShort,
      "pattern",
      KVO_TR_NOOP("pattern",
                  "Нахлест %1 %2 не помещается у части %3: большая кромка, продолженная за рез, "
                  "не доходит до края нахлеста."),
-     {Short(0), kUnit, kPiece}},
+     {Typed(0), kUnit, kPiece}},
     {Reason::LapSmallEdgeShort,
      "pattern",
      KVO_TR_NOOP("pattern",
                  "Нахлест %1 %2 не помещается у части %3: малая кромка, продолженная за рез, не "
                  "доходит до края нахлеста: она ближе %1 %2 к вершине конуса."),
-     {Short(0), kUnit, kPiece}},
+     {Typed(0), kUnit, kPiece}},
     {Reason::LapOverlapsPiece,
      "pattern",
      KVO_TR_NOOP("pattern",
                  "Нахлест %1 %2 не помещается у части %3: с ним развертка части заходит сама на "
                  "себя (больше 360°)."),
-     {Short(0), kUnit, kPiece}},
+     {Typed(0), kUnit, kPiece}},
     {Reason::NotchDoesNotFit,
      "pattern",
      KVO_TR_NOOP("pattern", "Надрез метки %1 x %2 %3 не помещается на кромке части %4."),
@@ -233,6 +235,8 @@ std::string Filled(const Slot& slot, const Refused& r, const calc::display::Form
   switch (slot.put) {
     case Put::Short:
       return f.ShortLength(mm());
+    case Put::Typed:
+      return calc::WithoutTrailingZeros(f.TypedLength(mm()));
     case Put::ShortDown:
       return f.ShortLengthDown(r.lengths.at(slot.index));
     case Put::Point:

@@ -36,16 +36,17 @@ std::vector<std::string> InputLines(const calc::FieldTexts& in, const Format& f)
 
 namespace {
 
-// The weld gap and the allowances given, comma separated.
+// The weld gap and the allowances given, comma separated, each with the
+// decimals it was typed with.
 std::string AllowanceParts(const pattern::Allowances& a, const Format& f) {
   std::string parts;
   const auto add = [&parts](const std::string& part) {
     parts += (parts.empty() ? "" : ", ") + part;
   };
-  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {f.BlankWithUnit(a.weldGap)}));
-  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {f.BlankWithUnit(a.lap)}));
-  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {f.BlankWithUnit(a.large)}));
-  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {f.BlankWithUnit(a.small)}));
+  if (a.weldGap != 0) add(Arg(Tr("exporter", "зазор под сварку %1"), {f.TypedWithUnit(a.weldGap)}));
+  if (a.lap != 0) add(Arg(Tr("exporter", "нахлест %1"), {f.TypedWithUnit(a.lap)}));
+  if (a.large != 0) add(Arg(Tr("exporter", "большая кромка %1"), {f.TypedWithUnit(a.large)}));
+  if (a.small != 0) add(Arg(Tr("exporter", "малая кромка %1"), {f.TypedWithUnit(a.small)}));
   if (a.marks == pattern::Marks::Ticks) add(Tr("exporter", "метки рисками"));
   if (a.marks == pattern::Marks::Notches) add(Tr("exporter", "метки надрезами"));
   return parts;
@@ -71,11 +72,12 @@ std::string AllowancesText(const pattern::Allowances& a, const Format& f) {
 }
 
 std::string SheetSentence(const pattern::SheetFit& fit, const Format& f) {
-  // The per cent sign stays on the number's line: a no-break space.
+  // The sheet and its margin as typed. The per cent sign stays on the
+  // number's line: a no-break space.
   return Arg(Tr("exporter",
                 "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7\u00a0%"),
-             {f.BlankLength(fit.sheet.width), f.BlankLength(fit.sheet.height), f.Unit(),
-              f.BlankLength(fit.margin), N(fit.sheets), N(fit.perSheet),
+             {f.TypedLength(fit.sheet.width), f.TypedLength(fit.sheet.height), f.Unit(),
+              f.TypedLength(fit.margin), N(fit.sheets), N(fit.perSheet),
               calc::display::Percent(fit.utilisation)});
 }
 
@@ -135,7 +137,7 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
                                {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
   lines.push_back(bend);
   if (n > 1)
-    lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.BlankWithUnit(d.gap)}));
+    lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.TypedWithUnit(d.gap)}));
   if (plan.allowances.Any()) lines.push_back(AllowancesText(plan.allowances, f));
   if (plan.fit) {
     lines.push_back(SheetSentence(*plan.fit, f));

@@ -1564,6 +1564,19 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>Слово после числа частей</source>
         <translation>Word after the number of pieces</translation>
     </message>
+    <message>
+        <source>Слои DXF</source>
+        <translation>DXF layers</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <comment>DXF layers</comment>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>только резка</source>
+        <translation>cut only</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

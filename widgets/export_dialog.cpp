@@ -210,7 +210,9 @@ exporter::DxfFormat ExportDialog::ChosenDxf() const {
   return {ComboDxfVersion->currentIndex() == 1 ? exporter::DxfVersion::R12
                                                : exporter::DxfVersion::R2000,
           ComboDxfOutline->currentIndex() == 1 ? exporter::OutlineStyle::Polyline
-                                               : exporter::OutlineStyle::Arcs};
+                                               : exporter::OutlineStyle::Arcs,
+          ComboDxfLayers->currentIndex() == 1 ? exporter::DxfLayers::Cut
+                                              : exporter::DxfLayers::All};
 }
 
 void ExportDialog::FormatChosen(exporter::FileFormat format) {
@@ -259,6 +261,7 @@ void ExportDialog::Update() {
   ComboPaper->setEnabled(Format() == exporter::FileFormat::Template);
   ComboDxfVersion->setEnabled(Format() == exporter::FileFormat::Dxf);
   ComboDxfOutline->setEnabled(Format() == exporter::FileFormat::Dxf);
+  ComboDxfLayers->setEnabled(Format() == exporter::FileFormat::Dxf);
   const bool bySheet = PiecesBySheet->isChecked();
   EditPieces->setEnabled(!bySheet);
   EditSheetWidth->setEnabled(bySheet);

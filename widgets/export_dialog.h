@@ -206,6 +206,7 @@ class ExportDialog : public QDialog {
   QComboBox* ComboMarks;       // нет, риски, надрезы
   QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only
   QComboBox* ComboDxfOutline;  // arcs and lines, or one polyline; for the DXF only
+  QComboBox* ComboDxfLayers;   // all layers, or only the cut; for the DXF only
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;

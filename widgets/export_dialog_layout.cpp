@@ -226,6 +226,13 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
                               QCoreApplication::translate("ui::ExportDialog", "одна полилиния")},
                              3, 6, 1);
   ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
+  // Above the outline's combo, in the columns the numbers leave free: the
+  // dialog keeps its height.
+  ComboDxfLayers = addCombo(QCoreApplication::translate("ui::ExportDialog", "Слои DXF"),
+                            {QCoreApplication::translate("ui::ExportDialog", "все", "DXF layers"),
+                             QCoreApplication::translate("ui::ExportDialog", "только резка")},
+                            1, 6, 1);
+  ComboDxfLayers->setCurrentIndex(choices.dxf.layers == exporter::DxfLayers::Cut ? 1 : 0);
   layout->addWidget(additionsBox);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,11 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../export/reader_checks.h"
 #include "run_program.h"
 
 namespace {
@@ -184,8 +187,20 @@ bool IsLength(const std::string& key) {
   return !key.ends_with("_deg") && !others.contains(key);
 }
 
+// The same length in two runs, or in two keys of one: equal but for the
+// last bits of the arithmetic, and for a closure near 0 within 1e-12.
+void ExpectSameLength(double actual, double expected, const std::string& path) {
+  EXPECT_NEAR(actual, expected, 1e-9 * std::fabs(expected) + 1e-12) << path;
+}
+
+// Whether a key on the path ends in "_mm": its lengths are mm in any units.
+bool InMm(const std::string& path) {
+  return path.ends_with("_mm") || path.find("_mm/") != std::string::npos;
+}
+
 // Walks the mm and inch objects together: every length of `in` is the one
-// of `mm` / 25.4, every other number the same, every key in both.
+// of `mm` / 25.4, every other number the same, every key in both. A key
+// that ends in "_mm" holds mm in either run: its numbers are the same.
 void ExpectInches(const Json& mm, const Json& in, const std::string& path, bool length,
                   int& lengths) {
   ASSERT_EQ(in.type(), mm.type()) << path;
@@ -199,13 +214,44 @@ void ExpectInches(const Json& mm, const Json& in, const std::string& path, bool 
   } else if (mm.is_array()) {
     ASSERT_EQ(in.size(), mm.size()) << path;
     for (std::size_t i = 0; i < mm.size(); ++i) ExpectInches(mm[i], in[i], path, length, lengths);
+  } else if (mm.is_number() && length && InMm(path)) {
+    ExpectSameLength(in.get<double>(), mm.get<double>(), path);
   } else if (mm.is_number() && length) {
     ++lengths;
-    const double expected = mm.get<double>() / 25.4;
-    EXPECT_NEAR(in.get<double>(), expected, 1e-9 * std::fabs(expected) + 1e-12) << path;
+    ExpectSameLength(in.get<double>(), mm.get<double>() / 25.4, path);
   } else if (mm.is_number()) {
     EXPECT_EQ(in.get<double>(), mm.get<double>()) << path;
   }
+}
+
+// Every key of `j` that ends in "_mm" has the key without it beside it,
+// holding the same lengths divided by `perMm` (25.4 in inches, 1 in mm).
+// Returns how many such keys were found, so that a case can require them.
+int ExpectUnitFreeTwins(const Json& j, double perMm, const std::string& path) {
+  int twins = 0;
+  if (j.is_array())
+    for (const Json& item : j) twins += ExpectUnitFreeTwins(item, perMm, path);
+  if (!j.is_object()) return twins;
+  for (const auto& [key, value] : j.items()) {
+    twins += ExpectUnitFreeTwins(value, perMm, path + "/" + key);
+    if (!key.ends_with("_mm")) continue;
+    ++twins;
+    const std::string twin = key.substr(0, key.size() - 3);
+    if (!j.contains(twin)) {
+      ADD_FAILURE() << path << "/" << key << " has no key " << twin;
+      continue;
+    }
+    const Json& units = j.at(twin);
+    if (value.is_number()) {
+      ExpectSameLength(units.get<double>(), value.get<double>() / perMm, path + "/" + twin);
+    } else {
+      EXPECT_EQ(units.size(), value.size()) << path << "/" << twin;
+      for (const auto& [edge, mm] : value.items())
+        ExpectSameLength(units.at(edge).get<double>(), mm.get<double>() / perMm,
+                         path + "/" + twin + "/" + edge);
+    }
+  }
+  return twins;
 }
 
 struct UnitsCase {
@@ -253,6 +299,14 @@ TEST_P(InchesAreMmOver254, JsonLengthsTextsAndValues) {
   if (mm.contains("pattern")) {
     EXPECT_GT(lengths, 10);
   }
+  // The "_mm" keys hold mm in both runs; their unit-free twins the run's
+  // units. An eccentric case has them in "eccentric" and in every course.
+  const int twinsIn = ExpectUnitFreeTwins(inches, 25.4, "in");
+  const int twinsMm = ExpectUnitFreeTwins(mm, 1.0, "mm");
+  EXPECT_EQ(twinsIn, twinsMm);
+  if (mm.contains("eccentric") && mm["eccentric"].contains("closure_mm")) {
+    EXPECT_GE(twinsIn, 3 + static_cast<int>(mm["pattern"]["courses"].size()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,6 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.125", "12", "20", "16"},
                   {"--offset", "63.5", "--stations", "8", "--bend-lines", "2", "--pieces", "2",
                    "3.175", "304.8", "508", "406.4"}},
+        // Each course of an eccentric reducer has its own closure.
+        UnitsCase{
+            "eccentric_courses",
+            {"--offset", "2.5", "--courses", "3", "--weld-gap", "0.125", "0.125", "12", "20", "16"},
+            {"--offset", "63.5", "--courses", "3", "--weld-gap", "3.175", "3.175", "304.8", "508",
+             "406.4"}},
         UnitsCase{"eccentric_on_a_sheet",
                   {"--flat", "--fit-sheet", "40x60", "0.125", "12", "20", "16"},
                   {"--flat", "--fit-sheet", "1016x1524", "3.175", "304.8", "508", "406.4"}}),
@@ -334,6 +394,104 @@ TEST_F(LanguageUnitsCli, TheEccentricScriptIsInMmWhateverTheCaseIsTypedIn) {
   EXPECT_NE(scripts[1].find("-0.0001 mm"), std::string::npos) << scripts[1];
   EXPECT_TRUE(scripts[0] == scripts[1]) << scripts[0].substr(0, 200) << "\n"
                                         << scripts[1].substr(0, 200);
+}
+
+// A length the user typed is restated with the decimals it was typed with
+// (at least the format's, at most 3 in mm and 4 in inches), in the report
+// and on the job sheet, in either language; what the program computes keeps
+// the format's decimals.
+struct TypedCase {
+  const char* name;
+  std::vector<std::string> args;  // options and texts, without --lang
+  const char* lang;
+  std::vector<std::string> said;  // in the report and on the job sheet
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedLengthsAsTyped : public LanguageUnitsCli,
+                            public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedLengthsAsTyped, InTheReportAndOnTheJobSheet) {
+  const TypedCase& c = GetParam();
+  std::vector<std::string> args = {"--lang", c.lang, "--pieces", "2", "--job-sheet", "j.pdf"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const kvo_test::Finished run = Run(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [status, text] =
+      reader_checks::RunCommand("pdftotext " + reader_checks::Quote(work_ / "j.pdf") + " -");
+  ASSERT_EQ(status, 0) << text;
+  // The sheet's lines as one, whatever pdftotext breaks.
+  std::string sheet;
+  for (std::istringstream words(text); words;) {
+    std::string word;
+    if (words >> word) sheet += (sheet.empty() ? "" : " ") + word;
+  }
+  for (const std::string& said : c.said) {
+    EXPECT_NE(run.out.find(said), std::string::npos) << said << "\n" << run.out;
+    EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
+  }
+  // The piece's blank is computed: the format's decimals, 2 in mm, 3 in inches.
+  const bool inches = std::find(c.args.begin(), c.args.end(), "in") != c.args.end();
+  const std::regex blank(inches ? R"((Piece blank|Заготовка части): \d+\.\d{3} x \d+\.\d{3} )"
+                                : R"((Piece blank|Заготовка части): \d+\.\d{2} x \d+\.\d{2} )");
+  EXPECT_TRUE(std::regex_search(run.out, blank)) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedLengthsAsTyped,
+    testing::Values(TypedCase{"weld_gap_3_175_mm",
+                              {"--weld-gap", "3.175", "0.5", "200", "400", "300"},
+                              "ru",
+                              {"зазор под сварку 3.175 мм"}},
+                    TypedCase{"weld_gap_3_175_mm_english",
+                              {"--weld-gap", "3.175", "0.5", "200", "400", "300"},
+                              "en",
+                              {"weld gap 3.175 mm"}},
+                    // A whole number prints as it always did; so does one typed
+                    // with more decimals than the cap.
+                    TypedCase{"weld_gap_2_mm",
+                              {"--weld-gap", "2", "0.5", "200", "400", "300"},
+                              "ru",
+                              {"зазор под сварку 2.00 мм"}},
+                    TypedCase{"weld_gap_beyond_the_cap",
+                              {"--weld-gap", "3.17549", "0.5", "200", "400", "300"},
+                              "en",
+                              {"weld gap 3.18 mm"}},
+                    TypedCase{"weld_gap_0_125_in",
+                              {"--units", "in", "--weld-gap", "0.125", "0.125", "12", "20", "16"},
+                              "en",
+                              {"weld gap 0.125 in"}},
+                    TypedCase{"lap_and_allowance_in_inches",
+                              {"--units", "in", "--lap", "0.0625", "--allowance-small", "0.5",
+                               "0.125", "12", "20", "16"},
+                              "ru",
+                              {"нахлест 0.0625 дюйм", "малая кромка 0.500 дюйм"}},
+                    TypedCase{"allowances_in_mm",
+                              {"--allowance-large", "12.345", "--allowance-small", "7.5", "0.5",
+                               "200", "400", "300"},
+                              "en",
+                              {"large end 12.345 mm", "small end 7.50 mm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The gap and the sheet's margin as typed, where the report names them.
+TEST_F(LanguageUnitsCli, GapAndMarginAsTyped) {
+  const kvo_test::Finished gap =
+      Run({"--pieces", "3", "--gap", "7.125", "0.5", "200", "400", "300"});
+  ASSERT_EQ(gap.status, 0) << gap.err;
+  EXPECT_NE(gap.out.find("Зазор между заготовками: 7.125 мм"), std::string::npos) << gap.out;
+  const kvo_test::Finished margin = Run({"--lang", "en", "--fit-sheet", "1250x2500",
+                                         "--sheet-margin", "12.125", "0.5", "200", "400", "300"});
+  ASSERT_EQ(margin.status, 0) << margin.err;
+  EXPECT_NE(margin.out.find("Sheet 1250.00 x 2500.00 mm, margin 12.125 mm:"), std::string::npos)
+      << margin.out;
+  // The default gap, 10 mm, is nobody's typing: in inches the format's 3
+  // decimals.
+  const kvo_test::Finished byDefault =
+      Run({"--units", "in", "--pieces", "2", "0.125", "12", "20", "16"});
+  ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+  EXPECT_NE(byDefault.out.find("Зазор между заготовками: 0.394 дюйм"), std::string::npos)
+      << byDefault.out;
 }
 
 }  // namespace

@@ -183,6 +183,40 @@ TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
       << readable.out;
 }
 
+// `--dxf-layers cut` leaves in the DXF only what is cut: ezdxf finds on CUT
+// alone the entities of the `all` file's CUT layer, for both reducers, both
+// releases and both outline styles, in a cutting plan whose sheets and
+// marks the `all` file has; the file keeps its name.
+TEST_F(PatternCli, CutLayerOnlyHoldsTheOutlinesOfTheFullFile) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--fit-sheet", "1250x2500", "--bend-lines", "4", "--marks", "ticks", "4", "3000", "4000",
+       "1500"},
+      {"--offset", "100", "--fit-sheet", "1000x800", "--lap", "15", "--bend-lines", "2", "2", "300",
+       "500", "400"},
+      {"--pieces", "2", "--courses", "2", "--marks", "notches", "0.5", "200", "400", "300"}};
+  std::string files;
+  int pair = 0;
+  for (const std::vector<std::string>& texts : cases)
+    for (const char* version : {"2000", "R12"})
+      for (const char* outline : {"arcs", "polyline"}) {
+        const std::string base = std::to_string(pair++);
+        for (const char* layers : {"all", "cut"}) {
+          std::vector<std::string> args = {
+              "--dxf-version", version, "--outline", outline,
+              "--dxf-layers",  layers,  "--dxf",     base + layers + ".dxf"};
+          args.insert(args.end(), texts.begin(), texts.end());
+          const Finished run = Start(args);
+          ASSERT_EQ(run.status, 0) << run.err;
+          EXPECT_NE(run.out.find(base + layers + ".dxf"), std::string::npos) << run.out;
+          files += " " + reader_checks::Quote(work_ / (base + layers + ".dxf"));
+        }
+      }
+  const auto [status, output] = reader_checks::RunCommand(
+      std::string(KVO_SYSTEM_PYTHON) + " " +
+      reader_checks::Quote(fs::path(KVO_EXPORT_CHECKERS) / "check_dxf_cut_only.py") + files);
+  EXPECT_EQ(status, 0) << output;
+}
+
 // Everything but the new key stays byte for byte, in one case and in batch.
 TEST_F(PatternCli, OtherKeysOfTheJsonStayByteForByte) {
   const Finished plain = Start(With({"--json"}));
@@ -316,6 +350,11 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
       {With({"--sheet-margin", "5"}), "--sheet-margin is the margin of --fit-sheet's sheet"},
       {With({"--fit-sheet", "1250x2500", "--sheet-margin", "501"}),
        "the sheet's margin must be from 0 to 500 mm"},
+      {With({"--dxf-layers", "CUT", "--dxf", "p.dxf"}),
+       "--dxf-layers: 'CUT' is neither all nor cut"},
+      {With({"--dxf-layers", "mark", "--dxf", "p.dxf"}),
+       "--dxf-layers: 'mark' is neither all nor cut"},
+      {With({"--dxf-layers=", "--dxf", "p.dxf"}), "--dxf-layers: '' is neither all nor cut"},
   };
   for (const UsageCase& c : cases) {
     const Finished run = Start(c.args);
@@ -386,8 +425,9 @@ TEST_F(PatternCli, HelpExplainsEachOptionWithAnExample) {
   for (const char* piece :
        {"--dxf FILE", "Example: --dxf", "--svg FILE", "Example: --svg", "--pieces N",
         "Example: --pieces 3", "--bend-lines K", "Example: --bend-lines 8", "--gap MM",
-        "Example: --gap 20", "--fit-sheet WxH", "Example: --fit-sheet 1250x2500", "\"pattern\"",
-        "\"utilisation\"", "\"fits\": false", "Раскрой"})
+        "Example: --gap 20", "--fit-sheet WxH", "Example: --fit-sheet 1250x2500",
+        "--dxf-layers WHICH", "Example: --dxf-layers cut", "\"pattern\"", "\"utilisation\"",
+        "\"fits\": false", "Раскрой"})
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
 }
 

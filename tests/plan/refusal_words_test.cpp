@@ -16,6 +16,7 @@
 
 #include "calc/calculate.h"
 #include "calc/display_format.h"
+#include "calc/extended.h"
 #include "calc/geometry.h"
 #include "eccentric/eccentric.h"
 #include "i18n/language.h"
@@ -171,6 +172,29 @@ TEST(RefusalWords, TodaysTextsInBothUnitsAndLanguages) {
       EXPECT_EQ(plan::Words(refused, Format(Units::In)), row.english);
       i18n::Install(*QCoreApplication::instance(), i18n::Language::Russian);
     }
+  }
+}
+
+// A refused weld gap or lap is the user's own number: restated with the
+// decimals it was typed with, its trailing zeros dropped as before.
+TEST(RefusalWords, ATypedWeldGapOrLapAsTyped) {
+  const struct {
+    pattern::Reason reason;
+    double mm;
+    Units units;
+    const char* said;
+  } cases[] = {
+      {pattern::Reason::WeldGapTooWide, 3.175, Units::Mm, "Зазор под сварку 3.175 мм "},
+      {pattern::Reason::WeldGapTooWide, 2, Units::Mm, "Зазор под сварку 2 мм "},
+      {pattern::Reason::LapOverlapsPiece, 12.345, Units::Mm, "Нахлест 12.345 мм "},
+      {pattern::Reason::LapLargeEdgeShort, calc::Store(0.0625L * 25.4L), Units::In,
+       "Нахлест 0.0625 дюйм "},
+      {pattern::Reason::LapSmallEdgeShort, calc::Store(0.5L * 25.4L), Units::In,
+       "Нахлест 0.5 дюйм "},
+  };
+  for (const auto& c : cases) {
+    const std::string words = plan::Words(Refused(c.reason, {c.mm}, {}, "1/2"), Format(c.units));
+    EXPECT_EQ(words.rfind(c.said, 0), 0u) << words;
   }
 }
 

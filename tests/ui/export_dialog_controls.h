@@ -160,6 +160,9 @@ inline QComboBox* ComboDxfVersion(ui::ExportDialog& d, Where w = Where::current(
 inline QComboBox* ComboDxfOutline(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QComboBox>(d, "Контур в DXF:", w);
 }
+inline QComboBox* ComboDxfLayers(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QComboBox>(d, "Слои DXF", w);
+}
 
 // The file and the buttons.
 inline QLineEdit* EditFile(ui::ExportDialog& d, Where w = Where::current()) {

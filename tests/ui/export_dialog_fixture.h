@@ -138,6 +138,8 @@ inline void SetAdditions(ExportDialog& d, const QStringList& options) {
     if (option == "--dxf-version") ComboDxfVersion(d)->setCurrentText(value);
     if (option == "--outline" && value == "polyline")
       ComboDxfOutline(d)->setCurrentText(Q("одна полилиния"));
+    if (option == "--dxf-layers" && value == "cut")
+      ComboDxfLayers(d)->setCurrentText(Q("только резка"));
   }
 }
 

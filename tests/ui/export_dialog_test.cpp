@@ -402,15 +402,18 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
   ComboMarks(d)->setCurrentText(Q("надрезы"));
   ComboDxfVersion(d)->setCurrentText("R12");
   ComboDxfOutline(d)->setCurrentText(Q("одна полилиния"));
-  QVERIFY(ComboDxfVersion(d)->isEnabled());
+  ComboDxfLayers(d)->setCurrentText(Q("только резка"));
+  QVERIFY(ComboDxfVersion(d)->isEnabled() && ComboDxfLayers(d)->isEnabled());
   FormatSvg(d)->click();
-  QVERIFY(!ComboDxfVersion(d)->isEnabled() && !ComboDxfOutline(d)->isEnabled());
+  QVERIFY(!ComboDxfVersion(d)->isEnabled() && !ComboDxfOutline(d)->isEnabled() &&
+          !ComboDxfLayers(d)->isEnabled());
   FormatDxf(d)->click();
   t.Enter();
   QVERIFY(t.messages.shown.empty());
   const QByteArray dxf = Contents(d.WrittenFile());
   QVERIFY(dxf.contains("AC1009"));
   QVERIFY(dxf.contains("POLYLINE"));
+  QVERIFY(!dxf.contains("\r\nMARK\r\n"));  // only what is cut
 
   t.Open();
   ExportDialog& again = *t.d;
@@ -420,6 +423,7 @@ void ExportDialogTest::AdditionsAreCheckedAndKept() {
   QCOMPARE(ComboMarks(again)->currentText(), Q("надрезы"));
   QCOMPARE(ComboDxfVersion(again)->currentText(), QStringLiteral("R12"));
   QCOMPARE(ComboDxfOutline(again)->currentText(), Q("одна полилиния"));
+  QCOMPARE(ComboDxfLayers(again)->currentText(), Q("только резка"));
 }
 
 void ExportDialogTest::RefusedKeyNamedBesideItsField() {
@@ -709,6 +713,21 @@ void ExportDialogTest::FilesEqualKvoRazvs_data() {
                      "--allowance-large", "20",       "--allowance-small", "10.5",
                      "--marks",           "notches",  "--dxf-version",   "R12",
                      "--outline",         "polyline"};
+  // Only what is cut: the outlines, without the sheets of the cutting plan.
+  QTest::newRow("dxf cut layer only, fitted to 1250 x 2500, bend lines, ticks")
+      << large << "dxf"
+      << ""
+      << "6"
+      << "A4"
+      << QStringList{"--fit-sheet", "1250x2500", "--bend-lines", "6", "--marks", "ticks",
+                     "--dxf-layers", "cut"};
+  QTest::newRow("dxf R12 polylines, cut layer only, lap")
+      << usual << "dxf"
+      << "2"
+      << "0"
+      << "A4"
+      << QStringList{"--pieces", "2", "--lap", "15", "--dxf-version", "R12", "--outline",
+                     "polyline", "--dxf-layers", "cut"};
   QTest::newRow("svg, lap and ticks") << usual << "svg"
                                       << "3"
                                       << "0"
