@@ -1565,8 +1565,8 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>Word after the number of pieces</translation>
     </message>
     <message>
-        <source>Слои DXF</source>
-        <translation>DXF layers</translation>
+        <source>Слои DXF:</source>
+        <translation>DXF layers:</translation>
     </message>
     <message>
         <source>все</source>

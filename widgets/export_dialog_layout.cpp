@@ -228,7 +228,7 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
   ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
   // Above the outline's combo, in the columns the numbers leave free: the
   // dialog keeps its height.
-  ComboDxfLayers = addCombo(QCoreApplication::translate("ui::ExportDialog", "Слои DXF"),
+  ComboDxfLayers = addCombo(QCoreApplication::translate("ui::ExportDialog", "Слои DXF:"),
                             {QCoreApplication::translate("ui::ExportDialog", "все", "DXF layers"),
                              QCoreApplication::translate("ui::ExportDialog", "только резка")},
                             1, 6, 1);

@@ -161,7 +161,7 @@ inline QComboBox* ComboDxfOutline(ui::ExportDialog& d, Where w = Where::current(
   return Named<QComboBox>(d, "Контур в DXF:", w);
 }
 inline QComboBox* ComboDxfLayers(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Слои DXF", w);
+  return Named<QComboBox>(d, "Слои DXF:", w);
 }
 
 // The file and the buttons.
