@@ -29,3 +29,11 @@ add_test(NAME course_numbers_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_course_numbers.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(course_numbers_read_back PROPERTIES TIMEOUT 300)
+
+# Measured on the rendered pages: the template's scale bar against its label,
+# neighbouring tiles' registration crosses at the same points of the sheet,
+# and the job sheet's radius leaders ending on the arcs they name.
+add_test(NAME print_measures_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_print_measures.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(print_measures_read_back PROPERTIES TIMEOUT 300)
