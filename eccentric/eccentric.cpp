@@ -281,8 +281,7 @@ Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Optio
     if (!facets.folds.empty()) {
       // Its left cut: the joint with the next piece, or the seam.
       const size_t left = (k + 1) * static_cast<size_t>(options.bendLines + 1);
-      c.leftCutFoldDeg =
-          Store(facets.folds[left % facets.folds.size()] * calc::kDegreesPerRadian);
+      c.leftCutFoldDeg = Store(facets.folds[left % facets.folds.size()] * calc::kDegreesPerRadian);
     }
   });
   Cut result;

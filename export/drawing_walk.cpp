@@ -87,8 +87,8 @@ BendText BendTextOf(const pattern::BendLine& bend, const pattern::DrawnPiece& pi
   if (rotation > 90.0L) rotation -= 180.0L;
   if (rotation <= -90.0L) rotation += 180.0L;
   BendText t;
-  t.text = calc::text::Arg(calc::text::Tr("exporter", "гиб %1°"),
-                           {calc::display::Angle(bend.foldDeg)});
+  t.text =
+      calc::text::Arg(calc::text::Tr("exporter", "гиб %1°"), {calc::display::Angle(bend.foldDeg)});
   t.middle = {calc::Store(px + height * nx), calc::Store(py + height * ny)};
   t.rotationDeg = calc::Store(rotation);
   t.height = calc::Store(height);

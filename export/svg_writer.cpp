@@ -179,15 +179,16 @@ class SvgBackend : public DrawingBackend {
       // Turned about its middle (SVG's y runs down), the baseline a third
       // of the height below it.
       const std::string x = f_.X(t.middle.x), y = f_.Y(t.middle.y);
-      xml_.WithText("text",
-                    {{"x", x},
-                     {"y", y},
-                     {"dy", f_.Length(static_cast<Extended>(t.height) / 3.0L)},
-                     {"font-size", f_.Length(t.height)},
-                     {"text-anchor", "middle"},
-                     {"transform", "rotate(" + calc::FixedText(-static_cast<Extended>(t.rotationDeg), 12, 6) +
-                                       " " + x + " " + y + ")"}},
-                    t.text);
+      xml_.WithText(
+          "text",
+          {{"x", x},
+           {"y", y},
+           {"dy", f_.Length(static_cast<Extended>(t.height) / 3.0L)},
+           {"font-size", f_.Length(t.height)},
+           {"text-anchor", "middle"},
+           {"transform", "rotate(" + calc::FixedText(-static_cast<Extended>(t.rotationDeg), 12, 6) +
+                             " " + x + " " + y + ")"}},
+          t.text);
     }
     xml_.WithText("text",
                   {{"x", f_.X(place_.left.x)},

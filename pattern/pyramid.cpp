@@ -195,7 +195,8 @@ ClosedPyramid CloseFacets(const std::vector<Extended>& alphas, const std::vector
   CheckFaces(alphas);
   const size_t m = alphas.size();
   std::vector<Space> g(m);
-  for (size_t e = 0; e < m; ++e) g[e] = Times(1.0L / std::sqrt(Dot(guides[e], guides[e])), guides[e]);
+  for (size_t e = 0; e < m; ++e)
+    g[e] = Times(1.0L / std::sqrt(Dot(guides[e], guides[e])), guides[e]);
   const Chain chain(alphas);
   std::vector<Space> x = g;
   // Done once the constraints hold and the step is below kStepDone, or,

@@ -74,8 +74,8 @@ long double SeamGap(const std::vector<const DrawnPiece*>& course,
   for (size_t k = 0; k < course.size(); ++k) {
     const Strips s = StripsOf(*course[k], k + 1 < course.size() ? jointFolds.at(k) : 0.0);
     for (size_t j = 0; j + 1 < s.boundaries.size(); ++j) {
-      const long double alpha = std::remainder(
-          s.boundaries[j + 1].angle - s.boundaries[j].angle, 2 * static_cast<long double>(M_PI));
+      const long double alpha = std::remainder(s.boundaries[j + 1].angle - s.boundaries[j].angle,
+                                               2 * static_cast<long double>(M_PI));
       const V e1 = std::cos(alpha) * e + std::sin(alpha) * p;
       const V p1 = -std::sin(alpha) * e + std::cos(alpha) * p;
       e = e1;
@@ -106,8 +106,8 @@ plan::PlannedPattern Planned(const FoldCase& c) {
   request.options.bendLines = c.bendLines;
   request.courses = c.courses;
   if (c.flat || c.offset != 0)
-    request.eccentric = plan::EccentricRequest{c.flat, c.offset, std::to_string(c.offset),
-                                               pattern::Seam::Short, 24, ""};
+    request.eccentric = plan::EccentricRequest{
+        c.flat, c.offset, std::to_string(c.offset), pattern::Seam::Short, 24, ""};
   return plan::PlanPattern(Calculated(c.texts), request);
 }
 
@@ -141,8 +141,8 @@ TEST_P(FoldClosure, StripsFoldedByTheStatedAnglesCloseTheSeam) {
     }
     const long double gap = SeamGap(pieces, joints);
     EXPECT_LT(gap, 0.01L) << c.name << " course " << course + 1;
-    std::cout << c.name << " course " << course + 1 << ": seam gap "
-              << static_cast<double>(gap) << " mm\n";
+    std::cout << c.name << " course " << course + 1 << ": seam gap " << static_cast<double>(gap)
+              << " mm\n";
   }
 }
 
@@ -218,7 +218,8 @@ TEST(ClosedPyramid, FacesThatCannotCloseAreRefused) {
     pattern::Reason reason;
   } cases[] = {
       {"two faces fold flat", {1.0L, 1.0L}, pattern::Reason::FacetsFoldFlat},
-      {"one face as wide as the others", {2.0L, 0.5L, 0.7L, 0.8L},
+      {"one face as wide as the others",
+       {2.0L, 0.5L, 0.7L, 0.8L},
        pattern::Reason::PyramidDoesNotClose},
       {"a full turn", {1.6L, 1.6L, 1.6L, 1.6L}, pattern::Reason::PyramidDoesNotClose},
   };
