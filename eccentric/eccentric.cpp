@@ -11,6 +11,7 @@
 #include "eccentric/eccentric_detail.h"
 #include "pattern/outline.h"
 #include "pattern/pattern.h"
+#include "pattern/pyramid.h"
 
 namespace eccentric {
 
@@ -53,12 +54,23 @@ std::vector<Extended> FacetBoundaries(const Cone& cone, int pieces, int bendLine
   return ts;
 }
 
-// The angle between the planes of the facets (t0, t1) and (t1, t2), which
-// all pass through the apex: the fold at the generator t1.
-Extended Fold(const Cone& cone, Extended t0, Extended t1, Extended t2) {
-  const auto space = [](Cone::Space p) { return pattern::Space{p.x, p.y, p.z}; };
-  return pattern::FoldBetweenFacets(space(cone.Apex()), space(cone.LargeEnd(t0)),
-                                    space(cone.LargeEnd(t1)), space(cone.LargeEnd(t2)));
+// The folds at the facet boundaries ts (the last one the seam again): those
+// of the closed pyramid whose faces are the strips as developed, each of
+// the pattern angle Theta / M, with its edges nearest the cone's generators
+// at the boundaries.
+std::vector<Extended> Folds(const Cone& cone, const std::vector<Extended>& ts) {
+  const size_t facets = ts.size() - 1;
+  const Cone::Space apex = cone.Apex();
+  std::vector<pattern::Space> guides(facets);
+  Extended slant = 0.0L;
+  for (size_t m = 0; m < facets; ++m) {
+    const Cone::Space end = cone.LargeEnd(ts[m]);
+    guides[m] = {end.x - apex.x, end.y - apex.y, end.z - apex.z};
+    const pattern::Space& g = guides[m];
+    slant = std::max(slant, std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z));
+  }
+  const std::vector<Extended> alphas(facets, cone.Theta() / static_cast<Extended>(facets));
+  return pattern::CloseFacets(alphas, guides, slant).folds;
 }
 
 Extended ChainLength(const std::vector<EdgeElement>& chain) {
@@ -174,11 +186,13 @@ struct Facets {
   std::vector<Extended> ts;        // the facet boundaries
   std::vector<size_t> lineFacets;  // the facet boundary of each bend line
   std::vector<Extended> linePsi;   // the pattern angle of each bend line
+  std::vector<Extended> folds;     // at each boundary but the last (rad)
 };
 Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines, Developed& p) {
   Facets f;
   f.ts = FacetBoundaries(cone, pieces, lines);
   const std::vector<Extended>& ts = f.ts;
+  if (lines > 0) f.folds = Folds(cone, ts);
   for (size_t m = 1; m + 1 < ts.size(); ++m)
     if (m % static_cast<size_t>(lines + 1) != 0) f.lineFacets.push_back(m);
   f.linePsi.resize(f.lineFacets.size());
@@ -189,7 +203,7 @@ Facets AddBendLines(const Cone& cone, const Frame& frame, int pieces, int lines,
     BendLine& b = p.bendLines[j];
     b.line = Generator(cone, ts[m], f.linePsi[j], frame);
     b.aroundDeg = Store(ts[m] * 360.0L / kTwoPi);
-    b.foldDeg = Store(Fold(cone, ts[m - 1], ts[m], ts[m + 1]) * calc::kDegreesPerRadian);
+    b.foldDeg = Store(f.folds[m] * calc::kDegreesPerRadian);
   });
   return f;
 }
@@ -281,6 +295,11 @@ Cut AddPieces(const Cone& cone, const Cone& cut, const Whole& whole, const Optio
     }
     MarkPiece(cone, cut, facets, p, k * static_cast<size_t>(options.bendLines), options.bendLines,
               q.t0, q.t1, q.width, q.f, c);
+    if (!facets.folds.empty()) {
+      // Its left cut: the joint with the next piece, or the seam.
+      const size_t left = (k + 1) * static_cast<size_t>(options.bendLines + 1);
+      c.leftCutFoldDeg = Store(facets.folds[left % facets.folds.size()] * calc::kDegreesPerRadian);
+    }
   });
   Cut result;
   for (size_t k = 0; k < count; ++k) {
@@ -325,6 +344,7 @@ pattern::DrawnPiece DrawnOf(const Piece& piece) {
   drawn.apex = piece.apex;
   drawn.outline = OutlineOf(piece);
   drawn.bendLines = piece.bendLines;
+  drawn.leftCutFoldDeg = piece.leftCutFoldDeg;
   // The piece's frame puts its middle generator (the middle of its share of
   // the pattern angle) along +Y through its apex: the axis is that true
   // generator, not the middle of the blank, which an oblique piece does not

@@ -148,6 +148,7 @@ struct Piece {
   std::vector<EdgeElement> outer;
   std::vector<EdgeElement> inner;
   std::vector<BendLine> bendLines;
+  double leftCutFoldDeg = 0;  // with bend lines: the fold at the joint or seam
   // The generators at 90, 180 and 270 degrees round the axis from the seam
   // that fall inside this piece, small edge to large edge as cut.
   std::vector<Segment> markGenerators;

@@ -6,6 +6,7 @@
 // format stands in one table.
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "pattern/drawing.h"
@@ -31,6 +32,18 @@ const LayerStyle& StyleOf(Layer layer);
 // What a line of a layer is.
 enum class LineKind { Bend, Axis, Tick };
 
+// The fold printed along a bend line for the press-brake operator, e.g.
+// "гиб 72.00°": on the line's side, about half its height clear of it,
+// between the line's middle and the large edge, its baseline along the line
+// (turned to read from the left), small enough to stay within its strip.
+struct BendText {
+  std::string text;
+  pattern::Point middle;   // of the text, in the drawing's frame
+  double rotationDeg = 0;  // of the baseline from +X, counterclockwise, in (-90, 90]
+  double height = 0;       // mm
+};
+BendText BendTextOf(const pattern::BendLine& bend, const pattern::DrawnPiece& piece);
+
 // The primitives a format puts; each does nothing unless the format needs it.
 class DrawingBackend {
  public:
@@ -48,13 +61,15 @@ class DrawingBackend {
   virtual void Trim(const pattern::Outline&, const pattern::DrawnPiece&) {}
   // Mark: the piece's label.
   virtual void Label(const pattern::DrawnPiece&) {}
+  // Mark: the fold along each of the piece's bend lines.
+  virtual void Fold(const BendText&, const pattern::DrawnPiece&) {}
   // Sheet: a sheet of the cutting plan.
   virtual void Sheet(const pattern::Rect&) {}
 };
 
 // Cut: each piece's outline. Bend: each piece's bend lines. Mark: each
-// piece's axis, its trim lines, its ticks and its label. Sheet: the plan's sheets, left
-// out altogether (no BeginLayer) when the drawing has none.
+// piece's axis, its trim lines, its ticks, its label and its bend lines' folds. Sheet: the
+// plan's sheets, left out altogether (no BeginLayer) when the drawing has none.
 void Walk(const pattern::Drawing& drawing, std::initializer_list<Layer> order,
           DrawingBackend& backend);
 // The same over pieces without sheets.

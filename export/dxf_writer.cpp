@@ -76,13 +76,14 @@ void Polyline(DL_Dxf& dxf, StringWriter& dw, const FileUnits& u, const pattern::
 }
 
 // TEXT justifications of dxflib: horizontal 1 centre, 5 fit; vertical 2 middle.
+// `rotation` in rad, as dxflib takes it.
 void Text(DL_Dxf& dxf, DL_WriterA& dw, const FileUnits& u, pattern::Point at,
           pattern::Point alignment, double height, int hJustification, int vJustification,
-          const std::string& text) {
+          const std::string& text, double rotation = 0.0) {
   dxf.writeText(
       dw,
       DL_TextData(u(at.x), u(at.y), 0.0, u(alignment.x), u(alignment.y), 0.0, u(height), 1.0, 0,
-                  hJustification, vJustification, DxfCodePageText(text), "Standard", 0.0),
+                  hJustification, vJustification, DxfCodePageText(text), "Standard", rotation),
       OnLayer(Name(Layer::Mark)));
 }
 
@@ -128,6 +129,10 @@ class DxfBackend : public DrawingBackend {
   void Label(const pattern::DrawnPiece& piece) override {
     Text(dxf_, dw_, u_, piece.labelPosition, piece.labelPosition, piece.labelHeight, 1, 2,
          piece.label);
+  }
+  void Fold(const BendText& t, const pattern::DrawnPiece&) override {
+    Text(dxf_, dw_, u_, t.middle, t.middle, t.height, 1, 2, t.text,
+         calc::Store(static_cast<Extended>(t.rotationDeg) / calc::kDegreesPerRadian));
   }
   void Sheet(const pattern::Rect& sheet) override {
     const pattern::Point corners[4] = {{sheet.left, sheet.bottom},

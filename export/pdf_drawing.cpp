@@ -140,6 +140,27 @@ class PdfBackend : public DrawingBackend {
       if (!window_ || ElementCrosses(e, *window_)) trims_.push_back(&e);
   }
 
+  // Turned about its middle (the page's y runs down), its baseline a third
+  // of the height below it.
+  void Fold(const BendText& t, const pattern::DrawnPiece& piece) override {
+    const double size = t.height * place_.factor;
+    if (!Shown(piece) || size <= 0) return;
+    if (window_) {
+      // A tile draws a text that reaches into its window, as it does a line.
+      const double a = t.rotationDeg / calc::Store(calc::kDegreesPerRadian);
+      const double reach = 3.5 * t.height;
+      const pattern::Segment along{
+          {t.middle.x - reach * std::cos(a), t.middle.y - reach * std::sin(a)},
+          {t.middle.x + reach * std::cos(a), t.middle.y + reach * std::sin(a)}};
+      if (!SegmentCrosses(along, *window_)) return;
+    }
+    cairo_save(cr_);
+    cairo_translate(cr_, place_.X(t.middle.x), place_.Y(t.middle.y));
+    cairo_rotate(cr_, -t.rotationDeg / calc::Store(calc::kDegreesPerRadian));
+    pdf_.Text(0, size / 3, size, t.text, Align::Centre);
+    cairo_restore(cr_);
+  }
+
  private:
   bool Shown(const pattern::DrawnPiece& piece) const {
     return !window_ || Overlap(piece.blank, *window_);

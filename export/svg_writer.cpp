@@ -8,6 +8,7 @@
 
 #include "calc/display_format.h"
 #include "calc/extended.h"
+#include "calc/number_text.h"
 #include "export/drawing_walk.h"
 #include "export/pattern_export.h"
 #include "export/text_encoding.h"
@@ -157,6 +158,7 @@ class SvgBackend : public DrawingBackend {
     if (!chain.empty()) xml_.Empty("path", {{"d", ChainPath(chain, f_)}});
   }
   void Label(const pattern::DrawnPiece& piece) override { labels_.push_back(&piece); }
+  void Fold(const BendText& t, const pattern::DrawnPiece&) override { folds_.push_back(t); }
   // The cutting plan's sheets: outlines to place the plates by, not cut.
   void Sheet(const pattern::Rect& sheet) override {
     xml_.Empty("rect", {{"x", f_.X(sheet.left)},
@@ -181,6 +183,21 @@ class SvgBackend : public DrawingBackend {
                      {"text-anchor", "middle"}},
                     piece->label);
     }
+    for (const BendText& t : folds_) {
+      // Turned about its middle (SVG's y runs down), the baseline a third
+      // of the height below it.
+      const std::string x = f_.X(t.middle.x), y = f_.Y(t.middle.y);
+      xml_.WithText(
+          "text",
+          {{"x", x},
+           {"y", y},
+           {"dy", f_.Length(static_cast<Extended>(t.height) / 3.0L)},
+           {"font-size", f_.Length(t.height)},
+           {"text-anchor", "middle"},
+           {"transform", "rotate(" + calc::FixedText(-static_cast<Extended>(t.rotationDeg), 12, 6) +
+                             " " + x + " " + y + ")"}},
+          t.text);
+    }
     xml_.WithText("text",
                   {{"x", f_.X(place_.left.x)},
                    {"y", f_.Y(place_.left.y)},
@@ -197,6 +214,7 @@ class SvgBackend : public DrawingBackend {
   const std::string& caseLine_;
   const CaseTextPlace& place_;
   std::vector<const pattern::DrawnPiece*> labels_;
+  std::vector<BendText> folds_;
 };
 
 }  // namespace

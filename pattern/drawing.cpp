@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pattern/outline.h"
+#include "pattern/pyramid.h"
 
 namespace pattern {
 
@@ -71,20 +72,12 @@ Element ArcElement(Edge edge, const Arc& arc, bool clockwise) {
   return e;
 }
 
-// The fold at every bend line of a right circular cone formed as M equal
-// flat facets: its large end a regular M-gon. The cone is rebuilt from its
-// development: slant Rk, base radius Rk * Fi / pi (the large edge's length
-// 2 Fi Rk is the base circle's).
+// The fold at every bend line and joint of the concentric pattern formed as
+// M equal flat strips: each a sector of the development's angle 2 Fi / M,
+// closed into the regular pyramid of M such faces.
 double ConcentricFold(const Development& d, int facets) {
-  const Extended rk = d.Rk, fi = d.Fi;
-  const Extended r = rk * fi / calc::kPi;
-  const Extended h = std::sqrt(rk * rk - r * r);
-  const Extended step = 2.0L * calc::kPi / static_cast<Extended>(facets);
-  const auto at = [&](int j) {
-    const Extended a = step * static_cast<Extended>(j);
-    return Space{r * std::cos(a), r * std::sin(a), 0.0L};
-  };
-  return Store(FoldBetweenFacets({0.0L, 0.0L, h}, at(-1), at(0), at(1)) * calc::kDegreesPerRadian);
+  const Extended alpha = 2.0L * static_cast<Extended>(d.Fi) / static_cast<Extended>(facets);
+  return Store(RegularPyramidFold(alpha, facets) * calc::kDegreesPerRadian);
 }
 
 }  // namespace
@@ -123,6 +116,7 @@ Drawing DrawingOf(const Development& development, const SectorPieces& p) {
           (2.0L * fi) * 360.0L;
       drawn.bendLines.push_back({piece.bendLines[j], Store(around), fold});
     }
+    drawn.leftCutFoldDeg = fold;
     drawn.axis = piece.axis;
     // The match marks' generators that fall inside this piece: the whole
     // sweep's quarter points, counted from the seam at piece 0's right cut.

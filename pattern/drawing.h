@@ -49,7 +49,8 @@ Element Reversed(const Element& element);
 
 // A bend line along a generator, from the small edge to the large edge, and
 // the angle the sheet is folded there when the cone is formed as flat facets
-// between neighbouring lines and joints.
+// between neighbouring lines and joints: the fold of the closed pyramid the
+// strips as drawn make (pattern/pyramid.h), so that the seam meets.
 struct BendLine {
   Segment line;
   double aroundDeg = 0;  // where its generator meets the large end, from the seam
@@ -65,6 +66,9 @@ struct DrawnPiece {
   // edge to the left, in along the left cut, back along the small edge.
   Outline outline;
   std::vector<BendLine> bendLines;
+  // With bend lines, the fold of the same pyramid at its left cut: the joint
+  // with the next piece of its course, for the last piece the seam.
+  double leftCutFoldDeg = 0;
   Segment axis;  // the middle generator on the part, small edge to large edge
   // The generators of the match marks that fall inside this piece (not on
   // its cuts), from the small edge to the large edge as cut.
@@ -135,8 +139,9 @@ void CheckDrawingSize(double width, double height);
 void CheckLeastDrawingSize(double width, double height);
 
 // The concentric pattern as a drawing: two true arcs and two cut lines a
-// piece. The fold angle of its bend lines is that of the regular pyramid
-// the pieces' facets form.
+// piece. The fold at its bend lines and joints is that of the regular
+// pyramid whose faces are the strips between them. Throws PatternError
+// (FacetsFoldFlat) for one piece with one bend line.
 Drawing DrawingOf(const Development& development, const SectorPieces& pattern);
 
 // The trim lines of concentric pieces drawn as cut with `allowances`: each

@@ -31,6 +31,8 @@ enum class Reason {
   SmallAllowanceReachesApex,  // L: the small edge's allowance, Rkm
   BendLinesInAll,             // C: the limit, the lines, courses, pieces, bend lines
   BendLinesInAllFitted,       // the same for the split a sheet fit found
+  FacetsFoldFlat,             // one piece with one bend line: two strips, no cone
+  PyramidDoesNotClose,        // the strips between the bend lines close no pyramid
   // What the shop adds.
   OutlineNotCutsAndEdges,  // an outline that is not two cuts and two edges
   WeldGapTooWide,          // L: the weld gap; the piece

@@ -13,6 +13,7 @@
 #include "calc/parallel.h"
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
+#include "pattern/pyramid.h"
 #include "eccentric/script.h"
 #include "pattern/layout.h"
 #include "plan/eccentric_part.h"
@@ -144,6 +145,7 @@ void CheckBeforeDeveloping(const calc::Calculation& v, const eccentric::Options&
     }
   }
   pattern::CheckBendLinesInAll(courses, o.pieces, o.bendLines, request.sheet.has_value());
+  pattern::CheckFacetsClose(o.pieces, o.bendLines);
   eccentric::CheckParts(v, courses, o.pieces);
 }
 

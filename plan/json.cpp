@@ -37,6 +37,15 @@ nlohmann::ordered_json PlanJson(const PlannedPattern& r, calc::Units units) {
     Json folds = Json::array();
     for (const pattern::BendLine& b : d.pieces.front().bendLines) folds.push_back(b.foldDeg);
     j["fold_angles_deg"] = std::move(folds);
+    // The welder's: the fold at each joint between the pieces of the first
+    // course, from the seam round; the last piece's left cut is the seam.
+    Json joints = Json::array();
+    for (const pattern::DrawnPiece& piece : d.pieces)
+      if (piece.course == 0) joints.push_back(piece.leftCutFoldDeg);
+    if (joints.size() > 1) {
+      joints.erase(joints.end() - 1);
+      j["joint_fold_angles_deg"] = std::move(joints);
+    }
   }
   const pattern::Allowances& a = r.allowances;
   j["allowances"] = Json{{"weld_gap", len(a.weldGap)},

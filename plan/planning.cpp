@@ -9,6 +9,7 @@
 #include "calc/text.h"
 #include "eccentric/eccentric.h"
 #include "pattern/layout.h"
+#include "pattern/pyramid.h"
 #include "pattern/shop_additions.h"
 
 namespace plan::steps {
@@ -66,6 +67,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
   }
   pattern::CheckBendLinesInAll(courses, options.pieces, options.bendLines,
                                request.sheet.has_value());
+  pattern::CheckFacetsClose(options.pieces, options.bendLines);
   // The pieces as cut, course by course: the edge allowances lengthen
   // every generator, so the arcs' radii grow by the large edge's and
   // shrink by the small edge's.

@@ -1050,6 +1050,10 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>%1 - вырезать 1</source>
         <translation>%1 - cut 1</translation>
     </message>
+    <message>
+        <source>гиб %1°</source>
+        <translation>bend %1°</translation>
+    </message>
 </context>
 <context>
     <name>pattern</name>
@@ -1124,6 +1128,14 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Линий гиба во всех частях развертки не больше %1, а задано %2 (курсов %3 x частей %4 x линий гиба %5).</source>
         <translation>The parts of a pattern have at most %1 bend lines in all; %2 are asked for (%3 courses x %4 pieces x %5 bend lines).</translation>
+    </message>
+    <message>
+        <source>Одна линия гиба на развертке из одной части не замыкает конус: лист сложится пополам. Задайте не меньше двух линий гиба или больше частей.</source>
+        <translation>One bend line on a development of one piece does not close the cone: the sheet would fold in half. Give at least two bend lines or more pieces.</translation>
+    </message>
+    <message>
+        <source>Полосы развертки между линиями гиба не складываются в замкнутый многогранник: шов не сойдется. Задайте другое число линий гиба или частей.</source>
+        <translation>The strips of the development between the bend lines do not fold into a closed pyramid: the seam would not meet. Give another number of bend lines or pieces.</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,8 @@ pattern::SectorPieces ModelOf(const calc::Development& d, const pattern::Options
 // The case line of the drawings: the texts and radii as the window shows
 // them, the whole pattern angle (twice the window's half angle) and the blank.
 std::string CaseLineOf(const calc::Development& d, const std::vector<std::string>& t) {
-  const std::string line = plan::CaseLine(d, {t[0], t[1], t[2], t[3]},
-                                              plan::PlanPattern(d, plan::PatternRequest{}));
+  const std::string line =
+      plan::CaseLine(d, {t[0], t[1], t[2], t[3]}, plan::PlanPattern(d, plan::PatternRequest{}));
   const std::string whole = calc::FixedText(2.0L * d.values.Fi * calc::kDegreesPerRadian, 12, 2);
   EXPECT_EQ(line, "S " + t[0] + "  Dv " + t[1] + "  Dn " + t[2] + "  H " + t[3] + "  Rk " +
                       d.texts.rk + "  Rkm " + d.texts.rkm + "  угол развертки " + whole +
@@ -145,8 +145,8 @@ TEST_F(PatternCli, ThreePiecesWithEightBendLinesEach) {
 // the least N and the sheets.
 TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
   const std::vector<std::string> texts = {"4", "3000", "4000", "1500"};
-  const std::vector<std::string> oneCourse = {"--fit-sheet", "1250x2500", "--courses", "1",
-                                              "--sheet-margin", "0"};
+  const std::vector<std::string> oneCourse = {"--fit-sheet", "1250x2500",      "--courses",
+                                              "1",           "--sheet-margin", "0"};
   std::vector<std::string> args = {"--json"};
   args.insert(args.end(), oneCourse.begin(), oneCourse.end());
   const Finished run = Start(With(args, texts));
@@ -264,8 +264,8 @@ TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
     int index = 1;
     for (const Json& course : p["courses"]) {
       EXPECT_EQ(course["index"], index++);
-      for (const char* key : {"height", "neutral_diameters", "pattern_angle_deg", "blank", "pieces",
-                              "piece_blanks"})
+      for (const char* key :
+           {"height", "neutral_diameters", "pattern_angle_deg", "blank", "pieces", "piece_blanks"})
         EXPECT_TRUE(course.contains(key)) << key;
       EXPECT_EQ(course.contains("offset"), c.eccentric);
       EXPECT_EQ(course.contains("Rk"), !c.eccentric);
@@ -295,8 +295,8 @@ TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
 
 TEST_F(PatternCli, ASheetThatNoSplitFitsIsExplained) {
   const std::vector<std::string> texts = {"0.5", "200", "4000", "3000"};
-  const Finished json = Start(
-      With({"--json", "--fit-sheet", "500x800", "--courses", "1", "--dxf", "p.dxf"}, texts));
+  const Finished json =
+      Start(With({"--json", "--fit-sheet", "500x800", "--courses", "1", "--dxf", "p.dxf"}, texts));
   EXPECT_EQ(json.status, 1);
   const Json p = Json::parse(json.out)["pattern"];
   EXPECT_EQ(p["fits"], false);
@@ -340,7 +340,8 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
       {With({"--dxf", "p", "--svg", "./p"}), "name the same file"},
       {{"0.5", "200", "400", "300", "--pieces"}, "--pieces"},
       {With({"--weld-gap", "51"}), "the weld gap must be from 0 to 50 mm"},
-      {With({"--lap", "100.5"}), "--lap: '100.5' is out of range; the lap must be from 0 to 100 mm"},
+      {With({"--lap", "100.5"}),
+       "--lap: '100.5' is out of range; the lap must be from 0 to 100 mm"},
       {With({"--lap", "-1"}), "--lap: '-1' is not a length in mm"},
       {With({"--lap", "10", "--weld-gap", "2"}), "--lap and --weld-gap are two kinds of seam"},
       {With({"--allowance-large", "1001"}), "from 0 to 1000 mm"},
@@ -372,7 +373,8 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
 TEST_F(PatternCli, AnUnwritableTargetIsReportedAndTheOtherFileNotWritten) {
   const Finished run = Start(With({"--dxf", "missing/p.dxf", "--svg", "p.svg"}));
   EXPECT_EQ(run.status, 5) << run.err;
-  EXPECT_NE(run.err.find("Файл не записан: Не удалось записать файл \"missing/p.dxf\":\nпапка не найдена"),
+  EXPECT_NE(run.err.find(
+                "Файл не записан: Не удалось записать файл \"missing/p.dxf\":\nпапка не найдена"),
             std::string::npos)
       << run.err;
   EXPECT_NE(
@@ -429,6 +431,76 @@ TEST_F(PatternCli, HelpExplainsEachOptionWithAnExample) {
         "--dxf-layers WHICH", "Example: --dxf-layers cut", "\"pattern\"", "\"utilisation\"",
         "\"fits\": false", "Раскрой"})
     EXPECT_NE(run.out.find(piece), std::string::npos) << piece;
+}
+
+}  // namespace
+
+namespace {
+
+// One piece with one bend line folds in half and closes no cone: refused
+// like the other pattern options that no pattern is built from (exit
+// status 3, the sentence on standard error and in the JSON, no file
+// written), for either reducer and in either language.
+TEST_F(PatternCli, OneBendLineOnOnePieceIsRefused) {
+  const std::string ru =
+      "Одна линия гиба на развертке из одной части не замыкает конус: лист сложится пополам. "
+      "Задайте не меньше двух линий гиба или больше частей.";
+  const std::string en =
+      "One bend line on a development of one piece does not close the cone: the sheet would "
+      "fold in half. Give at least two bend lines or more pieces.";
+  const struct {
+    std::vector<std::string> args;
+    const std::string& sentence;
+  } cases[] = {
+      {{"--bend-lines", "1"}, ru},
+      {{"--flat", "--bend-lines", "1"}, ru},
+      {{"--offset", "40", "--courses", "2", "--bend-lines", "1"}, ru},
+      {{"--lang", "en", "--bend-lines", "1"}, en},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--dxf", "p.dxf", "--svg", "p.svg"});
+    const Finished plain = Start(With(args));
+    EXPECT_EQ(plain.status, 3) << c.args.back();
+    EXPECT_NE(plain.err.find(c.sentence), std::string::npos) << plain.err;
+    args.push_back("--json");
+    const Finished json = Start(With(args));
+    EXPECT_EQ(json.status, 3);
+    const Json p = Json::parse(json.out)["pattern"];
+    EXPECT_EQ(p["fits"], false);
+    EXPECT_EQ(p["message"], c.sentence);
+    EXPECT_EQ(WorkEntries(), std::set<std::string>{});
+  }
+  // Two pieces of one bend line each are four strips, and close.
+  EXPECT_EQ(Start(With({"--pieces", "2", "--bend-lines", "1"})).status, 0);
+}
+
+// The fold of every bend line printed along it on MARK in the DXF, in the
+// SVG and on the template, read back by ezdxf, XML and pdftotext against the
+// JSON's folds: the concentric reducer in pieces (equal folds) and the
+// eccentric one flat on one side (unequal).
+TEST_F(PatternCli, EachBendLineCarriesItsFoldInEveryFile) {
+  const struct {
+    std::vector<std::string> args, texts;
+  } cases[] = {
+      {{"--pieces", "3", "--bend-lines", "4"}, {"0.5", "200", "400", "300"}},
+      {{"--flat", "--bend-lines", "5"}, {"6", "600", "1200", "800"}},
+      {{"--lang", "en", "--offset", "60", "--bend-lines", "7"}, {"0.5", "200", "400", "300"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--json", "--dxf", "p.dxf", "--svg", "p.svg", "--template", "t.pdf"});
+    const Finished run = Start(With(args, c.texts));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ofstream(work_ / "run.json") << run.out;
+    const auto [status, out] = reader_checks::RunCommand(
+        std::string(KVO_SYSTEM_PYTHON) + " " +
+        reader_checks::Quote(fs::path(KVO_EXPORT_CHECKERS) / "check_fold_texts.py") + " " +
+        reader_checks::Quote(work_ / "p.dxf") + " " + reader_checks::Quote(work_ / "p.svg") + " " +
+        reader_checks::Quote(work_ / "t.pdf") + " " + reader_checks::Quote(work_ / "run.json"));
+    EXPECT_EQ(status, 0) << out;
+    for (const char* name : {"p.dxf", "p.svg", "t.pdf", "run.json"}) fs::remove(work_ / name);
+  }
 }
 
 }  // namespace

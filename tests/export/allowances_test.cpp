@@ -397,48 +397,6 @@ TEST(Allowances, RefusedWhenNothingIsLeft) {
 
 namespace {
 
-// Fold angles: the concentric pieces folded at their bend lines and joined
-// at their joints form a regular pyramid of N (K + 1) faces round the cone's
-// axis; each fold is the angle between the normals of the two faces that
-// meet at the line, built here from the development's Rk and Fi alone.
-TEST(Folds, ConcentricFoldsAreThoseOfTheRegularPyramid) {
-  const calc::Development d = Calculated({"0.5", "200", "400", "300"});
-  const calc::Calculation& v = d.values;
-  for (const auto& [pieces, lines] : {std::pair{1, 4}, {3, 4}, {2, 1}, {8, 11}}) {
-    plan::PatternRequest request;
-    request.options.pieces = pieces;
-    request.options.bendLines = lines;
-    const plan::PlannedPattern plan = plan::PlanPattern(d, request);
-    ASSERT_EQ(plan.status, plan::PlannedPattern::Status::Built);
-    const int faces = pieces * (lines + 1);
-    const long double r = v.Rk * v.Fi / M_PIl, h = std::sqrt(v.Rk * v.Rk - r * r);
-    const auto corner = [&](int j) {
-      const long double a = 2 * M_PIl * j / faces;
-      return std::array<long double, 3>{r * std::cos(a), r * std::sin(a), -h};  // apex at 0
-    };
-    const auto normal = [&](int j) {
-      const auto p = corner(j), q = corner(j + 1);
-      return std::array<long double, 3>{p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2],
-                                        p[0] * q[1] - p[1] * q[0]};
-    };
-    const auto n0 = normal(0), n1 = normal(1);
-    const long double dot = n0[0] * n1[0] + n0[1] * n1[1] + n0[2] * n1[2];
-    const long double fold =
-        std::acos(dot / std::sqrt((n0[0] * n0[0] + n0[1] * n0[1] + n0[2] * n0[2]) *
-                                  (n1[0] * n1[0] + n1[1] * n1[1] + n1[2] * n1[2]))) *
-        180 / M_PIl;
-    for (const pattern::DrawnPiece& piece : plan.drawing.pieces) {
-      ASSERT_EQ(piece.bendLines.size(), static_cast<size_t>(lines));
-      for (const pattern::BendLine& b : piece.bendLines)
-        EXPECT_NEAR(b.foldDeg, static_cast<double>(fold), 1e-9) << pieces << " x " << lines;
-    }
-  }
-}
-
-}  // namespace
-
-namespace {
-
 bool Holds(const pattern::Rect& r, Point p) {
   constexpr double tolerance = 1e-9;
   return p.x >= r.left - tolerance && p.x <= r.right + tolerance && p.y >= r.bottom - tolerance &&

@@ -25,6 +25,7 @@ tests/eccentric/check_eccentric_dxf.py (eccentric).
 """
 
 import math
+import re
 
 LAYERS = ("CUT", "BEND", "MARK")
 CLOSED = 1e-6  # mm: ends of neighbouring outline entities
@@ -197,6 +198,46 @@ def on_run(run, p, tolerance):
     return min(distance_to(s, p) for s in run) <= tolerance
 
 
+# The fold printed along a bend line, in either language: "гиб 72.00°".
+FOLD_TEXT = re.compile(r"(?:гиб|bend) (-?\d+\.\d+)°")
+
+
+def line_distance(a, b, p):
+    """The distance of p from the segment a-b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def fold_text_of(line, folds):
+    """The fold texts that belong to a BEND line: within two of their heights
+    of it (beside it, not on it), turned with it (mod 180 degrees)."""
+    a, b = (line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)
+    direction = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+    found = []
+    for t in folds:
+        at = (t.dxf.align_point.x, t.dxf.align_point.y)
+        near = 0.25 * t.dxf.height < line_distance(a, b, at) < 2 * t.dxf.height
+        turn = (t.dxf.rotation - direction) % 180.0
+        if near and min(turn, 180.0 - turn) < 1e-6:
+            found.append(t)
+    return found
+
+
+def fold_text_problems(bend_lines, folds):
+    """Every bend line has its one fold text, and there is no other."""
+    problems = []
+    for line in bend_lines:
+        own = fold_text_of(line, folds)
+        if len(own) != 1:
+            problems.append("BEND line (%.4f, %.4f) - (%.4f, %.4f) has %d fold texts beside it"
+                            % (line.dxf.start.x, line.dxf.start.y, line.dxf.end.x,
+                               line.dxf.end.y, len(own)))
+    if len(folds) != len(bend_lines):
+        problems.append("MARK holds %d fold texts for %d bend lines" % (len(folds), len(bend_lines)))
+    return problems
+
+
 def check_layers(doc, pieces, bend_lines, on_edge, marks_per_piece=1):
     """Checks the layers of the model space for `pieces` pieces with
     `bend_lines` bend lines each; a bend line's ends may lie `on_edge` mm
@@ -255,7 +296,10 @@ def check_layers(doc, pieces, bend_lines, on_edge, marks_per_piece=1):
     if strays:
         problems.append("MARK holds %s besides LINE and TEXT" % strays)
     axes = [e for e in mark if e.dxftype() == "LINE"]
-    texts = [e.dxf.text for e in mark if e.dxftype() == "TEXT"]
+    all_texts = [e for e in mark if e.dxftype() == "TEXT"]
+    folds = [e for e in all_texts if FOLD_TEXT.fullmatch(e.dxf.text)]
+    texts = [e.dxf.text for e in all_texts if e not in folds]
+    problems += fold_text_problems(bend_lines_found, folds)
     if len(axes) != pieces * marks_per_piece:
         problems.append("MARK holds %d lines instead of %d for each of %d pieces"
                         % (len(axes), marks_per_piece, pieces))
@@ -266,8 +310,8 @@ def check_layers(doc, pieces, bend_lines, on_edge, marks_per_piece=1):
             problems.append("CUT outline %d holds %d MARK lines instead of %d"
                             % (i, len(inside), marks_per_piece))
     if len(texts) != pieces + 1:
-        problems.append("MARK holds %d texts instead of %d labels and the case line"
-                        % (len(texts), pieces))
+        problems.append("MARK holds %d texts besides the folds instead of %d labels and the "
+                        "case line" % (len(texts), pieces))
     for k in range(1, pieces + 1):
         label = "%d/%d" % (k, pieces)
         if texts.count(label) != 1:
