@@ -9,6 +9,7 @@
 #include "calc/parallel.h"
 #include "eccentric/eccentric.h"
 #include "eccentric/eccentric_detail.h"
+#include "pattern/pyramid.h"
 #include "pattern/shop_additions.h"
 
 namespace eccentric {
@@ -118,6 +119,7 @@ class EccentricSplits {
   }
 
   std::optional<std::vector<pattern::PartBlank>> operator()(pattern::Split split) {
+    if (split.pieces < pattern::FewestPiecesThatFold(options_.bendLines)) return std::nullopt;
     const std::vector<Cone>& c = Cones(split.courses);
     const bool lap = allowances_.lap > 0.0;
     // A strip that a few pieces of the last course (the nearest to the apex)

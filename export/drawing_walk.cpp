@@ -83,9 +83,12 @@ BendText BendTextOf(const pattern::BendLine& bend, const pattern::DrawnPiece& pi
   // Its middle one height to the left of the line, its near side half a
   // height clear of it.
   const Extended nx = -dy / length, ny = dx / length;
+  // Read from the bottom or from the right of the drawing, as dimensions
+  // are: a text along a line near upright runs upwards on every line, not
+  // up on one leaning right and down on its neighbour leaning left.
   Extended rotation = std::atan2(dy, dx) * calc::kDegreesPerRadian;
-  if (rotation > 90.0L) rotation -= 180.0L;
-  if (rotation <= -90.0L) rotation += 180.0L;
+  if (rotation > 135.0L) rotation -= 180.0L;
+  if (rotation <= -45.0L) rotation += 180.0L;
   BendText t;
   t.text =
       calc::text::Arg(calc::text::Tr("exporter", "гиб %1°"), {calc::display::Angle(bend.foldDeg)});

@@ -113,6 +113,8 @@ class PdfBackend : public DrawingBackend {
       for (const pattern::Segment* tick : ticks_) SegmentPath(cr_, place_, *tick);
       for (const pattern::Element* e : trims_) TrimPath(*e);
       Stroke(Layer::Mark, thin_, false);
+      // After the strokes: a text clears the path the lines are gathered on.
+      for (const BendText& t : folds_) FoldText(t);
     } else if (layer == Layer::Cut) {
       cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
       Stroke(Layer::Cut, outlineWidth_, false);
@@ -140,8 +142,7 @@ class PdfBackend : public DrawingBackend {
       if (!window_ || ElementCrosses(e, *window_)) trims_.push_back(&e);
   }
 
-  // Turned about its middle (the page's y runs down), its baseline a third
-  // of the height below it.
+  // Drawn when the layer ends, over its lines.
   void Fold(const BendText& t, const pattern::DrawnPiece& piece) override {
     const double size = t.height * place_.factor;
     if (!Shown(piece) || size <= 0) return;
@@ -154,6 +155,14 @@ class PdfBackend : public DrawingBackend {
           {t.middle.x + reach * std::cos(a), t.middle.y + reach * std::sin(a)}};
       if (!SegmentCrosses(along, *window_)) return;
     }
+    folds_.push_back(t);
+  }
+
+ private:
+  // Turned about its middle (the page's y runs down), its baseline a third
+  // of the height below it.
+  void FoldText(const BendText& t) {
+    const double size = t.height * place_.factor;
     cairo_save(cr_);
     cairo_translate(cr_, place_.X(t.middle.x), place_.Y(t.middle.y));
     cairo_rotate(cr_, -t.rotationDeg / calc::Store(calc::kDegreesPerRadian));
@@ -161,7 +170,6 @@ class PdfBackend : public DrawingBackend {
     cairo_restore(cr_);
   }
 
- private:
   bool Shown(const pattern::DrawnPiece& piece) const {
     return !window_ || Overlap(piece.blank, *window_);
   }
@@ -201,6 +209,7 @@ class PdfBackend : public DrawingBackend {
   const pattern::Rect* window_;
   std::vector<const pattern::Segment*> ticks_;
   std::vector<const pattern::Element*> trims_;
+  std::vector<BendText> folds_;
 };
 
 }  // namespace

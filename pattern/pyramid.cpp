@@ -240,4 +240,6 @@ void CheckFacetsClose(int pieces, int bendLines) {
   if (pieces == 1 && bendLines == 1) throw PatternError(Refused{Reason::FacetsFoldFlat});
 }
 
+int FewestPiecesThatFold(int bendLines) { return bendLines == 1 ? 2 : 1; }
+
 }  // namespace pattern

@@ -44,4 +44,9 @@ calc::Extended RegularPyramidFold(calc::Extended alpha, int faces);
 // two strips fold flat onto each other and close no cone.
 void CheckFacetsClose(int pieces, int bendLines);
 
+// The fewest pieces a pattern with `bendLines` per piece may be cut into:
+// 2 for one bend line, which on one piece folds flat, else 1. The sheet
+// fits pass over the splits with fewer.
+int FewestPiecesThatFold(int bendLines);
+
 }  // namespace pattern

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pattern/drawing.h"
+#include "pattern/pyramid.h"
 #include "pattern/shop_additions.h"
 
 namespace pattern {
@@ -221,7 +222,7 @@ Refused NoFit(Reason reason, const Sheet& sheet, double margin, std::optional<in
 }
 
 SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances& allowances,
-                  double gap, double margin, std::optional<int> courses) {
+                  double gap, double margin, std::optional<int> courses, int bendLines) {
   CheckDevelopment(exact);
   CheckSheet(sheet, gap, margin);
   SheetFit fit;
@@ -241,6 +242,7 @@ SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances
   }
   std::optional<PatternError> lapRefused;
   const SplitBlanks blanks = [&](Split split) -> std::optional<std::vector<PartBlank>> {
+    if (split.pieces < FewestPiecesThatFold(bendLines)) return std::nullopt;
     std::vector<PartBlank> b;
     for (int i = 0; i < split.courses; ++i) {
       const Development course = cutCourse(i, split.courses);

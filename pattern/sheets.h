@@ -150,10 +150,11 @@ Refused NoFit(Reason reason, const Sheet& sheet, double margin, std::optional<in
 // and pieces, the blanks as cut with the allowances (and the lap strips,
 // see ApplyLap). Throws PatternError for a sheet, gap or margin that is not
 // a finite positive (gap and margin: non-negative) size, values that are
-// no development, or an allowance that reaches the apex.
+// no development, or an allowance that reaches the apex. A split of fewer
+// pieces than FewestPiecesThatFold(bendLines) is passed over.
 SheetFit FitSheet(const Development& exact, const Sheet& sheet, const Allowances& allowances,
                   double gap = kDefaultGap, double margin = kDefaultSheetMargin,
-                  std::optional<int> courses = std::nullopt);
+                  std::optional<int> courses = std::nullopt, int bendLines = 0);
 
 // Throws PatternError unless the sheet, gap and margin are sizes a fit can
 // use.

@@ -61,7 +61,7 @@ void PlanConcentric(const calc::Development& development, const PatternRequest& 
   int courses = request.courses.value_or(1);
   if (request.sheet) {
     if (!TakeFit(pattern::FitSheet(values, *request.sheet, a, options.gap, request.sheetMargin,
-                                   request.courses),
+                                   request.courses, options.bendLines),
                  plan, options.pieces, courses))
       return;
   }

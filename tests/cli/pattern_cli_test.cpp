@@ -473,6 +473,19 @@ TEST_F(PatternCli, OneBendLineOnOnePieceIsRefused) {
   }
   // Two pieces of one bend line each are four strips, and close.
   EXPECT_EQ(Start(With({"--pieces", "2", "--bend-lines", "1"})).status, 0);
+  // A sheet fit passes over the one-piece splits that would fold flat: a
+  // sheet that takes the whole blank still gets two pieces, for either
+  // reducer.
+  for (const std::vector<std::string>& fit :
+       {std::vector<std::string>{"--fit-sheet", "1250x2500", "--bend-lines", "1", "--json"},
+        std::vector<std::string>{"--flat", "--fit-sheet", "1250x2500", "--bend-lines", "1",
+                                 "--json"}}) {
+    const Finished run = Start(With(fit));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Json p = Json::parse(run.out)["pattern"];
+    EXPECT_EQ(p["pieces"], 2) << fit.front();
+    EXPECT_EQ(p["fold_angles_deg"].size(), 1u) << fit.front();
+  }
 }
 
 // The fold of every bend line printed along it on MARK in the DXF, in the

@@ -97,7 +97,8 @@ def pdf_texts(path):
     text at an angle into pieces; its -bbox words of one text touch, and
     texts of neighbouring lines stand apart by at least the strip's width:
     the pieces are gathered by touching boxes and read in order along the
-    text's own direction (to the right, or up where it stands upright)."""
+    text's own direction (within 90 degrees of up and to the right, as the
+    texts are turned to be read from the bottom or the right)."""
     out = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True,
                          check=True).stdout
     words = []
@@ -146,7 +147,9 @@ def pdf_texts(path):
         sxy = sum((c[0] - mx) * (c[1] - my) for c in centres)
         angle = 0.5 * math.atan2(2 * sxy, sxx - syy)
         v = (math.cos(angle), math.sin(angle))
-        if v[0] < -1e-9 or (abs(v[0]) <= 1e-9 and v[1] > 0):
+        # Texts read from the bottom or the right: along a direction within
+        # 90 degrees of up-and-right (pdftotext's y runs down).
+        if v[0] - v[1] < 0:
             v = (-v[0], -v[1])
         order = sorted(range(len(group)), key=lambda i: centres[i][0] * v[0] + centres[i][1] * v[1])
         joined = "".join(group[i][4] for i in order)
