@@ -122,8 +122,10 @@ std::string FooterFiles() {
       "   [{\"sheet\", \"course\", \"piece\", \"x\", \"y\", \"width\", \"height\", "
       "\"rotated\"}]},\n"
       "   then \"piece_blanks\": [[w, h], ...], \"apex\": [x, y] of piece 1, with bend\n"
-      "   lines \"fold_angles_deg\" (piece 1), \"allowances\": {\"weld_gap\", \"lap\",\n"
-      "   \"large\", \"small\"}, \"marks\", \"courses\": [{\"index\", \"height\",\n"
+      "   lines \"fold_angles_deg\" (piece 1) and, with several pieces,\n"
+      "   \"joint_fold_angles_deg\" (each joint from the seam), \"allowances\":\n"
+      "   {\"weld_gap\", \"lap\", \"large\", \"small\"}, \"marks\", \"courses\":\n"
+      "   [{\"index\", \"height\",\n"
       "   \"neutral_diameters\", \"offset\" or \"Rk\" and \"Rkm\", \"pattern_angle_deg\",\n"
       "   \"blank\", \"pieces\", \"piece_blanks\"}]}\n"
       "or, when no split up to " +
