@@ -35,7 +35,9 @@ Json PointJson(eccentric::Point p, calc::Units units) {
 
 std::vector<std::string> EccentricPart::SummaryHead(const Format& f) const {
   const bool shortSeam = seam == pattern::Seam::Short;
-  const std::string text = f.BlankWithUnit(offset);
+  // The offset is typed (or, flat, half the diameters' difference): stated
+  // with the decimals it was typed with, as the other typed lengths are.
+  const std::string text = f.TypedWithUnit(offset);
   if (flat)
     return {shortSeam
                 ? Arg(Tr("exporter",
@@ -52,9 +54,9 @@ std::string EccentricPart::CaseLineSizes(const calc::Development&, calc::Units,
                                          const Format& f) const {
   return "  " + (seam == pattern::Seam::Short
                      ? Arg(Tr("exporter", "смещение %1 (шов по короткой образующей)"),
-                           {f.BlankLength(offset)})
+                           {f.TypedLength(offset)})
                      : Arg(Tr("exporter", "смещение %1 (шов по длинной образующей)"),
-                           {f.BlankLength(offset)}));
+                           {f.TypedLength(offset)}));
 }
 
 CaseLines EccentricPart::CaseBlockBody(const calc::Development&, calc::Units,
@@ -65,8 +67,9 @@ CaseLines EccentricPart::CaseBlockBody(const calc::Development&, calc::Units,
   lines.emplace_back(Tr("exporter", "Эксцентричный переход"), true);
   lines.emplace_back(
       flat ? Arg(Tr("exporter", "Смещение осей: плоский с одной стороны (e = %1 %2)"),
-                 {f.ShopLength(offset), unit})
-           : Arg(Tr("exporter", "Смещение осей e = %1 %2"), {f.ShopLength(offset), unit}),
+                 {f.WithSixteenths(f.TypedLength(offset), offset), unit})
+           : Arg(Tr("exporter", "Смещение осей e = %1 %2"),
+                 {f.WithSixteenths(f.TypedLength(offset), offset), unit}),
       false);
   lines.emplace_back(seam == pattern::Seam::Short ? Tr("exporter", "Шов по короткой образующей")
                                                   : Tr("exporter", "Шов по длинной образующей"),
@@ -217,9 +220,9 @@ std::vector<std::string> EccentricPart::ReportSection(const PlannedPattern&,
   lines.push_back(Tr("cli", "Эксцентричный переход:"));
   lines.push_back(p.seam == eccentric::Seam::Short
                       ? Arg(Tr("cli", "Смещение осей: %1 %2, шов по короткой образующей"),
-                            {f.BlankLength(offset), unit})
+                            {f.TypedLength(offset), unit})
                       : Arg(Tr("cli", "Смещение осей: %1 %2, шов по длинной образующей"),
-                            {f.BlankLength(offset), unit}));
+                            {f.TypedLength(offset), unit}));
   lines.push_back(Arg(Tr("cli", "Угол развертки: %1°"), {Angle(p.patternAngleDeg)}));
   lines.push_back(Arg(Tr("cli", "Заготовка: %1 x %2 %3"),
                       {f.BlankLength(p.width), f.BlankLength(p.height), unit}));

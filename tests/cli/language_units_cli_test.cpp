@@ -433,8 +433,9 @@ TEST_P(TypedLengthsAsTyped, InTheReportAndOnTheJobSheet) {
   }
   // The piece's blank is computed: the format's decimals, 2 in mm, 3 in inches.
   const bool inches = std::find(c.args.begin(), c.args.end(), "in") != c.args.end();
-  const std::regex blank(inches ? R"((Piece blank|Заготовка части): \d+\.\d{3} x \d+\.\d{3} )"
-                                : R"((Piece blank|Заготовка части): \d+\.\d{2} x \d+\.\d{2} )");
+  // "Заготовка части" or, where the pieces differ, "Наибольшая заготовка части".
+  const std::regex blank(inches ? R"((Piece blank|аготовка части): \d+\.\d{3} x \d+\.\d{3} )"
+                                : R"((Piece blank|аготовка части): \d+\.\d{2} x \d+\.\d{2} )");
   EXPECT_TRUE(std::regex_search(run.out, blank)) << run.out;
 }
 
@@ -471,7 +472,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--allowance-large", "12.345", "--allowance-small", "7.5", "0.5",
                                "200", "400", "300"},
                               "en",
-                              {"large end 12.345 mm", "small end 7.50 mm"}}),
+                              {"large end 12.345 mm", "small end 7.50 mm"}},
+                    // The eccentric reducer's offset is typed too.
+                    TypedCase{"offset_in_mm",
+                              {"--offset", "60.125", "0.5", "200", "400", "300"},
+                              "ru",
+                              {"60.125 мм"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The gap and the sheet's margin as typed, where the report names them.
