@@ -7,6 +7,7 @@
 #include "calc/extended.h"
 #include "calc/text.h"
 #include "export/pdf_drawing.h"
+#include "export/text_flow.h"
 
 namespace exporter {
 
@@ -19,6 +20,11 @@ constexpr double kMargin = kPageMargin;
 constexpr double kBody = kBodyText;
 constexpr double kStep = kBodyStep;
 constexpr double kDimension = 2.8;
+// The case column's first baseline, the room above its notes, and the lowest
+// its text reaches: the page's bottom margin.
+constexpr double kColumnTop = 26;
+constexpr double kNotesGap = 1.5;
+constexpr double kTextBottom = kPageHeight - kMargin;
 
 // A point of the frame at a radius and angle about the apex.
 struct PagePoint {
@@ -40,7 +46,8 @@ void DrawArcDimensions(PdfCanvas& pdf, const PageMapping& place, pattern::Point 
   const Extended axis = calc::kPiHalf;
   {
     const Extended angle = axis + fi / 2;
-    const PagePoint from = Polar(place, centre, middle, angle), to = Polar(place, centre, rk, angle);
+    const PagePoint from = Polar(place, centre, middle, angle),
+                    to = Polar(place, centre, rk, angle);
     pdf.Line(from.x, from.y, to.x, to.y, 0.15);
     Arrowhead(cr, to.x, to.y, to.x - from.x, to.y - from.y);
     pdf.Text(from.x, from.y + 3.5, kDimension, "Rk = " + a.rkText, Align::Centre);
@@ -143,6 +150,29 @@ void DrawDevelopment(PdfCanvas& pdf, const JobSheetContent& c, double top) {
                  c.format.ShopLength(height) + unit);
 }
 
+// The case lines after the first page's, each page headed as the
+// continuation of the sheet, then the development under the last line, or
+// on a page of its own where the frame would be lower than
+// kLeastContinuedDrawing there.
+void ContinueCase(PdfCanvas& pdf, const JobSheetContent& c, const FlowColumn& column,
+                  const std::vector<FlowLine>& lines, const FlowPages& pages) {
+  const auto continuation = [&pdf, &c] {
+    pdf.BeginPage(kPageWidth, kPageHeight);
+    pdf.FittedText(kMargin, 16, 5.0, kPageWidth - 2 * kMargin, ContinuedHeading(c.heading),
+                   Align::Left, true);
+  };
+  for (std::size_t page = 1; page < pages.Count(); ++page) {
+    continuation();
+    DrawFlowPage(pdf, column, lines, pages, page, kColumnTop);
+  }
+  double top = pages.endY + 2;
+  if (kPageHeight - kMargin - top < kLeastContinuedDrawing) {
+    continuation();
+    top = kColumnTop;
+  }
+  DrawDevelopment(pdf, c, top);
+}
+
 }  // namespace
 
 std::string MakeJobSheet(const JobSheetContent& c) {
@@ -150,22 +180,24 @@ std::string MakeJobSheet(const JobSheetContent& c) {
   pdf.BeginPage(kPageWidth, kPageHeight);
   pdf.FittedText(kMargin, 16, 5.0, kPageWidth - 2 * kMargin, c.heading, Align::Left, true);
 
-  // The case, left column.
-  const double x = kMargin, width = 92;
-  double y = 26;
-  const auto line = [&](const std::string& text, bool bold) {
-    pdf.FittedText(x, y, kBody, width, text, Align::Left, bold);
-    y += kStep;
-  };
-  for (const auto& [text, bold] : c.caseLines)
-    for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) line(part, bold);
-  y += 1.5;
-  for (const auto& [text, bold] : c.notes)
-    for (const std::string& part : pdf.Wrap(kBody, width, text, bold)) line(part, bold);
+  // The case, left column, the notes 1.5 mm under it; what the page cannot
+  // take continues on the pages after it.
+  const FlowColumn column{kMargin, 92};
+  std::vector<FlowLine> lines;
+  AddFlowLines(lines, c.caseLines);
+  AddFlowLines(lines, c.notes, kNotesGap);
+  lines = WrapFlow(pdf, column, lines);
+  const FlowPages pages = PlanFlow(pdf, column, lines, kColumnTop, kColumnTop, kTextBottom);
+  DrawFlowPage(pdf, column, lines, pages, 0, kColumnTop);
 
   const double right =
-      c.rightColumn ? c.rightColumn(pdf, c.format, 106, 26, kPageWidth - kMargin - 106) : 0;
-  DrawDevelopment(pdf, c, std::max({kJobSheetFrameTop, y + 2, right + 2}));
+      c.rightColumn ? c.rightColumn(pdf, c.format, 106, kColumnTop, kPageWidth - kMargin - 106) : 0;
+  if (pages.Count() == 1) {
+    const double y = pages.endY + (c.notes.empty() ? kNotesGap : 0);
+    DrawDevelopment(pdf, c, std::max({kJobSheetFrameTop, y + 2, right + 2}));
+  } else {
+    ContinueCase(pdf, c, column, lines, pages);
+  }
   if (c.furtherPages) c.furtherPages(pdf, c.format);
   return pdf.Finish();
 }

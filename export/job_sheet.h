@@ -27,7 +27,9 @@ inline constexpr double kJobSheetDimensionBand = 12.0;
 // and then, 1.5 mm lower, the notes (both wrapped at blanks); on the right what `rightColumn`
 // writes from its top (x, y, width); below both, in a frame to the page's bottom margin, the whole
 // development at the largest standard scale that fits with its blank dimensioned, and its radii and
-// angle when its edges are true arcs (of the pattern as cut: see `cut`). Then the pages that
+// angle when its edges are true arcs (of the pattern as cut: see `cut`). Case lines and notes that
+// would reach below the bottom margin continue on the pages after it, each headed
+// "<heading> (продолжение)", and the development then follows the last of them. Then the pages that
 // `furtherPages` adds. The right column and the further pages write their lengths in `format`, the
 // units of the whole sheet.
 struct ArcDimensions {

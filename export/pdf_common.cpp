@@ -197,6 +197,14 @@ double PdfCanvas::TextWidth(double size, std::string_view text, bool bold) {
   return extents.x_advance;
 }
 
+double PdfCanvas::Descent(double size, bool bold) {
+  SetFont(size, bold);
+  cairo_font_extents_t extents;
+  cairo_font_extents(cr_, &extents);
+  Check();
+  return extents.descent;
+}
+
 double PdfCanvas::Text(double x, double y, double size, std::string_view text, Align align,
                        bool bold) {
   const double width = TextWidth(size, text, bold);

@@ -84,6 +84,9 @@ class PdfCanvas {
               bool bold = false);
   // The advance width of a text at a size, mm.
   double TextWidth(double size, std::string_view text, bool bold = false);
+  // How far below its baseline a text of the font at that size may reach,
+  // mm (the font's descent).
+  double Descent(double size, bool bold = false);
   // The same text, made smaller when needed so that it is at most `maxWidth`
   // wide. Returns the size used.
   double FittedText(double x, double y, double size, double maxWidth, std::string_view text,

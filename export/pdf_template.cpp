@@ -36,6 +36,15 @@ TemplateDocument MakeTiledTemplate(const TemplateContent& content, Paper paper) 
   TemplateDocument doc;
   doc.plan = PlanTiles(content.outline, content.blank, paper);
   PdfCanvas pdf(Tr("exporter", "Шаблон развертки 1:1"));
+  // The tiles are numbered after the overview's pages. The overview names
+  // the count of all pages, and a longer count can take a line more: it is
+  // planned again until it takes no more pages than the tiles follow.
+  for (int overview = 1;;) {
+    const int needed = OverviewPages(pdf, content, doc.plan);
+    if (needed <= overview) break;
+    NumberTilesAfter(doc.plan, needed);
+    overview = needed;
+  }
   DrawOverview(pdf, content, doc.plan);
   for (int r = 0; r < doc.plan.rows; ++r) {
     for (int c = 0; c < doc.plan.cols; ++c) {

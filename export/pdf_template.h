@@ -21,7 +21,8 @@
 // - portrait or landscape, whichever prints fewer pages (portrait on a tie);
 // - a tile that the outline (the cutting line) does not cross is not
 //   printed; the overview marks it as empty;
-// - pages: the overview, then the printed tiles row by row, left to right.
+// - pages: the overview (and the pages its text continues on, when it runs
+//   past the first), then the printed tiles row by row, left to right.
 
 #include <filesystem>
 #include <functional>
@@ -108,6 +109,10 @@ std::function<void(double width, double height)> LeastTileCheck(Paper paper);
 // Plans the tiles of any cut lines drawn inside `blank`. Throws
 // TooManyPagesError.
 TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper paper);
+
+// Numbers the printed tiles after `overviewPages` pages of the overview
+// instead of one, in the same order; the count of all pages follows.
+void NumberTilesAfter(TilePlan& plan, int overviewPages);
 
 struct TemplateDocument {
   TilePlan plan;

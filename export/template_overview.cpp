@@ -13,6 +13,7 @@
 #include "calc/text.h"
 #include "export/pdf_drawing.h"
 #include "export/template_pages.h"
+#include "export/text_flow.h"
 
 namespace exporter {
 
@@ -21,11 +22,8 @@ namespace {
 using calc::text::Arg;
 using calc::text::Tr;
 
-constexpr double kBody = 3.0;  // mm, text size of the overview
-constexpr double kStep = 4.0;  // mm between lines
-// The check square's side: 100 mm, or 4 inches on a template in inches.
-double SquareSide(const calc::display::Format& format) { return format.Inches() ? 101.6 : 100.0; }
-constexpr double kSquareTop = 22;  // mm from the page's top
+constexpr double kBody = kOverviewText;
+constexpr double kStep = kOverviewStep;
 
 // The region the grid covers, in the piece's frame.
 pattern::Rect GridExtent(const TilePlan& plan) {
@@ -327,76 +325,6 @@ void DrawFineOverview(PdfCanvas& pdf, const TemplateContent& content, const Tile
   DrawTable(pdf, rows, layout.table, layout.tableX, layout.tableTop);
 }
 
-// The check square at the top right, its side and unit for the
-// instructions, and where it ends.
-struct CheckSquare {
-  std::string side, unit;
-  double left = 0, bottom = 0;
-};
-
-CheckSquare DrawCheckSquare(PdfCanvas& pdf, const calc::display::Format& format, double pageW) {
-  const double kSquare = SquareSide(format);
-  CheckSquare square{format.ShortLength(kSquare), format.Unit(), pageW - kTileMargin - kSquare, 0};
-  const std::string& side = square.side;
-  const std::string& unit = square.unit;
-  const double squareX = square.left;
-  const double squareY = kSquareTop;
-  pdf.Rectangle(squareX, squareY, kSquare, kSquare, 0.25);
-  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 - 2, 4.0, kSquare - 10,
-                 side + " x " + side + " " + unit, Align::Centre, true);
-  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare / 2 + 4, kBody, kSquare - 10,
-                 Tr("exporter", "проверьте линейкой до печати"), Align::Centre);
-  pdf.FittedText(squareX + kSquare / 2, squareY + kSquare + 5, kBody, kSquare,
-                 Arg(Tr("exporter", "Контрольный квадрат %1 x %1 %2, масштаб 1:1"), {side, unit}),
-                 Align::Centre);
-  square.bottom = squareY + kSquare + 6;
-  return square;
-}
-
-// The case and the instructions, left of the square. Returns where they
-// end.
-double DrawInstructions(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan,
-                        const CheckSquare& square) {
-  const TileGrid& g = plan.grid;
-  const double colX = kTileMargin;
-  const double colW = square.left - 6 - colX;
-  double y = kSquareTop + 3;
-  const auto line = [&](const std::string& text, bool bold = false) {
-    for (const std::string& part : pdf.Wrap(kBody, colW, text, bold)) {
-      pdf.FittedText(colX, y, kBody, colW, part, Align::Left, bold);
-      y += kStep;
-    }
-  };
-  for (const auto& [text, bold] : content.caseLines) line(text, bold);
-  y += 1;
-  line(content.pieceText, true);
-  for (const TemplatePart& part : content.parts) line(part.text);
-  line(Arg(Tr("exporter",
-              "Бумага %1, %2: %3 x %4 листов (ряды x колонки), печатаются %5, пустых "
-              "%6; всего страниц %7."),
-           {PaperName(g.paper), OrientationText(g.orientation), std::to_string(plan.rows),
-            std::to_string(plan.cols), std::to_string(plan.tilePages), std::to_string(plan.skipped),
-            std::to_string(plan.pages)}));
-  y += 1;
-  line(Tr("exporter", "Как печатать и собирать"), true);
-  line(Tr(
-      "exporter",
-      "1. Печатайте в масштабе 100 % (\"фактический размер\"), без подгонки по размеру страницы."));
-  line(Arg(
-      Tr("exporter",
-         "2. Сначала напечатайте эту страницу и измерьте контрольный квадрат: обе стороны ровно "
-         "%1 %2. Если нет, исправьте настройки печати."),
-      {square.side, square.unit}));
-  line(Tr("exporter", "3. Обрежьте листы по меткам: поля слева и сверху по рамке."));
-  line(Arg(Tr("exporter",
-              "4. Наложите лист на соседние с нахлестом %1 %2 так, чтобы совпали кресты и линии, "
-              "и склейте скотчем. Соседние листы названы на полях."),
-           {content.format.ShortLength(kTileMargin), square.unit}));
-  line(Tr("exporter",
-          "5. Вырежьте по сплошной черной линии. Синий пунктир - линии гиба, штрихпунктир - ось."));
-  return y;
-}
-
 // Each tile's page number in its cell of the grid drawn at `place`, or
 // "пусто" for a tile not printed.
 void DrawPageNumbers(PdfCanvas& pdf, const TilePlan& plan, const PageMapping& place,
@@ -416,23 +344,13 @@ void DrawPageNumbers(PdfCanvas& pdf, const TilePlan& plan, const PageMapping& pl
   }
 }
 
-}  // namespace
-
-void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
+// The pattern with the tile grid, to scale, from `top` down to the bottom
+// margin, each tile with its page number; a grid too fine for numbers of a
+// readable size has its rows and columns numbered along its edges and its
+// pages listed in a table under it.
+void DrawLayout(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan, double top) {
   const TileGrid& g = plan.grid;
   const double pageW = g.pageWidth, pageH = g.pageHeight;
-  pdf.BeginPage(pageW, pageH);
-  pdf.FittedText(kTileMargin, 16, 5.0, pageW - 2 * kTileMargin,
-                 Tr("exporter", "Шаблон развертки перехода в натуральную величину (1:1)"),
-                 Align::Left, true);
-  const CheckSquare square = DrawCheckSquare(pdf, content.format, pageW);
-  const double y = DrawInstructions(pdf, content, plan, square);
-
-  // The pattern with the tile grid, to scale, below both columns, each tile
-  // with its page number; a grid too fine for numbers of a readable size
-  // has its rows and columns numbered along its edges and its pages listed
-  // in a table under it.
-  const double top = std::max(y, square.bottom) + 4;
   const double boxX = kTileMargin, boxW = pageW - 2 * kTileMargin;
   const double boxY = top + 2, boxH = pageH - kTileMargin - boxY;
   const pattern::Rect extent = GridExtent(plan);
@@ -454,6 +372,43 @@ void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan
   const PageMapping place{originX, boxY, extent.left, extent.top, 1.0 / scale};
   DrawGrid(pdf, content, plan, place);
   DrawPageNumbers(pdf, plan, place, numberSize, cellW);
+}
+
+}  // namespace
+
+int OverviewPages(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
+  const OverviewText text = PlanOverviewText(pdf, content, plan);
+  return static_cast<int>(text.pages.Count()) + (text.drawingPage ? 1 : 0);
+}
+
+void DrawOverview(PdfCanvas& pdf, const TemplateContent& content, const TilePlan& plan) {
+  const TileGrid& g = plan.grid;
+  const OverviewText text = PlanOverviewText(pdf, content, plan);
+  const std::string heading =
+      Tr("exporter", "Шаблон развертки перехода в натуральную величину (1:1)");
+  const auto page = [&pdf, &g](const std::string& title) {
+    pdf.BeginPage(g.pageWidth, g.pageHeight);
+    pdf.FittedText(kTileMargin, 16, 5.0, g.pageWidth - 2 * kTileMargin, title, Align::Left, true);
+  };
+  page(heading);
+  DrawCheckSquare(pdf, content.format, text.square);
+  DrawFlowPage(pdf, text.column, text.lines, text.pages, 0, kColumnTop);
+  // The pattern with the tile grid below both columns; under the last line
+  // of a column continued on further pages, or on a page of its own.
+  if (text.pages.Count() == 1) {
+    DrawLayout(pdf, content, plan, std::max(text.pages.endY, text.square.bottom) + 4);
+    return;
+  }
+  for (std::size_t next = 1; next < text.pages.Count(); ++next) {
+    page(ContinuedHeading(heading));
+    DrawFlowPage(pdf, text.column, text.lines, text.pages, next, kColumnTop);
+  }
+  double top = text.pages.endY + 4;
+  if (text.drawingPage) {
+    page(ContinuedHeading(heading));
+    top = kColumnTop;
+  }
+  DrawLayout(pdf, content, plan, top);
 }
 
 }  // namespace exporter

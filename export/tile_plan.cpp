@@ -148,4 +148,11 @@ TilePlan PlanTiles(const Outline& outline, const pattern::Rect& blank, Paper pap
   return plan;
 }
 
+void NumberTilesAfter(TilePlan& plan, int overviewPages) {
+  const int shift = overviewPages - (plan.pages - plan.tilePages);
+  for (int& page : plan.pageOfTile)
+    if (page > 0) page += shift;
+  plan.pages += shift;
+}
+
 }  // namespace exporter

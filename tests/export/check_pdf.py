@@ -371,16 +371,22 @@ class TemplateTest(unittest.TestCase):
                 left += p.width + MARGIN
             grid, tiles = plan_samples(region, [q for s in samples for q in s], "A4")
             pages, _ = page_sizes(pdf)
-            self.assertEqual(pages, 1 + len(tiles))
+            # The overview's lines run past a landscape A4 page: it goes on
+            # on pages headed as its continuation, and the tiles follow.
+            first_tile = 1 + pages - len(tiles)
+            self.assertGreaterEqual(first_tile, 2)
+            for page in range(2, first_tile):
+                self.assertIn("(1:1) (продолжение)", page_text(pdf, page).split("\n")[0])
             self.assertLessEqual(len(tiles), 250)
             self.assertEqual(data["template"]["pages"], pages)
             texts = ["курс %d: любая из 4 равных частей - вырезать 4" % (k + 1) for k in range(3)]
-            overview = " ".join(page_text(pdf, 1).split())
+            overview = " ".join(" ".join(page_text(pdf, page).split())
+                                for page in range(1, first_tile))
             self.assertEqual(overview.count("вырезать 4"), 3)
             for text in texts:
                 self.assertEqual(overview.count(text), 1, text)
             crossing = [grid.crossed(s) for s in samples]
-            for page, tile in enumerate(tiles, start=2):
+            for page, tile in enumerate(tiles, start=first_tile):
                 shown = " ".join(page_text(pdf, page).split())
                 named = [k for k, text in enumerate(texts) if text in shown]
                 self.assertEqual(named, [k for k in range(3) if tile in crossing[k]],
@@ -388,7 +394,7 @@ class TemplateTest(unittest.TestCase):
             # The pieces of the second and third course, moved next to the
             # first, still measure right at 1:1 on their tiles.
             for k in (1, 2):
-                for page, tile in enumerate(tiles, start=2):
+                for page, tile in enumerate(tiles, start=first_tile):
                     if tile not in grid.crossed(arcs[k]):
                         continue
                     image = Image(pdf, page)

@@ -37,3 +37,11 @@ add_test(NAME print_measures_read_back
          COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_print_measures.py
                  $<TARGET_FILE:kvo-razv>)
 set_tests_properties(print_measures_read_back PROPERTIES TIMEOUT 300)
+
+# Case lines that do not fit the first page of the job sheet or of the
+# template's overview continue on further pages: each course line once,
+# every word of those pages inside the margins, the tiles numbered after them.
+add_test(NAME text_overflow_read_back
+         COMMAND ${KVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/check_text_overflow.py
+                 $<TARGET_FILE:kvo-razv>)
+set_tests_properties(text_overflow_read_back PROPERTIES TIMEOUT 300)
