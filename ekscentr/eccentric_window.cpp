@@ -200,9 +200,12 @@ bool EccentricWindow::event(QEvent* event) {
 }
 
 bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The first program's keystroke filter: digits, the point and editing keys.
-  if (event->type() == QEvent::KeyPress)
-    return !ui::KeyEventPasses(*static_cast<QKeyEvent*>(event));
+  // The first program's keystroke filter: digits, the point (a comma typed
+  // as the point) and editing keys.
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    return ui::RetypeCommaAsPoint(watched, key) || !ui::KeyEventPasses(key);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -292,8 +292,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
-      (watched == EditS || watched == EditDv || watched == EditDn || watched == EditH))
-    return !KeyEventPasses(*static_cast<QKeyEvent*>(event));
+      (watched == EditS || watched == EditDv || watched == EditDn || watched == EditH)) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    return RetypeCommaAsPoint(watched, key) || !KeyEventPasses(key);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -228,14 +228,16 @@ void ExportDialog::FormatChosen(exporter::FileFormat format) {
 
 bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
   // The number fields take what the dimension fields take: digits, the
-  // point and the editing keys; Enter and Esc stay the dialog's. A refused
-  // key is named beside its field until the text changes.
+  // point (a comma typed as the point) and the editing keys; Enter and Esc
+  // stay the dialog's. A refused key is named beside its field until the
+  // text changes.
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool dialogKey =
         key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
     for (QLineEdit* edit : NumberEdits()) {
       if (watched != edit) continue;
+      if (RetypeCommaAsPoint(edit, *key)) return true;
       if (dialogKey || KeyEventPasses(*key)) break;
       ReasonOf(edit)->setText(KeyRefused());
       return true;

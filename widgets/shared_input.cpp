@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -55,6 +56,19 @@ bool KeyEventPasses(const QKeyEvent& event) {
   }
   for (uint character : TypedCharacters(event))
     if (!calc::KeystrokePasses(static_cast<char32_t>(character))) return false;
+  return true;
+}
+
+bool RetypeCommaAsPoint(QObject* field, const QKeyEvent& event) {
+  const QChar comma(u','), point(u'.');
+  if (event.type() != QEvent::KeyPress || !event.text().contains(comma)) return false;
+  QString text = event.text();
+  text.replace(comma, point);
+  const int key = event.key() == Qt::Key_Comma ? Qt::Key_Period : event.key();
+  QKeyEvent retyped(event.type(), key, event.modifiers(), event.nativeScanCode(),
+                    event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
+                    event.count(), event.device());
+  QCoreApplication::sendEvent(field, &retyped);
   return true;
 }
 

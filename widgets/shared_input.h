@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLineEdit;
+class QObject;
 
 namespace ui {
 
@@ -23,6 +24,16 @@ extern const char* const kFontFamily;
 // Tab and Delete are not typed characters and pass. The field's context menu
 // is not a key and stays as it is.
 bool KeyEventPasses(const QKeyEvent& event);
+
+// A comma typed into a number field types the point instead. Russian writes
+// 2,5, and the Russian layout's keypad decimal key types a comma; the fields
+// and the number reader know the point alone, and the keystroke filter would
+// drop the comma and make 2,5 into 25. The key goes to the field again with
+// each comma of its text made a point (a comma key a period key), so that it
+// types as the point key would: over a selection, into the undo history,
+// through the field's keystroke filter. Returns whether the key typed a comma;
+// the caller then discards the original.
+bool RetypeCommaAsPoint(QObject* field, const QKeyEvent& event);
 
 // The layout's font at a pixel size, bold or not.
 QFont LayoutFont(int pixels, bool bold);

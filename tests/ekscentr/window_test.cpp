@@ -119,7 +119,25 @@ class WindowTest : public QObject {
     ekscentr::EccentricWindow w;
     w.show();
     Type(w.EditOffset, QStringLiteral("1a2-,3.5e"));
-    QCOMPARE(w.EditOffset->text(), QStringLiteral("123.5"));
+    QCOMPARE(w.EditOffset->text(), QStringLiteral("12.3.5"));
+  }
+
+  // The Russian layout's keypad decimal key (Num Lock on) types a comma, the
+  // key code a comma's: each field shows the point in its place, where it was
+  // typed, and the digits after it.
+  void KeypadCommaTypesThePoint() {
+    ekscentr::EccentricWindow w;
+    w.show();
+    for (const char* name : {"Толщина листа S, мм", "Меньший диаметр Dv, мм",
+                             "Больший диаметр Dn, мм", "Высота H, мм", "Смещение осей e, мм"}) {
+      QLineEdit* edit = Control<QLineEdit>(w, QString::fromUtf8(name));
+      Type(edit, QStringLiteral("25"));
+      edit->setCursorPosition(1);
+      for (const auto& [key, text] : {std::pair{Qt::Key_Comma, ","}, {Qt::Key_7, "7"}})
+        QTest::sendKeyEvent(QTest::Click, edit, key, QString::fromLatin1(text), Qt::KeypadModifier);
+      QVERIFY2(edit->text() == QStringLiteral("2.75"),
+               qPrintable(QString::fromUtf8(name) + QStringLiteral(": ") + edit->text()));
+    }
   }
 
   void ChecksAndOffsetLimitStopThePattern() {

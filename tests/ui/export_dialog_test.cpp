@@ -56,6 +56,7 @@ class ExportDialogTest : public QObject {
   void RefusedNumbers();
   void AdditionsAreCheckedAndKept();
   void RefusedKeyNamedBesideItsField();
+  void CommaTypesThePoint();
   void PiecesWordFollowsTheNumber_data();
   void PiecesWordFollowsTheNumber();
   void ResultKeepsTheDialogsSize();
@@ -430,7 +431,7 @@ void ExportDialogTest::RefusedKeyNamedBesideItsField() {
   Dialog t;
   ExportDialog& d = *t.d;
   EditPieces(d)->selectAll();
-  QTest::keyClicks(EditPieces(d), "1a2,");
+  QTest::keyClicks(EditPieces(d), "1a2-");
   QCOMPARE(EditPieces(d)->text(), QStringLiteral("12"));
   QCOMPARE(LabelPiecesReason(d)->text(), Q("вводятся только цифры и точка"));
   QTest::keyClick(EditPieces(d), Qt::Key_Backspace);
@@ -447,6 +448,42 @@ void ExportDialogTest::RefusedKeyNamedBesideItsField() {
   QVERIFY(LabelSheetReason(d)->text().isEmpty());
   t.Settle();
   QVERIFY(ButtonOk(d)->isEnabled());
+}
+
+// A comma typed into any number field is the point, also as the Russian
+// layout's keypad decimal key types it (Num Lock on: the keypad's comma): the
+// field shows the point where the comma was typed, and no key is named as
+// refused beside it.
+void ExportDialogTest::CommaTypesThePoint() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  struct Field {
+    QLineEdit* edit;
+    QLabel* reason;
+    bool bySheet;  // the field is open with the pieces fitted to a sheet
+  };
+  const Field fields[] = {{EditPieces(d), LabelPiecesReason(d), false},
+                          {EditSheetWidth(d), LabelSheetReason(d), true},
+                          {EditSheetHeight(d), LabelSheetReason(d), true},
+                          {EditBendLines(d), LabelBendLinesReason(d), false},
+                          {EditWeldGap(d), LabelAllowancesReason(d), false},
+                          {EditLap(d), LabelAllowancesReason(d), false},
+                          {EditAllowanceLarge(d), LabelAllowancesReason(d), false},
+                          {EditAllowanceSmall(d), LabelAllowancesReason(d), false}};
+  for (const Field& field : fields) {
+    (field.bySheet ? PiecesBySheet(d) : PiecesByCount(d))->click();
+    field.edit->setFocus();
+    field.edit->setText(QStringLiteral("25"));
+    field.edit->setCursorPosition(1);
+    for (const auto& [key, text] : {std::pair{Qt::Key_Comma, ","}, {Qt::Key_7, "7"}})
+      QTest::sendKeyEvent(QTest::Click, field.edit, key, QString::fromLatin1(text),
+                          Qt::KeypadModifier);
+    const QString name = AccessibleName(field.edit);
+    QVERIFY2(field.edit->text() == QStringLiteral("2.75"),
+             qPrintable(name + QStringLiteral(": ") + field.edit->text()));
+    QVERIFY2(field.reason->text() != Q("вводятся только цифры и точка"), qPrintable(name));
+  }
+  t.Settle();
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {

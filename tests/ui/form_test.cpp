@@ -28,6 +28,7 @@
 #include "widgets/messages.h"
 #include "ui/texts.h"
 #include "accessible_names.h"
+#include "export_dialog_controls.h"
 
 using ui::TForm1;
 
@@ -180,6 +181,9 @@ class FormTest : public QObject {
 
   void KeystrokeFilter_data();
   void KeystrokeFilter();
+  void CommaTypesThePoint_data();
+  void CommaTypesThePoint();
+  void CommaTypedThicknessIsCalculatedAsDecimal();
   void EnterDoesNotCalculate();
   void ShortcutsDoNothingInAField_data();
   void ShortcutsDoNothingInAField();
@@ -714,13 +718,13 @@ void FormTest::KeystrokeFilter_data() {
   QTest::newRow("letters") << "12"
                            << "abcE"
                            << "12";
-  QTest::newRow("comma, minus, plus, space") << "12"
-                                             << ", -+"
-                                             << "12";
+  QTest::newRow("minus, plus, space") << "12"
+                                      << " -+"
+                                      << "12";
   QTest::newRow("Cyrillic") << "12" << Q("ю") << "12";
-  QTest::newRow("mixed") << ""
-                         << "1a2,3"
-                         << "123";
+  QTest::newRow("mixed, the comma typing the point") << ""
+                                                     << "1a2,3"
+                                                     << "12.3";
 }
 
 void FormTest::KeystrokeFilter() {
@@ -735,6 +739,70 @@ void FormTest::KeystrokeFilter() {
       QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     QCOMPARE(edit->text(), result);
   }
+}
+
+void FormTest::CommaTypesThePoint_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("cursor");    // where typing starts
+  QTest::addColumn<int>("selected");  // characters selected from there
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("modifiers");  // held for every key, Shift for the comma alone
+  QTest::addColumn<QString>("result");
+  const int keypad = Qt::KeypadModifier;
+  // On the Russian layout the comma is Shift with the key right of "ю", the
+  // keypad's decimal key (with Num Lock) is KP_Separator: both type ",".
+  QTest::newRow("main keys, Russian layout")
+      << "" << 0 << 0 << "2,5" << int(Qt::ShiftModifier) << "2.5";
+  QTest::newRow("comma key, English layout") << "12" << 2 << 0 << ",5" << 0 << "12.5";
+  QTest::newRow("keypad 1, decimal, 5, Russian layout") << "" << 0 << 0 << "1,5" << keypad << "1.5";
+  QTest::newRow("comma at the cursor") << "25" << 1 << 0 << "," << 0 << "2.5";
+  QTest::newRow("comma over a selection") << "2005" << 1 << 2 << "," << keypad << "2.5";
+  QTest::newRow("Ctrl with the comma types nothing")
+      << "25" << 1 << 0 << "," << int(Qt::ControlModifier) << "25";
+}
+
+// Each character typed as the X server sends its key: the key code, the
+// modifiers held and the character as the event's text.
+void FormTest::CommaTypesThePoint() {
+  QFETCH(QString, start);
+  QFETCH(int, cursor);
+  QFETCH(int, selected);
+  QFETCH(QString, typed);
+  QFETCH(int, modifiers);
+  QFETCH(QString, result);
+  Window w;
+  for (const char* name : {"Толщина листа S, мм", "Меньший диаметр Dv, мм",
+                           "Больший диаметр Dn, мм", "Высота перехода H, мм"}) {
+    QLineEdit* edit = dialog_controls::Control<QLineEdit>(w.f(), Q(name));
+    edit->setText(start);
+    edit->setSelection(cursor, selected);
+    if (!selected) edit->setCursorPosition(cursor);
+    for (QChar character : typed) {
+      const bool comma = character == u',';
+      const Qt::KeyboardModifiers held(comma ? modifiers : modifiers & ~Qt::ShiftModifier);
+      QTest::sendKeyEvent(QTest::Click, edit, comma ? Qt::Key_Comma : Qt::Key(character.unicode()),
+                          QString(character), held);
+    }
+    QVERIFY2(edit->text() == result, qPrintable(QString(name) + ": " + edit->text()));
+  }
+}
+
+// The comma typed into the thickness makes the calculation's S 2.5 mm, as the
+// point would, not 25 mm.
+void FormTest::CommaTypedThicknessIsCalculatedAsDecimal() {
+  Window w;
+  QLineEdit* thickness = dialog_controls::Control<QLineEdit>(w.f(), Q("Толщина листа S, мм"));
+  thickness->setFocus();
+  thickness->selectAll();
+  QTest::keyClick(thickness, Qt::Key_Backspace);
+  for (const auto& [key, text] :
+       {std::pair{Qt::Key_2, "2"}, {Qt::Key_Comma, ","}, {Qt::Key_5, "5"}})
+    QTest::sendKeyEvent(QTest::Click, thickness, key, QString::fromLatin1(text),
+                        Qt::KeypadModifier);
+  w.Calculate();
+  QVERIFY(w.messages.shown.empty());
+  VerifyState(w.f(), true);
+  QCOMPARE(w.f().Current().S, 2.5);
 }
 
 void FormTest::EnterDoesNotCalculate() {

@@ -6,7 +6,9 @@
 # - Ctrl+A, C, V, X, Y and Z do nothing in a field (its context menu still
 #   copies, undoes and pastes), and the script is named after the unchanged
 #   texts;
-# - a suggested height wider than its field is shown from its start.
+# - a suggested height wider than its field is shown from its start;
+# - on the Russian keyboard layout the comma, from the main keys and from the
+#   keypad's decimal key, types the point.
 # Usage: window_keys.sh PROGRAM SETTINGS_FILE [--wm]
 set -euo pipefail
 
@@ -136,4 +138,29 @@ xdotool key Tab space
 name=400000x200x1.1337E6x0.5.scr
 window_wait_file "$name" || fail "no $name; scripts written: $(scripts | tr '\n' ' ')"
 
-echo "focus, shortcuts and the suggested height behave"
+echo "== the comma on the Russian layout"
+# Last, as the layout replaces the key map set up above. The keypad is typed
+# by its key codes with Num Lock on, as a user types on it: xdotool would
+# otherwise add Shift to reach its digits and the separator.
+setxkbmap -layout ru
+keypad_code() {  # KEYSYM: the key code of a keypad key, by its keysym with Num Lock on
+  xmodmap -pke | awk -v sym="$1" '$1 == "keycode" && $5 == sym && !found {print $2; found = 1}'
+}
+kp_1=$(keypad_code KP_1)
+kp_5=$(keypad_code KP_5)
+kp_separator=$(keypad_code KP_Separator)
+[ -n "$kp_1" ] && [ -n "$kp_5" ] && [ -n "$kp_separator" ] ||
+  fail "the Russian layout has no keypad 1, 5 or separator: $(xmodmap -pke | grep KP_)"
+xdotool key Num_Lock
+window_click "${new_calculation[@]}"
+window_click "${edit_s[@]}"
+xdotool key End shift+Home "$kp_1" "$kp_separator" "$kp_5"  # 1.5, not 15
+window_click "${edit_dv[@]}"
+xdotool key End shift+Home 2 0 0 comma 5                     # Shift and the key right of "ю": 200.5
+xdotool key Num_Lock
+window_click "${calculate[@]}"
+xdotool key Tab space
+name=400000x200.5x1.1337E6x1.5.scr
+window_wait_file "$name" || fail "no $name; scripts written: $(scripts | tr '\n' ' ')"
+
+echo "focus, shortcuts, the suggested height and the comma behave"
