@@ -26,6 +26,9 @@ bool KeyEventPasses(const QKeyEvent& event);
 
 // The layout's font at a pixel size, bold or not.
 QFont LayoutFont(int pixels, bool bold);
+// Its narrow face (Liberation Sans Narrow, of the same package), for a field
+// too narrow for the texts it must show whole.
+QFont NarrowLayoutFont(int pixels, bool bold);
 
 // Gives a filtered field a context menu whose items name no shortcut: the
 // keystroke filter discards Ctrl+A, C, V, X, Y and Z in the field, so the
