@@ -113,13 +113,17 @@ QString Joined(const std::vector<QString>& shown) {
   return QStringList(shown.begin(), shown.end()).join(QLatin1Char('\n'));
 }
 
+// The very same sizes and radii, to the last bit.
 void CompareSizes(const calc::Calculation& got, const calc::Calculation& expected) {
-  QCOMPARE(got.S, expected.S);
-  QCOMPARE(got.Dv, expected.Dv);
-  QCOMPARE(got.Dn, expected.Dn);
-  QCOMPARE(got.H, expected.H);
-  QCOMPARE(got.Rk, expected.Rk);
-  QCOMPARE(got.Rkm, expected.Rkm);
+  const std::pair<const char*, double calc::Calculation::*> values[] = {
+      {"S", &calc::Calculation::S},   {"Dv", &calc::Calculation::Dv},
+      {"Dn", &calc::Calculation::Dn}, {"H", &calc::Calculation::H},
+      {"Rk", &calc::Calculation::Rk}, {"Rkm", &calc::Calculation::Rkm}};
+  for (const auto& [name, value] : values)
+    QVERIFY2(got.*value == expected.*value, qPrintable(QStringLiteral("%1 %2, not %3")
+                                                           .arg(QString::fromLatin1(name))
+                                                           .arg(got.*value, 0, 'g', 17)
+                                                           .arg(expected.*value, 0, 'g', 17)));
 }
 
 // Where the field's cursor stands, in the field's pixels, once painted (a
