@@ -30,36 +30,62 @@ bool KeystrokePasses(char32_t character) {
   return character == 8 || character == '.' || (character >= '0' && character <= '9');
 }
 
-std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored,
-                                    Units units) {
-  stored.S = Store(ToMm(ParseNumber(text), units));
+namespace {
+
+// Each check stores its length in mm, then tests it against the lengths
+// stored before it.
+std::optional<CheckFailure> CheckS(Extended mm, Calculation& stored) {
+  stored.S = Store(mm);
   return FailIf(stored.S < kMinThickness, Field::Thickness, kThicknessMessage);
 }
 
-std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored,
-                                    Units units) {
-  stored.Dv = Store(ToMm(ParseNumber(text), units));
+std::optional<CheckFailure> CheckDv(Extended mm, Calculation& stored) {
+  stored.Dv = Store(mm);
   return FailIf(2.2L * stored.S > stored.Dv, Field::SmallerDiameter, kSmallerDiameterMessage);
 }
 
-std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored,
-                                    Units units) {
-  stored.Dn = Store(ToMm(ParseNumber(text), units));
+std::optional<CheckFailure> CheckDn(Extended mm, Calculation& stored) {
+  stored.Dn = Store(mm);
   return FailIf(2.0L * stored.S > static_cast<Extended>(stored.Dn) - stored.Dv,
                 Field::LargerDiameter, kLargerDiameterMessage);
 }
 
-std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored,
-                                    Units units) {
-  stored.H = Store(ToMm(ParseNumber(text), units));
+std::optional<CheckFailure> CheckH(Extended mm, Calculation& stored) {
+  stored.H = Store(mm);
   return FailIf(2.0L * stored.S > stored.H, Field::Height, kHeightMessage);
 }
 
+Extended LengthMm(std::string_view text, Units units) { return ToMm(ParseNumber(text), units); }
+
+}  // namespace
+
+std::optional<CheckFailure> ObrabS(std::string_view text, Calculation& stored, Units units) {
+  return CheckS(LengthMm(text, units), stored);
+}
+
+std::optional<CheckFailure> ObrabDv(std::string_view text, Calculation& stored, Units units) {
+  return CheckDv(LengthMm(text, units), stored);
+}
+
+std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored, Units units) {
+  return CheckDn(LengthMm(text, units), stored);
+}
+
+std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored, Units units) {
+  return CheckH(LengthMm(text, units), stored);
+}
+
 std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored) {
-  if (auto failure = ObrabS(texts.s, stored, texts.units)) return failure;
-  if (auto failure = ObrabDv(texts.dv, stored, texts.units)) return failure;
-  if (auto failure = ObrabDn(texts.dn, stored, texts.units)) return failure;
-  return ObrabH(texts.h, stored, texts.units);
+  // Read one by one, so that a text that is no number is reported only
+  // once the checks before it have passed.
+  const auto mm = [&texts](Field field, const std::string& text) {
+    const std::optional<CarriedText>& carried = texts.carried[static_cast<size_t>(field)];
+    return carried ? LengthMm(carried->text, carried->units) : LengthMm(text, texts.units);
+  };
+  if (auto failure = CheckS(mm(Field::Thickness, texts.s), stored)) return failure;
+  if (auto failure = CheckDv(mm(Field::SmallerDiameter, texts.dv), stored)) return failure;
+  if (auto failure = CheckDn(mm(Field::LargerDiameter, texts.dn), stored)) return failure;
+  return CheckH(mm(Field::Height, texts.h), stored);
 }
 
 bool IsCreditsSum(const Calculation& stored) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keystroke filter, the four input checks and the suggested height.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ namespace calc {
 // The four dimensions a user types, each in its own field.
 enum class Field { Thickness, SmallerDiameter, LargerDiameter, Height };
 
+// What a field's text was typed as before a window carried it over into
+// the other units: a plain decimal in `units`. The text carried over is
+// rounded (0.5 mm reads 0.0197 in); this is the length it stands for.
+struct CarriedText {
+  std::string text;
+  Units units = Units::Mm;
+};
+
 // The texts of the four fields exactly as they stand (UTF-8).
 struct FieldTexts {
   std::string s = "0.5";
@@ -22,6 +31,10 @@ struct FieldTexts {
   std::string dn = "400";
   std::string h = "300";
   Units units = Units::Mm;  // what the four texts are typed in
+  // By Field: for a text carried over from the other units and not changed
+  // since, what it was carried from; the checks take that exact length in
+  // place of the rounded text's. The names and words use the texts.
+  std::array<std::optional<CarriedText>, 4> carried{};
 };
 
 // A check that did not pass: the message to show and the field to focus.
@@ -57,7 +70,8 @@ std::optional<CheckFailure> ObrabDn(std::string_view text, Calculation& stored,
 std::optional<CheckFailure> ObrabH(std::string_view text, Calculation& stored,
                                     Units units = Units::Mm);
 
-// The four checks in their order; stops at the first failure.
+// The four checks in their order, each on its carried text when it has
+// one; stops at the first failure.
 std::optional<CheckFailure> RunChecks(const FieldTexts& texts, Calculation& stored);
 
 // True when S + Dv + Dn + H, added left to right in extended precision, is

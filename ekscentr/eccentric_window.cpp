@@ -61,6 +61,9 @@ EccentricWindow::EccentricWindow(ui::Messages& messages, QWidget* parent)
                                              "Kvo_EKSCENTR — развертка эксцентричного перехода"));
 
   QFormLayout* inputs = MakeInputs();
+  // The starting lengths are in mm: in inches they are carried over as a
+  // switch of units carries them, the same reducer.
+  CarryFields(calc::Units::Mm, units_);
   QVBoxLayout* left = MakeResultsAndCommands(inputs);
   MakePreviewAndStations();
   auto* right = new QVBoxLayout;
@@ -137,18 +140,23 @@ void EccentricWindow::SetUnits(calc::Units units) {
   if (units == from) return;
   ui::StoreUnits(units);
   units_ = units;
+  CarryFields(from, units);
+  ShowUnits();
+  Recalculate();
+}
+
+void EccentricWindow::CarryFields(calc::Units from, calc::Units to) {
+  if (from == to) return;
   // The typed lengths keep their meaning; one recalculation for them all.
   const bool wasSetting = settingOffset_;
   settingOffset_ = true;
   for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
-    edit->setText(typed_.Carry(edit, edit->text(), from, units));
+    edit->setText(typed_.Carry(edit, edit->text(), from, to));
   if (CheckFlat->isChecked())
-    typedOffset_ = typed_.Carry(EditOffset, typedOffset_, from, units);
+    typedOffset_ = typed_.Carry(EditOffset, typedOffset_, from, to);
   else
-    EditOffset->setText(typed_.Carry(EditOffset, EditOffset->text(), from, units));
+    EditOffset->setText(typed_.Carry(EditOffset, EditOffset->text(), from, to));
   settingOffset_ = wasSetting;
-  ShowUnits();
-  Recalculate();
 }
 
 void EccentricWindow::FitToScreen() {
@@ -210,8 +218,13 @@ bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 calc::FieldTexts EccentricWindow::Texts() const {
-  return {EditS->text().toStdString(), EditDv->text().toStdString(), EditDn->text().toStdString(),
-          EditH->text().toStdString(), units_};
+  calc::FieldTexts texts{EditS->text().toStdString(), EditDv->text().toStdString(),
+                         EditDn->text().toStdString(), EditH->text().toStdString(), units_};
+  // By calc::Field.
+  const QLineEdit* const fields[] = {EditS, EditDv, EditDn, EditH};
+  for (size_t i = 0; i < std::size(fields); ++i)
+    texts.carried[i] = typed_.CarriedFrom(fields[i], fields[i]->text(), units_);
+  return texts;
 }
 
 std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
@@ -223,6 +236,9 @@ std::optional<plan::EccentricRequest> EccentricWindow::Request() const {
     const plan::LengthReading reading = plan::ReadOffset(eccentric.offsetText, units_);
     if (reading.refusal != plan::Refusal::None) return std::nullopt;
     eccentric.offset = reading.value;
+    // An offset carried over from the other units is the length typed there.
+    if (const auto carried = typed_.CarriedFrom(EditOffset, EditOffset->text(), units_))
+      eccentric.offset = plan::ReadOffset(carried->text, carried->units).value;
   }
   eccentric.seam = ComboSeam->currentIndex() == 0 ? pattern::Seam::Short : pattern::Seam::Long;
   eccentric.stations = SpinStations->value();

@@ -100,6 +100,8 @@ class EccentricWindow : public QWidget {
   void MakePreviewAndStations();
   void Connect();
   void ShowUnits();
+  // The length fields' texts carried from `from` into `to`.
+  void CarryFields(calc::Units from, calc::Units to);
   calc::FieldTexts Texts() const;
   // The offset, seam and stations as typed; nothing while the offset is no
   // number of mm.

@@ -61,10 +61,14 @@ calc::DimensionTexts DimensionsIn(const calc::Development& development, calc::Un
 
 calc::FieldTexts TextsIn(const calc::FieldTexts& texts, calc::Units units) {
   if (texts.units == units) return texts;
-  const auto in = [&](const std::string& text) {
+  const auto in = [&](calc::Field field, const std::string& text) {
+    const auto& carried = texts.carried[static_cast<size_t>(field)];
+    if (carried && carried->units == units) return carried->text;
     return calc::ConvertedLength(text, texts.units, units);
   };
-  return calc::FieldTexts{in(texts.s), in(texts.dv), in(texts.dn), in(texts.h), units};
+  return calc::FieldTexts{
+      in(calc::Field::Thickness, texts.s), in(calc::Field::SmallerDiameter, texts.dv),
+      in(calc::Field::LargerDiameter, texts.dn), in(calc::Field::Height, texts.h), units};
 }
 
 std::string AllowancesText(const pattern::Allowances& a, const Format& f) {

@@ -16,7 +16,8 @@ namespace plan {
 // The four field texts as they read in `units`: unchanged in the units they
 // were typed in, else each plain decimal converted (calc::ConvertedLength),
 // so that a file in other units than the window's states every size in its
-// own.
+// own; a text the window carried over from `units` reads as it was typed
+// there.
 calc::FieldTexts TextsIn(const calc::FieldTexts& texts, calc::Units units);
 
 // The development's texts (radii, blank, angle) as the window shows them in

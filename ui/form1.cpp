@@ -49,6 +49,9 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   MakeSketchesAndResults();
   MakeFieldsAndCommands();
   MakeUnitsRow();
+  // The starting sizes are in mm: in inches they are carried over as a
+  // switch of units carries them, the same reducer.
+  CarryFields(calc::Units::Mm, units_);
   OrderAndConnect();
 }
 
@@ -104,6 +107,9 @@ void TForm1::MakeFieldsAndCommands() {
   EditDn = MakeEdit("EditDn", QRect(220, 148, 65, 24), "400");
   EditH = MakeEdit("EditH", QRect(124, 40, 65, 24), "300");
   EditS = MakeEdit("EditS", QRect(232, 48, 50, 24), "0.5");
+  // Its 50 pixels leave 44 for the text: a thickness in inches with four
+  // decimals ("0.0625") takes 49 in the layout's face, 40 in its narrow one.
+  EditS->setFont(NarrowLayoutFont(kFontPixels12, true));
 
   ButtonRaschetRazv = MakeButton("ButtonRaschetRazv", QRect(4, 312, 250, 33),
                                  QCoreApplication::translate("ui::TForm1", "Рассчитать развертку"));
@@ -205,18 +211,28 @@ void TForm1::SetUnits(calc::Units units) {
   if (units == from) return;
   StoreUnits(units);
   units_ = units;
-  // The typed sizes are carried over, so the fields keep meaning the same
-  // transition; a text the window converted and nobody changed since comes
-  // back as it was typed.
-  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
-    SetFieldText(edit, typed_.Carry(edit, edit->text(), from, units));
+  CarryFields(from, units);
   ShowUnits();
   // The development shown is the same calculation: its dimensions are
-  // written again in the new units.
+  // written again in the new units, and the script button names the
+  // script of the fields as they now read, when it was written.
   if (!EditH->isEnabled()) {
     development_.texts = calc::MakeDimensionTexts(current_, units);
     ShowDimensions(development_.texts);
+    const std::string name = script::ScriptName(Texts());
+    ButtonFileSCR->setText(ButtonCaption(writtenScripts_.count(name)
+                                             ? script::ScriptCaption(name)
+                                             : ScriptText(script::kScriptButtonCaption)));
   }
+}
+
+void TForm1::CarryFields(calc::Units from, calc::Units to) {
+  // The typed sizes are carried over, so the fields keep meaning the same
+  // transition; a text the window converted and nobody changed since comes
+  // back as it was typed.
+  if (from == to) return;
+  for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH})
+    SetFieldText(edit, typed_.Carry(edit, edit->text(), from, to));
 }
 
 QLabel* TForm1::MakeLabel(const char* name, QRect place, int fontPixels, bool bold,
@@ -316,6 +332,10 @@ calc::FieldTexts TForm1::Texts() const {
   texts.dn = EditDn->text().toStdString();
   texts.h = EditH->text().toStdString();
   texts.units = units_;
+  for (calc::Field field : {calc::Field::Thickness, calc::Field::SmallerDiameter,
+                            calc::Field::LargerDiameter, calc::Field::Height})
+    texts.carried[static_cast<size_t>(field)] =
+        typed_.CarriedFrom(EditOf(field), EditOf(field)->text(), units_);
   return texts;
 }
 
@@ -426,6 +446,7 @@ void TForm1::ButtonFileSCRClick() {
   Guarded([this] {
     const std::string name = script::ScriptName(Texts());
     script::WriteFileAtomically(".", name, script::ScriptText(current_, osmodeStr_));
+    writtenScripts_.insert(name);
     ButtonFileSCR->setText(ButtonCaption(script::ScriptCaption(name)));
   });
 }
@@ -445,6 +466,7 @@ void TForm1::ButtonNewRaschetClick() {
     EditH->setEnabled(true);
     ButtonRaschetRazv->setEnabled(true);
     ButtonFileSCR->setText(ButtonCaption(ScriptText(script::kScriptButtonCaption)));
+    writtenScripts_.clear();
     ButtonExport->setToolTip(QString());
   });
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSize>
 #include <QWidget>
+#include <set>
 #include <string>
 
 #include "calc/calculate.h"
@@ -102,6 +103,8 @@ class TForm1 : public QWidget {
   void MakeUnitsRow();
   void OrderAndConnect();
   void ShowUnits();
+  // The four fields' texts carried from `from` into `to`.
+  void CarryFields(calc::Units from, calc::Units to);
   void ShowDimensions(const calc::DimensionTexts& texts);
   QLineEdit* EditOf(calc::Field field) const;
   // A text the program puts into a field, shown from its start.
@@ -119,6 +122,8 @@ class TForm1 : public QWidget {
   bool activated_ = false;
   calc::Units units_ = calc::Units::Mm;
   TypedLengths typed_;
+  // The scripts written since the calculation: each name once.
+  std::set<std::string> writtenScripts_;
   // Set while an event handler runs: no step of a command moves the focus.
   bool keepFocus_ = false;
 };

@@ -24,6 +24,12 @@ QFont LayoutFont(int pixels, bool bold) {
   return font;
 }
 
+QFont NarrowLayoutFont(int pixels, bool bold) {
+  QFont font = LayoutFont(pixels, bold);
+  font.setFamily(QStringLiteral("Liberation Sans Narrow"));
+  return font;
+}
+
 namespace {
 
 // The characters a key types into a field, as the keystroke filter sees

@@ -37,6 +37,9 @@ bool RetypeCommaAsPoint(QObject* field, const QKeyEvent& event);
 
 // The layout's font at a pixel size, bold or not.
 QFont LayoutFont(int pixels, bool bold);
+// Its narrow face (Liberation Sans Narrow, of the same package), for a field
+// too narrow for the texts it must show whole.
+QFont NarrowLayoutFont(int pixels, bool bold);
 
 // Gives a filtered field a context menu whose items name no shortcut: the
 // keystroke filter discards Ctrl+A, C, V, X, Y and Z in the field, so the

@@ -40,6 +40,15 @@ QString TypedLengths::Carry(const void* field, const QString& shown, calc::Units
   return typed.converted;
 }
 
+std::optional<calc::CarriedText> TypedLengths::CarriedFrom(const void* field, const QString& shown,
+                                                           calc::Units units) const {
+  const auto typed = typed_.constFind(field);
+  if (typed == typed_.cend() || typed->units == units || shown != typed->converted ||
+      typed->converted == typed->text)
+    return std::nullopt;
+  return calc::CarriedText{typed->text.toStdString(), typed->units};
+}
+
 QComboBox* MakeUnitsCombo(calc::Units units, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QStringLiteral("ComboUnits"));

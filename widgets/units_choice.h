@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QHash>
 #include <QString>
+#include <optional>
 
+#include "calc/checks.h"
 #include "calc/units.h"
 
 namespace ui {
@@ -23,11 +25,18 @@ QString ConvertedLength(const QString& text, calc::Units from, calc::Units to);
 
 // The lengths typed into a window's fields, carried over when the user
 // switches units so the fields keep meaning the same reducer; a text carried
-// over and not changed since comes back as it was typed on the way back.
+// over and not changed since comes back as it was typed on the way back, and
+// stands for the exact length it was typed as (0.0197 in carried from 0.5 mm
+// is 0.5 mm, not 0.50038).
 class TypedLengths {
  public:
   // `shown`, what `field` holds in `from`, as it reads in `to`.
   QString Carry(const void* field, const QString& shown, calc::Units from, calc::Units to);
+  // What `field`, showing `shown` in `units`, was carried from; nothing for
+  // a text typed or changed since the units last changed, or one that no
+  // conversion changed (no plain decimal, or 0).
+  std::optional<calc::CarriedText> CarriedFrom(const void* field, const QString& shown,
+                                               calc::Units units) const;
 
  private:
   // A field's text before the units last changed, and what it became.
