@@ -1565,10 +1565,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>Pattern summary</translation>
     </message>
     <message>
-        <source>Замечание к припускам и нахлесту</source>
-        <translation>Note on the allowances and lap</translation>
-    </message>
-    <message>
         <source>Записанный файл</source>
         <translation>File written</translation>
     </message>
@@ -1588,6 +1584,35 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>только резка</source>
         <translation>cut only</translation>
+    </message>
+    <message>
+        <source>Курсов:</source>
+        <translation>Courses:</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <comment>courses</comment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Зазор между заготовками:</source>
+        <translation>Gap between blanks:</translation>
+    </message>
+    <message>
+        <source>Замечание к припускам, нахлесту, зазору и полю листа</source>
+        <translation>Note on the allowances, lap, gap and sheet margin</translation>
+    </message>
+    <message>
+        <source>Поле листа:</source>
+        <translation>Sheet margin:</translation>
+    </message>
+    <message>
+        <source>зазор между заготовками</source>
+        <translation>gap between blanks</translation>
+    </message>
+    <message>
+        <source>поле листа</source>
+        <translation>sheet margin</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,9 @@ void TForm1::MakeFieldsAndCommands() {
   ButtonAboutProgram = MakeButton("ButtonAboutProgram", QRect(584, 4, 141, 25),
                                   QCoreApplication::translate("ui::TForm1", "О программе"));
   // In the free strip at the top, clear of the transition sketch (which ends
-  // at x 397) and of the development's sketch (which starts at y 28).
-  ButtonExport = MakeButton("ButtonExport", QRect(438, 2, 140, 25),
+  // at x 397), in line with the about button: the same top and height, over
+  // the development's sketch's first row (y 28) as that button is.
+  ButtonExport = MakeButton("ButtonExport", QRect(438, 4, 140, 25),
                             QCoreApplication::translate("ui::TForm1", "Экспорт…"));
   ButtonExport->setEnabled(false);
 }

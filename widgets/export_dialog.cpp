@@ -21,6 +21,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
+#include "pattern/sheets.h"
 #include "plan/option_text.h"
 #include "plan/refusal_words.h"
 #include "script/atomic_file.h"
@@ -45,6 +46,13 @@ ExportChoices ChoicesIn(ExportChoices choices, calc::Units units) {
   for (QString* length : {&choices.sheetWidth, &choices.sheetHeight, &choices.weldGap, &choices.lap,
                           &choices.allowanceLarge, &choices.allowanceSmall})
     *length = ConvertedLength(*length, choices.units, units);
+  // A default that no decimal in inches states exactly: shown as the files
+  // write it, it asks for the default itself, in either units.
+  for (const auto& [length, mm] : {std::pair{&choices.gap, pattern::kDefaultGap},
+                                   {&choices.sheetMargin, pattern::kDefaultSheetMargin}})
+    *length = *length == DefaultLength(mm, choices.units)
+                  ? DefaultLength(mm, units)
+                  : ConvertedLength(*length, choices.units, units);
   if (firstSheet) {
     choices.sheetWidth = units == calc::Units::In ? feet4 : first.sheetWidth;
     choices.sheetHeight = units == calc::Units::In ? feet8 : first.sheetHeight;
@@ -99,6 +107,7 @@ void ExportDialog::Connect(const ExportChoices& choices) {
     connect(edit, &QLineEdit::textChanged, this, &ExportDialog::Update);
   }
   connect(ComboMarks, &QComboBox::currentIndexChanged, this, &ExportDialog::Update);
+  connect(ComboCourses, &QComboBox::currentIndexChanged, this, &ExportDialog::Update);
   connect(ComboUnits, &QComboBox::activated, this, [this] { UnitsChosen(UnitsOf(*ComboUnits)); });
   connect(formats_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) FormatChosen(static_cast<exporter::FileFormat>(id));
@@ -120,20 +129,17 @@ void ExportDialog::ShowUnits() {
              : QCoreApplication::translate("ui::ExportDialog", "Высота листа, мм"));
   LabelSheetUnit->setText(Unit(units_));
   for (QLabel* unit : additionUnits_) unit->setText(Unit(units_));
-  // Wide enough from the start for every reason they may show in these
-  // units, so the dialog keeps its size while the user types.
-  QStringList sheetReasons;
-  for (bool width : {true, false})
-    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
-      sheetReasons << SheetReason(width, refusal, units_);
+  // Wide enough from the start for every reason they may show in either
+  // units, so the dialog keeps its size while the user types and when the
+  // units change.
+  QStringList sheetReasons, additionReasons;
+  for (calc::Units units : {calc::Units::Mm, calc::Units::In}) {
+    for (bool width : {true, false})
+      for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
+        sheetReasons << SheetReason(width, refusal, units);
+    additionReasons << AdditionReasons(units);
+  }
   FitReasonLabel(LabelSheetReason, sheetReasons);
-  QStringList additionReasons{GapAndLap()};
-  for (const auto& [name, most] : {std::pair{WeldGapName(), pattern::kMaxWeldGap},
-                                   {LapName(), pattern::kMaxLap},
-                                   {LargeAllowanceName(), pattern::kMaxAllowance},
-                                   {SmallAllowanceName(), pattern::kMaxAllowance}})
-    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
-      additionReasons << AdditionReason(name, refusal, most, units_);
   FitReasonLabel(LabelAllowancesReason, additionReasons);
   ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
 }
@@ -153,7 +159,9 @@ void ExportDialog::UnitsChosen(calc::Units units) {
                                                     {EditWeldGap, converted.weldGap},
                                                     {EditLap, converted.lap},
                                                     {EditAllowanceLarge, converted.allowanceLarge},
-                                                    {EditAllowanceSmall, converted.allowanceSmall}};
+                                                    {EditAllowanceSmall, converted.allowanceSmall},
+                                                    {EditGap, converted.gap},
+                                                    {EditSheetMargin, converted.sheetMargin}};
   for (const auto& [edit, text] : lengths) {
     const QSignalBlocker quiet(edit);
     edit->setText(text);
@@ -195,8 +203,8 @@ bool ExportDialog::FollowSuggestion(const QString& before, const QString& after)
 }
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
-  return {EditPieces,  EditSheetWidth, EditSheetHeight,    EditBendLines,
-          EditWeldGap, EditLap,        EditAllowanceLarge, EditAllowanceSmall};
+  return {EditPieces,  EditSheetWidth, EditSheetHeight,    EditBendLines,      EditGap,
+          EditWeldGap, EditLap,        EditAllowanceLarge, EditAllowanceSmall, EditSheetMargin};
 }
 
 QLabel* ExportDialog::ReasonOf(QLineEdit* edit) const {
@@ -268,6 +276,7 @@ void ExportDialog::Update() {
   EditPieces->setEnabled(!bySheet);
   EditSheetWidth->setEnabled(bySheet);
   EditSheetHeight->setEnabled(bySheet);
+  EditSheetMargin->setEnabled(bySheet);
   LabelPiecesWord->setText(PiecesWord(EditPieces->text()));
 
   const std::optional<plan::PatternRequest> request = ReadRequest(bySheet);
@@ -357,6 +366,9 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.sheetWidth = EditSheetWidth->text();
   chosen.sheetHeight = EditSheetHeight->text();
   chosen.bendLines = EditBendLines->text();
+  chosen.courses = ComboCourses->currentData().toString();
+  chosen.gap = EditGap->text();
+  chosen.sheetMargin = EditSheetMargin->text();
   chosen.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
   chosen.weldGap = EditWeldGap->text();
   chosen.lap = EditLap->text();

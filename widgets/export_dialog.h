@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -39,6 +40,9 @@ struct ExportChoices {
   QString sheetWidth = QStringLiteral("1250");
   QString sheetHeight = QStringLiteral("2500");
   QString bendLines = QStringLiteral("0");
+  QString courses;                             // empty: "авто", the fit's (one without a sheet)
+  QString gap = QStringLiteral("10");          // between neighbouring blanks
+  QString sheetMargin = QStringLiteral("10");  // of the sheet fitted to
   exporter::Paper paper = exporter::Paper::A4;  // of the template
   // What the shop adds before cutting, mm as typed, and the DXF's form.
   QString weldGap = QStringLiteral("0");
@@ -52,7 +56,8 @@ struct ExportChoices {
 };
 
 // `choices` with their lengths carried into `units`; the sheet left at its
-// first size becomes the shop's 4 x 8 ft sheet in inches (and back).
+// first size becomes the shop's 4 x 8 ft sheet in inches (and back), and a
+// gap or margin left at its default stays at the default.
 ExportChoices ChoicesIn(ExportChoices choices, calc::Units units);
 
 // A calculated case: the field texts the files are named after and the
@@ -118,9 +123,14 @@ class ExportDialog : public QDialog {
   void MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choices);
   void MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choices, const ExportChoices& shown,
                      const QFontMetrics& metrics);
+  // The courses and the gap, in the columns right of the pieces and the
+  // bend lines.
+  void MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& choices,
+                         const ExportChoices& shown);
   QScrollArea* MakeResultArea(QWidget* box, const QFontMetrics& metrics);
   void MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
                         const ExportChoices& shown);
+  void MakeSheetMargin(QGridLayout* additions, const ExportChoices& shown);
   void MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,
                           const QFontMetrics& metrics);
   void Connect(const ExportChoices& choices);
@@ -196,12 +206,18 @@ class ExportDialog : public QDialog {
   QLabel* LabelResult;
   QLineEdit* EditBendLines;
   QLabel* LabelBendLinesReason;
+  // «авто», 1 .. the most courses
+  QComboBox* ComboCourses;
+  // Between the blanks; a refusal is named under the additions.
+  QLineEdit* EditGap;
   QComboBox* ComboPaper;  // A4, A3, Letter; for the template only
   // «Припуски и метки»
   QLineEdit* EditWeldGap;
   QLineEdit* EditLap;
   QLineEdit* EditAllowanceLarge;
   QLineEdit* EditAllowanceSmall;
+  // For a sheet fit only; a refusal is named under the additions.
+  QLineEdit* EditSheetMargin;
   QLabel* LabelAllowancesReason;
   QComboBox* ComboMarks;       // нет, риски, надрезы
   QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only

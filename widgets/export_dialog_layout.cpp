@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
+#include "pattern/sheets.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/units_choice.h"
@@ -112,18 +113,19 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   sheetRow->addWidget(EditSheetWidth);
   sheetRow->addWidget(new QLabel(QStringLiteral("×"), piecesBox));
   sheetRow->addWidget(EditSheetHeight);
-  LabelSheetUnit = new QLabel(piecesBox);
+  LabelSheetUnit = MakeUnitLabel(piecesBox);
   LabelSheetUnit->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Единица размеров листа"));
   sheetRow->addWidget(LabelSheetUnit);
   sheetRow->addWidget(LabelSheetReason, 1);
   grid->addWidget(PiecesBySheet, 1, 0);
-  grid->addLayout(sheetRow, 1, 1);
+  // Its reason runs on under the courses and the gap.
+  grid->addLayout(sheetRow, 1, 1, 1, 3);
   piecesMode->addButton(PiecesByCount);
   piecesMode->addButton(PiecesBySheet);
   (choices.fitToSheet ? PiecesBySheet : PiecesByCount)->setChecked(true);
 
-  grid->addWidget(MakeResultArea(piecesBox, metrics), 2, 0, 1, 2);
+  grid->addWidget(MakeResultArea(piecesBox, metrics), 2, 0, 1, -1);
 
   EditBendLines = MakeNumberEdit(choices.bendLines, 60, piecesBox);
   EditBendLines->setAccessibleName(
@@ -143,7 +145,44 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   bendName->setBuddy(EditBendLines);
   grid->addWidget(bendName, 3, 0);
   grid->addLayout(bendRow, 3, 1);
+  MakeCoursesAndGap(grid, choices, shown);
   layout->addWidget(piecesBox);
+}
+
+void ExportDialog::MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& choices,
+                                     const ExportChoices& shown) {
+  QWidget* box = grid->parentWidget();
+  auto* coursesName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Курсов:"), box);
+  ComboCourses = new QComboBox(box);
+  ComboCourses->setAccessibleName(coursesName->text());
+  // «авто»: the sheet fit chooses them, and without a sheet there is one.
+  ComboCourses->addItem(QCoreApplication::translate("ui::ExportDialog", "авто", "courses"),
+                        QString());
+  for (int n = pattern::kMinCourses; n <= pattern::kMaxCourses; ++n)
+    ComboCourses->addItem(QString::number(n), QString::number(n));
+  ComboCourses->setCurrentIndex(std::max(0, ComboCourses->findData(choices.courses)));
+  coursesName->setBuddy(ComboCourses);
+  grid->addWidget(coursesName, 0, 2);
+  auto* coursesRow = new QHBoxLayout;
+  coursesRow->addWidget(ComboCourses);
+  coursesRow->addStretch(1);
+  grid->addLayout(coursesRow, 0, 3);
+  // In the Tab order where it stands: after the number of pieces.
+  setTabOrder(EditPieces, ComboCourses);
+
+  auto* gapName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Зазор между заготовками:"), box);
+  EditGap = MakeNumberEdit(shown.gap, 60, box);
+  EditGap->setAccessibleName(gapName->text());
+  gapName->setBuddy(EditGap);
+  auto* gapRow = new QHBoxLayout;
+  gapRow->addWidget(EditGap);
+  auto* unit = MakeUnitLabel(box);
+  additionUnits_ << unit;
+  gapRow->addWidget(unit);
+  gapRow->addStretch(1);
+  grid->addWidget(gapName, 3, 2);
+  grid->addLayout(gapRow, 3, 3);
 }
 
 // The pattern in words, in a box of a fixed height: the dialog keeps its
@@ -181,7 +220,7 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
     name->setBuddy(edit);
     additions->addWidget(name, row, column);
     additions->addWidget(edit, row, column + 1);
-    auto* unit = new QLabel(additionsBox);
+    auto* unit = MakeUnitLabel(additionsBox);
     additionUnits_ << unit;
     additions->addWidget(unit, row, column + 2);
     return edit;
@@ -189,6 +228,7 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
   EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Зазор под сварку:"),
                           shown.weldGap, 0, 0);
   EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), shown.lap, 0, 3);
+  MakeSheetMargin(additions, shown);
   EditAllowanceLarge =
       addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск большой кромки:"),
                 shown.allowanceLarge, 1, 0);
@@ -198,7 +238,8 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
   additions->setColumnMinimumWidth(2, 30);
   LabelAllowancesReason = MakeReasonLabel(
       additionsBox,
-      QCoreApplication::translate("ui::ExportDialog", "Замечание к припускам и нахлесту"),
+      QCoreApplication::translate("ui::ExportDialog",
+                                  "Замечание к припускам, нахлесту, зазору и полю листа"),
       {});  // fitted by ShowUnits
   additions->addWidget(LabelAllowancesReason, 2, 0, 1, -1);
   const auto addCombo = [&](const QString& label, const QStringList& items, int row, int column,
@@ -234,6 +275,25 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
                             1, 6, 1);
   ComboDxfLayers->setCurrentIndex(choices.dxf.layers == exporter::DxfLayers::Cut ? 1 : 0);
   layout->addWidget(additionsBox);
+}
+
+// The sheet's margin, for a sheet fit only, in the columns of the DXF's
+// combos, which leave the first row free: the dialog keeps its size.
+void ExportDialog::MakeSheetMargin(QGridLayout* additions, const ExportChoices& shown) {
+  QWidget* box = additions->parentWidget();
+  auto* marginName =
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Поле листа:"), box);
+  EditSheetMargin = MakeNumberEdit(shown.sheetMargin, 60, box);
+  EditSheetMargin->setAccessibleName(marginName->text());
+  marginName->setBuddy(EditSheetMargin);
+  auto* marginRow = new QHBoxLayout;
+  marginRow->addWidget(EditSheetMargin);
+  auto* marginUnit = MakeUnitLabel(box);
+  additionUnits_ << marginUnit;
+  marginRow->addWidget(marginUnit);
+  marginRow->addStretch(1);
+  additions->addWidget(marginName, 0, 6);
+  additions->addLayout(marginRow, 0, 7);
 }
 
 // The file, OK and Cancel, and the note of where the last file went.

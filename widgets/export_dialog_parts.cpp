@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 
 #include "calc/display_format.h"
 #include "calc/number_text.h"
 #include "calc/text.h"
+#include "pattern/sheets.h"
 #include "widgets/shared_input.h"
 
 namespace ui::export_dialog {
@@ -88,6 +90,38 @@ QString LargeAllowanceName() {
 }
 QString SmallAllowanceName() {
   return QCoreApplication::translate("ui::ExportDialog", "припуск малой кромки");
+}
+
+QString GapName() {
+  return QCoreApplication::translate("ui::ExportDialog", "зазор между заготовками");
+}
+QString SheetMarginName() { return QCoreApplication::translate("ui::ExportDialog", "поле листа"); }
+
+QStringList AdditionReasons(calc::Units units) {
+  QStringList reasons{GapAndLap()};
+  for (const auto& [name, most] : {std::pair{WeldGapName(), pattern::kMaxWeldGap},
+                                   {LapName(), pattern::kMaxLap},
+                                   {LargeAllowanceName(), pattern::kMaxAllowance},
+                                   {SmallAllowanceName(), pattern::kMaxAllowance},
+                                   {GapName(), plan::kMaxLength},
+                                   {SheetMarginName(), pattern::kMaxSheetMargin}})
+    for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
+      reasons << AdditionReason(name, refusal, most, units);
+  return reasons;
+}
+
+QString DefaultLength(double mm, calc::Units units) { return MostLength(mm, units); }
+
+QLabel* MakeUnitLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  int widest = 0;
+  for (calc::Units units : {calc::Units::Mm, calc::Units::In}) {
+    label->setText(Unit(units));
+    widest = std::max(widest, label->sizeHint().width());
+  }
+  label->clear();
+  label->setMinimumWidth(widest);
+  return label;
 }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }

@@ -55,9 +55,28 @@ QString LargeAllowanceName();
 
 QString SmallAllowanceName();
 
+// The gap between blanks and the sheet's margin, as their refusals name them.
+QString GapName();
+
+QString SheetMarginName();
+
+// Every refusal the additions' reason label may show in `units`: of the
+// additions, the gap and the margin, and the weld gap with a lap.
+QStringList AdditionReasons(calc::Units units);
+
+// A length's default as the dialog shows it in `units`: whole mm, or inches
+// as the files write it. Shown so, it asks for nothing but the default.
+QString DefaultLength(double mm, calc::Units units);
+
+// A label of the unit, as wide as the widest unit's name, so that the
+// dialog keeps its width when the units change.
+QLabel* MakeUnitLabel(QWidget* parent);
+
 std::string Utf8(const QString& text);
 
 // A reason label as wide as the widest of `reasons` (and the refused key's).
+// The dialog fits it to the reasons of both units, so that its width does
+// not change with them.
 void FitReasonLabel(QLabel* label, const QStringList& reasons);
 
 // A label beside a number field, wide enough from the start for every reason

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 #include "widgets/export_dialog_parts.h"
 
 namespace ui::export_dialog {
@@ -21,6 +22,13 @@ std::optional<std::string> MarksText(pattern::Marks marks) {
   return std::nullopt;
 }
 
+// A length's text as an option, none where it shows the default (which in
+// inches no decimal states exactly).
+std::optional<std::string> Asked(const QString& text, double defaultMm, calc::Units units) {
+  if (text == DefaultLength(defaultMm, units)) return std::nullopt;
+  return Utf8(text);
+}
+
 QString CountReasonOf(const plan::OptionReading& reading, plan::OptionField field, int low,
                       int high) {
   const plan::FieldRefusal* refusal = reading.RefusalOf(field);
@@ -37,11 +45,15 @@ QString SheetReasonOf(const plan::OptionReading& reading) {
 
 QString AdditionsReasonOf(const plan::OptionReading& reading) {
   const std::pair<plan::OptionField, std::pair<QString, double>> additions[] = {
+      {plan::OptionField::Gap, {GapName(), plan::kMaxLength}},
+      {plan::OptionField::SheetMargin, {SheetMarginName(), pattern::kMaxSheetMargin}},
       {plan::OptionField::WeldGap, {WeldGapName(), pattern::kMaxWeldGap}},
       {plan::OptionField::Lap, {LapName(), pattern::kMaxLap}},
       {plan::OptionField::AllowanceLarge, {LargeAllowanceName(), pattern::kMaxAllowance}},
       {plan::OptionField::AllowanceSmall, {SmallAllowanceName(), pattern::kMaxAllowance}}};
-  // A number refused is named before the two seams given together.
+  // A number refused is named before the two seams given together; the
+  // gap and the sheet's margin, whose fields have no reason label of their
+  // own, are named here too.
   for (const plan::FieldRefusal& refusal : reading.refusals)
     for (const auto& [field, named] : additions)
       if (refusal.field == field && refusal.reason != plan::Refusal::Conflict)
@@ -58,9 +70,12 @@ plan::OptionTexts OptionTextsOf(const ExportChoices& c) {
   if (c.fitToSheet) {
     t.sheetWidth = Utf8(c.sheetWidth);
     t.sheetHeight = Utf8(c.sheetHeight);
+    t.sheetMargin = Asked(c.sheetMargin, pattern::kDefaultSheetMargin, c.units);
   } else {
     t.pieces = Utf8(c.pieces);
   }
+  if (!c.courses.isEmpty()) t.courses = Utf8(c.courses);
+  t.gap = Asked(c.gap, pattern::kDefaultGap, c.units);
   t.bendLines = Utf8(c.bendLines);
   t.weldGap = Utf8(c.weldGap);
   t.lap = Utf8(c.lap);

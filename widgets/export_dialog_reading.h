@@ -12,7 +12,9 @@
 namespace ui::export_dialog {
 
 // The texts of the fields that count for `choices`: the pieces or the
-// sheet's sides, as chosen, the bend lines and the additions.
+// sheet's sides and margin, as chosen, the courses unless automatic, the
+// gap, the bend lines and the additions. A gap or margin that shows its
+// default is left out, as kvo-razv's option is.
 plan::OptionTexts OptionTextsOf(const ExportChoices& choices);
 
 // The reasons beside the fields; empty for a field that was read.
@@ -20,7 +22,9 @@ struct Reasons {
   QString pieces;
   QString sheet;  // the first refused side
   QString bendLines;
-  QString additions;  // the first refused number, else the weld gap with a lap
+  // The first refused number of the gap, the margin and the additions, else
+  // the weld gap with a lap.
+  QString additions;
 };
 
 Reasons ReasonsOf(const plan::OptionReading& reading);

@@ -134,6 +134,13 @@ inline QLineEdit* EditBendLines(ui::ExportDialog& d, Where w = Where::current())
 inline QLabel* LabelBendLinesReason(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLabel>(d, "Замечание к линиям гиба", w);
 }
+// «авто» or a number of courses.
+inline QComboBox* ComboCourses(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QComboBox>(d, "Курсов:", w);
+}
+inline QLineEdit* EditGap(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QLineEdit>(d, "Зазор между заготовками:", w);
+}
 
 // «Припуски и метки»
 inline QLineEdit* EditWeldGap(ui::ExportDialog& d, Where w = Where::current()) {
@@ -148,8 +155,11 @@ inline QLineEdit* EditAllowanceLarge(ui::ExportDialog& d, Where w = Where::curre
 inline QLineEdit* EditAllowanceSmall(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLineEdit>(d, "Припуск малой кромки:", w);
 }
+inline QLineEdit* EditSheetMargin(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QLineEdit>(d, "Поле листа:", w);
+}
 inline QLabel* LabelAllowancesReason(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLabel>(d, "Замечание к припускам и нахлесту", w);
+  return Named<QLabel>(d, "Замечание к припускам, нахлесту, зазору и полю листа", w);
 }
 inline QComboBox* ComboMarks(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QComboBox>(d, "Метки совмещения:", w);

@@ -123,13 +123,17 @@ inline int KvoRazv(const QString& folder, const QStringList& arguments) {
   return process.exitCode();
 }
 
-// The dialog's «Припуски и метки» set as kvo-razv's options ask: --weld-gap,
-// --lap, --allowance-large, --allowance-small, --marks, --dxf-version and
-// --outline, each followed by its value; other options are left alone.
+// The dialog's «Припуски и метки», courses and gap set as kvo-razv's options
+// ask: --weld-gap, --lap, --allowance-large, --allowance-small, --marks,
+// --dxf-version, --outline, --courses, --gap and --sheet-margin, each
+// followed by its value; other options are left alone.
 inline void SetAdditions(ExportDialog& d, const QStringList& options) {
   for (qsizetype i = 0; i + 1 < options.size(); ++i) {
     const QString& option = options[i];
     const QString& value = options[i + 1];
+    if (option == "--courses") ComboCourses(d)->setCurrentText(value);
+    if (option == "--gap") EditGap(d)->setText(value);
+    if (option == "--sheet-margin") EditSheetMargin(d)->setText(value);
     if (option == "--weld-gap") EditWeldGap(d)->setText(value);
     if (option == "--lap") EditLap(d)->setText(value);
     if (option == "--allowance-large") EditAllowanceLarge(d)->setText(value);

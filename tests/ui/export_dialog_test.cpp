@@ -35,6 +35,7 @@
 #include "eccentric/eccentric.h"
 #include "export_dialog_fixture.h"
 #include "pattern/pattern.h"
+#include "pattern/sheets.h"
 #include "ui/form1.h"
 #include "widgets/messages.h"
 #include "i18n/language.h"
@@ -57,6 +58,8 @@ class ExportDialogTest : public QObject {
   void AdditionsAreCheckedAndKept();
   void RefusedKeyNamedBesideItsField();
   void CommaTypesThePoint();
+  void CoursesGapAndSheetMargin();
+  void UnitsKeepTheDialogsWidth();
   void PiecesWordFollowsTheNumber_data();
   void PiecesWordFollowsTheNumber();
   void ResultKeepsTheDialogsSize();
@@ -329,6 +332,18 @@ void ExportDialogTest::RefusedNumbers_data() {
   QTest::newRow("small edge's allowance, two points")
       << "small"
       << "1.2.3" << Q("припуск малой кромки: нужна длина в мм: цифры и одна точка");
+  // The gap and the sheet's margin are named where the additions are.
+  QTest::newRow("gap beyond 100000")
+      << "gap"
+      << "100001" << Q("зазор между заготовками: нужно от 0 до 100000 мм");
+  QTest::newRow("gap empty") << "gap"
+                             << ""
+                             << Q("зазор между заготовками: нужна длина в мм: цифры и одна точка");
+  QTest::newRow("margin beyond 500") << "margin"
+                                     << "500.5" << Q("поле листа: нужно от 0 до 500 мм");
+  QTest::newRow("margin with an exponent sign")
+      << "margin"
+      << "1e" << Q("поле листа: нужна длина в мм: цифры и одна точка");
 }
 
 void ExportDialogTest::RefusedNumbers() {
@@ -344,13 +359,16 @@ void ExportDialogTest::RefusedNumbers() {
                     : field == "weld"   ? EditWeldGap(d)
                     : field == "lap"    ? EditLap(d)
                     : field == "large"  ? EditAllowanceLarge(d)
+                    : field == "gap"    ? EditGap(d)
+                    : field == "margin" ? EditSheetMargin(d)
                                         : EditAllowanceSmall(d);
-  const bool addition = field == "weld" || field == "lap" || field == "large" || field == "small";
+  const bool addition = field == "weld" || field == "lap" || field == "large" || field == "small" ||
+                        field == "gap" || field == "margin";
   QLabel* label = field == "pieces" ? LabelPiecesReason(d)
                   : field == "bend" ? LabelBendLinesReason(d)
                   : addition        ? LabelAllowancesReason(d)
                                     : LabelSheetReason(d);
-  if (field == "width" || field == "height") PiecesBySheet(d)->click();
+  if (field == "width" || field == "height" || field == "margin") PiecesBySheet(d)->click();
   d.layout()->activate();
   const QSize size = d.size();
   edit->setText(text);
@@ -469,7 +487,9 @@ void ExportDialogTest::CommaTypesThePoint() {
                           {EditWeldGap(d), LabelAllowancesReason(d), false},
                           {EditLap(d), LabelAllowancesReason(d), false},
                           {EditAllowanceLarge(d), LabelAllowancesReason(d), false},
-                          {EditAllowanceSmall(d), LabelAllowancesReason(d), false}};
+                          {EditAllowanceSmall(d), LabelAllowancesReason(d), false},
+                          {EditGap(d), LabelAllowancesReason(d), false},
+                          {EditSheetMargin(d), LabelAllowancesReason(d), true}};
   for (const Field& field : fields) {
     (field.bySheet ? PiecesBySheet(d) : PiecesByCount(d))->click();
     field.edit->setFocus();
@@ -762,15 +782,54 @@ void ExportDialogTest::FilesEqualKvoRazvs_data() {
       << usual << "dxf"
       << "2"
       << "0"
-      << "A4"
-      << QStringList{"--pieces", "2", "--lap", "15", "--dxf-version", "R12", "--outline",
-                     "polyline", "--dxf-layers", "cut"};
-  QTest::newRow("svg, lap and ticks") << usual << "svg"
-                                      << "3"
-                                      << "0"
-                                      << "A4"
-                                      << QStringList{"--pieces", "3", "--lap", "15", "--marks",
-                                                     "ticks"};
+      << "A4" << QStringList{"--pieces", "2",         "--lap",    "15",           "--dxf-version",
+                             "R12",      "--outline", "polyline", "--dxf-layers", "cut"};
+  QTest::newRow("svg, lap and ticks")
+      << usual << "svg"
+      << "3"
+      << "0"
+      << "A4" << QStringList{"--pieces", "3", "--lap", "15", "--marks", "ticks"};
+  // Courses, the gap between blanks and the sheet's margin, as kvo-razv's
+  // --courses, --gap and --sheet-margin.
+  QTest::newRow("dxf, 2 courses of 3 pieces, gap 25")
+      << usual << "dxf"
+      << "3"
+      << "2"
+      << "A4" << QStringList{"--pieces", "3", "--bend-lines", "2", "--courses", "2", "--gap", "25"};
+  QTest::newRow("template, 3 courses, gap 0")
+      << usual << "template"
+      << "1"
+      << "0"
+      << "A4" << QStringList{"--courses", "3", "--gap", "0"};
+  QTest::newRow("job sheet, 4 m cone fitted to 1250 x 2500, margin 40, gap 4.5")
+      << large << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500", "--sheet-margin", "40", "--gap", "4.5"};
+  QTest::newRow("dxf, 4 m cone fitted to 1250 x 2500 in 2 courses, margin 0")
+      << large << "dxf"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500", "--courses", "2", "--sheet-margin", "0"};
+  // In inches the defaults of 10 mm, which no decimal inch states, ask
+  // for nothing, as the options left out.
+  const QStringList inches = {"0.125", "12", "20", "16"};
+  QTest::newRow("svg in inches, 3 pieces, the gap as it opens")
+      << inches << "svg"
+      << "3"
+      << "0"
+      << "A4" << QStringList{"--units", "in", "--pieces", "3"};
+  QTest::newRow("job sheet in inches fitted to 48 x 96, the margin as it opens")
+      << QStringList{"0.25", "100", "160", "60"} << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--units", "in", "--fit-sheet", "48x96"};
+  QTest::newRow("job sheet in inches fitted to 48 x 96, 2 courses, margin 1, gap 0.5")
+      << QStringList{"0.25", "100", "160", "60"} << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--units",        "in", "--fit-sheet", "48x96", "--courses", "2",
+                             "--sheet-margin", "1",  "--gap",       "0.5"};
   QTest::newRow("job sheet, lap, fitted to a sheet the lap outgrows")
       << usual << "job-sheet"
       << ""
@@ -787,6 +846,10 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
   QFETCH(QString, paper);
   QFETCH(QStringList, options);
   Dialog t(texts);
+  if (options.contains("--units")) {  // the sizes typed in inches, the dialog in them
+    t.texts.units = t.units = calc::Units::In;
+    t.Open();
+  }
   ExportDialog& d = *t.d;
   QRadioButton* button = format == "svg"         ? FormatSvg(d)
                          : format == "template"  ? FormatTemplate(d)
@@ -818,6 +881,88 @@ void ExportDialogTest::FilesEqualKvoRazvs() {
   const QByteArray expected = Contents(reference.filePath(name));
   QVERIFY(!expected.isEmpty());
   QVERIFY(Contents(written) == expected);
+}
+
+// Courses are «авто» or 1 to the most there are; the gap counts with either
+// split and the sheet's margin with a sheet only, as in kvo-razv, where
+// --sheet-margin without a sheet is refused.
+void ExportDialogTest::CoursesGapAndSheetMargin() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  QStringList courses{Q("авто")};
+  for (int n = pattern::kMinCourses; n <= pattern::kMaxCourses; ++n) courses << QString::number(n);
+  QStringList offered;
+  for (int i = 0; i < ComboCourses(d)->count(); ++i) offered << ComboCourses(d)->itemText(i);
+  QCOMPARE(offered, courses);
+  QCOMPARE(ComboCourses(d)->currentText(), Q("авто"));
+  QCOMPARE(EditGap(d)->text(), Q("10"));
+  QCOMPARE(EditSheetMargin(d)->text(), Q("10"));
+  QVERIFY(EditGap(d)->isEnabled());
+  QVERIFY(!EditSheetMargin(d)->isEnabled());
+
+  EditPieces(d)->setText("3");
+  ComboCourses(d)->setCurrentText("2");
+  EditGap(d)->setText("25");
+  t.Settle();
+  QVERIFY(d.CurrentPlan());
+  QCOMPARE(d.CurrentPlan()->drawing.courses, 2);
+  QCOMPARE(d.CurrentPlan()->drawing.gap, 25.0);
+  QVERIFY2(LabelResult(d)->text().contains(Q("Курсов: 2, частей в курсе: 3")),
+           qPrintable(LabelResult(d)->text()));
+  QVERIFY2(LabelResult(d)->text().contains(Q("Зазор между заготовками: 25.00 мм")),
+           qPrintable(LabelResult(d)->text()));
+
+  // A margin out of range counts only once a sheet is fitted to.
+  EditSheetMargin(d)->setText("600");
+  t.Settle();
+  QVERIFY(LabelAllowancesReason(d)->text().isEmpty());
+  QVERIFY(ButtonOk(d)->isEnabled());
+  PiecesBySheet(d)->click();
+  QVERIFY(EditSheetMargin(d)->isEnabled());
+  QCOMPARE(LabelAllowancesReason(d)->text(), Q("поле листа: нужно от 0 до 500 мм"));
+  QVERIFY(!ButtonOk(d)->isEnabled());
+  EditSheetMargin(d)->setText("35");
+  t.Settle();
+  QVERIFY(d.CurrentPlan() && d.CurrentPlan()->fit);
+  QCOMPARE(d.CurrentPlan()->fit->margin, 35.0);
+  QVERIFY2(LabelResult(d)->text().contains(Q("поле 35.00 мм")), qPrintable(LabelResult(d)->text()));
+  // Refused keys are named where the gap's and the margin's reasons are.
+  EditGap(d)->selectAll();
+  QTest::keyClicks(EditGap(d), "5-");
+  QCOMPARE(EditGap(d)->text(), Q("5"));
+  QCOMPARE(LabelAllowancesReason(d)->text(), Q("вводятся только цифры и точка"));
+}
+
+// The dialog keeps its width and height when its units change either way,
+// and the gap and margin left at their 10 mm come back as 10 mm.
+void ExportDialogTest::UnitsKeepTheDialogsWidth() {
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.layout()->activate();
+  const QSize size = d.size();
+  EditGap(d)->setText("25.4");
+  const auto choose = [&](calc::Units units) {
+    QComboBox* box = ComboUnits(d);
+    box->setCurrentIndex(box->findData(static_cast<int>(units)));
+    emit box->activated(box->currentIndex());
+    t.Settle();
+    d.layout()->activate();
+  };
+  choose(calc::Units::In);
+  QCOMPARE(d.Units(), calc::Units::In);
+  QCOMPARE(d.size(), size);
+  QCOMPARE(EditGap(d)->text(), Q("1"));
+  QCOMPARE(EditSheetMargin(d)->text(), Q("0.394"));
+  choose(calc::Units::Mm);
+  QCOMPARE(d.size(), size);
+  QCOMPARE(EditGap(d)->text(), Q("25.4"));
+  QCOMPARE(EditSheetMargin(d)->text(), Q("10"));
+  // Opened in inches, it has the same size.
+  Dialog inches;
+  inches.units = calc::Units::In;
+  inches.Open();
+  inches.d->layout()->activate();
+  QCOMPARE(inches.d->size(), size);
 }
 
 void ExportDialogTest::PiecesWordFollowsTheNumber_data() {
@@ -1002,6 +1147,8 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
     FormatSvg(*t.d)->click();
     EditPieces(*t.d)->setText("3");
     EditLap(*t.d)->setText("15");
+    ComboCourses(*t.d)->setCurrentText("2");
+    EditGap(*t.d)->setText("25");
     t.Enter();
     QVERIFY(QFile::exists(t.Path("400x200x300x0.5.svg")));
     QCOMPARE(ButtonCancel(*t.d)->text(), Q("Закрыть"));
@@ -1018,6 +1165,9 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   EditWeldGap(d)->setText("3");
   ComboMarks(d)->setCurrentIndex(1);
   ComboDxfVersion(d)->setCurrentIndex(1);
+  ComboCourses(d)->setCurrentText("4");
+  EditGap(d)->setText("30");
+  EditSheetMargin(d)->setText("20");
   t.Settle();
   if (close == "escape") QTest::keyClick(&d, Qt::Key_Escape);
   if (close == "cancel button") ButtonCancel(d)->click();
@@ -1034,6 +1184,9 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   QCOMPARE(t.choices.marks, before.marks);
   QCOMPARE(t.choices.dxf.version, before.dxf.version);
   QCOMPARE(t.choices.folder, before.folder);
+  QCOMPARE(t.choices.courses, before.courses);
+  QCOMPARE(t.choices.gap, before.gap);
+  QCOMPARE(t.choices.sheetMargin, before.sheetMargin);
 
   t.Open();
   ExportDialog& again = *t.d;
@@ -1047,6 +1200,9 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   QCOMPARE(EditWeldGap(again)->text(), Q("0"));
   QCOMPARE(ComboMarks(again)->currentIndex(), 0);
   QCOMPARE(ComboDxfVersion(again)->currentIndex(), 0);
+  QCOMPARE(ComboCourses(again)->currentText(), writeFirst ? Q("2") : Q("авто"));
+  QCOMPARE(EditGap(again)->text(), writeFirst ? Q("25") : Q("10"));
+  QCOMPARE(EditSheetMargin(again)->text(), Q("10"));
 }
 
 void ExportDialogTest::AccessibleNames() {
@@ -1129,7 +1285,14 @@ void ExportDialogTest::ButtonInTheWindow() {
   QPushButton* button = f.ButtonExport;
   QCOMPARE(button->objectName(), QStringLiteral("ButtonExport"));
   QCOMPARE(button->text(), Q("Экспорт…"));
-  QCOMPARE(button->geometry(), QRect(438, 2, 140, 25));
+  QCOMPARE(button->geometry(), QRect(438, 4, 140, 25));
+  // In line with the about button, as a screen reader finds the two: the
+  // same top and height.
+  QPushButton* shown = Control<QPushButton>(f, Q("Экспорт…"));
+  QPushButton* about = Control<QPushButton>(f, Q("О программе"));
+  QCOMPARE(shown, button);
+  QCOMPARE(shown->y(), about->y());
+  QCOMPARE(shown->height(), about->height());
   QCOMPARE(button->font(), f.ButtonAboutProgram->font());
   QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
   QVERIFY(button->toolTip().isEmpty());
@@ -1155,10 +1318,16 @@ void ExportDialogTest::ButtonInTheWindow() {
     }
     QCOMPARE(button->isEnabled(), calculated);
     QCOMPARE(button->isEnabled(), f.ButtonFileSCR->isEnabled());
+    // Only the development's sketch's first row lies under it, as under the
+    // about button; the button takes the press there.
     for (QWidget* other : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other != button && other->isVisible())
-        QVERIFY2(!other->geometry().intersects(button->geometry()),
-                 qPrintable(other->objectName()));
+      if (other == button || !other->isVisible()) continue;
+      const QRect under = other->geometry() & button->geometry();
+      QVERIFY2(
+          under.isEmpty() || (other == f.ImageRazv1 && under.height() == 1 &&
+                              under.height() == (other->geometry() & about->geometry()).height()),
+          qPrintable(other->objectName()));
+      if (!under.isEmpty()) QCOMPARE(f.childAt(under.center()), button);
     }
     QCOMPARE(f.childAt(button->geometry().center()), button);
     QCOMPARE(f.childAt(396, 10), static_cast<QWidget*>(f.ImagePerexod));

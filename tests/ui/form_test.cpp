@@ -250,7 +250,7 @@ void FormTest::LayoutOfTheControls_data() {
       << "ButtonNewRaschet" << QRect(4, 424, 250, 33) << 16 << false << 0 << false;
   QTest::newRow("ButtonAboutProgram")
       << "ButtonAboutProgram" << QRect(584, 4, 141, 25) << 16 << false << 0 << false;
-  QTest::newRow("ButtonExport") << "ButtonExport" << QRect(438, 2, 140, 25) << 16 << false << 0
+  QTest::newRow("ButtonExport") << "ButtonExport" << QRect(438, 4, 140, 25) << 16 << false << 0
                                 << false;
 }
 

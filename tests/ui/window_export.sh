@@ -17,8 +17,8 @@ xvfb_start 1024x768
 if [ "${4:-}" = --wm ]; then xvfb_start_wm; fi
 window_start "$program" "$settings"
 
-export_x=508 # the middle of ButtonExport (438, 2, 140 x 25)
-export_y=14
+export_x=508 # the middle of ButtonExport (438, 4, 140 x 25)
+export_y=16
 
 expect_no_dialog() { # WHEN
   window_click "$export_x" "$export_y"
