@@ -78,8 +78,8 @@ void ExportDialog::accept() {
                                    chosen.dxf};
   writing_ = true;
   UpdateOk();
-  LabelWritten->setText(QCoreApplication::translate("ui::ExportDialog", "записываю %1…")
-                            .arg(BreakableText(FileNameOf(path))));
+  LabelWritten->setText(
+      QCoreApplication::translate("ui::ExportDialog", "записываю %1…").arg(FileNameOf(path)));
   composer_.Start(
       [file, development = case_.development, texts = case_.texts, request = *request_,
        plan = *plan_] {
@@ -134,11 +134,9 @@ void ExportDialog::ShowWritten() {
   const QString note = QCoreApplication::translate("ui::ExportDialog", "Записан файл: %1")
                            .arg(QFileInfo(written_).absoluteFilePath());
   LabelWritten->setToolTip(note);
-  // In the lines kept for it: a path longer than they hold loses its middle,
-  // which the tooltip shows.
-  const int width = LabelWritten->width() > 0 ? LabelWritten->width() : ResultArea->width();
-  LabelWritten->setText(BreakableText(
-      ShortenWideLines(note, QFontMetricsF(LabelWritten->font()), 0.9 * width * kWrittenLines)));
+  // Whole, as it is copied: a path longer than the lines kept for it
+  // scrolls in them.
+  LabelWritten->setText(note);
 }
 
 void ExportDialog::done(int result) {
