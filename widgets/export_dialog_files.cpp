@@ -16,6 +16,7 @@
 #include "script/atomic_file.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
+#include "widgets/file_dialog_locale.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 
@@ -27,6 +28,7 @@ void ExportDialog::Browse() {
   const exporter::FileFormat format = Format();
   const QString extension = QString::fromLatin1(exporter::FileExtension(format));
   QFileDialog dialog(this, QCoreApplication::translate("ui::ExportDialog", "Сохранить как"));
+  UseProgramLocale(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("%1 (*%2)").arg(extension.mid(1).toUpper(), extension));

@@ -467,8 +467,8 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
   // missing folder.
   QTest::newRow("folder that takes no file")
       << "/proc/p.dxf" << false
-      << Q("Не удалось записать файл \"%1\":\nв папке \"/proc\" нельзя создать файл (система: ") +
-             QString::fromLocal8Bit(std::strerror(ENOENT)) + QLatin1Char(')');
+      << Q("Не удалось записать файл \"%1\":\nв папке \"/proc\" нельзя создать файл (система: "
+           "нет такого файла или папки)");
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
