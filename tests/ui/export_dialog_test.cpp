@@ -55,6 +55,8 @@ class ExportDialogTest : public QObject {
   void NameFollowsFormat();
   void ResultsOfThePatternModel_data();
   void ResultsOfThePatternModel();
+  void BendAngleSaidOnceWhenTheFoldsAreEqual_data();
+  void BendAngleSaidOnceWhenTheFoldsAreEqual();
   void RefusedNumbers_data();
   void RefusedNumbers();
   void AdditionsAreCheckedAndKept();
@@ -290,6 +292,35 @@ void ExportDialogTest::ResultsOfThePatternModel() {
     QVERIFY(!text.contains(Q("Лист")));
   }
   QVERIFY(ButtonOk(d)->isEnabled());
+}
+
+// The folds of the bend lines as the result states them: one angle when
+// they are the same to the angles' decimals (a hair's offset), a range when
+// they differ.
+void ExportDialogTest::BendAngleSaidOnceWhenTheFoldsAreEqual_data() {
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<double>("offset");  // negative: flat on one side
+  QTest::addColumn<QString>("said");
+  QTest::newRow("offset of a hundredth") << QStringList{"0.5", "200", "400", "300"} << 0.01
+                                         << Q("Линий гиба на часть: 5, гиб 57.19°");
+  QTest::newRow("flat") << QStringList{"2", "300", "500", "400"} << -1.0
+                        << Q("Линий гиба на часть: 5, гиб от 56.51° до 59.49°");
+}
+
+void ExportDialogTest::BendAngleSaidOnceWhenTheFoldsAreEqual() {
+  QFETCH(QStringList, texts);
+  QFETCH(double, offset);
+  QFETCH(QString, said);
+  plan::EccentricRequest eccentric;
+  eccentric.flat = offset < 0;
+  eccentric.offset = std::max(offset, 0.0);
+  eccentric.offsetText = QString::number(eccentric.offset).toStdString();
+  Dialog t(texts, eccentric);
+  ExportDialog& d = *t.d;
+  EditBendLines(d)->setText(QStringLiteral("5"));
+  t.Settle();
+  const QStringList lines = LabelResult(d)->text().split(QLatin1Char('\n'));
+  QVERIFY2(lines.contains(said), qPrintable(LabelResult(d)->text()));
 }
 
 void ExportDialogTest::RefusedNumbers_data() {
