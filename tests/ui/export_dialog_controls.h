@@ -31,8 +31,7 @@ using Where = std::source_location;
 // shows is its description.
 inline QString GivenName(QWidget* widget) {
   const bool shows = qobject_cast<QLabel*>(widget) || qobject_cast<ui::WrappedText*>(widget);
-  if (shows && !widget->accessibleDescription().isEmpty())
-    return widget->accessibleDescription();
+  if (shows && !widget->accessibleDescription().isEmpty()) return widget->accessibleDescription();
   const QString given = widget->accessibleName();
   return given.isEmpty() ? AccessibleName(widget) : given;
 }

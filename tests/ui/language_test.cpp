@@ -12,14 +12,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -311,18 +311,19 @@ class LanguageTest : public QObject {
     QTimer::singleShot(0, [&] {
       auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!files) return;
-      QAbstractItemModel* model = files->findChild<QTreeView*>()->model();
+      const QTreeView* view = files->findChild<QTreeView*>();
+      const QAbstractItemModel* model = view->model();
+      const auto row = [&] {
+        return model
+            ->match(model->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                    QStringLiteral("two.dxf"))
+            .value(0);
+      };
       // The folder's listing comes from another thread.
-      QModelIndex size;
       QTRY_VERIFY_WITH_TIMEOUT(
-          (size = model->match(model->index(0, 0, files->findChild<QTreeView*>()->rootIndex()),
-                               Qt::DisplayRole, QStringLiteral("two.dxf"))
-                      .value(0))
-                  .isValid() &&
-              !model->index(size.row(), 1, size.parent()).data().toString().isEmpty(),
-          10000);
-      for (int column : {1, 2})
-        shown << model->index(size.row(), column, size.parent()).data().toString();
+          row().isValid() && !row().siblingAtColumn(1).data().toString().isEmpty(), 10000);
+      const QModelIndex size = row();
+      for (int column : {1, 2}) shown << size.siblingAtColumn(column).data().toString();
       for (QAbstractButton* button : files->findChildren<QPushButton*>()) shown << button->text();
       for (QLabel* label : files->findChildren<QLabel*>()) shown << label->text();
       files->reject();
