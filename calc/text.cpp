@@ -13,9 +13,9 @@ void SetTranslator(Translator translator) { g_translator.store(translator); }
 
 bool Translated() { return g_translator.load() != nullptr; }
 
-std::string Tr(const char* context, const char* source) {
+std::string Tr(const char* context, const char* source, const char* disambiguation) {
   if (const Translator translate = g_translator.load()) {
-    std::string translation = translate(context, source);
+    std::string translation = translate(context, source, disambiguation);
     if (!translation.empty()) return translation;
   }
   return source;

@@ -20,9 +20,11 @@
 
 namespace calc::text {
 
-// The translation of `source` in `context` as UTF-8, or an empty string
-// when there is none. Called from any thread; must not throw.
-using Translator = std::string (*)(const char* context, const char* source);
+// The translation of `source` in `context` as UTF-8 (of the entry told
+// apart by `disambiguation` when it is not null), or an empty string when
+// there is none. Called from any thread; must not throw.
+using Translator = std::string (*)(const char* context, const char* source,
+                                   const char* disambiguation);
 
 // Installs the translator (null: none, the texts stay Russian). Set it once
 // at start, before any other thread asks for a text.
@@ -31,8 +33,10 @@ void SetTranslator(Translator translator);
 // True when a translator is installed: the texts are not Russian.
 bool Translated();
 
-// The text in the user's language.
-std::string Tr(const char* context, const char* source);
+// The text in the user's language. A Russian text that another language
+// says in two ways (a count of one and of more) is one text with a
+// `disambiguation` naming each use, so that each has its own translation.
+std::string Tr(const char* context, const char* source, const char* disambiguation = nullptr);
 
 // `pattern` with %1 .. %9 replaced by the arguments in one pass: an
 // argument that itself holds "%2" is not replaced again. "%%" stays as it

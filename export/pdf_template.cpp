@@ -141,7 +141,15 @@ TemplateDocument MakeTemplate(const pattern::Drawing& drawing,
                            const pattern::Rect* window) {
     DrawPieces(pdf, place, pieces, width, window);
   };
-  return MakeTiledTemplate(content, paper);
+  try {
+    return MakeTiledTemplate(content, paper);
+  } catch (const TooManyPagesError& refused) {
+    // Refused again with the advice this drawing's split allows.
+    const int courses = std::max(1, drawing.courses);
+    RefuseTilePages(paper, refused.Pages(), refused.Counted(),
+                    {courses, static_cast<int>(drawing.pieces.size()) / courses,
+                     drawing.equalPieces || SomeCourseEqual(drawing)});
+  }
 }
 
 }  // namespace exporter

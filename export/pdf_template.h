@@ -81,21 +81,35 @@ struct TilePlan {
 // count and what to do instead.
 class TooManyPagesError : public calc::CommandError {
  public:
-  TooManyPagesError(const std::string& message, long double pages)
-      : calc::CommandError(message), pages_(pages) {}
+  TooManyPagesError(const std::string& message, long double pages, bool counted)
+      : calc::CommandError(message), pages_(pages), counted_(counted) {}
   // The message as it is: it ends with its own full stop.
   std::string BoxText() const override { return Message(); }
   // The tile pages the template would have; a lower bound when it is too
   // large to count (the message then says "at least").
   long double Pages() const { return pages_; }
+  bool Counted() const { return counted_; }
 
  private:
   long double pages_;
+  bool counted_;
 };
 
-// Throws the TooManyPagesError of a template that would print `pages`
-// tiles (`counted`: exactly, else at least that many).
-[[noreturn]] void RefuseTilePages(Paper paper, long double pages, bool counted);
+// How the pattern of a refused template is split, for the refusal to advise
+// only what can help: a finer split makes smaller templates only where
+// equal pieces are printed once (a course of unequal pieces prints them all).
+struct TemplateSplit {
+  int courses = 1;
+  int pieces = 1;  // in each course
+  bool finerHelps = false;
+};
+
+// Throws the TooManyPagesError of a template on `paper` that would print
+// `pages` tiles (`counted`: exactly, else at least that many). The message
+// advises what can help: A3 paper on a smaller one, a finer split of the
+// pattern where it helps and is still possible, and the DXF.
+[[noreturn]] void RefuseTilePages(Paper paper, long double pages, bool counted,
+                                  const TemplateSplit& split = {});
 
 // Throws TooManyPagesError when a template of a drawing at least `width` x
 // `height` (mm) would print more than kMaxTilePages tiles whatever its

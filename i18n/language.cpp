@@ -22,8 +22,8 @@ Language g_current = Language::Russian;
 // calc::text's translator: Qt's translation of the text, or nothing when the
 // catalogue has none (QCoreApplication::translate then hands back the
 // source).
-std::string Translate(const char* context, const char* source) {
-  const QString translated = QCoreApplication::translate(context, source);
+std::string Translate(const char* context, const char* source, const char* disambiguation) {
+  const QString translated = QCoreApplication::translate(context, source, disambiguation);
   const QByteArray utf8 = translated.toUtf8();
   if (utf8 == QByteArray(source)) return {};
   return utf8.toStdString();
@@ -52,14 +52,22 @@ Language ChooseLanguage(std::optional<Language> asked) {
     if (const auto named = LanguageNamed(variable)) return *named;
   }
   const QStringList languages = QLocale::system().uiLanguages();
-  if (!languages.isEmpty() &&
-      QLocale(languages.first()).language() == QLocale::English)
+  if (!languages.isEmpty() && QLocale(languages.first()).language() == QLocale::English)
     return Language::English;
   return Language::Russian;
 }
 
 bool Install(QCoreApplication& application, Language language) {
   g_current = language;
+  // What Qt writes by the default locale (the file dialog's sizes and file
+  // types) follows the program's language; the system's own regional
+  // formats stay where it speaks that language.
+  const QLocale::Language spoken =
+      language == Language::English ? QLocale::English : QLocale::Russian;
+  if (QLocale::system().language() != spoken)
+    QLocale::setDefault(language == Language::English
+                            ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : QLocale(QLocale::Russian, QLocale::Russia));
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (language == Language::Russian) {
     calc::text::SetTranslator(nullptr);

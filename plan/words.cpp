@@ -77,9 +77,14 @@ std::string AllowancesText(const pattern::Allowances& a, const Format& f) {
 
 std::string SheetSentence(const pattern::SheetFit& fit, const Format& f) {
   // The sheet and its margin as typed. The per cent sign stays on the
-  // number's line: a no-break space.
-  return Arg(Tr("exporter",
-                "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7\u00a0%"),
+  // number's line: a no-break space. English says one sheet otherwise.
+  return Arg(fit.sheets == 1 ? Tr("exporter",
+                                  "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, "
+                                  "использование %7\u00a0%",
+                                  "один лист")
+                             : Tr("exporter",
+                                  "Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, "
+                                  "использование %7\u00a0%"),
              {f.TypedLength(fit.sheet.width), f.TypedLength(fit.sheet.height), f.Unit(),
               f.TypedLength(fit.margin), N(fit.sheets), N(fit.perSheet),
               calc::display::Percent(fit.utilisation)});
@@ -134,11 +139,13 @@ std::vector<std::string> PatternSummary(const PlannedPattern& plan) {
       most = any ? std::max(most, b.foldDeg) : b.foldDeg;
       any = true;
     }
+  // Folds that differ by less than the angles' last decimal are one angle.
   if (any)
-    bend = least == most ? Arg(Tr("exporter", "Линий гиба на часть: %1, гиб %2°"),
-                               {N(d.bendLinesPerPiece), Angle(least)})
-                         : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
-                               {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
+    bend = Angle(least) == Angle(most)
+               ? Arg(Tr("exporter", "Линий гиба на часть: %1, гиб %2°"),
+                     {N(d.bendLinesPerPiece), Angle(least)})
+               : Arg(Tr("exporter", "Линий гиба на часть: %1, гиб от %2° до %3°"),
+                     {N(d.bendLinesPerPiece), Angle(least), Angle(most)});
   lines.push_back(bend);
   if (n > 1)
     lines.push_back(Arg(Tr("exporter", "Зазор между заготовками: %1"), {f.TypedWithUnit(d.gap)}));

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "calc/text.h"
+#include "script/system_reason.h"
 #include "script/write_target.h"
 
 namespace script {
@@ -172,7 +173,7 @@ void Reserve(StagedEntry& e) {
       Fail(e.shown, Arg(Tr("script",
                            "у файла есть другие жесткие ссылки, а на этом диске нельзя заранее "
                            "выделить место под новое содержимое (система: %1)"),
-                        {std::strerror(error)}));
+                        {SystemReason(error)}));
     FailErrno(e.shown, error, t.directory);
   }
 }

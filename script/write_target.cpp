@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "calc/text.h"
+#include "script/system_reason.h"
 
 namespace script::detail {
 
@@ -79,7 +80,7 @@ std::string Reason(int error, const std::optional<std::filesystem::path>& folder
       // unless the folder is there and only refuses new files (/proc).
       if (folder && IsFolder(*folder))
         return Arg(Tr("script", "в папке \"%1\" нельзя создать файл (система: %2)"),
-                   {FolderText(*folder), std::strerror(error)});
+                   {FolderText(*folder), SystemReason(error)});
       return Tr("script", "папка не найдена");
     case ENOSPC:
     case EDQUOT:
@@ -103,8 +104,8 @@ std::string Reason(int error, const std::optional<std::filesystem::path>& folder
     default:
       if (folder)
         return Arg(Tr("script", "ошибка системы в папке \"%1\": %2"),
-                   {FolderText(*folder), std::strerror(error)});
-      return Arg(Tr("script", "ошибка системы: %1"), {std::strerror(error)});
+                   {FolderText(*folder), SystemReason(error)});
+      return Arg(Tr("script", "ошибка системы: %1"), {SystemReason(error)});
   }
 }
 

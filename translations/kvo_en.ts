@@ -329,12 +329,12 @@
 <context>
     <name>ekscentr</name>
     <message>
-        <source>Программа Kvo_EKSCENTR строит развертку эксцентричного перехода с круглого сечения на круглое: оси меньшего и большего концов смещены одна относительно другой (чаще всего переход плоский с одной стороны). Развертка точная, по нейтральному слою листа; ее можно вырезать на станке, напечатать шаблоном в натуральную величину или разметить на листе по таблице точек. Припуски на швы, фальцы и резку в развертку не входят, их задают при экспорте.<byte value="xd"/><byte value="xd"/>РАЗМЕРЫ. Толщина листа S, меньший диаметр Dv, больший диаметр Dn и высота H - в миллиметрах, наружные, с точкой как десятичным разделителем (как в программе Kvo_MOLTEVANIR). Развертка, результаты и таблица пересчитываются при каждом изменении; если размер не подходит, красным написано, что исправить.<byte value="xd"/><byte value="xd"/>СМЕЩЕНИЕ ОСЕЙ e - расстояние в миллиметрах между осями меньшего и большего концов, от 0 до 10·Dn. При e = 0 переход обычный, концентричный.<byte value="xd"/><byte value="xd"/>ПЛОСКИЙ С ОДНОЙ СТОРОНЫ - смещение равно (Dn - Dv)/2: с одной стороны образующая перпендикулярна обоим концам, и эта сторона перехода плоская. Поле смещения тогда недоступно и показывает это смещение; если снять отметку, в поле вернется введенное раньше значение.<byte value="xd"/><byte value="xd"/>ШОВ - образующая, по которой развертка разрезана и по которой свернутый переход сваривают. &quot;По короткой образующей&quot; - по самой короткой образующей (у плоского перехода она лежит на плоской стороне), &quot;по длинной образующей&quot; - по самой длинной, с противоположной стороны. Выбирайте по тому, где на изделии должен быть шов.<byte value="xd"/><byte value="xd"/>ТОЧЕК РАЗМЕТКИ - на сколько равных углов вокруг оси делятся концы: через каждую точку проходит образующая.<byte value="xd"/><byte value="xd"/>ТАБЛИЦА ТОЧЕК. Каждая строка - одна образующая. Координаты - в мм, в системе развертки: ноль в середине нижнего края заготовки, X вправо, Y вверх, как в файлах экспорта.<byte value="xd"/> № - номер образующей, от 0 у шва;<byte value="xd"/> угол° - угол вокруг оси перехода, отсчитанный от шва, в градусах;<byte value="xd"/> образующая - длина образующей между кромками, мм;<byte value="xd"/> большая X, Y - точка образующей на кромке большего конца;<byte value="xd"/> малая X, Y - точка образующей на кромке меньшего конца;<byte value="xd"/> хорда б., хорда м. - расстояние по прямой до точки следующей строки на большой и на малой кромке, мм: ими удобно проверить разметку циркулем.<byte value="xd"/>Последняя строка (360°) повторяет первую: это та же образующая шва на другом краю развертки, поэтому хорд у нее нет. Соединив точки каждой кромки плавной линией, а крайние точки кромок - прямыми, получают контур развертки.<byte value="xd"/><byte value="xd"/>ЗАМЫКАНИЕ КРОМОК (длина - π·D) - длина каждой кромки развертки, как ее записывают файлы, минус длина окружности по нейтральному слою. Это проверка точности: несколько сотых миллиметра означают, что кромки при сворачивании сомкнутся; заметно большее число - повод проверить размеры.<byte value="xd"/><byte value="xd"/>ЭКСПОРТ. Кнопка &quot;Экспорт…&quot; (доступна, когда развертка построена) открывает окно экспорта: DXF для резки на станке с ЧПУ, SVG для лазера и графических программ, PDF-шаблон в натуральную величину для печати на листах бумаги и PDF-карта раскроя с таблицами. Там же задают число частей или подбор по листу, линии гиба, припуски и метки. Файл по умолчанию назван по размерам, например 500x300x400x2_e100.dxf (у плоского перехода - _flat, при шве по длинной образующей - _long). Кнопка OK записывает файл, и под кнопками окна экспорта написано, куда он записан.<byte value="xd"/><byte value="xd"/>Клавиша F1 - эта справка.</source>
-        <translation>Kvo_EKSCENTR works out the flat pattern of an eccentric round-to-round reducer: the axes of the small end and the large end are offset from each other (most often the reducer is flat on one side). The pattern is exact, on the neutral diameter of the sheet; it can be cut on a machine, printed as a full-size template or marked out on the sheet from the table of stations. Allowances for seams, laps and cutting are not in the pattern; they are set in the export.<byte value="xd"/><byte value="xd"/>SIZES. Sheet thickness S, smaller diameter Dv, larger diameter Dn and height H, in mm or inches as chosen under &quot;Length units&quot;, outside sizes, with a point as the decimal separator (as in Kvo_MOLTEVANIR). The pattern, the results and the table are worked out again at every change; when a size does not fit, red text says what to correct.<byte value="xd"/><byte value="xd"/>AXIS OFFSET e - the distance between the axes of the small end and the large end, from 0 to 10·Dn. With e = 0 the reducer is an ordinary concentric one.<byte value="xd"/><byte value="xd"/>FLAT ON ONE SIDE - the offset is (Dn - Dv)/2: on one side the line is square to both ends, and that side of the reducer is flat. The offset field is then off and shows this offset; when the box is cleared, the field gets back the value typed before.<byte value="xd"/><byte value="xd"/>SEAM - the line along which the pattern is cut open and along which the rolled reducer is welded. &quot;Along the shortest line&quot; - on the shortest line (on a flat reducer it lies on the flat side), &quot;along the longest line&quot; - on the longest line, on the opposite side. Choose by where the seam must be on the part.<byte value="xd"/><byte value="xd"/>STATIONS - into how many equal angles round the axis the ends are divided: a line runs through each station.<byte value="xd"/><byte value="xd"/>TABLE OF STATIONS. Each row is one line. Coordinates are in the length units chosen, in the pattern&apos;s system: zero in the middle of the bottom edge of the blank, X to the right, Y up, as in the exported files.<byte value="xd"/> No. - the number of the line, 0 at the seam;<byte value="xd"/> angle° - the angle round the axis of the reducer from the seam, in degrees;<byte value="xd"/> line - the length of the line between the edges;<byte value="xd"/> large X, Y - the point of the line on the edge of the large end;<byte value="xd"/> small X, Y - the point of the line on the edge of the small end;<byte value="xd"/> chord L, chord S - the straight distance to the point of the next row on the large and on the small edge: handy for checking the layout with dividers.<byte value="xd"/>The last row (360°) repeats the first: it is the same seam line at the other end of the pattern, so it has no chords. Join the points of each edge with a smooth curve and the end points of the edges with straight lines to get the outline of the pattern.<byte value="xd"/><byte value="xd"/>EDGE CLOSURE (length - π·D) - the length of each edge of the pattern as the files write it, less the circumference on the neutral diameter. This is a check of accuracy: a few hundredths of a millimetre mean the edges will meet when rolled; a clearly larger number is a reason to check the sizes.<byte value="xd"/><byte value="xd"/>EXPORT. The &quot;Export…&quot; button (available once the pattern is worked out) opens the export window: DXF for CNC cutting, SVG for laser and drawing programs, a full-size PDF template for printing on sheets of paper and a PDF job sheet with tables. There you also set the number of pieces or the fit to a sheet, bend lines, allowances and marks. The file is named after the sizes by default, for example 500x300x400x2_e100.dxf (_flat for a reducer flat on one side, _long for a seam along the longest line). OK writes the file, and the export window says under its buttons where it went.<byte value="xd"/><byte value="xd"/>F1 - this help.</translation>
-    </message>
-    <message>
         <source>Программа Kvo_EKSCENTR<byte value="xd"/>&quot;Развертка эксцентричного перехода с круглого сечения на круглое&quot;.<byte value="xd"/>%1Описание работы программы - по кнопке &quot;Справка&quot; или клавише F1.</source>
         <translation>Kvo_EKSCENTR<byte value="xd"/>&quot;Flat pattern of an eccentric round-to-round reducer&quot;.<byte value="xd"/>%1Help: the &quot;Help&quot; button or the F1 key.</translation>
+    </message>
+    <message>
+        <source>Программа Kvo_EKSCENTR строит развертку эксцентричного перехода с круглого сечения на круглое: оси меньшего и большего концов смещены одна относительно другой (чаще всего переход плоский с одной стороны). Развертка точная, по нейтральному слою листа; ее можно вырезать на станке, напечатать шаблоном в натуральную величину или разметить на листе по таблице точек. Припуски на швы, фальцы и резку в развертку не входят, их задают при экспорте.<byte value="xd"/><byte value="xd"/>РАЗМЕРЫ. Толщина листа S, меньший диаметр Dv, больший диаметр Dn и высота H - в мм или дюймах, как выбрано в поле &quot;Единицы длины&quot;, наружные, с точкой как десятичным разделителем (как в программе Kvo_MOLTEVANIR). Развертка, результаты и таблица пересчитываются при каждом изменении; если размер не подходит, красным написано, что исправить.<byte value="xd"/><byte value="xd"/>СМЕЩЕНИЕ ОСЕЙ e - расстояние между осями меньшего и большего концов, от 0 до 10·Dn. При e = 0 переход обычный, концентричный.<byte value="xd"/><byte value="xd"/>ПЛОСКИЙ С ОДНОЙ СТОРОНЫ - смещение равно (Dn - Dv)/2: с одной стороны образующая перпендикулярна обоим концам, и эта сторона перехода плоская. Поле смещения тогда недоступно и показывает это смещение; если снять отметку, в поле вернется введенное раньше значение.<byte value="xd"/><byte value="xd"/>ШОВ - образующая, по которой развертка разрезана и по которой свернутый переход сваривают. &quot;По короткой образующей&quot; - по самой короткой образующей (у плоского перехода она лежит на плоской стороне), &quot;по длинной образующей&quot; - по самой длинной, с противоположной стороны. Выбирайте по тому, где на изделии должен быть шов.<byte value="xd"/><byte value="xd"/>ТОЧЕК РАЗМЕТКИ - на сколько равных углов вокруг оси делятся концы: через каждую точку проходит образующая.<byte value="xd"/><byte value="xd"/>ТАБЛИЦА ТОЧЕК. Каждая строка - одна образующая. Координаты - в выбранных единицах длины, в системе развертки: ноль в середине нижнего края заготовки, X вправо, Y вверх, как в файлах экспорта.<byte value="xd"/> № - номер образующей, от 0 у шва;<byte value="xd"/> угол° - угол вокруг оси перехода, отсчитанный от шва, в градусах;<byte value="xd"/> образующая - длина образующей между кромками;<byte value="xd"/> большая X, Y - точка образующей на кромке большего конца;<byte value="xd"/> малая X, Y - точка образующей на кромке меньшего конца;<byte value="xd"/> хорда б., хорда м. - расстояние по прямой до точки следующей строки на большой и на малой кромке: ими удобно проверить разметку циркулем.<byte value="xd"/>Последняя строка (360°) повторяет первую: это та же образующая шва на другом краю развертки, поэтому хорд у нее нет. Соединив точки каждой кромки плавной линией, а крайние точки кромок - прямыми, получают контур развертки.<byte value="xd"/><byte value="xd"/>ЗАМЫКАНИЕ КРОМОК (длина - π·D) - длина каждой кромки развертки, как ее записывают файлы, минус длина окружности по нейтральному слою. Это проверка точности: несколько сотых миллиметра означают, что кромки при сворачивании сомкнутся; заметно большее число - повод проверить размеры.<byte value="xd"/><byte value="xd"/>ЭКСПОРТ. Кнопка &quot;Экспорт…&quot; (доступна, когда развертка построена) открывает окно экспорта: DXF для резки на станке с ЧПУ, SVG для лазера и графических программ, PDF-шаблон в натуральную величину для печати на листах бумаги и PDF-карта раскроя с таблицами. Там же задают число частей или подбор по листу, линии гиба, припуски и метки. Файл по умолчанию назван по размерам, например 500x300x400x2_e100.dxf (у плоского перехода - _flat, при шве по длинной образующей - _long). Кнопка OK записывает файл, и под кнопками окна экспорта написано, куда он записан.<byte value="xd"/><byte value="xd"/>Клавиша F1 - эта справка.</source>
+        <translation>Kvo_EKSCENTR works out the flat pattern of an eccentric round-to-round reducer: the axes of the small end and the large end are offset from each other (most often the reducer is flat on one side). The pattern is exact, on the neutral diameter of the sheet; it can be cut on a machine, printed as a full-size template or marked out on the sheet from the table of stations. Allowances for seams, laps and cutting are not in the pattern; they are set in the export.<byte value="xd"/><byte value="xd"/>SIZES. Sheet thickness S, smaller diameter Dv, larger diameter Dn and height H, in mm or inches as chosen under &quot;Length units&quot;, outside sizes, with a point as the decimal separator (as in Kvo_MOLTEVANIR). The pattern, the results and the table are worked out again at every change; when a size does not fit, red text says what to correct.<byte value="xd"/><byte value="xd"/>AXIS OFFSET e - the distance between the axes of the small end and the large end, from 0 to 10·Dn. With e = 0 the reducer is an ordinary concentric one.<byte value="xd"/><byte value="xd"/>FLAT ON ONE SIDE - the offset is (Dn - Dv)/2: on one side the generator is square to both ends, and that side of the reducer is flat. The offset field is then off and shows this offset; when the box is cleared, the field gets back the value typed before.<byte value="xd"/><byte value="xd"/>SEAM - the generator along which the pattern is cut open and along which the rolled reducer is welded. &quot;Along the short generator&quot; - on the shortest generator (on a flat reducer it lies on the flat side), &quot;along the long generator&quot; - on the longest generator, on the opposite side. Choose by where the seam must be on the part.<byte value="xd"/><byte value="xd"/>STATIONS - into how many equal angles round the axis the ends are divided: a generator runs through each station.<byte value="xd"/><byte value="xd"/>TABLE OF STATIONS. Each row is one generator. Coordinates are in the length units chosen, in the pattern&apos;s system: zero in the middle of the bottom edge of the blank, X to the right, Y up, as in the exported files.<byte value="xd"/> No. - the number of the generator, 0 at the seam;<byte value="xd"/> angle° - the angle round the axis of the reducer from the seam, in degrees;<byte value="xd"/> generator - the length of the generator between the edges;<byte value="xd"/> large X, Y - the point of the generator on the edge of the large end;<byte value="xd"/> small X, Y - the point of the generator on the edge of the small end;<byte value="xd"/> chord L, chord S - the straight distance to the point of the next row on the large and on the small edge: handy for checking the layout with dividers.<byte value="xd"/>The last row (360°) repeats the first: it is the same seam generator at the other end of the pattern, so it has no chords. Join the points of each edge with a smooth curve and the end points of the edges with straight lines to get the outline of the pattern.<byte value="xd"/><byte value="xd"/>EDGE CLOSURE (length - π·D) - the length of each edge of the pattern as the files write it, less the circumference on the neutral diameter. This is a check of accuracy: a few hundredths of a millimetre mean the edges will meet when rolled; a clearly larger number is a reason to check the sizes.<byte value="xd"/><byte value="xd"/>EXPORT. The &quot;Export…&quot; button (available once the pattern is worked out) opens the export window: DXF for CNC cutting, SVG for laser and drawing programs, a full-size PDF template for printing on sheets of paper and a PDF job sheet with tables. There you also set the number of pieces or the fit to a sheet, bend lines, allowances and marks. The file is named after the sizes by default, for example 500x300x400x2_e100.dxf (_flat for a reducer flat on one side, _long for a seam along the long generator). OK writes the file, and the export window says under its buttons where it went.<byte value="xd"/><byte value="xd"/>F1 - this help.</translation>
     </message>
 </context>
 <context>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>по короткой образующей</source>
-        <translation>along the shortest line</translation>
+        <translation>along the short generator</translation>
     </message>
     <message>
         <source>по длинной образующей</source>
-        <translation>along the longest line</translation>
+        <translation>along the long generator</translation>
     </message>
     <message>
         <source>Шов</source>
@@ -456,7 +456,7 @@
         <translation>Axis offset: %1 %9
 Pattern angle: %2°
 Blank: %3 x %4 %9
-Lines: from %5 to %6 %9
+Generators: from %5 to %6 %9
 Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     </message>
     <message>
@@ -737,14 +737,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>книжная</source>
         <translation>portrait</translation>
-    </message>
-    <message>
-        <source>Шаблон 1:1 на бумаге %1 занял бы %2 листов с частями контура, а допускается не больше %3. Возьмите бумагу большего формата, разделите развертку на части или выведите ее в DXF для резки или плоттера.</source>
-        <translation>A 1:1 template on %1 paper would take %2 pages with parts of the outline; at most %3 are allowed. Use larger paper, split the pattern into pieces, or export it as DXF for cutting or a plotter.</translation>
-    </message>
-    <message>
-        <source>Шаблон 1:1 на бумаге %1 занял бы не менее %2 листов с частями контура, а допускается не больше %3. Возьмите бумагу большего формата, разделите развертку на части или выведите ее в DXF для резки или плоттера.</source>
-        <translation>A 1:1 template on %1 paper would take at least %2 pages with parts of the outline; at most %3 are allowed. Use larger paper, split the pattern into pieces, or export it as DXF for cutting or a plotter.</translation>
     </message>
     <message>
         <source>ряд %1, колонка %2</source>
@@ -1054,6 +1046,43 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>гиб %1°</source>
         <translation>bend %1°</translation>
     </message>
+    <message>
+        <source>Лист %1 x %2 %3, поле %4 %3: листов %5, на листе до %6, использование %7&#xa0;%</source>
+        <comment>один лист</comment>
+        <translation>Sheet %1 x %2 %3, margin %4 %3: %5 sheet, up to %6 per sheet, %7&#xa0;% used</translation>
+    </message>
+    <message>
+        <source>взять бумагу %1</source>
+        <translation>take %1 paper</translation>
+    </message>
+    <message>
+        <source>разделить развертку на большее число частей</source>
+        <translation>split the pattern into more pieces</translation>
+    </message>
+    <message>
+        <source>разделить развертку на курсы</source>
+        <translation>split the pattern into courses</translation>
+    </message>
+    <message>
+        <source>разделить развертку на большее число курсов</source>
+        <translation>split the pattern into more courses</translation>
+    </message>
+    <message>
+        <source>вывести развертку в DXF для резки или плоттера</source>
+        <translation>export it as DXF for cutting or a plotter</translation>
+    </message>
+    <message>
+        <source>Что можно сделать: %1.</source>
+        <translation>What can help: %1.</translation>
+    </message>
+    <message>
+        <source>Шаблон 1:1 на бумаге %1 занял бы %2 листов с частями контура, а допускается не больше %3.</source>
+        <translation>A 1:1 template on %1 paper would take %2 pages with parts of the outline; at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Шаблон 1:1 на бумаге %1 занял бы не менее %2 листов с частями контура, а допускается не больше %3.</source>
+        <translation>A 1:1 template on %1 paper would take at least %2 pages with parts of the outline; at most %3 are allowed.</translation>
+    </message>
 </context>
 <context>
     <name>pattern</name>
@@ -1235,6 +1264,122 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>канал (FIFO) никто не читает: читатель не появился за %1 с</source>
         <translation>nobody reads the FIFO: no reader came within %1 s</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>операция не позволена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>файл существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>папка не пуста</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось свободного места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символических ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>слишком много ссылок</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов в системе</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс занято</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>текстовый файл занят</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>неверная ссылка между устройствами</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>операция не поддерживается</source>
+        <translation>Operation not supported</translation>
+    </message>
+    <message>
+        <source>функция не реализована</source>
+        <translation>Function not implemented</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>прерван системный вызов</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>обрыв канала</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>нет такого устройства или адреса</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>не удалось выделить память</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>неправильный дескриптор файла</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>устаревший дескриптор файла</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>время ожидания соединения истекло</source>
+        <translation>Connection timed out</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "pattern/pattern.h"
 #include "widgets/background.h"
 #include "widgets/messages.h"
+#include "widgets/wrapped_text.h"
 
 namespace ui {
 
@@ -227,7 +228,7 @@ class ExportDialog : public QDialog {
   QPushButton* ButtonBrowse;
   QPushButton* ButtonOk;
   QPushButton* ButtonCancel;  // «Отмена», «Закрыть» once a file is written
-  QLabel* LabelWritten;       // under the buttons: where the last file went
+  WrappedText* LabelWritten;  // under the buttons: where the last file went
 };
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "script/atomic_file.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
+#include "widgets/file_dialog_locale.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 
@@ -27,6 +28,7 @@ void ExportDialog::Browse() {
   const exporter::FileFormat format = Format();
   const QString extension = QString::fromLatin1(exporter::FileExtension(format));
   QFileDialog dialog(this, QCoreApplication::translate("ui::ExportDialog", "Сохранить как"));
+  UseProgramLocale(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("%1 (*%2)").arg(extension.mid(1).toUpper(), extension));
@@ -78,8 +80,8 @@ void ExportDialog::accept() {
                                    chosen.dxf};
   writing_ = true;
   UpdateOk();
-  LabelWritten->setText(QCoreApplication::translate("ui::ExportDialog", "записываю %1…")
-                            .arg(BreakableText(FileNameOf(path))));
+  LabelWritten->setText(
+      QCoreApplication::translate("ui::ExportDialog", "записываю %1…").arg(FileNameOf(path)));
   composer_.Start(
       [file, development = case_.development, texts = case_.texts, request = *request_,
        plan = *plan_] {
@@ -134,11 +136,9 @@ void ExportDialog::ShowWritten() {
   const QString note = QCoreApplication::translate("ui::ExportDialog", "Записан файл: %1")
                            .arg(QFileInfo(written_).absoluteFilePath());
   LabelWritten->setToolTip(note);
-  // In the lines kept for it: a path longer than they hold loses its middle,
-  // which the tooltip shows.
-  const int width = LabelWritten->width() > 0 ? LabelWritten->width() : ResultArea->width();
-  LabelWritten->setText(BreakableText(
-      ShortenWideLines(note, QFontMetricsF(LabelWritten->font()), 0.9 * width * kWrittenLines)));
+  // Whole, as it is copied: a path longer than the lines kept for it
+  // scrolls in them.
+  LabelWritten->setText(note);
 }
 
 void ExportDialog::done(int result) {

@@ -324,14 +324,12 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   layout->addLayout(buttons);
 
   // Where the last file went, in room kept for it from the start.
-  LabelWritten = new QLabel(this);
+  // The path wraps inside its words without anything put into it, so that
+  // it is copied and read as written.
+  LabelWritten = new WrappedText(this);
   LabelWritten->setObjectName(QStringLiteral("LabelWritten"));
   LabelWritten->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Записанный файл"));
-  LabelWritten->setTextFormat(Qt::PlainText);
-  LabelWritten->setWordWrap(true);
-  LabelWritten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  LabelWritten->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LabelWritten->setFixedHeight(kWrittenLines * metrics.lineSpacing());
   layout->addWidget(LabelWritten);
 }

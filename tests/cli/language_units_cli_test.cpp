@@ -163,6 +163,24 @@ TEST_F(LanguageUnitsCli, LangBeatsTheEnvironmentWhichBeatsTheSystem) {
   EXPECT_EQ(overridden.out.rfind("Развертка рассчитана", 0), 0u) << overridden.out;
 }
 
+// The system's reason in a write error is the program's, not the C
+// library's in the locale's language: Russian under an English or C locale,
+// English under any.
+TEST_F(LanguageUnitsCli, TheSystemsReasonSpeaksTheLanguage) {
+  struct Case {
+    const char* lang;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"ru", "(система: нет такого файла или папки)"},
+                        Case{"en", "(system: No such file or directory)"}}) {
+    const kvo_test::Finished run =
+        Run({"--lang", c.lang, "--dxf", "/proc/x.dxf", "0.5", "200", "400", "300"});
+    EXPECT_NE(run.status, 0) << c.lang;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.lang << ": " << run.err;
+    if (std::string(c.lang) == "en") EXPECT_FALSE(HasCyrillic(run.err)) << run.err;
+  }
+}
+
 TEST_F(LanguageUnitsCli, UnknownLanguageOrUnitsIsAUsageError) {
   const std::vector<std::vector<std::string>> bad = {
       {"--lang", "de"}, {"--lang", ""}, {"--lang", "EN"}, {"--units", "cm"},

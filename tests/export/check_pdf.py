@@ -425,7 +425,7 @@ class TemplateTest(unittest.TestCase):
             grid, tiles = plan(piece, "A4")
             self.assertGreater(len(tiles), 250)
             self.assertIn(" %d " % len(tiles), message)
-            for hint in ("бумагу большего формата", "на части", "DXF"):
+            for hint in ("взять бумагу A3", "на большее число частей", "на курсы", "DXF"):
                 self.assertIn(hint, message)
             self.assertEqual(os.listdir(folder), [])
 

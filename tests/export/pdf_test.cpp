@@ -301,7 +301,7 @@ TEST(TemplateGuardTest, RefusesMoreThan250TilePages) {
   std::snprintf(count, sizeof count, "%.0Lf", pages);
   EXPECT_NE(message.find(std::string(" ") + count + " "), std::string::npos) << message;
   EXPECT_EQ(message.find("не менее"), std::string::npos) << message;
-  for (const char* hint : {"250", "бумагу большего формата", "на части", "DXF"}) {
+  for (const char* hint : {"250", "взять бумагу A3", "DXF"}) {
     EXPECT_NE(message.find(hint), std::string::npos) << hint << ": " << message;
   }
   EXPECT_EQ(GuardMessage(big, Paper::A3, &pages), "");
@@ -312,6 +312,40 @@ TEST(TemplateGuardTest, RefusesMoreThan250TilePages) {
   const std::string hugeMessage = GuardMessage(huge, Paper::A3, &pages);
   EXPECT_NE(hugeMessage.find("не менее"), std::string::npos) << hugeMessage;
   EXPECT_GT(pages, 250);
+}
+
+// The refusal advises only what can help: A3 on a smaller paper, more
+// pieces below the most there can be, courses, and always the DXF.
+TEST(TemplateGuardTest, RefusalAdvisesWhatCanHelp) {
+  struct Row {
+    const char* dv;
+    const char* h;
+    int pieces;
+    Paper paper;
+    std::vector<const char*> advised, notAdvised;
+  };
+  const std::vector<Row> rows = {
+      {"4000", "3000", 1, Paper::A4,
+       {"взять бумагу A3", "на большее число частей", "на курсы", "DXF"}, {}},
+      // A tall 8 m duct already in the most pieces.
+      {"7900", "60000", 64, Paper::A4, {"взять бумагу A3", "на курсы", "DXF"}, {"частей"}},
+      {"7900", "60000", 64, Paper::Letter, {"взять бумагу A3", "на курсы", "DXF"}, {"частей"}},
+      {"7900", "60000", 64, Paper::A3, {"на курсы", "DXF"}, {"бумагу", "частей"}},
+  };
+  for (const Row& row : rows) {
+    long double pages = 0;
+    const std::string message =
+        GuardMessage(Case("1", row.dv, "8000", row.h, row.pieces), row.paper, &pages);
+    const std::string where = std::string(exporter::PaperName(row.paper)) + " " +
+                              std::to_string(row.pieces) + ": " + message;
+    const size_t start = message.find("Что можно сделать: ");
+    ASSERT_NE(start, std::string::npos) << where;
+    const std::string advice = message.substr(start);
+    for (const char* hint : row.advised)
+      EXPECT_NE(advice.find(hint), std::string::npos) << hint << " | " << where;
+    for (const char* hint : row.notAdvised)
+      EXPECT_EQ(advice.find(hint), std::string::npos) << hint << " | " << where;
+  }
 }
 
 // Pieces make a development that is refused whole printable.

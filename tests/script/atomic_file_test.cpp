@@ -108,12 +108,11 @@ TEST(WriteFileAtomicallyTest, MissingFolderIsReported) {
 
 // A folder that is there but takes no new file says "No such file" too; the
 // message names the folder and the system's reason instead of a missing
-// folder.
+// folder, the reason in the program's words whatever the locale.
 TEST(WriteFileAtomicallyTest, FolderThatTakesNoFileIsNamedWithTheSystemsReason) {
   ASSERT_TRUE(std::filesystem::is_directory("/proc"));
   EXPECT_EQ(FailureOf("/proc", kName, kContent),
-            kMessageStart + "в папке \"/proc\" нельзя создать файл (система: " +
-                std::strerror(ENOENT) + ")");
+            kMessageStart + "в папке \"/proc\" нельзя создать файл (система: нет такого файла или папки)");
   // A path names the file whole, and the folder in the reason.
   try {
     WriteFileAtomically(std::filesystem::path("/proc/sub/../x.dxf"), kContent);
@@ -127,8 +126,8 @@ TEST(WriteFileAtomicallyTest, FolderThatTakesNoFileIsNamedWithTheSystemsReason) 
     ADD_FAILURE() << "wrote into /proc";
   } catch (const WriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Не удалось записать файл \"/proc/x.dxf\":\rв папке "
-                                     "\"/proc\" нельзя создать файл (система: " +
-                                         std::string(std::strerror(ENOENT)) + ")");
+                                     "\"/proc\" нельзя создать файл (система: нет такого "
+                                     "файла или папки)");
   }
 }
 

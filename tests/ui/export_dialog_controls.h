@@ -18,6 +18,7 @@
 
 #include "accessible_names.h"
 #include "widgets/export_dialog.h"
+#include "widgets/wrapped_text.h"
 
 namespace dialog_controls {
 
@@ -29,8 +30,8 @@ using Where = std::source_location;
 // a result keeps its text as its name, for a screen reader to read; what it
 // shows is its description.
 inline QString GivenName(QWidget* widget) {
-  if (qobject_cast<QLabel*>(widget) && !widget->accessibleDescription().isEmpty())
-    return widget->accessibleDescription();
+  const bool shows = qobject_cast<QLabel*>(widget) || qobject_cast<ui::WrappedText*>(widget);
+  if (shows && !widget->accessibleDescription().isEmpty()) return widget->accessibleDescription();
   const QString given = widget->accessibleName();
   return given.isEmpty() ? AccessibleName(widget) : given;
 }
@@ -188,8 +189,8 @@ inline QPushButton* ButtonOk(ui::ExportDialog& d, Where w = Where::current()) {
 inline QPushButton* ButtonCancel(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QPushButton>(d, d.WrittenFile().isEmpty() ? "Отмена" : "Закрыть", w);
 }
-inline QLabel* LabelWritten(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLabel>(d, "Записанный файл", w);
+inline ui::WrappedText* LabelWritten(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<ui::WrappedText>(d, "Записанный файл", w);
 }
 
 }  // namespace dialog_controls

@@ -4,6 +4,7 @@
 #include "widgets/export_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,8 @@
 #include <QMutex>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 #include <QWaitCondition>
 #include <QProcess>
@@ -53,6 +56,8 @@ class ExportDialogTest : public QObject {
   void NameFollowsFormat();
   void ResultsOfThePatternModel_data();
   void ResultsOfThePatternModel();
+  void BendAngleSaidOnceWhenTheFoldsAreEqual_data();
+  void BendAngleSaidOnceWhenTheFoldsAreEqual();
   void RefusedNumbers_data();
   void RefusedNumbers();
   void AdditionsAreCheckedAndKept();
@@ -69,6 +74,8 @@ class ExportDialogTest : public QObject {
   void AccessibleNames();
   void FailedWriteKeepsTheDialogOpen_data();
   void FailedWriteKeepsTheDialogOpen();
+  void WrittenPathIsCopiedAsWritten_data();
+  void WrittenPathIsCopiedAsWritten();
   void TemplateOfTooManyPagesKeepsTheDialogOpen();
   void ReplacingAsksFirst();
   void EnterIsOkEscapeIsCancel();
@@ -289,6 +296,35 @@ void ExportDialogTest::ResultsOfThePatternModel() {
     QVERIFY(!text.contains(Q("Лист")));
   }
   QVERIFY(ButtonOk(d)->isEnabled());
+}
+
+// The folds of the bend lines as the result states them: one angle when
+// they are the same to the angles' decimals (a hair's offset), a range when
+// they differ.
+void ExportDialogTest::BendAngleSaidOnceWhenTheFoldsAreEqual_data() {
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<double>("offset");  // negative: flat on one side
+  QTest::addColumn<QString>("said");
+  QTest::newRow("offset of a hundredth") << QStringList{"0.5", "200", "400", "300"} << 0.01
+                                         << Q("Линий гиба на часть: 5, гиб 57.19°");
+  QTest::newRow("flat") << QStringList{"2", "300", "500", "400"} << -1.0
+                        << Q("Линий гиба на часть: 5, гиб от 56.51° до 59.49°");
+}
+
+void ExportDialogTest::BendAngleSaidOnceWhenTheFoldsAreEqual() {
+  QFETCH(QStringList, texts);
+  QFETCH(double, offset);
+  QFETCH(QString, said);
+  plan::EccentricRequest eccentric;
+  eccentric.flat = offset < 0;
+  eccentric.offset = std::max(offset, 0.0);
+  eccentric.offsetText = QString::number(eccentric.offset).toStdString();
+  Dialog t(texts, eccentric);
+  ExportDialog& d = *t.d;
+  EditBendLines(d)->setText(QStringLiteral("5"));
+  t.Settle();
+  const QStringList lines = LabelResult(d)->text().split(QLatin1Char('\n'));
+  QVERIFY2(lines.contains(said), qPrintable(LabelResult(d)->text()));
 }
 
 void ExportDialogTest::RefusedNumbers_data() {
@@ -519,8 +555,8 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen_data() {
   // missing folder.
   QTest::newRow("folder that takes no file")
       << "/proc/p.dxf" << false
-      << Q("Не удалось записать файл \"%1\":\nв папке \"/proc\" нельзя создать файл (система: ") +
-             QString::fromLocal8Bit(std::strerror(ENOENT)) + QLatin1Char(')');
+      << Q("Не удалось записать файл \"%1\":\nв папке \"/proc\" нельзя создать файл (система: "
+           "нет такого файла или папки)");
 }
 
 void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
@@ -566,9 +602,66 @@ void ExportDialogTest::FailedWriteKeepsTheDialogOpen() {
   QCOMPARE(d.WrittenFile(), t.Path("other.dxf"));
   QVERIFY(Contents(t.Path("other.dxf")).contains("ENTITIES"));
   QCOMPARE(LabelWritten(d)->toolTip(), Q("Записан файл: ") + t.Path("other.dxf"));
-  QVERIFY2(LabelWritten(d)->text().remove(QChar(0x200B)) == LabelWritten(d)->toolTip(),
-           qPrintable(LabelWritten(d)->text()));
+  QCOMPARE(LabelWritten(d)->text(), LabelWritten(d)->toolTip());
   QCOMPARE(ButtonCancel(d)->text(), Q("Закрыть"));
+}
+
+// The path under the buttons is shown whole and wraps inside its long
+// words within the dialog, yet what the mouse selects and copies, and what a
+// screen reader reads, is the path as written: pasted into a file manager
+// it opens the file.
+void ExportDialogTest::WrittenPathIsCopiedAsWritten_data() {
+  QTest::addColumn<QString>("folder");  // under the test's working folder
+  QTest::addColumn<bool>("wraps");
+  QTest::newRow("short") << QString() << false;
+  QTest::newRow("a folder name wider than the dialog")
+      << QStringLiteral("cutting_programs_for_the_second_workshop_of_the_ventilation_plant_"
+                        "and_its_roof_extractor_ducts")
+      << true;
+  QTest::newRow("blanks and Cyrillic")
+      << Q("Заказ 2024-117 Эксцентричные переходы/Вытяжка цеха номер два, секция Б")
+      << true;
+}
+
+void ExportDialogTest::WrittenPathIsCopiedAsWritten() {
+  QFETCH(QString, folder);
+  QFETCH(bool, wraps);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.layout()->activate();
+  const QSize size = d.size();
+  QVERIFY(QDir(t.folder.path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+  const QString path = QDir(t.folder.filePath(folder)).filePath(QStringLiteral("p.dxf"));
+  EditFile(d)->setText(path);
+  t.Enter();
+  QCOMPARE(d.WrittenFile(), path);
+
+  ui::WrappedText* written = LabelWritten(d);
+  const QString note = Q("Записан файл: ") + path;
+  QCOMPARE(written->text(), note);
+  QCOMPARE(AccessibleName(written), note);
+  // Shown in the room kept for it: the dialog keeps its size, and a long
+  // path takes more than one line.
+  d.layout()->activate();
+  QCOMPARE(d.size(), size);
+  QTextLayout* lines = written->document()->firstBlock().layout();
+  QVERIFY2((lines->lineCount() > 1) == wraps, qPrintable(QString::number(lines->lineCount())));
+  for (int i = 0; i < lines->lineCount(); ++i)
+    QVERIFY(lines->lineAt(i).naturalTextWidth() <= written->viewport()->width());
+
+  // Selected with the mouse, from the first character to the last line's
+  // end (a click, then Shift and a click), and copied with Ctrl+C.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  QWidget* view = written->viewport();
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(1, 2));
+  const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+  const QPoint end(int(last.naturalTextWidth()) + 1, int(last.y() + last.height() / 2));
+  QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, end);
+  QCOMPARE(written->textCursor().selectedText(), note);
+  QTest::keyClick(written, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), note);
+  if (clipboard->supportsSelection()) QCOMPARE(clipboard->text(QClipboard::Selection), note);
 }
 
 // A template on A4 of more pages than anyone tapes together is refused with

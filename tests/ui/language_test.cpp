@@ -13,13 +13,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
@@ -170,7 +174,8 @@ class LanguageTest : public QObject {
   }
 
   void TheSystemLanguageChoosesTheCatalogue() {
-    QVERIFY(qEnvironmentVariableIsEmpty("KVO_LANG"));
+    // KVO_LANG, when a run sets it, before the system.
+    QCOMPARE(qgetenv("KVO_LANG"), qgetenv("KVO_EXPECT_KVO_LANG"));
     QCOMPARE(i18n::ChooseLanguage(), english_ ? i18n::Language::English : i18n::Language::Russian);
     QCOMPARE(i18n::Current(), i18n::ChooseLanguage());
   }
@@ -253,6 +258,13 @@ class LanguageTest : public QObject {
       return;
     }
     QCOMPARE(d.windowTitle(), QStringLiteral("Export flat pattern"));
+    // One sheet is one sheet.
+    PiecesBySheet(d)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
+    QVERIFY2(LabelResult(d)->text().contains(QStringLiteral(": 1 sheet, up to")),
+             qPrintable(LabelResult(d)->text()));
+    PiecesByCount(d)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
     // The plural follows the count.
     QCOMPARE(LabelPiecesWord(d)->text(), QStringLiteral("piece"));
     EditPieces(d)->setText(QStringLiteral("3"));
@@ -279,6 +291,58 @@ class LanguageTest : public QObject {
     }
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+  }
+
+  // Qt's save dialog, opened by «Обзор…»: its buttons, a file's size and
+  // type in the program's language, whatever the system's.
+  void SaveDialogSpeaksTheLanguage() {
+    FirstWindow w;
+    QFile two(w.folder.filePath(QStringLiteral("two.dxf")));
+    QVERIFY(two.open(QIODevice::WriteOnly));
+    two.write("ab");
+    two.close();
+    ui::ExportChoices choices;
+    calc::FieldTexts texts;
+    ui::ExportDialog d({texts, std::get<calc::Development>(calc::Calculate(texts))}, choices,
+                       calc::Units::Mm, w.messages);
+    d.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.Busy(), 60000);
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!files) return;
+      const QTreeView* view = files->findChild<QTreeView*>();
+      const QAbstractItemModel* model = view->model();
+      const auto row = [&] {
+        return model
+            ->match(model->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                    QStringLiteral("two.dxf"))
+            .value(0);
+      };
+      // The folder's listing comes from another thread.
+      QTRY_VERIFY_WITH_TIMEOUT(
+          row().isValid() && !row().siblingAtColumn(1).data().toString().isEmpty(), 10000);
+      const QModelIndex size = row();
+      for (int column : {1, 2}) shown << size.siblingAtColumn(column).data().toString();
+      for (QAbstractButton* button : files->findChildren<QPushButton*>()) shown << button->text();
+      for (QLabel* label : files->findChildren<QLabel*>()) shown << label->text();
+      files->reject();
+    });
+    QTest::mouseClick(ButtonBrowse(d), Qt::LeftButton);
+    QVERIFY2(shown.size() > 2, qPrintable(shown.join(QLatin1Char('|'))));
+    const QString size = shown[0], type = shown[1];
+    shown.removeAll(QString());
+    if (english_) {
+      QCOMPARE(size, QStringLiteral("2 bytes"));
+      QStringList russian;
+      for (const QString& text : shown)
+        if (Cyrillic(text)) russian << text;
+      QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1Char('|'))));
+    } else {
+      QVERIFY2(Cyrillic(size), qPrintable(size));
+      QVERIFY2(shown.contains(QStringLiteral("Отмена")), qPrintable(shown.join(QLatin1Char('|'))));
+    }
+    QVERIFY2(!type.isEmpty(), qPrintable(type));
   }
 
   void EccentricWindowSpeaksTheLanguage() {
