@@ -177,7 +177,9 @@ TEST_F(LanguageUnitsCli, TheSystemsReasonSpeaksTheLanguage) {
         Run({"--lang", c.lang, "--dxf", "/proc/x.dxf", "0.5", "200", "400", "300"});
     EXPECT_NE(run.status, 0) << c.lang;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.lang << ": " << run.err;
-    if (std::string(c.lang) == "en") EXPECT_FALSE(HasCyrillic(run.err)) << run.err;
+    if (std::string(c.lang) == "en") {
+      EXPECT_FALSE(HasCyrillic(run.err)) << run.err;
+    }
   }
 }
 
