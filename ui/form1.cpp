@@ -16,6 +16,7 @@
 #include "script/settings.h"
 #include "ui/texts.h"
 #include "widgets/shared_input.h"
+#include "widgets/window_keys.h"
 
 namespace ui {
 
@@ -50,6 +51,7 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   MakeFieldsAndCommands();
   MakeUnitsRow();
   OrderAndConnect();
+  UseWindowKeys(this, [this] { ShowHelp(); });
 }
 
 // The sketches, each with the labels of its dimensions, the reference block
@@ -131,8 +133,9 @@ void TForm1::MakeUnitsRow() {
   LabelUnits =
       MakeLabel("LabelUnits", QRect(8, 349, 72, 16), kFontPixels8, false, Qt::AlignLeft, false);
   LabelUnits->setText(QCoreApplication::translate("ui::TForm1", "Единицы:"));
-  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "мм"), this);
-  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "дюймы"), this);
+  // Mnemonics: Alt with the letter chooses the units from anywhere in the window.
+  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "&мм"), this);
+  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "&дюймы"), this);
   RadioMm->setObjectName(QStringLiteral("RadioMm"));
   RadioIn->setObjectName(QStringLiteral("RadioIn"));
   RadioMm->setGeometry(84, 348, 64, 18);
@@ -140,9 +143,6 @@ void TForm1::MakeUnitsRow() {
   auto* unitsGroup = new QButtonGroup(this);
   for (QRadioButton* radio : {RadioMm, RadioIn}) {
     radio->setFont(LayoutFont(kFontPixels8, false));
-    // Chosen with the mouse: the keyboard's way through the window (the
-    // fields, the commands, round to the first field) stays as it was.
-    radio->setFocusPolicy(Qt::ClickFocus);
     unitsGroup->addButton(radio);
   }
   RadioMm->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в мм"));
@@ -160,6 +160,9 @@ void TForm1::OrderAndConnect() {
   // The top row from left to right.
   setTabOrder(ButtonNewRaschet, ButtonExport);
   setTabOrder(ButtonExport, ButtonAboutProgram);
+  // The units last, after the commands; the arrow keys switch them.
+  setTabOrder(ButtonAboutProgram, RadioMm);
+  setTabOrder(RadioMm, RadioIn);
   EditDv->setFocus();
 
   connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
@@ -445,6 +448,10 @@ void TForm1::ButtonNewRaschetClick() {
     ButtonFileSCR->setText(ButtonCaption(ScriptText(script::kScriptButtonCaption)));
     ButtonExport->setToolTip(QString());
   });
+}
+
+void TForm1::ShowHelp() {
+  Guarded([this] { messages_.Info(HelpText()); });
 }
 
 void TForm1::ButtonAboutProgramClick() {

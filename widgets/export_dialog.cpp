@@ -28,6 +28,7 @@
 #include "widgets/export_dialog_reading.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
+#include "widgets/window_keys.h"
 #include "widgets/units_choice.h"
 
 namespace ui {
@@ -81,6 +82,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::
   MakeAdditionsBox(layout, choices, shown);
   MakeFileAndButtons(layout, choices, metrics);
   Connect(choices);
+  UseMnemonicsOfEitherLayout(this);
   ShowUnits();
   Update();
   FormatButton(choices.format)->setFocus();

@@ -329,7 +329,7 @@ class WindowTest : public QObject {
     QCOMPARE(messages.shown.size(), size_t{1});
     QCOMPARE(messages.shown[0], QString::fromUtf8(ekscentr::kHelpText));
     QCOMPARE(w.EditDn->text(), QStringLiteral("500"));  // F1 types nothing
-    QCOMPARE(w.ButtonHelp->text(), QStringLiteral("Справка"));
+    QCOMPARE(w.ButtonHelp->text(), QStringLiteral("&Справка"));
     w.ButtonHelp->click();
     QCOMPARE(messages.shown.size(), size_t{2});
     QCOMPARE(messages.shown[1], messages.shown[0]);

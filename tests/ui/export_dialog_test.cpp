@@ -116,7 +116,7 @@ void ExportDialogTest::Defaults() {
   QVERIFY(ButtonOk(d)->isDefault());
   QVERIFY(!ButtonBrowse(d)->autoDefault());
   QVERIFY(!ButtonCancel(d)->autoDefault());
-  QCOMPARE(ButtonBrowse(d)->text(), Q("Обзор…"));
+  QCOMPARE(ButtonBrowse(d)->text(), Q("&Обзор…"));
   QCOMPARE(ButtonCancel(d)->text(), Q("Отмена"));
   QVERIFY(LabelWritten(d)->text().isEmpty());
   // One whole development.
