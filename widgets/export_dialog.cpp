@@ -28,8 +28,8 @@
 #include "widgets/export_dialog_reading.h"
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
-#include "widgets/window_keys.h"
 #include "widgets/units_choice.h"
+#include "widgets/window_keys.h"
 
 namespace ui {
 

@@ -55,8 +55,8 @@ void ExportDialog::MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choic
   formatLayout->addWidget(FormatTemplate, 0, 1);
   formatLayout->addWidget(FormatJobSheet, 1, 1);
   auto* paperRow = new QHBoxLayout;
-  auto* paperName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "&Бумага для шаблона:"), formatBox);
+  auto* paperName = new QLabel(
+      QCoreApplication::translate("ui::ExportDialog", "&Бумага для шаблона:"), formatBox);
   paperRow->addWidget(paperName);
   ComboPaper = new QComboBox(formatBox);
   ComboPaper->setAccessibleName(
@@ -189,7 +189,8 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
   };
   EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "&Зазор под сварку:"),
                           shown.weldGap, 0, 0);
-  EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "&Нахлест:"), shown.lap, 0, 3);
+  EditLap =
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "&Нахлест:"), shown.lap, 0, 3);
   EditAllowanceLarge =
       addNumber(QCoreApplication::translate("ui::ExportDialog", "&Припуск большой кромки:"),
                 shown.allowanceLarge, 1, 0);

@@ -776,10 +776,8 @@ void FormTest::EnterDoesNotCalculate() {
 }
 
 // What a field holds before a shortcut is pressed in it.
-enum class Before { CursorAtEnd, AllSelected, AfterTyping, AfterUndo };
-
 void FormTest::EnterPressesTheFocusedButton_data() {
-  QTest::addColumn<QString>("button");  // as a screen reader names it
+  QTest::addColumn<QString>("button");   // as a screen reader names it
   QTest::addColumn<bool>("calculated");  // the window's state before
   QTest::addColumn<bool>("keypad");
   QTest::addColumn<bool>("active");
@@ -894,14 +892,16 @@ void FormTest::UnitsFromTheKeyboard() {
   QTRY_COMPARE(f.Units(), calc::Units::In);
   QVERIFY(kvo_test::Named<QLineEdit>(f, Q("Толщина листа S, дюймы")));
   QVERIFY(kvo_test::Named<QRadioButton>(f, Q("Длины в дюймах"))->isChecked());
-  QCOMPARE(f.EditS->text(), ui::ConvertedLength(QStringLiteral("0.5"), calc::Units::Mm,
-                                                calc::Units::In));
+  QCOMPARE(f.EditS->text(),
+           ui::ConvertedLength(QStringLiteral("0.5"), calc::Units::Mm, calc::Units::In));
   kvo_test::Key(f, toMm, held);
   QTRY_COMPARE(f.Units(), calc::Units::Mm);
   QCOMPARE(f.EditS->text(), QStringLiteral("0.5"));
   QVERIFY(kvo_test::Named<QLineEdit>(f, Q("Толщина листа S, мм")));
   QVERIFY(w.messages.shown.empty());
 }
+
+enum class Before { CursorAtEnd, AllSelected, AfterTyping, AfterUndo };
 
 void FormTest::ShortcutsDoNothingInAField_data() {
   QTest::addColumn<int>("key");
