@@ -19,13 +19,22 @@
 
 namespace kvo_test {
 
-// The one control of type T in `window` that a screen reader calls `name`;
-// null (and the test failed) when there is none or more than one.
+// What a screen reader calls a control: the name it was given, or else the
+// one its accessibility interface makes (a button's text); the given name
+// first, as on Linux a combo box's interface names its current item.
+inline QString NameOf(QWidget* widget) {
+  if (!widget) return QString();
+  const QString given = widget->accessibleName();
+  return given.isEmpty() ? AccessibleName(widget) : given;
+}
+
+// The one control of type T in `window` so named; null (and the test
+// failed) when there is none or more than one.
 template <typename T>
 T* Named(QWidget& window, const QString& name) {
   T* found = nullptr;
   for (T* widget : window.findChildren<T*>()) {
-    if (AccessibleName(widget) != name) continue;
+    if (NameOf(widget) != name) continue;
     if (found) {
       QTest::qFail(qPrintable(QStringLiteral("two controls named ") + name), __FILE__, __LINE__);
       return nullptr;
