@@ -1099,7 +1099,7 @@ void ExportDialogTest::ButtonInTheWindow() {
   QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
   QVERIFY(button->toolTip().isEmpty());
   // The top row from left to right: after new calculation, before the about
-  // button, then round to the first field.
+  // button, then the units (as Tab goes through them: form_test).
   QWidget* next = f.ButtonNewRaschet->nextInFocusChain();
   QCOMPARE(next, button);
   QCOMPARE(button->nextInFocusChain(), f.ButtonAboutProgram);
@@ -1108,7 +1108,7 @@ void ExportDialogTest::ButtonInTheWindow() {
   // (as Tab goes: past what takes no focus from the keyboard)
   while (!((next = next->nextInFocusChain())->focusPolicy() & Qt::TabFocus)) {
   }
-  QCOMPARE(next, f.EditDv);
+  QCOMPARE(next, f.RadioMm);
 
   // It lies over no other control and takes no press from the transition
   // sketch, in either state; with the script button it is enabled.
