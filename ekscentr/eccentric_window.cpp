@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -28,6 +27,7 @@
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
+#include "widgets/window_keys.h"
 
 namespace ekscentr {
 
@@ -98,9 +98,11 @@ void EccentricWindow::Connect() {
   connect(ButtonExport, &QPushButton::clicked, this, &EccentricWindow::ExportClicked);
   connect(ButtonHelp, &QPushButton::clicked, this, &EccentricWindow::ShowHelp);
   connect(ButtonAbout, &QPushButton::clicked, this, &EccentricWindow::ShowAbout);
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, &EccentricWindow::ShowHelp);
+  ui::UseWindowKeys(this, [this] { ShowHelp(); });
+  // Tab and Shift+Tab leave the table for the next control, as do Ctrl+Tab
+  // and Ctrl+Shift+Tab; the arrow keys move from cell to cell.
+  TableStations->setTabKeyNavigation(false);
+  TableStations->installEventFilter(this);
   // The keyboard goes through the inputs in the order they are shown, then
   // to the buttons, the units and the station table.
   QWidget* order[] = {EditS,       EditDv,     EditDn,       EditH,        EditOffset,
@@ -113,23 +115,23 @@ void EccentricWindow::ShowUnits() {
   const bool inches = units_ == calc::Units::In;
   const std::pair<QLineEdit*, QString> names[] = {
       {EditS,
-       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Толщина листа S, дюймы")
-              : QCoreApplication::translate("ekscentr::EccentricWindow", "Толщина листа S, мм")},
+       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "&Толщина листа S, дюймы")
+              : QCoreApplication::translate("ekscentr::EccentricWindow", "&Толщина листа S, мм")},
       {EditDv,
        inches
-           ? QCoreApplication::translate("ekscentr::EccentricWindow", "Меньший диаметр Dv, дюймы")
-           : QCoreApplication::translate("ekscentr::EccentricWindow", "Меньший диаметр Dv, мм")},
+           ? QCoreApplication::translate("ekscentr::EccentricWindow", "&Меньший диаметр Dv, дюймы")
+           : QCoreApplication::translate("ekscentr::EccentricWindow", "&Меньший диаметр Dv, мм")},
       {EditDn,
        inches
-           ? QCoreApplication::translate("ekscentr::EccentricWindow", "Больший диаметр Dn, дюймы")
-           : QCoreApplication::translate("ekscentr::EccentricWindow", "Больший диаметр Dn, мм")},
-      {EditH, inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Высота H, дюймы")
-                     : QCoreApplication::translate("ekscentr::EccentricWindow", "Высота H, мм")},
+           ? QCoreApplication::translate("ekscentr::EccentricWindow", "&Больший диаметр Dn, дюймы")
+           : QCoreApplication::translate("ekscentr::EccentricWindow", "&Больший диаметр Dn, мм")},
+      {EditH, inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "&Высота H, дюймы")
+                     : QCoreApplication::translate("ekscentr::EccentricWindow", "&Высота H, мм")},
       {EditOffset,
-       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение осей e, дюймы")
-              : QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение осей e, мм")}};
+       inches ? QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение &осей e, дюймы")
+              : QCoreApplication::translate("ekscentr::EccentricWindow", "Смещение &осей e, мм")}};
   for (const auto& [edit, name] : names) {
-    edit->setAccessibleName(name);
+    edit->setAccessibleName(ui::WithoutMnemonic(name));
     lengthLabels_.value(edit)->setText(name);
   }
   ComboUnits->setCurrentIndex(ComboUnits->findData(static_cast<int>(units_)));
@@ -208,13 +210,16 @@ bool EccentricWindow::event(QEvent* event) {
 }
 
 bool EccentricWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (watched == TableStations) {
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (!tab || !(key.modifiers() & Qt::ControlModifier)) return false;
+    return focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+  }
   // The first program's keystroke filter: digits, the point (a comma typed
   // as the point) and editing keys.
-  if (event->type() == QEvent::KeyPress) {
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    return ui::RetypeCommaAsPoint(watched, key) || !ui::KeyEventPasses(key);
-  }
-  return QWidget::eventFilter(watched, event);
+  return ui::RetypeCommaAsPoint(watched, key) || !ui::KeyEventPasses(key);
 }
 
 calc::FieldTexts EccentricWindow::Texts() const {

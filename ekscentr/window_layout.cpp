@@ -9,6 +9,7 @@
 #include "ekscentr/station_model.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
+#include "widgets/window_keys.h"
 
 namespace ekscentr {
 
@@ -44,7 +45,7 @@ QFormLayout* EccentricWindow::MakeInputs() {
   EditH = Field(this, "EditH", "400");
   EditOffset = Field(this, "EditOffset", "100");
   CheckFlat = new QCheckBox(
-      QCoreApplication::translate("ekscentr::EccentricWindow", "плоский с одной стороны"), this);
+      QCoreApplication::translate("ekscentr::EccentricWindow", "&плоский с одной стороны"), this);
   CheckFlat->setObjectName(QStringLiteral("CheckFlat"));
   ComboSeam = new QComboBox(this);
   ComboSeam->setObjectName(QStringLiteral("ComboSeam"));
@@ -62,7 +63,7 @@ QFormLayout* EccentricWindow::MakeInputs() {
   auto* form = new QFormLayout;
   const auto row = [&](const QString& label, QWidget* field) {
     form->addRow(label, field);
-    field->setAccessibleName(label);
+    field->setAccessibleName(ui::WithoutMnemonic(label));
   };
   // The lengths' labels name their units: ShowUnits writes them.
   for (QLineEdit* edit : {EditS, EditDv, EditDn, EditH, EditOffset}) {
@@ -72,9 +73,9 @@ QFormLayout* EccentricWindow::MakeInputs() {
     form->addRow(label, edit);
   }
   form->addRow(QString(), CheckFlat);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Шов"), ComboSeam);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Точек разметки"), SpinStations);
-  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Единицы длины"), ComboUnits);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "&Шов"), ComboSeam);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "Точек &разметки"), SpinStations);
+  row(QCoreApplication::translate("ekscentr::EccentricWindow", "&Единицы длины"), ComboUnits);
   ShowUnits();
   return form;
 }
@@ -90,7 +91,7 @@ QVBoxLayout* EccentricWindow::MakeResultsAndCommands(QFormLayout* inputs) {
       new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "&Экспорт…"), this);
   ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
   ButtonHelp =
-      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка"), this);
+      new QPushButton(QCoreApplication::translate("ekscentr::EccentricWindow", "&Справка"), this);
   ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
   ButtonHelp->setToolTip(QCoreApplication::translate("ekscentr::EccentricWindow", "Справка (F1)"));
   ButtonAbout = new QPushButton(

@@ -348,10 +348,6 @@
         <translation>Kvo_EKSCENTR — flat pattern of an eccentric reducer</translation>
     </message>
     <message>
-        <source>плоский с одной стороны</source>
-        <translation>flat on one side</translation>
-    </message>
-    <message>
         <source>по короткой образующей</source>
         <translation>along the short generator</translation>
     </message>
@@ -360,24 +356,8 @@
         <translation>along the long generator</translation>
     </message>
     <message>
-        <source>Шов</source>
-        <translation>Seam</translation>
-    </message>
-    <message>
-        <source>Точек разметки</source>
-        <translation>Stations</translation>
-    </message>
-    <message>
-        <source>Единицы длины</source>
-        <translation>Length units</translation>
-    </message>
-    <message>
         <source>&amp;Экспорт…</source>
         <translation>&amp;Export…</translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>Справка (F1)</source>
@@ -390,46 +370,6 @@
     <message>
         <source>Таблица точек разметки</source>
         <translation>Table of stations</translation>
-    </message>
-    <message>
-        <source>Толщина листа S, дюймы</source>
-        <translation>Sheet thickness S, in</translation>
-    </message>
-    <message>
-        <source>Толщина листа S, мм</source>
-        <translation>Sheet thickness S, mm</translation>
-    </message>
-    <message>
-        <source>Меньший диаметр Dv, дюймы</source>
-        <translation>Smaller diameter Dv, in</translation>
-    </message>
-    <message>
-        <source>Меньший диаметр Dv, мм</source>
-        <translation>Smaller diameter Dv, mm</translation>
-    </message>
-    <message>
-        <source>Больший диаметр Dn, дюймы</source>
-        <translation>Larger diameter Dn, in</translation>
-    </message>
-    <message>
-        <source>Больший диаметр Dn, мм</source>
-        <translation>Larger diameter Dn, mm</translation>
-    </message>
-    <message>
-        <source>Высота H, дюймы</source>
-        <translation>Height H, in</translation>
-    </message>
-    <message>
-        <source>Высота H, мм</source>
-        <translation>Height H, mm</translation>
-    </message>
-    <message>
-        <source>Смещение осей e, дюймы</source>
-        <translation>Axis offset e, in</translation>
-    </message>
-    <message>
-        <source>Смещение осей e, мм</source>
-        <translation>Axis offset e, mm</translation>
     </message>
     <message>
         <source>«%1» - не число: размеры вводятся цифрами с одной точкой.</source>
@@ -462,6 +402,66 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Толщина листа S, дюймы</source>
+        <translation>Sheet thickness &amp;S, in</translation>
+    </message>
+    <message>
+        <source>&amp;Толщина листа S, мм</source>
+        <translation>Sheet thickness &amp;S, mm</translation>
+    </message>
+    <message>
+        <source>&amp;Меньший диаметр Dv, дюймы</source>
+        <translation>Smaller diameter D&amp;v, in</translation>
+    </message>
+    <message>
+        <source>&amp;Меньший диаметр Dv, мм</source>
+        <translation>Smaller diameter D&amp;v, mm</translation>
+    </message>
+    <message>
+        <source>&amp;Больший диаметр Dn, дюймы</source>
+        <translation>Larger diameter D&amp;n, in</translation>
+    </message>
+    <message>
+        <source>&amp;Больший диаметр Dn, мм</source>
+        <translation>Larger diameter D&amp;n, mm</translation>
+    </message>
+    <message>
+        <source>&amp;Высота H, дюймы</source>
+        <translation>&amp;Height H, in</translation>
+    </message>
+    <message>
+        <source>&amp;Высота H, мм</source>
+        <translation>&amp;Height H, mm</translation>
+    </message>
+    <message>
+        <source>Смещение &amp;осей e, дюймы</source>
+        <translation>Axis &amp;offset e, in</translation>
+    </message>
+    <message>
+        <source>Смещение &amp;осей e, мм</source>
+        <translation>Axis &amp;offset e, mm</translation>
+    </message>
+    <message>
+        <source>&amp;плоский с одной стороны</source>
+        <translation>&amp;flat on one side</translation>
+    </message>
+    <message>
+        <source>&amp;Шов</source>
+        <translation>Se&amp;am</translation>
+    </message>
+    <message>
+        <source>Точек &amp;разметки</source>
+        <translation>S&amp;tations</translation>
+    </message>
+    <message>
+        <source>&amp;Единицы длины</source>
+        <translation>Length &amp;units</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>He&amp;lp</translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1500,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>Export flat pattern</translation>
     </message>
     <message>
-        <source>Единицы длины:</source>
-        <translation>Length units:</translation>
-    </message>
-    <message>
         <source>Формат</source>
         <translation>Format</translation>
     </message>
@@ -1522,10 +1518,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>PDF — карта раскроя</source>
         <translation>PDF — job sheet</translation>
-    </message>
-    <message>
-        <source>Бумага для шаблона:</source>
-        <translation>Template paper:</translation>
     </message>
     <message>
         <source>Бумага для шаблона</source>
@@ -1565,32 +1557,8 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>Bend lines per piece: a whole number from %1 to %2</translation>
     </message>
     <message>
-        <source>Линий гиба на часть:</source>
-        <translation>Bend lines per piece:</translation>
-    </message>
-    <message>
         <source>Припуски и метки</source>
         <translation>Allowances and marks</translation>
-    </message>
-    <message>
-        <source>Зазор под сварку:</source>
-        <translation>Weld gap:</translation>
-    </message>
-    <message>
-        <source>Нахлест:</source>
-        <translation>Lap:</translation>
-    </message>
-    <message>
-        <source>Припуск большой кромки:</source>
-        <translation>Large end allowance:</translation>
-    </message>
-    <message>
-        <source>Припуск малой кромки:</source>
-        <translation>Small end allowance:</translation>
-    </message>
-    <message>
-        <source>Метки совмещения:</source>
-        <translation>Match marks:</translation>
     </message>
     <message>
         <source>нет</source>
@@ -1606,14 +1574,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>notches</translation>
     </message>
     <message>
-        <source>Версия DXF:</source>
-        <translation>DXF version:</translation>
-    </message>
-    <message>
-        <source>Контур в DXF:</source>
-        <translation>DXF outline:</translation>
-    </message>
-    <message>
         <source>дуги и отрезки</source>
         <translation>arcs and lines</translation>
     </message>
@@ -1622,16 +1582,8 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>one polyline</translation>
     </message>
     <message>
-        <source>Файл:</source>
-        <translation>File:</translation>
-    </message>
-    <message>
         <source>Файл</source>
         <translation>File</translation>
-    </message>
-    <message>
-        <source>Обзор…</source>
-        <translation>Browse…</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1718,10 +1670,6 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>Word after the number of pieces</translation>
     </message>
     <message>
-        <source>Слои DXF:</source>
-        <translation>DXF layers:</translation>
-    </message>
-    <message>
         <source>все</source>
         <comment>DXF layers</comment>
         <translation>all</translation>
@@ -1731,8 +1679,8 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>cut only</translation>
     </message>
     <message>
-        <source>Курсов:</source>
-        <translation>Courses:</translation>
+        <source>К&amp;урсов:</source>
+        <translation>&amp;Courses:</translation>
     </message>
     <message>
         <source>авто</source>
@@ -1740,16 +1688,16 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>auto</translation>
     </message>
     <message>
-        <source>Зазор между заготовками:</source>
-        <translation>Gap between blanks:</translation>
+        <source>Зазор между за&amp;готовками:</source>
+        <translation>&amp;Gap between blanks:</translation>
     </message>
     <message>
         <source>Замечание к припускам, нахлесту, зазору и полю листа</source>
         <translation>Note on the allowances, lap, gap and sheet margin</translation>
     </message>
     <message>
-        <source>Поле листа:</source>
-        <translation>Sheet margin:</translation>
+        <source>Поле л&amp;иста:</source>
+        <translation>&amp;Sheet margin:</translation>
     </message>
     <message>
         <source>зазор между заготовками</source>
@@ -1758,6 +1706,58 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>поле листа</source>
         <translation>sheet margin</translation>
+    </message>
+    <message>
+        <source>&amp;Единицы длины:</source>
+        <translation>Length &amp;units:</translation>
+    </message>
+    <message>
+        <source>&amp;Бумага для шаблона:</source>
+        <translation>Template &amp;paper:</translation>
+    </message>
+    <message>
+        <source>&amp;Линий гиба на часть:</source>
+        <translation>&amp;Bend lines per piece:</translation>
+    </message>
+    <message>
+        <source>&amp;Зазор под сварку:</source>
+        <translation>&amp;Weld gap:</translation>
+    </message>
+    <message>
+        <source>&amp;Нахлест:</source>
+        <translation>&amp;Lap:</translation>
+    </message>
+    <message>
+        <source>&amp;Припуск большой кромки:</source>
+        <translation>La&amp;rge end allowance:</translation>
+    </message>
+    <message>
+        <source>Припуск &amp;малой кромки:</source>
+        <translation>S&amp;mall end allowance:</translation>
+    </message>
+    <message>
+        <source>Ме&amp;тки совмещения:</source>
+        <translation>Match mar&amp;ks:</translation>
+    </message>
+    <message>
+        <source>&amp;Версия DXF:</source>
+        <translation>DXF &amp;version:</translation>
+    </message>
+    <message>
+        <source>&amp;Контур в DXF:</source>
+        <translation>DXF ou&amp;tline:</translation>
+    </message>
+    <message>
+        <source>&amp;Слои DXF:</source>
+        <translation>DXF la&amp;yers:</translation>
+    </message>
+    <message>
+        <source>&amp;Файл:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>&amp;Обзор…</source>
+        <translation>Br&amp;owse…</translation>
     </message>
 </context>
 <context>
@@ -1827,20 +1827,20 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <translation>File written: %1</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>дюймы</source>
-        <translation>inches</translation>
-    </message>
-    <message>
         <source>Длины в мм</source>
         <translation>Lengths in mm</translation>
     </message>
     <message>
         <source>Длины в дюймах</source>
         <translation>Lengths in inches</translation>
+    </message>
+    <message>
+        <source>&amp;мм</source>
+        <translation>&amp;mm</translation>
+    </message>
+    <message>
+        <source>&amp;дюймы</source>
+        <translation>&amp;inches</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "script/settings.h"
 #include "ui/texts.h"
 #include "widgets/shared_input.h"
+#include "widgets/window_keys.h"
 
 namespace ui {
 
@@ -53,6 +54,7 @@ TForm1::TForm1(Messages& messages, QWidget* parent) : QWidget(parent), messages_
   // switch of units carries them, the same reducer.
   CarryFields(calc::Units::Mm, units_);
   OrderAndConnect();
+  UseWindowKeys(this, [this] { ShowHelp(); });
 }
 
 // The sketches, each with the labels of its dimensions, the reference block
@@ -138,8 +140,9 @@ void TForm1::MakeUnitsRow() {
   LabelUnits =
       MakeLabel("LabelUnits", QRect(8, 349, 72, 16), kFontPixels8, false, Qt::AlignLeft, false);
   LabelUnits->setText(QCoreApplication::translate("ui::TForm1", "Единицы:"));
-  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "мм"), this);
-  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "дюймы"), this);
+  // Mnemonics: Alt with the letter chooses the units from anywhere in the window.
+  RadioMm = new QRadioButton(QCoreApplication::translate("ui::TForm1", "&мм"), this);
+  RadioIn = new QRadioButton(QCoreApplication::translate("ui::TForm1", "&дюймы"), this);
   RadioMm->setObjectName(QStringLiteral("RadioMm"));
   RadioIn->setObjectName(QStringLiteral("RadioIn"));
   RadioMm->setGeometry(84, 348, 64, 18);
@@ -147,9 +150,6 @@ void TForm1::MakeUnitsRow() {
   auto* unitsGroup = new QButtonGroup(this);
   for (QRadioButton* radio : {RadioMm, RadioIn}) {
     radio->setFont(LayoutFont(kFontPixels8, false));
-    // Chosen with the mouse: the keyboard's way through the window (the
-    // fields, the commands, round to the first field) stays as it was.
-    radio->setFocusPolicy(Qt::ClickFocus);
     unitsGroup->addButton(radio);
   }
   RadioMm->setAccessibleName(QCoreApplication::translate("ui::TForm1", "Длины в мм"));
@@ -167,6 +167,9 @@ void TForm1::OrderAndConnect() {
   // The top row from left to right.
   setTabOrder(ButtonNewRaschet, ButtonExport);
   setTabOrder(ButtonExport, ButtonAboutProgram);
+  // The units last, after the commands; the arrow keys switch them.
+  setTabOrder(ButtonAboutProgram, RadioMm);
+  setTabOrder(RadioMm, RadioIn);
   EditDv->setFocus();
 
   connect(ImagePerexod, &PictureBox::Pressed, this, &TForm1::ImagePerexodMouseDown);
@@ -470,6 +473,10 @@ void TForm1::ButtonNewRaschetClick() {
     writtenScripts_.clear();
     ButtonExport->setToolTip(QString());
   });
+}
+
+void TForm1::ShowHelp() {
+  Guarded([this] { messages_.Info(HelpText()); });
 }
 
 void TForm1::ButtonAboutProgramClick() {

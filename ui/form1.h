@@ -45,6 +45,8 @@ class TForm1 : public QWidget {
   void ButtonNewRaschetClick();
   void ButtonAboutProgramClick();
   void ButtonExportClick();
+  // F1: the help, as a double click on the sketch shows it.
+  void ShowHelp();
 
   // The values of the last calculation and the snap mode for the script.
   const calc::Calculation& Current() const { return current_; }

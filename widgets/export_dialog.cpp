@@ -30,6 +30,7 @@
 #include "widgets/message_box.h"
 #include "widgets/shared_input.h"
 #include "widgets/units_choice.h"
+#include "widgets/window_keys.h"
 
 namespace ui {
 
@@ -89,6 +90,7 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::
   MakeAdditionsBox(layout, choices, shown);
   MakeFileAndButtons(layout, choices, metrics);
   Connect(choices);
+  UseMnemonicsOfEitherLayout(this);
   ShowUnits();
   Update();
   FormatButton(choices.format)->setFocus();

@@ -11,6 +11,7 @@
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/units_choice.h"
+#include "widgets/window_keys.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ using namespace export_dialog;
 void ExportDialog::MakeUnitsRow(QVBoxLayout* layout) {
   auto* unitsRow = new QHBoxLayout;
   auto* unitsName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Единицы длины:"), this);
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "&Единицы длины:"), this);
   ComboUnits = MakeUnitsCombo(units_, this);
   unitsName->setBuddy(ComboUnits);
   unitsRow->addWidget(unitsName);
@@ -55,8 +56,8 @@ void ExportDialog::MakeFormatBox(QVBoxLayout* layout, const ExportChoices& choic
   formatLayout->addWidget(FormatTemplate, 0, 1);
   formatLayout->addWidget(FormatJobSheet, 1, 1);
   auto* paperRow = new QHBoxLayout;
-  auto* paperName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Бумага для шаблона:"), formatBox);
+  auto* paperName = new QLabel(
+      QCoreApplication::translate("ui::ExportDialog", "&Бумага для шаблона:"), formatBox);
   paperRow->addWidget(paperName);
   ComboPaper = new QComboBox(formatBox);
   ComboPaper->setAccessibleName(
@@ -141,7 +142,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   bendRow->addWidget(EditBendLines);
   bendRow->addWidget(LabelBendLinesReason, 1);
   auto* bendName = new QLabel(
-      QCoreApplication::translate("ui::ExportDialog", "Линий гиба на часть:"), piecesBox);
+      QCoreApplication::translate("ui::ExportDialog", "&Линий гиба на часть:"), piecesBox);
   bendName->setBuddy(EditBendLines);
   grid->addWidget(bendName, 3, 0);
   grid->addLayout(bendRow, 3, 1);
@@ -152,9 +153,9 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
 void ExportDialog::MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& choices,
                                      const ExportChoices& shown) {
   QWidget* box = grid->parentWidget();
-  auto* coursesName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Курсов:"), box);
+  auto* coursesName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "К&урсов:"), box);
   ComboCourses = new QComboBox(box);
-  ComboCourses->setAccessibleName(coursesName->text());
+  ComboCourses->setAccessibleName(WithoutMnemonic(coursesName->text()));
   // «авто»: the sheet fit chooses them, and without a sheet there is one.
   ComboCourses->addItem(QCoreApplication::translate("ui::ExportDialog", "авто", "courses"),
                         QString());
@@ -171,9 +172,9 @@ void ExportDialog::MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& cho
   setTabOrder(EditPieces, ComboCourses);
 
   auto* gapName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Зазор между заготовками:"), box);
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Зазор между за&готовками:"), box);
   EditGap = MakeNumberEdit(shown.gap, 60, box);
-  EditGap->setAccessibleName(gapName->text());
+  EditGap->setAccessibleName(WithoutMnemonic(gapName->text()));
   gapName->setBuddy(EditGap);
   auto* gapRow = new QHBoxLayout;
   gapRow->addWidget(EditGap);
@@ -216,7 +217,7 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
   const auto addNumber = [&](const QString& label, const QString& text, int row, int column) {
     auto* name = new QLabel(label, additionsBox);
     QLineEdit* edit = MakeNumberEdit(text, 60, additionsBox);
-    edit->setAccessibleName(label);
+    edit->setAccessibleName(WithoutMnemonic(label));
     name->setBuddy(edit);
     additions->addWidget(name, row, column);
     additions->addWidget(edit, row, column + 1);
@@ -225,15 +226,16 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
     additions->addWidget(unit, row, column + 2);
     return edit;
   };
-  EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Зазор под сварку:"),
+  EditWeldGap = addNumber(QCoreApplication::translate("ui::ExportDialog", "&Зазор под сварку:"),
                           shown.weldGap, 0, 0);
-  EditLap = addNumber(QCoreApplication::translate("ui::ExportDialog", "Нахлест:"), shown.lap, 0, 3);
+  EditLap =
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "&Нахлест:"), shown.lap, 0, 3);
   MakeSheetMargin(additions, shown);
   EditAllowanceLarge =
-      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск большой кромки:"),
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "&Припуск большой кромки:"),
                 shown.allowanceLarge, 1, 0);
   EditAllowanceSmall =
-      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск малой кромки:"),
+      addNumber(QCoreApplication::translate("ui::ExportDialog", "Припуск &малой кромки:"),
                 shown.allowanceSmall, 1, 3);
   additions->setColumnMinimumWidth(2, 30);
   LabelAllowancesReason = MakeReasonLabel(
@@ -247,29 +249,29 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
     auto* name = new QLabel(label, additionsBox);
     auto* combo = new QComboBox(additionsBox);
     combo->addItems(items);
-    combo->setAccessibleName(label);
+    combo->setAccessibleName(WithoutMnemonic(label));
     name->setBuddy(combo);
     additions->addWidget(name, row, column);
     additions->addWidget(combo, row, column + 1, 1, span);
     return combo;
   };
-  ComboMarks = addCombo(QCoreApplication::translate("ui::ExportDialog", "Метки совмещения:"),
+  ComboMarks = addCombo(QCoreApplication::translate("ui::ExportDialog", "Ме&тки совмещения:"),
                         {QCoreApplication::translate("ui::ExportDialog", "нет", "match marks"),
                          QCoreApplication::translate("ui::ExportDialog", "риски"),
                          QCoreApplication::translate("ui::ExportDialog", "надрезы")},
                         3, 0, 2);
   ComboMarks->setCurrentIndex(static_cast<int>(choices.marks));
-  ComboDxfVersion = addCombo(QCoreApplication::translate("ui::ExportDialog", "Версия DXF:"),
+  ComboDxfVersion = addCombo(QCoreApplication::translate("ui::ExportDialog", "&Версия DXF:"),
                              {QStringLiteral("2000"), QStringLiteral("R12")}, 3, 3, 2);
   ComboDxfVersion->setCurrentIndex(choices.dxf.version == exporter::DxfVersion::R12 ? 1 : 0);
-  ComboDxfOutline = addCombo(QCoreApplication::translate("ui::ExportDialog", "Контур в DXF:"),
+  ComboDxfOutline = addCombo(QCoreApplication::translate("ui::ExportDialog", "&Контур в DXF:"),
                              {QCoreApplication::translate("ui::ExportDialog", "дуги и отрезки"),
                               QCoreApplication::translate("ui::ExportDialog", "одна полилиния")},
                              3, 6, 1);
   ComboDxfOutline->setCurrentIndex(choices.dxf.outline == exporter::OutlineStyle::Polyline ? 1 : 0);
   // Above the outline's combo, in the columns the numbers leave free: the
   // dialog keeps its height.
-  ComboDxfLayers = addCombo(QCoreApplication::translate("ui::ExportDialog", "Слои DXF:"),
+  ComboDxfLayers = addCombo(QCoreApplication::translate("ui::ExportDialog", "&Слои DXF:"),
                             {QCoreApplication::translate("ui::ExportDialog", "все", "DXF layers"),
                              QCoreApplication::translate("ui::ExportDialog", "только резка")},
                             1, 6, 1);
@@ -282,9 +284,9 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
 void ExportDialog::MakeSheetMargin(QGridLayout* additions, const ExportChoices& shown) {
   QWidget* box = additions->parentWidget();
   auto* marginName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Поле листа:"), box);
+      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Поле л&иста:"), box);
   EditSheetMargin = MakeNumberEdit(shown.sheetMargin, 60, box);
-  EditSheetMargin->setAccessibleName(marginName->text());
+  EditSheetMargin->setAccessibleName(WithoutMnemonic(marginName->text()));
   marginName->setBuddy(EditSheetMargin);
   auto* marginRow = new QHBoxLayout;
   marginRow->addWidget(EditSheetMargin);
@@ -300,14 +302,14 @@ void ExportDialog::MakeSheetMargin(QGridLayout* additions, const ExportChoices& 
 void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,
                                       const QFontMetrics& metrics) {
   auto* fileRow = new QHBoxLayout;
-  auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Файл:"), this);
+  auto* fileName = new QLabel(QCoreApplication::translate("ui::ExportDialog", "&Файл:"), this);
   fileRow->addWidget(fileName);
   const QString folder = choices.folder.isEmpty() ? QDir::currentPath() : choices.folder;
   EditFile = new QLineEdit(QDir(folder).filePath(SuggestedName(choices.format, units_)), this);
   EditFile->setMinimumWidth(420);
   EditFile->setAccessibleName(QCoreApplication::translate("ui::ExportDialog", "Файл"));
   fileName->setBuddy(EditFile);
-  ButtonBrowse = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Обзор…"), this);
+  ButtonBrowse = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "&Обзор…"), this);
   fileRow->addWidget(EditFile, 1);
   fileRow->addWidget(ButtonBrowse);
   layout->addLayout(fileRow);

@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "../ui/accessible_names.h"
 #include "../ui/export_dialog_controls.h"
+#include "../ui/keyboard.h"
 #include "ekscentr/eccentric_window.h"
 #include "ekscentr/texts.h"
 #include "widgets/about_terms.h"
@@ -347,7 +349,7 @@ class WindowTest : public QObject {
     QCOMPARE(messages.shown.size(), size_t{1});
     QCOMPARE(messages.shown[0], QString::fromUtf8(ekscentr::kHelpText));
     QCOMPARE(w.EditDn->text(), QStringLiteral("500"));  // F1 types nothing
-    QCOMPARE(w.ButtonHelp->text(), QStringLiteral("Справка"));
+    QCOMPARE(w.ButtonHelp->text(), QStringLiteral("&Справка"));
     w.ButtonHelp->click();
     QCOMPARE(messages.shown.size(), size_t{2});
     QCOMPARE(messages.shown[1], messages.shown[0]);
@@ -370,6 +372,129 @@ class WindowTest : public QObject {
     for (const std::string& head : plan::StationHeads())
       if (head != "Y") said << QString::fromStdString(head);
     for (const QString& words : said) QVERIFY2(help.contains(words), qPrintable(words));
+  }
+
+  // Tab and Shift+Tab leave the station table (and so do Ctrl+Tab and
+  // Ctrl+Shift+Tab), from whichever cell; the arrow keys still move from
+  // cell to cell.
+  void TabLeavesTheStationTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("next");  // what has the focus then, as a screen reader names it
+    const QString first = QStringLiteral("Толщина листа S, мм");
+    const QString before = QStringLiteral("Единицы длины");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << first;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << before;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << first;
+    QTest::newRow("Ctrl+Shift+Tab")
+        << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << before;
+  }
+  void TabLeavesTheStationTable() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, next);
+    ekscentr::EccentricWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Settle(w);
+    auto* table = kvo_test::Named<QTableView>(w, QStringLiteral("Таблица точек разметки"));
+    QVERIFY(table);
+    QVERIFY(table->model()->rowCount() > 2);
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(1, 1));
+    kvo_test::Key(w, Qt::Key_Right);
+    QCOMPARE(table->currentIndex(), table->model()->index(1, 2));
+    kvo_test::Key(w, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(kvo_test::NameOf(w.focusWidget()), next);
+    QCOMPARE(table->currentIndex(), table->model()->index(1, 2));
+    // And back into it: the next Tab or Shift+Tab comes round to the table.
+    kvo_test::Key(w, key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab,
+                  key == Qt::Key_Tab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(w.focusWidget(), table);
+  }
+
+  // F1, Enter on a button and the mnemonics, with the window active and
+  // before it is (no window manager, not clicked yet), on the Russian and
+  // the Latin layout: Alt+Э and Alt+' are one key.
+  void KeysOfTheWindow_data() {
+    QTest::addColumn<QString>("focused");  // before the key; empty: the larger diameter
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("effect");  // help, about, export, flat, none, or what gets the focus
+    const int alt = Qt::AltModifier;
+    const QString none;
+    const QString thickness = QStringLiteral("Толщина листа S, мм");
+    QTest::newRow("F1") << none << int(Qt::Key_F1) << 0 << true << "help";
+    QTest::newRow("F1, window not active") << none << int(Qt::Key_F1) << 0 << false << "help";
+    QTest::newRow("F1 in the table, window not active")
+        << "Таблица точек разметки" << int(Qt::Key_F1) << 0 << false << "help";
+    QTest::newRow("Enter on help") << "Справка" << int(Qt::Key_Return) << 0 << true << "help";
+    QTest::newRow("keypad Enter on about, window not active")
+        << "О программе" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << "about";
+    QTest::newRow("Enter on export") << "Экспорт…" << int(Qt::Key_Return) << 0 << true << "export";
+    QTest::newRow("Enter in a field") << none << int(Qt::Key_Return) << 0 << true << "none";
+    QTest::newRow("Alt+Э") << none << 0x42D << alt << true << "export";
+    QTest::newRow("Alt+' (Latin layout)")
+        << none << int(Qt::Key_Apostrophe) << alt << true << "export";
+    QTest::newRow("Alt+', window not active")
+        << none << int(Qt::Key_Apostrophe) << alt << false << "export";
+    QTest::newRow("Alt+Т") << none << 0x422 << alt << true << thickness;
+    QTest::newRow("Alt+N (Latin layout)") << none << int(Qt::Key_N) << alt << true << thickness;
+    QTest::newRow("Alt+J (Latin layout)")
+        << none << int(Qt::Key_J) << alt << true << "Смещение осей e, мм";
+    QTest::newRow("Alt+Р, window not active") << none << 0x420 << alt << false << "Точек разметки";
+    QTest::newRow("Alt+G (Latin layout)") << none << int(Qt::Key_G) << alt << true << "flat";
+    QTest::newRow("Alt+Q, no mnemonic") << none << int(Qt::Key_Q) << alt << true << "none";
+  }
+  void KeysOfTheWindow() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, active);
+    QFETCH(QString, effect);
+    RecordingMessages messages;
+    ekscentr::EccentricWindow w(messages);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Settle(w);
+    QVERIFY(w.ButtonExport->isEnabled());
+    QWidget* start = w.EditDn;
+    if (!focused.isEmpty()) start = kvo_test::Named<QWidget>(w, focused);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    // The export dialog, when it opens, is seen and closed.
+    bool exported = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<ui::ExportDialog*>(QApplication::activeModalWidget())) {
+        exported = true;
+        d->reject();
+      }
+    });
+    watch.start(10);
+    std::optional<kvo_test::OtherWindowActive> other;
+    if (!active) other.emplace();
+    kvo_test::Key(w, key, Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(200);  // a mnemonic presses its button as Qt's do: after a moment
+    const QString help = QString::fromUtf8(ekscentr::kHelpText);
+    QCOMPARE(messages.shown.size(), size_t(effect == "help" || effect == "about" ? 1 : 0));
+    if (effect == "help") QCOMPARE(messages.shown[0], help);
+    if (effect == "about") QCOMPARE(messages.shown[0], ekscentr::AboutText());
+    QCOMPARE(exported, effect == "export");
+    QCOMPARE(w.CheckFlat->isChecked(), effect == "flat");
+    QCOMPARE(w.EditDn->text(), QStringLiteral("500"));  // nothing typed
+    if (effect != "help" && effect != "about" && effect != "export" && effect != "flat" &&
+        effect != "none")
+      QCOMPARE(kvo_test::NameOf(w.focusWidget()), effect);
+    if (effect == "none") QCOMPARE(w.focusWidget(), start);
+  }
+
+  // Every label has a mnemonic, each on a key of its own.
+  void Mnemonics() {
+    ekscentr::EccentricWindow w;
+    w.show();
+    kvo_test::VerifyMnemonics(w);
   }
 
   void AccessibleNames() {

@@ -19,6 +19,7 @@
 #include "accessible_names.h"
 #include "widgets/export_dialog.h"
 #include "widgets/wrapped_text.h"
+#include "widgets/window_keys.h"
 
 namespace dialog_controls {
 
@@ -55,9 +56,10 @@ T* Control(QWidget& dialog, const QString& accessibleName, Where where = Where::
   qFatal("%s", qPrintable(message));
 }
 
-// A name as the dialog shows it in the language of the run.
+// A name as the dialog shows it in the language of the run (a label's
+// text, whose "&" marks its mnemonic, names its control without it).
 inline QString Named(const char* russian) {
-  return QCoreApplication::translate("ui::ExportDialog", russian);
+  return ui::WithoutMnemonic(QCoreApplication::translate("ui::ExportDialog", russian));
 }
 
 template <typename T>
@@ -137,42 +139,42 @@ inline QLabel* LabelBendLinesReason(ui::ExportDialog& d, Where w = Where::curren
 }
 // «авто» or a number of courses.
 inline QComboBox* ComboCourses(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Курсов:", w);
+  return Named<QComboBox>(d, "К&урсов:", w);
 }
 inline QLineEdit* EditGap(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Зазор между заготовками:", w);
+  return Named<QLineEdit>(d, "Зазор между за&готовками:", w);
 }
 
 // «Припуски и метки»
 inline QLineEdit* EditWeldGap(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Зазор под сварку:", w);
+  return Named<QLineEdit>(d, "&Зазор под сварку:", w);
 }
 inline QLineEdit* EditLap(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Нахлест:", w);
+  return Named<QLineEdit>(d, "&Нахлест:", w);
 }
 inline QLineEdit* EditAllowanceLarge(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Припуск большой кромки:", w);
+  return Named<QLineEdit>(d, "&Припуск большой кромки:", w);
 }
 inline QLineEdit* EditAllowanceSmall(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Припуск малой кромки:", w);
+  return Named<QLineEdit>(d, "Припуск &малой кромки:", w);
 }
 inline QLineEdit* EditSheetMargin(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QLineEdit>(d, "Поле листа:", w);
+  return Named<QLineEdit>(d, "Поле л&иста:", w);
 }
 inline QLabel* LabelAllowancesReason(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLabel>(d, "Замечание к припускам, нахлесту, зазору и полю листа", w);
 }
 inline QComboBox* ComboMarks(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Метки совмещения:", w);
+  return Named<QComboBox>(d, "Ме&тки совмещения:", w);
 }
 inline QComboBox* ComboDxfVersion(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Версия DXF:", w);
+  return Named<QComboBox>(d, "&Версия DXF:", w);
 }
 inline QComboBox* ComboDxfOutline(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Контур в DXF:", w);
+  return Named<QComboBox>(d, "&Контур в DXF:", w);
 }
 inline QComboBox* ComboDxfLayers(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QComboBox>(d, "Слои DXF:", w);
+  return Named<QComboBox>(d, "&Слои DXF:", w);
 }
 
 // The file and the buttons.
@@ -180,7 +182,7 @@ inline QLineEdit* EditFile(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLineEdit>(d, "Файл", w);
 }
 inline QPushButton* ButtonBrowse(ui::ExportDialog& d, Where w = Where::current()) {
-  return Named<QPushButton>(d, "Обзор…", w);
+  return Named<QPushButton>(d, "&Обзор…", w);
 }
 inline QPushButton* ButtonOk(ui::ExportDialog& d, Where w = Where::current()) {
   return Control<QPushButton>(d, QStringLiteral("OK"), w);

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -37,6 +38,7 @@
 #include "accessible_names.h"
 #include "eccentric/eccentric.h"
 #include "export_dialog_fixture.h"
+#include "keyboard.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 #include "ui/form1.h"
@@ -79,6 +81,8 @@ class ExportDialogTest : public QObject {
   void TemplateOfTooManyPagesKeepsTheDialogOpen();
   void ReplacingAsksFirst();
   void EnterIsOkEscapeIsCancel();
+  void MnemonicsOnEitherLayout_data();
+  void MnemonicsOnEitherLayout();
   void BrowseChoosesThePath();
   void RealReplaceQuestion_data();
   void RealReplaceQuestion();
@@ -127,7 +131,7 @@ void ExportDialogTest::Defaults() {
   QVERIFY(ButtonOk(d)->isDefault());
   QVERIFY(!ButtonBrowse(d)->autoDefault());
   QVERIFY(!ButtonCancel(d)->autoDefault());
-  QCOMPARE(ButtonBrowse(d)->text(), Q("Обзор…"));
+  QCOMPARE(ButtonBrowse(d)->text(), Q("&Обзор…"));
   QCOMPARE(ButtonCancel(d)->text(), Q("Отмена"));
   QVERIFY(LabelWritten(d)->text().isEmpty());
   // One whole development.
@@ -731,6 +735,40 @@ void ExportDialogTest::EnterIsOkEscapeIsCancel() {
     QVERIFY2(QFile::exists(t.d->WrittenFile()), qPrintable(target->metaObject()->className()));
     QVERIFY(QFile::remove(t.d->WrittenFile()));
   }
+}
+
+void ExportDialogTest::MnemonicsOnEitherLayout_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("active");
+  QTest::addColumn<QString>("focused");  // the label's buddy, as a screen reader names it
+  const QString gap = Q("Зазор под сварку:"), file = Q("Файл"), paper = Q("Бумага для шаблона");
+  QTest::newRow("Alt+З") << 0x417 << true << gap;
+  QTest::newRow("Alt+P (the same key, Latin layout)") << int(Qt::Key_P) << true << gap;
+  QTest::newRow("Alt+Ф") << 0x424 << true << file;
+  QTest::newRow("Alt+A (Latin layout), dialog not active") << int(Qt::Key_A) << false << file;
+  QTest::newRow("Alt+, (Б on the Latin layout)") << int(Qt::Key_Comma) << true << paper;
+  QTest::newRow("Alt+Q: no mnemonic") << int(Qt::Key_Q) << true << Q("Число частей");
+}
+
+// Alt with a label's letter puts the focus on its field, whichever layout
+// is active; in a number field the key is no refused keystroke, and Alt
+// with a key no label has changes nothing there.
+void ExportDialogTest::MnemonicsOnEitherLayout() {
+  QFETCH(int, key);
+  QFETCH(bool, active);
+  QFETCH(QString, focused);
+  Dialog t;
+  ExportDialog& d = *t.d;
+  d.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&d));
+  FormatTemplate(d)->click();  // the paper is for the template only
+  EditPieces(d)->setFocus();
+  std::optional<kvo_test::OtherWindowActive> other;
+  if (!active) other.emplace();
+  kvo_test::Key(d, key, Qt::AltModifier);
+  QCOMPARE(kvo_test::NameOf(d.focusWidget()), focused);
+  QCOMPARE(EditPieces(d)->text(), QStringLiteral("1"));
+  if (key != Qt::Key_Q) QVERIFY(LabelPiecesReason(d)->text().isEmpty());
 }
 
 void ExportDialogTest::BrowseChoosesThePath() {
@@ -1390,7 +1428,7 @@ void ExportDialogTest::ButtonInTheWindow() {
   QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
   QVERIFY(button->toolTip().isEmpty());
   // The top row from left to right: after new calculation, before the about
-  // button, then round to the first field.
+  // button, then the units (as Tab goes through them: form_test).
   QWidget* next = f.ButtonNewRaschet->nextInFocusChain();
   QCOMPARE(next, button);
   QCOMPARE(button->nextInFocusChain(), f.ButtonAboutProgram);
@@ -1399,7 +1437,7 @@ void ExportDialogTest::ButtonInTheWindow() {
   // (as Tab goes: past what takes no focus from the keyboard)
   while (!((next = next->nextInFocusChain())->focusPolicy() & Qt::TabFocus)) {
   }
-  QCOMPARE(next, f.EditDv);
+  QCOMPARE(next, f.RadioMm);
 
   // It lies over no other control and takes no press from the transition
   // sketch, in either state; with the script button it is enabled.

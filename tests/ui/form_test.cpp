@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -29,6 +30,7 @@
 #include "ui/texts.h"
 #include "accessible_names.h"
 #include "export_dialog_controls.h"
+#include "keyboard.h"
 
 using ui::TForm1;
 
@@ -155,6 +157,8 @@ class FormTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every window opens in mm, whatever a test before chose.
+  void init() { ui::StoreUnits(calc::Units::Mm); }
   void LayoutOfTheControls_data();
   void LayoutOfTheControls();
   void StartsInTheInputState();
@@ -185,6 +189,12 @@ class FormTest : public QObject {
   void CommaTypesThePoint();
   void CommaTypedThicknessIsCalculatedAsDecimal();
   void EnterDoesNotCalculate();
+  void EnterPressesTheFocusedButton_data();
+  void EnterPressesTheFocusedButton();
+  void F1ShowsTheHelp_data();
+  void F1ShowsTheHelp();
+  void UnitsFromTheKeyboard_data();
+  void UnitsFromTheKeyboard();
   void ShortcutsDoNothingInAField_data();
   void ShortcutsDoNothingInAField();
   void TextEnteringOtherwiseIsNotFiltered();
@@ -459,12 +469,19 @@ void FormTest::CommandsLeaveTheFocusAlone() {
   for (Qt::Key key : idleKeys) KeyToWindow(f, key);
   QVERIFY(w.messages.shown.empty());  // no about box
   VerifyState(f, false);
-  // Tab: the about button, then round to the first field.
+  // Tab: the about button, the units (one stop for both), then round to
+  // the first field.
+  QRadioButton* units = kvo_test::Named<QRadioButton>(f, Q("Длины в мм"));
+  QVERIFY(units);
   KeyToWindow(f, Qt::Key_Tab);
   QCOMPARE(f.focusWidget(), f.ButtonAboutProgram);
   KeyToWindow(f, Qt::Key_Tab);
+  QCOMPARE(f.focusWidget(), units);
+  KeyToWindow(f, Qt::Key_Tab);
   QCOMPARE(f.focusWidget(), f.EditDv);
   // Shift+Tab goes back the same way.
+  KeyToWindow(f, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(f.focusWidget(), units);
   KeyToWindow(f, Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(f.focusWidget(), f.ButtonAboutProgram);
   KeyToWindow(f, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -827,6 +844,131 @@ void FormTest::EnterDoesNotCalculate() {
 }
 
 // What a field holds before a shortcut is pressed in it.
+void FormTest::EnterPressesTheFocusedButton_data() {
+  QTest::addColumn<QString>("button");   // as a screen reader names it
+  QTest::addColumn<bool>("calculated");  // the window's state before
+  QTest::addColumn<bool>("keypad");
+  QTest::addColumn<bool>("active");
+  const QString calculate = Q("Рассчитать развертку"), about = Q("О программе"),
+                script = Q("Файл развертки \"по точкам\""), fresh = Q("Новый расчет развертки");
+  QTest::newRow("calculate") << calculate << false << false << true;
+  QTest::newRow("calculate, keypad Enter") << calculate << false << true << true;
+  QTest::newRow("calculate, window not active") << calculate << false << false << false;
+  QTest::newRow("about") << about << false << false << true;
+  QTest::newRow("script") << script << true << false << true;
+  QTest::newRow("new calculation, keypad Enter") << fresh << true << true << true;
+}
+
+// Enter presses the enabled button that has the focus, as Space does; the
+// disabled one a command leaves the focus on takes none (above).
+void FormTest::EnterPressesTheFocusedButton() {
+  QFETCH(QString, button);
+  QFETCH(bool, calculated);
+  QFETCH(bool, keypad);
+  QFETCH(bool, active);
+  Window w;
+  TForm1& f = w.f();
+  if (calculated) w.Calculate();
+  auto* pressed = kvo_test::Named<QPushButton>(f, button);
+  QVERIFY(pressed);
+  pressed->setFocus(Qt::TabFocusReason);
+  std::optional<kvo_test::OtherWindowActive> other;
+  if (!active) other.emplace();
+  kvo_test::Key(f, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+  if (pressed == f.ButtonRaschetRazv) {
+    VerifyState(f, true, 1);
+  } else if (pressed == f.ButtonAboutProgram) {
+    QCOMPARE(w.messages.shown.size(), size_t(1));
+    QCOMPARE(w.messages.shown[0].text, ui::AboutText());
+  } else if (pressed == f.ButtonFileSCR) {
+    QCOMPARE(ScriptFiles(), QStringList{QStringLiteral("400x200x300x0.5.scr")});
+  } else {
+    VerifyState(f, false);
+  }
+  if (pressed != f.ButtonAboutProgram) QVERIFY(w.messages.shown.empty());
+}
+
+void FormTest::F1ShowsTheHelp_data() {
+  QTest::addColumn<bool>("active");
+  QTest::addColumn<bool>("calculated");
+  QTest::newRow("window active") << true << false;
+  QTest::newRow("window not active yet") << false << false;
+  QTest::newRow("calculated, focus on the disabled calculate button") << true << true;
+}
+
+// F1 shows the help a double click on the sketch shows, from wherever the
+// focus is, and types nothing.
+void FormTest::F1ShowsTheHelp() {
+  QFETCH(bool, active);
+  QFETCH(bool, calculated);
+  Window w;
+  TForm1& f = w.f();
+  f.EditDn->setFocus();
+  if (calculated) {
+    f.ButtonRaschetRazv->setFocus();
+    w.Calculate();
+  }
+  std::optional<kvo_test::OtherWindowActive> other;
+  if (!active) other.emplace();
+  kvo_test::Key(f, Qt::Key_F1);
+  QCOMPARE(w.messages.shown.size(), size_t(1));
+  QCOMPARE(w.messages.shown[0].text, Q(ui::kHelpText));
+  QVERIFY(!w.messages.shown[0].error);
+  QCOMPARE(f.EditDn->text(), QStringLiteral("400"));
+  VerifyState(f, calculated, 1);
+  QCOMPARE(f.EditH->text(), QStringLiteral("300"));  // no suggested height
+}
+
+void FormTest::UnitsFromTheKeyboard_data() {
+  QTest::addColumn<int>("toInches");
+  QTest::addColumn<int>("toMm");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("active");
+  const int alt = Qt::AltModifier;
+  // The mnemonics: «дюймы» and «мм» on the Russian layout's keys Д and М,
+  // which are L and V on the Latin layout.
+  QTest::newRow("Alt+Д, Alt+М") << 0x414 << 0x41C << alt << true;
+  QTest::newRow("Alt+L, Alt+V (Latin layout)") << int(Qt::Key_L) << int(Qt::Key_V) << alt << true;
+  QTest::newRow("Alt+Д, Alt+М, window not active") << 0x414 << 0x41C << alt << false;
+  QTest::newRow("Alt+L, Alt+V, window not active")
+      << int(Qt::Key_L) << int(Qt::Key_V) << alt << false;
+  // At their Tab stop the arrow keys switch them.
+  QTest::newRow("Right, Left at the units") << int(Qt::Key_Right) << int(Qt::Key_Left) << 0 << true;
+}
+
+// The units are chosen from the keyboard, the fields' texts carried over
+// (and back as they were typed); a mnemonic types nothing into the field
+// that has the focus.
+void FormTest::UnitsFromTheKeyboard() {
+  QFETCH(int, toInches);
+  QFETCH(int, toMm);
+  QFETCH(int, modifiers);
+  QFETCH(bool, active);
+  Window w;
+  TForm1& f = w.f();
+  const auto held = Qt::KeyboardModifiers(modifiers);
+  if (held == Qt::NoModifier) {
+    f.ButtonAboutProgram->setFocus(Qt::TabFocusReason);
+    KeyToWindow(f, Qt::Key_Tab);
+  } else {
+    f.EditS->setFocus();
+  }
+  std::optional<kvo_test::OtherWindowActive> other;
+  if (!active) other.emplace();
+  kvo_test::Key(f, toInches, held);
+  QTRY_COMPARE(f.Units(), calc::Units::In);
+  QVERIFY(kvo_test::Named<QLineEdit>(f, Q("Толщина листа S, дюймы")));
+  QVERIFY(kvo_test::Named<QRadioButton>(f, Q("Длины в дюймах"))->isChecked());
+  QCOMPARE(f.EditS->text(),
+           ui::ConvertedLength(QStringLiteral("0.5"), calc::Units::Mm, calc::Units::In));
+  kvo_test::Key(f, toMm, held);
+  QTRY_COMPARE(f.Units(), calc::Units::Mm);
+  QCOMPARE(f.EditS->text(), QStringLiteral("0.5"));
+  QVERIFY(kvo_test::Named<QLineEdit>(f, Q("Толщина листа S, мм")));
+  QVERIFY(w.messages.shown.empty());
+}
+
 enum class Before { CursorAtEnd, AllSelected, AfterTyping, AfterUndo };
 
 void FormTest::ShortcutsDoNothingInAField_data() {

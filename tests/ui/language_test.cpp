@@ -37,6 +37,7 @@
 #include "ekscentr/texts.h"
 #include "export/point_tables.h"
 #include "export_dialog_controls.h"
+#include "keyboard.h"
 #include "plan/option_text.h"
 #include "script/script_text.h"
 #include "widgets/export_dialog.h"
@@ -381,6 +382,25 @@ class LanguageTest : public QObject {
 
   // Inches typed give the calculation of the same sizes in mm, shown in
   // inches with 3 decimals; the prompt and the fields' names say inches.
+  // In either language every label has a mnemonic, and no two of a window
+  // share a key of the keyboard, on the Latin or the Russian layout.
+  void MnemonicsEachOnAKeyOfTheirOwn() {
+    FirstWindow w;
+    kvo_test::VerifyMnemonics(*w.form);
+    // The units row's own, so that the keyboard reaches it.
+    for (QRadioButton* radio : {w.form->RadioMm, w.form->RadioIn})
+      QVERIFY2(!QKeySequence::mnemonic(radio->text()).isEmpty(), qPrintable(radio->text()));
+    ekscentr::EccentricWindow eccentric(w.messages);
+    eccentric.show();
+    kvo_test::VerifyMnemonics(eccentric);
+    ui::ExportChoices choices;
+    calc::FieldTexts texts;
+    const calc::Development development = std::get<calc::Development>(calc::Calculate(texts));
+    ui::ExportDialog d({texts, development}, choices, calc::Units::Mm, w.messages);
+    d.show();
+    kvo_test::VerifyMnemonics(d);
+  }
+
   void FirstWindowInInches() {
     FirstWindow mm;
     mm.Type("3.175", "304.8", "508", "406.4");
