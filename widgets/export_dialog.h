@@ -98,8 +98,8 @@ class ExportDialog : public QDialog {
   // What works out the pattern of a request, off the user-interface thread
   // (plan::PlanPattern unless replaced). The tests replace it to hold a
   // pattern back.
-  using Planner = std::function<plan::PlannedPattern(const calc::Development&,
-                                                         const plan::PatternRequest&)>;
+  using Planner =
+      std::function<plan::PlannedPattern(const calc::Development&, const plan::PatternRequest&)>;
   void SetPlanner(Planner planner);
 
   // OK: writes the file once the pattern of the choices is there; the
@@ -132,6 +132,10 @@ class ExportDialog : public QDialog {
   void MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
                         const ExportChoices& shown);
   void MakeSheetMargin(QGridLayout* additions, const ExportChoices& shown);
+  // A length field named by `label` at (row, column) of `grid`, the field
+  // and its unit beside it in the next column.
+  QLineEdit* MakeLengthRow(QGridLayout* grid, const QString& label, const QString& text, int row,
+                           int column);
   void MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& choices,
                           const QFontMetrics& metrics);
   void Connect(const ExportChoices& choices);
@@ -182,7 +186,7 @@ class ExportDialog : public QDialog {
   QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
   std::optional<plan::PatternRequest> request_;  // what the numbers ask for; none when refused
   std::optional<plan::PlannedPattern> plan_;     // its pattern, once worked out
-  bool acceptWaiting_ = false;                       // OK was pressed before the pattern was there
+  bool acceptWaiting_ = false;                   // OK was pressed before the pattern was there
   bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;

@@ -171,19 +171,27 @@ void ExportDialog::MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& cho
   // In the Tab order where it stands: after the number of pieces.
   setTabOrder(EditPieces, ComboCourses);
 
-  auto* gapName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Зазор между за&готовками:"), box);
-  EditGap = MakeNumberEdit(shown.gap, 60, box);
-  EditGap->setAccessibleName(WithoutMnemonic(gapName->text()));
-  gapName->setBuddy(EditGap);
-  auto* gapRow = new QHBoxLayout;
-  gapRow->addWidget(EditGap);
+  EditGap = MakeLengthRow(
+      grid, QCoreApplication::translate("ui::ExportDialog", "Зазор между за&готовками:"), shown.gap,
+      3, 2);
+}
+
+QLineEdit* ExportDialog::MakeLengthRow(QGridLayout* grid, const QString& label, const QString& text,
+                                       int row, int column) {
+  QWidget* box = grid->parentWidget();
+  auto* name = new QLabel(label, box);
+  QLineEdit* edit = MakeNumberEdit(text, 60, box);
+  edit->setAccessibleName(WithoutMnemonic(label));
+  name->setBuddy(edit);
+  auto* fieldRow = new QHBoxLayout;
+  fieldRow->addWidget(edit);
   auto* unit = MakeUnitLabel(box);
   additionUnits_ << unit;
-  gapRow->addWidget(unit);
-  gapRow->addStretch(1);
-  grid->addWidget(gapName, 3, 2);
-  grid->addLayout(gapRow, 3, 3);
+  fieldRow->addWidget(unit);
+  fieldRow->addStretch(1);
+  grid->addWidget(name, row, column);
+  grid->addLayout(fieldRow, row, column + 1);
+  return edit;
 }
 
 // The pattern in words, in a box of a fixed height: the dialog keeps its
@@ -282,20 +290,9 @@ void ExportDialog::MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& ch
 // The sheet's margin, for a sheet fit only, in the columns of the DXF's
 // combos, which leave the first row free: the dialog keeps its size.
 void ExportDialog::MakeSheetMargin(QGridLayout* additions, const ExportChoices& shown) {
-  QWidget* box = additions->parentWidget();
-  auto* marginName =
-      new QLabel(QCoreApplication::translate("ui::ExportDialog", "Поле л&иста:"), box);
-  EditSheetMargin = MakeNumberEdit(shown.sheetMargin, 60, box);
-  EditSheetMargin->setAccessibleName(WithoutMnemonic(marginName->text()));
-  marginName->setBuddy(EditSheetMargin);
-  auto* marginRow = new QHBoxLayout;
-  marginRow->addWidget(EditSheetMargin);
-  auto* marginUnit = MakeUnitLabel(box);
-  additionUnits_ << marginUnit;
-  marginRow->addWidget(marginUnit);
-  marginRow->addStretch(1);
-  additions->addWidget(marginName, 0, 6);
-  additions->addLayout(marginRow, 0, 7);
+  EditSheetMargin =
+      MakeLengthRow(additions, QCoreApplication::translate("ui::ExportDialog", "Поле л&иста:"),
+                    shown.sheetMargin, 0, 6);
 }
 
 // The file, OK and Cancel, and the note of where the last file went.
