@@ -48,9 +48,11 @@ T* Named(QWidget& window, const QString& name) {
 // A key pressed and released while `window` is on the screen: through the
 // window system's way in, so that Qt's shortcuts see it first.
 // A Russian letter's key carries the letter it types, as the window system
-// gives it.
+// gives it; a key that types no character (Enter, Tab, F1: codes beyond a
+// QChar) goes as QTest gives it.
 inline void Key(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  if (key <= 0x7F) return QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
+  if (key <= 0x7F || key > 0xFFFF)
+    return QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
   QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key(key),
                       QString(QChar(key).toLower()), modifiers);
 }
