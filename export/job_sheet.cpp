@@ -17,8 +17,6 @@ using calc::Store;
 namespace {
 
 constexpr double kMargin = kPageMargin;
-constexpr double kBody = kBodyText;
-constexpr double kStep = kBodyStep;
 constexpr double kDimension = 2.8;
 // The case column's first baseline, the room above its notes, and the lowest
 // its text reaches: the page's bottom margin.

@@ -39,7 +39,9 @@ void Exercise(const calc::Calculation& c, const eccentric::Options& o, const std
   } catch (const eccentric::EccentricError& e) {
     Check(!plan::Words(e, calc::display::Format(calc::Units::Mm)).empty());
     return;
-  } catch (const pattern::DrawingTooLarge& e) {
+  } catch (const pattern::PatternError& e) {
+    // A drawing beyond the size limit, or bend lines whose strips close no
+    // pyramid: refused in words.
     Check(!plan::Words(e, calc::display::Format(calc::Units::In)).empty());
     return;
   } catch (const calc::FloatError&) {
