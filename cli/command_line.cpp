@@ -56,9 +56,10 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
        "sheet WIDTHxHEIGHT in mm: the fewest parts (courses " +
            HelpRange(pattern::kMinCourses, pattern::kMaxCourses) + " x pieces\n" +
            HelpRange(kMinPieces, kMaxPieces) +
-           ") whose blanks all fit it inside the margin, then the fewest\n"
-           "sheets; the blanks are packed in shelves and the DXF and SVG become\n"
-           "the cutting plan; not with --pieces. Example: --fit-sheet 1250x2500");
+           "), each tried split's parts nested by their true outlines at any\n"
+           "useful turn, the split on the fewest sheets kept (then the best\n"
+           "used, then the fewest parts); --pieces and --courses fix the split.\n"
+           "The DXF and SVG become the cutting plan. Example: --fit-sheet 1250x2500");
   text("--courses", "K", a.courses,
        "cut the reducer into K courses of equal height, " +
            HelpRange(pattern::kMinCourses, pattern::kMaxCourses) +
@@ -70,6 +71,16 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
        "trim kept free at every edge of --fit-sheet's sheet, " +
            HelpRange(0, pattern::kMaxSheetMargin) + "\n(default " +
            HelpNumber(pattern::kDefaultSheetMargin) + "). Example: --sheet-margin 15");
+  text("--quantity", "N", a.quantity,
+       "with --fit-sheet: N of the whole reducer, " + HelpRange(plan::kMinQuantity, plan::kMaxQuantity) +
+           " (default 1), every part\n"
+           "nested N times and numbered in its label. Example: --quantity 10");
+  text("--nest-seconds", "S", a.nestSeconds,
+       "with --fit-sheet: the nesting's budget, 0.1 to 3600 (default " +
+           HelpNumber(plan::kDefaultNestSeconds) +
+           ");\n"
+           "counted in work, not by the clock: the same input and budget give the\n"
+           "same plan. Example: --nest-seconds 30");
   text("--marks", "KIND", a.marks,
        "match marks where the generators at 90, 180 and 270 degrees from the\n"
        "seam meet both edges: ticks (" +

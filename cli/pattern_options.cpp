@@ -51,6 +51,8 @@ const char* OptionName(plan::OptionField field) {
     case F::Flat: return "--flat";
     case F::Seam: return "--seam";
     case F::Stations: return "--stations";
+    case F::Quantity: return "--quantity";
+    case F::NestSeconds: return "--nest-seconds";
   }
   return "";
 }
@@ -60,10 +62,12 @@ const char* OptionName(plan::OptionField field) {
 std::string ConflictText(plan::OptionField field) {
   using F = plan::OptionField;
   switch (field) {
-    case F::Pieces:
-      return "--fit-sheet finds the number of pieces itself; give it without --pieces";
     case F::SheetMargin:
       return "--sheet-margin is the margin of --fit-sheet's sheet; give both";
+    case F::Quantity:
+      return "--quantity is how many are nested on --fit-sheet's sheets; give both";
+    case F::NestSeconds:
+      return "--nest-seconds is the budget of --fit-sheet's nesting; give both";
     case F::Lap:
       return "--lap and --weld-gap are two kinds of seam; give one of them";
     case F::Offset:
@@ -85,6 +89,8 @@ plan::OptionTexts TextsOf(const PatternArguments& a) {
   t.fitSheet = a.fitSheet;
   t.courses = a.courses;
   t.sheetMargin = a.sheetMargin;
+  t.quantity = a.quantity;
+  t.nestSeconds = a.nestSeconds;
   t.weldGap = a.weldGap;
   t.lap = a.lap;
   t.allowanceLarge = a.allowanceLarge;
@@ -139,7 +145,7 @@ PatternOptions ReadPatternOptions(const PatternArguments& a, bool batch, calc::U
   // The section of the report follows the options given; the files' lists
   // follow the values (the request's `listed`).
   o.report = a.pieces || a.bendLines || a.gap || a.fitSheet || a.courses || a.sheetMargin ||
-             a.weldGap || a.lap || a.allowanceLarge || a.allowanceSmall || a.marks;
+             a.quantity || a.nestSeconds || a.weldGap || a.lap || a.allowanceLarge || a.allowanceSmall || a.marks;
   o.request = reading.request;
   ReadDxfFormat(a, o.dxfFormat);
   return o;

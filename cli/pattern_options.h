@@ -38,6 +38,8 @@ struct PatternArguments {
   std::optional<std::string> fitSheet;   // --fit-sheet WxH
   std::optional<std::string> courses;       // --courses K
   std::optional<std::string> sheetMargin;   // --sheet-margin MM
+  std::optional<std::string> quantity;      // --quantity N
+  std::optional<std::string> nestSeconds;   // --nest-seconds S
   std::optional<std::string> weldGap;         // --weld-gap MM
   std::optional<std::string> lap;             // --lap MM
   std::optional<std::string> allowanceLarge;  // --allowance-large MM

@@ -138,6 +138,15 @@ std::string SuggestedFileName(const calc::FieldTexts& typed, const plan::Pattern
   return name + extension;
 }
 
+pattern::Drawing CuttingPlanOf(const plan::PlannedPattern& plan) {
+  const pattern::SheetFit& fit = *plan.fit;
+  if (fit.nested)
+    return pattern::NestedPlan({{&plan.drawing, fit.quantity}}, fit.sheet, fit.sheets,
+                               pattern::kSheetSpacing, fit.placements);
+  return pattern::CuttingPlan(plan.drawing, fit.sheet, fit.sheets, pattern::kSheetSpacing,
+                              fit.placements);
+}
+
 ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development& development,
                              const calc::FieldTexts& texts, const plan::PatternRequest& patternRequest,
                              const plan::PlannedPattern& plan) {
@@ -148,10 +157,7 @@ ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development
   // Fitted to a sheet, the files for cutting are the cutting plan: the
   // sheets side by side and every part where the packing placed it.
   const std::optional<pattern::Drawing> cuttingPlan =
-      plan.fit && plan.fit->fits
-          ? std::optional(pattern::CuttingPlan(plan.drawing, plan.fit->sheet, plan.fit->sheets,
-                                               pattern::kSheetSpacing, plan.fit->placements))
-          : std::nullopt;
+      plan.fit && plan.fit->fits ? std::optional(CuttingPlanOf(plan)) : std::nullopt;
   const pattern::Drawing& cut = cuttingPlan ? *cuttingPlan : plan.drawing;
   switch (request.format) {
     case FileFormat::Dxf:

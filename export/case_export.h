@@ -78,6 +78,10 @@ struct ComposedFile {
   std::string bytes;
   std::optional<TilePlan> pages;
 };
+// The cutting plan of a plan fitted to a sheet: its sheets side by side,
+// every part where the fit placed it.
+pattern::Drawing CuttingPlanOf(const plan::PlannedPattern& plan);
+
 ComposedFile ComposeCaseFile(const FileRequest& request, const calc::Development& development,
                              const calc::FieldTexts& texts, const plan::PatternRequest& patternRequest,
                              const plan::PlannedPattern& plan);

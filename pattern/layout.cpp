@@ -1,6 +1,7 @@
 #include "pattern/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/text.h"
 #include "pattern/outline.h"
@@ -67,6 +68,33 @@ void Move(DrawnPiece& piece, Extended dx, Extended dy) {
         return Point{Store(p.x + dx), Store(p.y + dy)};
       },
       0.0L);
+}
+
+void TurnAndMove(DrawnPiece& piece, Extended angleDeg, Extended dx, Extended dy) {
+  // Whole quarter turns exactly, so that a part laid square stays square.
+  const Extended turns = angleDeg / 90.0L;
+  const Extended rad = angleDeg * calc::kPi / 180.0L;
+  Extended c = std::cos(rad), sn = std::sin(rad);
+  if (turns == std::round(turns)) {
+    const long q = (static_cast<long>(std::round(turns)) % 4 + 4) % 4;
+    c = q == 0 ? 1.0L : q == 2 ? -1.0L : 0.0L;
+    sn = q == 1 ? 1.0L : q == 3 ? -1.0L : 0.0L;
+  }
+  MapPiece(
+      piece,
+      [c, sn, dx, dy](Point p) {
+        const Extended x = p.x, y = p.y;
+        return Point{Store(c * x - sn * y + dx), Store(sn * x + c * y + dy)};
+      },
+      rad);
+  piece.blank = OutlineBounds(piece.outline);
+}
+
+Rect OutlineBounds(const Outline& outline) {
+  if (outline.empty()) return {};
+  Rect box = ElementBounds(outline.front());
+  for (const Element& e : outline) box = Union(box, ElementBounds(e));
+  return box;
 }
 
 std::string PartName(int course, int piece, int courses, int pieces) {
@@ -136,6 +164,53 @@ Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, doub
   plan.equalPieces = false;
   plan.courseEqualPieces.clear();
   plan.extent = plan.sheets.empty() ? drawing.extent : plan.sheets.front();
+  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+  return plan;
+}
+
+std::string NestedName(const std::string& name, int job, int jobs, int copy, int quantity) {
+  using calc::text::Arg;
+  using calc::text::Tr;
+  std::string label = name;
+  if (quantity > 1)
+    label = Arg(Tr("pattern", "%1/%2, %3"),
+                {std::to_string(copy + 1), std::to_string(quantity), label});
+  if (jobs > 1) label = Arg(Tr("pattern", "задание %1: %2"), {std::to_string(job + 1), label});
+  return label;
+}
+
+Drawing NestedPlan(const std::vector<NestedJob>& jobs, const Sheet& sheet, int sheets,
+                   double spacing, const std::vector<Placement>& placements) {
+  if (jobs.empty() || jobs.front().drawing == nullptr) throw PatternError("no job to nest");
+  Drawing plan = *jobs.front().drawing;
+  plan.pieces.clear();
+  plan.sheets.clear();
+  const Extended step = static_cast<Extended>(sheet.width) + spacing;
+  for (int s = 0; s < sheets; ++s) {
+    const Extended left = step * static_cast<Extended>(s);
+    plan.sheets.push_back({Store(left), 0.0, Store(left + sheet.width), sheet.height});
+  }
+  const int jobCount = static_cast<int>(jobs.size());
+  for (const Placement& p : placements) {
+    if (p.job < 0 || p.job >= jobCount || jobs[static_cast<size_t>(p.job)].drawing == nullptr)
+      continue;
+    const NestedJob& job = jobs[static_cast<size_t>(p.job)];
+    const auto found = std::find_if(
+        job.drawing->pieces.begin(), job.drawing->pieces.end(),
+        [&p](const DrawnPiece& d) { return d.course == p.course && d.index == p.piece; });
+    if (found == job.drawing->pieces.end()) continue;
+    DrawnPiece piece = *found;
+    const std::string label = NestedName(piece.label, p.job, jobCount, p.copy, job.quantity);
+    if (label != piece.label) {
+      piece.labelHeight = Store(piece.labelHeight * LabelSpan(piece.label) / LabelSpan(label));
+      piece.label = label;
+    }
+    TurnAndMove(piece, p.angleDeg, step * static_cast<Extended>(p.sheet) + p.dx, p.dy);
+    plan.pieces.push_back(std::move(piece));
+  }
+  plan.equalPieces = false;
+  plan.courseEqualPieces.clear();
+  plan.extent = plan.sheets.empty() ? plan.extent : plan.sheets.front();
   for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
   return plan;
 }

@@ -53,6 +53,7 @@ enum class Reason {
   SheetBelowSmallestBlank,   // L + the smallest blank's width and height
   SheetBelowEccentricBlank,  // an eccentric reducer's part, sizes not named
   SheetBelowFlatParts,       // L: sheet, margin; C: the most parts of a flat eccentric reducer
+  SheetBelowNestedPart,      // L + the part's least box over its turns; label: the part
 
   // The eccentric reducer.
   EccentricPiecesOutOfRange,           // C: the most pieces

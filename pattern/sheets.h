@@ -44,6 +44,14 @@ struct PartBlank {
 // Where a part's blank lies: on sheet `sheet` (from 0), its lower-left
 // corner (x, y) mm from the sheet's lower-left corner, its width and height
 // as placed; `rotated`: turned a quarter counterclockwise from the drawing.
+//
+// Nested by their outlines (SheetFit::nested), a part is also turned by
+// `angleDeg` counterclockwise about its drawing's origin and moved by
+// (dx, dy): a point p of it as drawn lies at R(angleDeg) p + (dx, dy) from
+// its sheet's lower-left corner; (x, y, width, height) is then the box it
+// takes there, `rotated` whether it is turned at all. `job` and `copy`
+// (from 0) name which of the jobs nested together and which of its
+// quantity the part belongs to.
 struct Placement {
   int sheet = 0;
   int course = 0;
@@ -53,6 +61,11 @@ struct Placement {
   double width = 0;
   double height = 0;
   bool rotated = false;
+  double angleDeg = 0;
+  double dx = 0;
+  double dy = 0;
+  int job = 0;
+  int copy = 0;
 };
 
 struct Packing {
@@ -129,6 +142,16 @@ struct SheetFit {
   int perSheet = 0;        // the most parts on one sheet
   double utilisation = 0;  // the parts' area over the sheets', 0..1
   std::vector<Placement> placements;  // every part, in course and piece order
+  // Nested by the parts' true outlines: placements carry their turn and
+  // move; `quantity` of the whole reducer; the strip left at the far end of
+  // the last sheet across its full width (its length along the sheet, mm).
+  bool nested = false;
+  int quantity = 1;
+  double remnantLength = 0;
+  double remnantWidth = 0;
+  int jobs = 1;                   // jobs nested together
+  std::vector<int> quantities;    // of each job
+  std::vector<double> sheetUse;   // each sheet's parts' area over its own, 0..1
 };
 
 // The blanks of the drawing's pieces with the lap's strips (see ApplyLap),

@@ -90,19 +90,39 @@ nlohmann::ordered_json PlanJson(const PlannedPattern& r, calc::Units units) {
 nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) {
   const auto len = [units](double mm) { return JsonLength(mm, units); };
   Json placements = Json::array();
-  for (const pattern::Placement& p : f.placements)
-    placements.push_back(Json{{"sheet", p.sheet + 1},
-                              {"course", p.course + 1},
-                              {"piece", p.piece + 1},
-                              {"x", len(p.x)},
-                              {"y", len(p.y)},
-                              {"width", len(p.width)},
-                              {"height", len(p.height)},
-                              {"rotated", p.rotated}});
-  return Json{{"width", len(f.sheet.width)},  {"height", len(f.sheet.height)},
-              {"margin", len(f.margin)},      {"gap", len(f.gap)},
-              {"per_sheet", f.perSheet},      {"sheets", f.sheets},
-              {"utilisation", f.utilisation}, {"placements", std::move(placements)}};
+  for (const pattern::Placement& p : f.placements) {
+    Json placement{{"sheet", p.sheet + 1}};
+    if (f.nested) {
+      placement["job"] = p.job + 1;
+      placement["copy"] = p.copy + 1;
+    }
+    placement["course"] = p.course + 1;
+    placement["piece"] = p.piece + 1;
+    placement["x"] = len(p.x);
+    placement["y"] = len(p.y);
+    placement["width"] = len(p.width);
+    placement["height"] = len(p.height);
+    placement["rotated"] = p.rotated;
+    if (f.nested) {
+      placement["rotation_deg"] = p.angleDeg;
+      placement["translation"] = Json::array({len(p.dx), len(p.dy)});
+    }
+    placements.push_back(std::move(placement));
+  }
+  Json j{{"width", len(f.sheet.width)},  {"height", len(f.sheet.height)},
+         {"margin", len(f.margin)},      {"gap", len(f.gap)},
+         {"per_sheet", f.perSheet},      {"sheets", f.sheets},
+         {"utilisation", f.utilisation}};
+  if (f.nested) {
+    j["nested"] = true;
+    j["quantity"] = f.quantity;
+    Json use = Json::array();
+    for (const double u : f.sheetUse) use.push_back(u);
+    j["sheet_use"] = std::move(use);
+    j["remnant"] = Json{{"width", len(f.remnantWidth)}, {"length", len(f.remnantLength)}};
+  }
+  j["placements"] = std::move(placements);
+  return j;
 }
 
 }  // namespace plan

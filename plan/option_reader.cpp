@@ -70,13 +70,13 @@ Refusal SheetRefusal(std::string_view text, calc::Units units) {
 
 void ReadSplit(const OptionTexts& t, Reader& r) {
   PatternRequest& q = r.Request();
-  if (t.pieces) {
-    if (t.fitSheet || t.sheetWidth || t.sheetHeight)
-      r.Conflict(OptionField::Pieces, OptionField::FitSheet);
-    else if (auto n = r.Take(OptionField::Pieces, *t.pieces, Count<ParsePieces>,
-                             CountRefusal<ReadPieces>))
+  // With a sheet, pieces given fix the split the nesting would search.
+  if (t.pieces)
+    if (auto n =
+            r.Take(OptionField::Pieces, *t.pieces, Count<ParsePieces>, CountRefusal<ReadPieces>)) {
       q.options.pieces = *n;
-  }
+      q.piecesFixed = t.fitSheet || t.sheetWidth || t.sheetHeight;
+    }
   if (t.bendLines)
     if (auto n = r.Take(OptionField::BendLines, *t.bendLines, Count<ParseBendLines>,
                         CountRefusal<ReadBendLines>))
@@ -115,6 +115,22 @@ void ReadSheet(const OptionTexts& t, Reader& r) {
     else if (auto mm = r.Take(OptionField::SheetMargin, *t.sheetMargin, ParseSheetMargin,
                               LengthRefusal<ReadSheetMargin>))
       q.sheetMargin = *mm;
+  }
+  if (t.quantity) {
+    if (!sheetGiven)
+      r.Conflict(OptionField::Quantity, OptionField::FitSheet);
+    else if (auto n = r.Take(OptionField::Quantity, *t.quantity, Count<ParseQuantity>,
+                             CountRefusal<ReadQuantity>))
+      q.quantity = *n;
+  }
+  if (t.nestSeconds) {
+    if (!sheetGiven)
+      r.Conflict(OptionField::NestSeconds, OptionField::FitSheet);
+    else if (auto s = r.Take(
+                 OptionField::NestSeconds, *t.nestSeconds,
+                 [](std::string_view text, calc::Units) { return ParseNestSeconds(text); },
+                 [](std::string_view text, calc::Units) { return ReadNestSeconds(text).refusal; }))
+      q.nestSeconds = *s;
   }
 }
 

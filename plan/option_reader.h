@@ -42,6 +42,10 @@ struct OptionTexts {
   bool flat = false;
   std::optional<std::string> seam;
   std::optional<std::string> stations;
+  // How many of the whole reducer (1 .. 1000) and the nesting's budget in
+  // seconds, with a sheet.
+  std::optional<std::string> quantity;
+  std::optional<std::string> nestSeconds;
 };
 
 // The fields of OptionTexts, as a refusal names them.
@@ -63,6 +67,8 @@ enum class OptionField {
   Flat,
   Seam,
   Stations,
+  Quantity,
+  NestSeconds,
 };
 
 // Why one field was refused.

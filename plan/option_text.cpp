@@ -207,4 +207,35 @@ int ParseStations(std::string_view text) {
   return ParseCount(text, kMinStations, kMaxStations, "the number of stations");
 }
 
+CountReading ReadQuantity(std::string_view text) {
+  return ReadCount(text, kMinQuantity, kMaxQuantity);
+}
+
+int ParseQuantity(std::string_view text) {
+  return ParseCount(text, kMinQuantity, kMaxQuantity, "the quantity");
+}
+
+NumberReading ReadNestSeconds(std::string_view text) {
+  const std::optional<calc::Decimal> number = calc::ReadDecimal(text, calc::NumberForm::Option);
+  if (!number) return {0, Refusal::NotLength};
+  // Beyond a few digits the number is out of range whatever it is.
+  if (static_cast<long long>(number->digits.size()) + number->exponent > 8)
+    return {0, Refusal::OutOfRange};
+  const double value = calc::Store(calc::ExtendedValue(*number));
+  if (!(value >= kMinNestSeconds && value <= kMaxNestSeconds)) return {0, Refusal::OutOfRange};
+  return {value, Refusal::None};
+}
+
+double ParseNestSeconds(std::string_view text) {
+  const std::string range = "from 0.1 to 3600";
+  const NumberReading reading = ReadNestSeconds(text);
+  if (reading.refusal == Refusal::NotLength)
+    throw PatternError(Quoted(text) + " is not a number of seconds (" + kNumberForm +
+                       "); the nesting's budget must be " + range);
+  if (reading.refusal == Refusal::OutOfRange)
+    throw PatternError(Quoted(text) + " is out of range; the nesting's budget must be " + range +
+                       " seconds");
+  return reading.value;
+}
+
 }  // namespace plan

@@ -91,4 +91,21 @@ pattern::Seam ParseSeam(std::string_view text);
 CountReading ReadStations(std::string_view text);
 int ParseStations(std::string_view text);
 
+// How many of the whole reducer are cut, kMinQuantity .. kMaxQuantity.
+inline constexpr int kMinQuantity = 1;
+inline constexpr int kMaxQuantity = 1000;
+CountReading ReadQuantity(std::string_view text);
+int ParseQuantity(std::string_view text);
+
+// The nesting's budget in seconds, kMinNestSeconds .. kMaxNestSeconds.
+inline constexpr double kDefaultNestSeconds = 10;
+inline constexpr double kMinNestSeconds = 0.1;
+inline constexpr double kMaxNestSeconds = 3600;
+struct NumberReading {
+  double value = 0;  // when refusal is None
+  Refusal refusal = Refusal::None;
+};
+NumberReading ReadNestSeconds(std::string_view text);
+double ParseNestSeconds(std::string_view text);
+
 }  // namespace plan

@@ -9,12 +9,17 @@
 #include "eccentric/eccentric.h"
 #include "pattern/drawing.h"
 #include "plan/plan.h"
+#include "plan/nesting.h"
 #include "plan/planning.h"
 #include "plan/refusal_words.h"
 
 namespace plan {
 
-PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
+namespace {
+
+// The request planned by its shape; with a sheet, fitted by the blanks'
+// rectangles.
+PlannedPattern PlanShape(const calc::Development& development, const PatternRequest& request) {
   PlannedPattern plan;
   plan.allowances = request.allowances;
   plan.units = request.units;
@@ -51,6 +56,15 @@ PlannedPattern PlanPattern(const calc::Development& development, const PatternRe
     plan.whole = {};
   }
   return plan;
+}
+
+}  // namespace
+
+PlannedPattern PlanPattern(const calc::Development& development, const PatternRequest& request) {
+  if (!request.sheet) return PlanShape(development, request);
+  return steps::PlanNested(request, [&development](const PatternRequest& r) {
+    return PlanShape(development, r);
+  });
 }
 
 }  // namespace plan

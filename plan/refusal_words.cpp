@@ -168,6 +168,12 @@ const std::vector<Wording> kWordings = {
                  "%5 частях, а при стольких частях заготовка части не ложится на лист ни вдоль, "
                  "ни поперек."),
      {Short(0), Short(1), kUnit, Short(2), Count(0)}},
+    {Reason::SheetBelowNestedPart,
+     "pattern",
+     KVO_TR_NOOP("pattern",
+                 "Часть %1 не ложится на лист ни при каком повороте: она занимает не меньше "
+                 "%2x%3 %4, а лист %5x%6 %4 с полем %7 %4."),
+     {kPiece, Short(3), Short(4), kUnit, Short(0), Short(1), Short(2)}},
     {Reason::EccentricPiecesOutOfRange,
      "eccentric",
      KVO_TR_NOOP("eccentric", "число частей должно быть от 1 до %1"),
@@ -287,8 +293,10 @@ std::string TableWords(const Refused& r, const calc::display::Format& f) {
       return Arg(text, {a[0], a[1], a[2]});
     case 4:
       return Arg(text, {a[0], a[1], a[2], a[3]});
+    case 5:
+      return Arg(text, {a[0], a[1], a[2], a[3], a[4]});
     default:
-      return Arg(text, {a.at(0), a.at(1), a.at(2), a.at(3), a.at(4)});
+      return Arg(text, {a.at(0), a.at(1), a.at(2), a.at(3), a.at(4), a.at(5), a.at(6)});
   }
 }
 

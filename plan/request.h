@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/units.h"
+#include "nest/nest.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
 
@@ -43,6 +44,13 @@ struct PatternRequest {
   // pieces side by side before an eccentric drawing is developed, it throws
   // a calc::CommandError to refuse it (templateRefused).
   std::function<void(double width, double height)> leastDrawingCheck{};
+  // With a sheet: how many of the whole reducer are cut (every part that
+  // many times), the nesting's budget in seconds, and what it is told of
+  // its progress (returning false stops it with the best plan so far).
+  int quantity = 1;
+  double nestSeconds = 10;
+  bool piecesFixed = false;  // with a sheet: the pieces were given, only the courses are searched
+  std::function<bool(const nest::Progress&)> nestProgress{};
 };
 
 }  // namespace plan

@@ -90,15 +90,41 @@ std::string SheetSentence(const pattern::SheetFit& fit, const Format& f) {
               calc::display::Percent(fit.utilisation)});
 }
 
+namespace {
+
+// A nested part as the tables name it: its number, job, course and piece,
+// where its box's corner lies and how far it is turned.
+std::string NestedPlacement(const pattern::SheetFit& fit, const pattern::Placement& p,
+                            const Format& f) {
+  const int quantity = fit.quantities.empty() ? fit.quantity
+                                              : fit.quantities.at(static_cast<size_t>(p.job));
+  const std::string part = pattern::NestedName(
+      pattern::PartName(p.course, p.piece, fit.courses, fit.pieces), p.job, fit.jobs, p.copy,
+      quantity);
+  return p.angleDeg == 0.0
+             ? Arg(Tr("exporter", "%1 в %2, %3"), {part, f.BlankLength(p.x), f.BlankLength(p.y)})
+             : Arg(Tr("exporter", "%1 в %2, %3, поворот %4°"),
+                   {part, f.BlankLength(p.x), f.BlankLength(p.y), Angle(p.angleDeg)});
+}
+
+}  // namespace
+
 std::vector<std::string> SheetLines(const pattern::SheetFit& fit, const Format& f) {
   std::vector<std::string> lines;
   for (int sheet = 0; sheet < fit.sheets; ++sheet) {
     std::string line = Arg(Tr("exporter", "Лист %1:"), {N(sheet + 1)});
+    if (fit.nested && static_cast<size_t>(sheet) < fit.sheetUse.size())
+      line = Arg(Tr("exporter", "Лист %1 (занято %2 %):"),
+                 {N(sheet + 1), calc::display::Percent(fit.sheetUse[static_cast<size_t>(sheet)])});
     bool first = true;
     for (const pattern::Placement& p : fit.placements) {
       if (p.sheet != sheet) continue;
       line += first ? " " : "; ";
       first = false;
+      if (fit.nested) {
+        line += NestedPlacement(fit, p, f);
+        continue;
+      }
       const std::string part = pattern::PartName(p.course, p.piece, fit.courses, fit.pieces);
       line += p.rotated ? Arg(Tr("exporter", "%1 в %2, %3 (повернута)"),
                               {part, f.BlankLength(p.x), f.BlankLength(p.y)})
@@ -107,6 +133,14 @@ std::vector<std::string> SheetLines(const pattern::SheetFit& fit, const Format& 
     }
     lines.push_back(line);
   }
+  if (fit.nested && fit.sheets > 0)
+    lines.push_back(fit.remnantLength > 0
+                        ? Arg(Tr("exporter",
+                                 "Остаток последнего листа: полоса %1 x %2 %3 во всю его ширину, "
+                                 "в запас"),
+                              {f.BlankLength(fit.remnantWidth), f.BlankLength(fit.remnantLength),
+                               f.Unit()})
+                        : Tr("exporter", "Остатка на последнем листе нет"));
   return lines;
 }
 

@@ -1,0 +1,268 @@
+// The sheet fit by nesting: which splits are tried, how the budget is
+// shared among them, and the nesting taken into the plan's fit.
+
+#include "plan/nesting.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "calc/extended.h"
+#include "pattern/layout.h"
+#include "pattern/sheets.h"
+#include "plan/refusal_words.h"
+
+namespace plan::steps {
+
+namespace {
+
+using calc::Extended;
+
+// One split planned and nested.
+struct Tried {
+  PlannedPattern plan;
+  nest::Nesting nesting;
+  Extended area = 0;  // the cut area of one reducer, mm2
+  int courses = 1;
+  int pieces = 1;
+  int Parts() const { return courses * pieces; }
+};
+
+// Fewer sheets first; then the better used (the parts' area differs
+// between splits only by what each joint adds), then fewer parts, then
+// fewer courses: fewer welds.
+bool Better(const Tried& a, const Tried& b) {
+  if (a.nesting.sheets != b.nesting.sheets) return a.nesting.sheets < b.nesting.sheets;
+  const Extended useA = a.area / static_cast<Extended>(a.nesting.sheets);
+  const Extended useB = b.area / static_cast<Extended>(b.nesting.sheets);
+  if (calc::Store(useA) != calc::Store(useB)) return useA > useB;
+  if (a.Parts() != b.Parts()) return a.Parts() < b.Parts();
+  return a.courses < b.courses;
+}
+
+PatternRequest SplitRequest(const PatternRequest& request, int courses, int pieces) {
+  PatternRequest split = request;
+  split.sheet.reset();
+  split.courses = courses;
+  split.options.pieces = pieces;
+  split.nestProgress = {};
+  return split;
+}
+
+// Every blank of the drawing lies on the sheet inside its margin, as drawn
+// or turned a quarter: the splits worth nesting.
+bool BlanksFit(const pattern::Drawing& drawing, const pattern::Sheet& sheet, double margin) {
+  return std::all_of(drawing.pieces.begin(), drawing.pieces.end(),
+                     [&](const pattern::DrawnPiece& piece) {
+                       return pattern::FitsSheet(pattern::Width(piece.blank),
+                                                 pattern::Height(piece.blank), sheet, margin);
+                     });
+}
+
+// The splits to nest, fewest parts first: for each course count near the
+// rectangle fit's, the fewest pieces whose blanks fit and a few more (or
+// the pieces asked for).
+std::vector<std::pair<int, int>> SplitsToTry(const PatternRequest& request, int courses0,
+                                             int pieces0, const PlanOne& planOne) {
+  constexpr int kMorePieces = 3;
+  std::vector<int> courseCounts;
+  if (request.courses)
+    courseCounts = {*request.courses};
+  else
+    for (int c = std::max(pattern::kMinCourses, courses0 - 1);
+         c <= std::min(pattern::kMaxCourses, courses0 + 2); ++c)
+      courseCounts.push_back(c);
+  std::vector<std::pair<int, int>> splits;
+  const int leastParts = courses0 * pieces0;
+  for (const int c : courseCounts) {
+    if (request.piecesFixed) {
+      splits.emplace_back(c, request.options.pieces);
+      continue;
+    }
+    for (int p = std::max(1, (leastParts + c - 1) / c); p <= pattern::kMaxPieces; ++p) {
+      const PlannedPattern planned = planOne(SplitRequest(request, c, p));
+      if (planned.status != PlannedPattern::Status::Built ||
+          !BlanksFit(planned.drawing, *request.sheet, request.sheetMargin))
+        continue;
+      for (int more = p; more <= std::min(pattern::kMaxPieces, p + kMorePieces); ++more)
+        splits.emplace_back(c, more);
+      break;
+    }
+  }
+  std::stable_sort(splits.begin(), splits.end(), [](const auto& a, const auto& b) {
+    return a.first * a.second < b.first * b.second;
+  });
+  return splits;
+}
+
+// The progress of the whole search from that of the nesting of one split.
+class SearchProgress {
+ public:
+  SearchProgress(const std::function<bool(const nest::Progress&)>& outer, int splits)
+      : outer_(outer), splits_(splits) {}
+  std::function<bool(const nest::Progress&)> For(int split, int bestSheets) {
+    if (!outer_) return {};
+    return [this, split, bestSheets](const nest::Progress& p) {
+      nest::Progress whole;
+      whole.trials = trials_ + p.trials;
+      whole.bestSheets = bestSheets == 0 ? p.bestSheets
+                         : p.bestSheets == 0 ? bestSheets
+                                             : std::min(bestSheets, p.bestSheets);
+      whole.fraction = (static_cast<double>(split) + p.fraction) / splits_;
+      last_ = p.trials;
+      if (!outer_(whole)) stopped_ = true;
+      return !stopped_;
+    };
+  }
+  void Done() {
+    trials_ += last_;
+    last_ = 0;
+  }
+  bool Stopped() const { return stopped_; }
+
+ private:
+  const std::function<bool(const nest::Progress&)>& outer_;
+  int splits_ = 1;
+  int trials_ = 0, last_ = 0;
+  bool stopped_ = false;
+};
+
+// The least number of sheets the parts' area needs.
+int LeastSheets(Extended area, const PatternRequest& request) {
+  const Extended w = static_cast<Extended>(request.sheet->width) - 2.0L * request.sheetMargin;
+  const Extended h = static_cast<Extended>(request.sheet->height) - 2.0L * request.sheetMargin;
+  if (w <= 0 || h <= 0) return 1;
+  return std::max(1, static_cast<int>(std::ceil(area / (w * h) - 1e-9L)));
+}
+
+}  // namespace
+
+Extended CutArea(const pattern::Drawing& drawing) {
+  Extended area = 0;
+  for (const pattern::DrawnPiece& piece : drawing.pieces) area += nest::OutlineArea(piece.outline);
+  return area;
+}
+
+std::vector<pattern::Outline> NestedParts(const pattern::Drawing& drawing, int quantity) {
+  std::vector<pattern::Outline> parts;
+  for (int copy = 0; copy < quantity; ++copy)
+    for (const pattern::DrawnPiece& piece : drawing.pieces) parts.push_back(piece.outline);
+  return parts;
+}
+
+void TakeNesting(const nest::Nesting& nesting, const std::vector<const pattern::Drawing*>& drawings,
+                 const std::vector<int>& quantities, pattern::SheetFit& fit) {
+  fit.fits = true;
+  fit.nested = true;
+  fit.sheets = nesting.sheets;
+  fit.placements.clear();
+  std::vector<int> onSheet(static_cast<size_t>(std::max(0, nesting.sheets)), 0);
+  std::vector<Extended> areaOn(onSheet.size(), 0.0L);
+  Extended area = 0;
+  size_t next = 0;
+  for (size_t job = 0; job < drawings.size(); ++job) {
+    const int quantity = quantities[job];
+    area += static_cast<Extended>(quantity) * CutArea(*drawings[job]);
+    for (int copy = 0; copy < quantity; ++copy)
+      for (const pattern::DrawnPiece& drawn : drawings[job]->pieces) {
+        const nest::Placement& at = nesting.placements.at(next++);
+        pattern::DrawnPiece piece = drawn;
+        pattern::TurnAndMove(piece, at.angleDeg, at.dx, at.dy);
+        pattern::Placement p;
+        p.sheet = at.sheet;
+        p.course = drawn.course;
+        p.piece = drawn.index;
+        p.x = piece.blank.left;
+        p.y = piece.blank.bottom;
+        p.width = pattern::Width(piece.blank);
+        p.height = pattern::Height(piece.blank);
+        p.rotated = at.angleDeg != 0.0;
+        p.angleDeg = at.angleDeg;
+        p.dx = at.dx;
+        p.dy = at.dy;
+        p.job = static_cast<int>(job);
+        p.copy = copy;
+        fit.placements.push_back(p);
+        ++onSheet.at(static_cast<size_t>(at.sheet));
+        areaOn.at(static_cast<size_t>(at.sheet)) += nest::OutlineArea(drawn.outline);
+      }
+  }
+  const Extended sheetArea =
+      static_cast<Extended>(fit.sheet.width) * static_cast<Extended>(fit.sheet.height);
+  fit.sheetUse.clear();
+  for (const Extended a : areaOn) fit.sheetUse.push_back(calc::Store(a / sheetArea));
+  fit.jobs = static_cast<int>(drawings.size());
+  fit.quantities = quantities;
+  fit.perSheet = onSheet.empty() ? 0 : *std::max_element(onSheet.begin(), onSheet.end());
+  fit.utilisation = calc::Store(
+      area / (static_cast<Extended>(fit.sheets) *
+              (static_cast<Extended>(fit.sheet.width) * static_cast<Extended>(fit.sheet.height))));
+  fit.remnantLength = nesting.remnantLength;
+  fit.remnantWidth = std::min(fit.sheet.width, fit.sheet.height);
+}
+
+PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne) {
+  PlannedPattern first = planOne(request);
+  if (first.status != PlannedPattern::Status::Built || !first.fit) return first;
+  const std::vector<std::pair<int, int>> splits =
+      SplitsToTry(request, first.fit->courses, first.fit->pieces, planOne);
+  nest::Request nesting;
+  nesting.sheet = *request.sheet;
+  nesting.margin = request.sheetMargin;
+  nesting.gap = request.options.gap;
+  nesting.seconds = request.nestSeconds / static_cast<double>(std::max<size_t>(1, splits.size()));
+  SearchProgress progress(request.nestProgress, static_cast<int>(splits.size()));
+  std::optional<Tried> best;
+  std::optional<nest::NoRoom> noRoom;
+  for (size_t i = 0; i < splits.size() && !progress.Stopped(); ++i) {
+    Tried tried;
+    tried.courses = splits[i].first;
+    tried.pieces = splits[i].second;
+    if (best && best->nesting.sheets == LeastSheets(best->area, request) &&
+        tried.Parts() > best->Parts())
+      break;  // no split of more parts can need fewer sheets
+    tried.plan = planOne(SplitRequest(request, tried.courses, tried.pieces));
+    if (tried.plan.status != PlannedPattern::Status::Built) continue;
+    tried.area = static_cast<Extended>(request.quantity) * CutArea(tried.plan.drawing);
+    nesting.progress = progress.For(static_cast<int>(i), best ? best->nesting.sheets : 0);
+    try {
+      tried.nesting = nest::Nest(NestedParts(tried.plan.drawing, request.quantity), nesting);
+    } catch (const nest::NoRoom& error) {
+      if (!noRoom) noRoom = error;
+      continue;
+    }
+    progress.Done();
+    if (!best || Better(tried, *best)) best = std::move(tried);
+  }
+  if (!best) {
+    // No split's parts fit the sheet at any turn: the rectangle fit's
+    // split names the part that does not.
+    PlannedPattern refused = std::move(first);
+    refused.status = PlannedPattern::Status::NoFit;
+    pattern::SheetFit& fit = *refused.fit;
+    fit.fits = false;
+    const pattern::DrawnPiece& piece =
+        refused.drawing.pieces.at(noRoom ? static_cast<size_t>(noRoom->part) %
+                                               std::max<size_t>(1, refused.drawing.pieces.size())
+                                         : 0);
+    fit.refused = pattern::Refused(
+        pattern::Reason::SheetBelowNestedPart,
+        {request.sheet->width, request.sheet->height, request.sheetMargin,
+         noRoom ? noRoom->width : pattern::Width(piece.blank),
+         noRoom ? noRoom->height : pattern::Height(piece.blank)},
+        {}, piece.label);
+    refused.message = Words(*fit.refused, calc::display::Format(request.units));
+    return refused;
+  }
+  PlannedPattern plan = std::move(best->plan);
+  pattern::SheetFit fit = *first.fit;
+  fit.courses = best->courses;
+  fit.pieces = best->pieces;
+  fit.pieceWidth = plan.drawing.LargestBlankWidth();
+  fit.pieceHeight = plan.drawing.LargestBlankHeight();
+  fit.quantity = request.quantity;
+  TakeNesting(best->nesting, {&plan.drawing}, {request.quantity}, fit);
+  plan.fit = std::move(fit);
+  return plan;
+}
+
+}  // namespace plan::steps
