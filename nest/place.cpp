@@ -58,6 +58,7 @@ Extended Sheet::RaysFromPart(const Turned& t, const Pt& shift, int k, Extended b
   const int j = 1 - k;
   for (const Pt& local : t.ring) {
     const Pt v{local.x + shift.x, local.y + shift.y};
+    work += 2;  // the column's look-up costs about two edge tests
     for (int id : edgesBy_[j].cells[edgesBy_[j].Cell(v[j])]) {
       ++work;
       Extended at;
@@ -79,6 +80,7 @@ Extended Sheet::RaysToPart(const Turned& t, const Pt& shift, int k, Extended bes
   for (int cell = first; cell <= last; ++cell) {
     for (int id : columns.cells[cell]) {
       const Pt& w = verts_[id];
+      ++work;
       const Extended c = w[j] - shift[j];
       // A vertex beside the part, or behind it, is never met.
       if (c < t.box.min[j] || c > t.box.max[j] || w[k] > t.box.max[k] + shift[k]) continue;
@@ -125,7 +127,7 @@ std::vector<Extended> Sheet::Lanes(const Turned& t) const {
   if (hi < lo - kSameMm) return lanes;
   if (hi <= lo) return {lo};
   // A fine step across, a quarter of the part's width or finer ...
-  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (width / 4))), 8, 32);
+  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (width / 4))), 6, 16);
   for (int i = 0; i <= steps; ++i) lanes.push_back(lo + (hi - lo) * i / steps);
   // ... and the lanes that put the part's side against a placed part's.
   for (const Box& box : placedBoxes_) {
@@ -159,17 +161,25 @@ bool Sheet::Clear(const Turned& t, const Pt& shift, std::uint64_t& work) const {
   return common.empty();
 }
 
-std::optional<Spot> Sheet::Find(const Shape& shape, std::uint64_t& work) const {
+std::optional<Spot> Sheet::Find(const Shape& shape, const std::vector<bool>& allowed,
+                                std::uint64_t& work) const {
   const Extended roomAcross = frame_.across - 2 * frame_.margin;
   const Extended roomAlong = frame_.length - 2 * frame_.margin;
   std::vector<Spot> spots;
+  Extended nearest = frame_.length;
   for (size_t turn = 0; turn < shape.turns.size(); ++turn) {
     const Turned& t = shape.turns[turn];
-    if (t.box.max.x - t.box.min.x > roomAcross || t.box.max.y - t.box.min.y > roomAlong) continue;
+    if (!allowed.empty() && !allowed[turn]) continue;
+    const Extended height = t.box.max.y - t.box.min.y;
+    if (t.box.max.x - t.box.min.x > roomAcross || height > roomAlong) continue;
+    // No lane can bring this turn's far end nearer than its height from the
+    // margin: past a spot found already, the turn can only lose.
+    if (!spots.empty() && frame_.margin + height > nearest + kSameMm) continue;
     for (Extended side : Lanes(t)) {
       if (std::optional<Spot> spot = InLane(t, side, work)) {
         spot->turn = static_cast<int>(turn);
         spots.push_back(*spot);
+        nearest = std::min(nearest, spot->farEnd);
       }
     }
   }

@@ -38,9 +38,10 @@ struct Spot {
 class Sheet {
  public:
   explicit Sheet(const Frame& frame, calc::Extended gap);
-  // The best spot for the shape on this sheet, none when it fits nowhere.
-  // Adds the ray casts' edge tests to `work`.
-  std::optional<Spot> Find(const Shape& shape, std::uint64_t& work) const;
+  // The best spot for the shape on this sheet at the turns `allowed` (all
+  // when empty), none when it fits nowhere. Adds the edge tests to `work`.
+  std::optional<Spot> Find(const Shape& shape, const std::vector<bool>& allowed,
+                           std::uint64_t& work) const;
   void Put(const Shape& shape, const Spot& spot);
 
   calc::Extended FarEnd() const { return farEnd_; }

@@ -27,12 +27,14 @@ class Searcher {
 
  private:
   std::optional<Plan> Pile(const std::vector<int>& order);
+  void DrawTurns();
   bool Better(const Plan& a, const Plan& b) const;
   bool Call(bool finished);
   bool GoodEnough(const Plan& plan) const;
   std::vector<int> Perturbed(const std::vector<int>& order);
   std::vector<int> SortedBy(bool byLength) const;
   const Shape& ShapeOf(int part) const { return shapes_.shapes[shapes_.shapeOfPart[part]]; }
+  const std::vector<bool>& TurnsOf(int part) const { return turns_[shapes_.shapeOfPart[part]]; }
 
   const SearchInput& in_;
   const Shapes& shapes_;
@@ -41,6 +43,9 @@ class Searcher {
   int trials_ = 0;
   std::optional<Plan> best_;
   std::vector<int> bestOrder_;
+  // Per shape, the turns its parts may take in this order's pile (empty:
+  // all of them).
+  std::vector<std::vector<bool>> turns_;
   bool stopped_ = false;
   std::mt19937_64 random_{kSeed};
 };
@@ -72,16 +77,24 @@ std::optional<Plan> Searcher::Pile(const std::vector<int>& order) {
   plan.spotOf.assign(order.size(), {});
   const Extended room =
       (in_.frame.across - 2 * in_.frame.margin) * (in_.frame.length - 2 * in_.frame.margin);
+  // Per sheet, the shapes that found no room on it. A sheet only fills up,
+  // so a shape that did not fit once never fits later in the same pile.
+  std::vector<std::vector<bool>> full;
   for (int part : order) {
     const Shape& shape = ShapeOf(part);
+    const int id = shapes_.shapeOfPart[part];
     std::optional<Spot> spot;
     size_t s = 0;
-    for (; s < sheets.size() && !spot; ++s)
-      if (sheets[s].UsedArea() + shape.area <= room) spot = sheets[s].Find(shape, work_);
+    for (; s < sheets.size() && !spot; ++s) {
+      if (full[s][id] || sheets[s].UsedArea() + shape.area > room) continue;
+      spot = sheets[s].Find(shape, TurnsOf(part), work_);
+      full[s][id] = !spot;
+    }
     if (!spot) {
       if (best_ && static_cast<int>(sheets.size()) + 1 > best_->sheets) return std::nullopt;
       sheets.emplace_back(in_.frame, in_.gap);
-      spot = sheets.back().Find(shape, work_);
+      full.emplace_back(shapes_.shapes.size(), false);
+      spot = sheets.back().Find(shape, TurnsOf(part), work_);
       s = sheets.size();
       // A part that fits the empty sheet's room by its box always finds a
       // place there; not finding one would be the placer's fault.
@@ -140,18 +153,38 @@ std::vector<int> Searcher::Perturbed(const std::vector<int>& order) {
   return next;
 }
 
+// Past the first orders, every other pile lets each shape take only a
+// random half of its turns: with few distinct shapes the orders are soon
+// used up, and a part kept from its greediest turn often leaves room that
+// saves a sheet later.
+void Searcher::DrawTurns() {
+  for (size_t s = 0; s < shapes_.shapes.size(); ++s) {
+    const size_t n = shapes_.shapes[s].turns.size();
+    turns_[s].assign(n, false);
+    bool any = false;
+    for (size_t t = 0; t < n; ++t) any |= turns_[s][t] = random_() % 2 == 0;
+    if (!any) turns_[s][random_() % n] = true;
+  }
+}
+
 SearchResult Searcher::Run() {
-  std::set<std::vector<int>> tried;  // orders by their parts' shapes
+  turns_.assign(shapes_.shapes.size(), {});
+  // Orders tried, by their parts' shapes and the turns allowed.
+  std::set<std::pair<std::vector<int>, std::vector<std::vector<bool>>>> tried;
   auto key = [&](const std::vector<int>& order) {
     std::vector<int> shapes;
     for (int part : order) shapes.push_back(shapes_.shapeOfPart[part]);
-    return shapes;
+    return std::make_pair(shapes, turns_);
   };
   int repeats = 0;
   for (int round = 0; repeats < kRepeatsToGiveUp; ++round) {
     std::vector<int> order = round == 0   ? SortedBy(false)
                              : round == 1 ? SortedBy(true)
                                           : Perturbed(bestOrder_);
+    if (round >= 2 && round % 2 == 1)
+      DrawTurns();
+    else
+      std::fill(turns_.begin(), turns_.end(), std::vector<bool>{});
     if (!tried.insert(key(order)).second) {
       ++repeats;
       continue;

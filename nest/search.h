@@ -16,9 +16,11 @@
 
 namespace nest::detail {
 
-// Units of work one second of budget buys: measured with bench/nest_bench
-// on the developer's machine (one core), see the comment in search.cpp.
-inline constexpr double kWorkPerSecond = 6.0e7;
+// Units of work one second of budget buys: bench/nest_bench's two jobs
+// spent 3.5e7 to 3.9e7 units a second on one core of the developer's
+// machine (Debian 12, -O2), for the cone's courses and the quarter rings
+// alike.
+inline constexpr double kWorkPerSecond = 3.6e7;
 
 struct Plan {
   int sheets = 0;
