@@ -47,7 +47,16 @@ Ring FromPath(const ClipperLib::Path& path) {
 }
 
 Ring Rotated(const Ring& ring, calc::Extended radians) {
-  const calc::Extended c = std::cos(radians), s = std::sin(radians);
+  calc::Extended c = std::cos(radians), s = std::sin(radians);
+  // Quarter turns exactly, so that a part as long as the sheet's room is
+  // not made longer by cos(pi/2)'s rounding.
+  const calc::Extended quarters = radians / calc::kPiHalf;
+  if (std::fabs(quarters - std::round(quarters)) < 1e-15L) {
+    static constexpr calc::Extended kCos[4] = {1, 0, -1, 0};
+    const int q = static_cast<int>(std::round(quarters)) & 3;
+    c = kCos[q];
+    s = kCos[(q + 3) & 3];
+  }
   Ring turned;
   turned.reserve(ring.size());
   for (const Pt& p : ring) turned.push_back({c * p.x - s * p.y, s * p.x + c * p.y});
@@ -62,6 +71,19 @@ calc::Extended DoubleArea(const Ring& ring) {
     sum += a.x * b.y - b.x * a.y;
   }
   return sum;
+}
+
+Pt Centroid(const Ring& ring) {
+  calc::Extended x = 0, y = 0;
+  for (size_t i = 0, n = ring.size(); i < n; ++i) {
+    const Pt& a = ring[i];
+    const Pt& b = ring[(i + 1) % n];
+    const calc::Extended cross = a.x * b.y - b.x * a.y;
+    x += (a.x + b.x) * cross;
+    y += (a.y + b.y) * cross;
+  }
+  const calc::Extended area6 = 3 * DoubleArea(ring);
+  return {x / area6, y / area6};
 }
 
 }  // namespace nest::detail

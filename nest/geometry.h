@@ -38,5 +38,6 @@ Ring FromPath(const ClipperLib::Path& path);
 Ring Rotated(const Ring& ring, calc::Extended radians);
 // Twice the signed area (positive counterclockwise).
 calc::Extended DoubleArea(const Ring& ring);
+Pt Centroid(const Ring& ring);
 
 }  // namespace nest::detail

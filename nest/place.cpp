@@ -102,43 +102,53 @@ Extended Sheet::Slide(const Turned& t, const Pt& shift, int k, std::uint64_t& wo
   return RaysToPart(t, shift, k, best, work);
 }
 
-std::optional<Spot> Sheet::InLane(const Turned& t, Extended side, std::uint64_t& work) const {
-  // From beyond the pile, where the part touches nothing.
-  Pt shift{side - t.box.min.x, std::max(frame_.margin, pileTop_ + 1) - t.box.min.y};
+std::optional<Spot> Sheet::Enter(const Turned& t, int e, Extended at, std::uint64_t& work) const {
+  const int o = 1 - e;
+  const Extended extent[2] = {frame_.across, frame_.length};
+  // From beyond everything placed along e, where the part touches nothing.
+  Pt shift;
+  shift[o] = at - t.box.min[o];
+  shift[e] = std::max(frame_.margin, reach_[e] + 1) - t.box.min[e];
   for (int round = 0; round < 8; ++round) {
     Extended moved = 0;
-    for (int k : {1, 0}) {
+    for (int k : {e, o}) {
       const Extended d = Slide(t, shift, k, work);
       const Extended step = std::max(Extended{0}, d - kBackoffMm);
       shift[k] -= step;
       moved += step;
+      // Still beyond the sheet's far edge after the first slide: no room.
+      if (round == 0 && k == e && t.box.max[e] + shift[e] > extent[e] - frame_.margin + kSameMm)
+        return std::nullopt;
     }
     if (moved < kSettledMm) break;
   }
-  Spot spot{0, shift, t.box.max.y + shift.y, t.box.min.x + shift.x};
+  Spot spot{0, shift, t.box.max.y + shift.y, t.box.min.x + shift.x, t.centroid.y + shift.y};
   if (spot.farEnd > frame_.length - frame_.margin + kSameMm) return std::nullopt;
   return spot;
 }
 
-std::vector<Extended> Sheet::Lanes(const Turned& t) const {
-  const Extended width = t.box.max.x - t.box.min.x;
-  const Extended lo = frame_.margin, hi = frame_.across - frame_.margin - width;
-  std::vector<Extended> lanes;
-  if (hi < lo - kSameMm) return lanes;
+std::vector<Extended> Sheet::Entries(const Turned& t, int o) const {
+  const Extended size = t.box.max[o] - t.box.min[o];
+  const Extended extent = o == 0 ? frame_.across : frame_.length;
+  const Extended lo = frame_.margin;
+  // Rows along the sheet only within the pile: past it, a drop does better.
+  const Extended hi = std::min(extent - frame_.margin - size, o == 0 ? extent : reach_[1]);
+  std::vector<Extended> at;
+  if (hi < lo - kSameMm || (o == 1 && placedBoxes_.empty())) return at;
   if (hi <= lo) return {lo};
-  // A fine step across, a quarter of the part's width or finer ...
-  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (width / 4))), 6, 16);
-  for (int i = 0; i <= steps; ++i) lanes.push_back(lo + (hi - lo) * i / steps);
-  // ... and the lanes that put the part's side against a placed part's.
+  // A fine step, a quarter of the part's size or finer ...
+  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (size / 4))), 6, 16);
+  for (int i = 0; i <= steps; ++i) at.push_back(lo + (hi - lo) * i / steps);
+  // ... and the places that put the part's side against a placed part's.
   for (const Box& box : placedBoxes_) {
-    lanes.push_back(std::clamp(box.max.x, lo, hi));
-    lanes.push_back(std::clamp(box.min.x - width, lo, hi));
+    at.push_back(std::clamp(box.max[o], lo, hi));
+    at.push_back(std::clamp(box.min[o] - size, lo, hi));
   }
-  std::sort(lanes.begin(), lanes.end());
-  lanes.erase(std::unique(lanes.begin(), lanes.end(),
-                          [](Extended a, Extended b) { return b - a < kSettledMm; }),
-              lanes.end());
-  return lanes;
+  std::sort(at.begin(), at.end());
+  at.erase(
+      std::unique(at.begin(), at.end(), [](Extended a, Extended b) { return b - a < kSettledMm; }),
+      at.end());
+  return at;
 }
 
 bool Sheet::Clear(const Turned& t, const Pt& shift, std::uint64_t& work) const {
@@ -175,16 +185,21 @@ std::optional<Spot> Sheet::Find(const Shape& shape, const std::vector<bool>& all
     // No lane can bring this turn's far end nearer than its height from the
     // margin: past a spot found already, the turn can only lose.
     if (!spots.empty() && frame_.margin + height > nearest + kSameMm) continue;
-    for (Extended side : Lanes(t)) {
-      if (std::optional<Spot> spot = InLane(t, side, work)) {
-        spot->turn = static_cast<int>(turn);
-        spots.push_back(*spot);
-        nearest = std::min(nearest, spot->farEnd);
+    // Dropped in lanes across the sheet from beyond the pile, and pushed in
+    // rows along it from beyond the side, into hollows that open sideways.
+    for (int e : {1, 0}) {
+      for (Extended at : Entries(t, 1 - e)) {
+        if (std::optional<Spot> spot = Enter(t, e, at, work)) {
+          spot->turn = static_cast<int>(turn);
+          spots.push_back(*spot);
+          nearest = std::min(nearest, spot->farEnd);
+        }
       }
     }
   }
   std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) {
     if (std::fabs(a.farEnd - b.farEnd) > kSameMm) return a.farEnd < b.farEnd;
+    if (std::fabs(a.low - b.low) > kSameMm) return a.low < b.low;
     return a.side < b.side - kSameMm;
   });
   // The slides keep the polygons apart; the overlap check guards the chosen
@@ -218,7 +233,7 @@ void Sheet::Put(const Shape& shape, const Spot& spot) {
   }
   placedPaths_.push_back(Shifted(t.grownPaths, spot.shift));
   placedBoxes_.push_back(grownBox);
-  pileTop_ = std::max(pileTop_, grownBox.max.y);
+  for (int axis = 0; axis < 2; ++axis) reach_[axis] = std::max(reach_[axis], grownBox.max[axis]);
   farEnd_ = std::max(farEnd_, spot.farEnd);
   usedArea_ += shape.area;
 }

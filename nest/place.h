@@ -4,9 +4,14 @@
 // slid from beyond the pile toward the sheet's start end until it touches,
 // then toward the side, then toward the start again until it stops; of all
 // the places, the one whose far end is nearest the start wins, then the
-// one nearest the side. Contact is exact for the polygons: the least
+// one whose area lies nearest the start (of equal far ends, the turn with
+// its hollow open toward the pile's free end, where the next part can go
+// in), then the one nearest the side. Contact is exact for the polygons: the least
 // distance of vertex-to-edge rays cast both ways, so a part slides into
 // another's hollow as far as it goes.
+//
+// Parts are also pushed in from beyond the side at rows within the pile, so
+// that a hollow open across the sheet is reached too.
 //
 // The frame is the pile's own: X across the sheet, Y along it from its
 // start end, the origin at the sheet's corner.
@@ -33,6 +38,7 @@ struct Spot {
   Pt shift;                   // added to the turned polygon
   calc::Extended farEnd = 0;  // its largest Y
   calc::Extended side = 0;    // its least X
+  calc::Extended low = 0;     // its centroid's Y
 };
 
 class Sheet {
@@ -55,8 +61,11 @@ class Sheet {
                               std::uint64_t& work) const;
   calc::Extended RaysToPart(const Turned& t, const Pt& shift, int axis, calc::Extended best,
                             std::uint64_t& work) const;
-  std::optional<Spot> InLane(const Turned& t, calc::Extended side, std::uint64_t& work) const;
-  std::vector<calc::Extended> Lanes(const Turned& t) const;
+  // The part entered from beyond everything placed along axis e, its
+  // least coordinate along the other axis at `at`, and slid until it stops.
+  std::optional<Spot> Enter(const Turned& t, int e, calc::Extended at, std::uint64_t& work) const;
+  // Where along axis o the part's least coordinate is tried.
+  std::vector<calc::Extended> Entries(const Turned& t, int o) const;
   bool Clear(const Turned& t, const Pt& shift, std::uint64_t& work) const;
 
   Frame frame_;
@@ -65,7 +74,7 @@ class Sheet {
   Grid edgesBy_[2], vertsBy_[2];
   std::vector<ClipperLib::Paths> placedPaths_;  // grown, on the sheet
   std::vector<Box> placedBoxes_;                // of the grown polygons
-  calc::Extended pileTop_ = 0;                  // the grown polygons' largest Y
+  calc::Extended reach_[2] = {0, 0};            // the grown polygons' largest X, Y
   calc::Extended farEnd_ = 0;                   // the polygons' largest Y
   calc::Extended usedArea_ = 0;
 };

@@ -28,6 +28,7 @@ class Searcher {
  private:
   std::optional<Plan> Pile(const std::vector<int>& order);
   void DrawTurns();
+  bool Fits(const Turned& t) const;
   bool Better(const Plan& a, const Plan& b) const;
   bool Call(bool finished);
   bool GoodEnough(const Plan& plan) const;
@@ -49,6 +50,11 @@ class Searcher {
   bool stopped_ = false;
   std::mt19937_64 random_{kSeed};
 };
+
+bool Searcher::Fits(const Turned& t) const {
+  return t.box.max.x - t.box.min.x <= in_.frame.across - 2 * in_.frame.margin &&
+         t.box.max.y - t.box.min.y <= in_.frame.length - 2 * in_.frame.margin;
+}
 
 bool Searcher::Better(const Plan& a, const Plan& b) const {
   if (a.sheets != b.sheets) return a.sheets < b.sheets;
@@ -161,9 +167,14 @@ void Searcher::DrawTurns() {
   for (size_t s = 0; s < shapes_.shapes.size(); ++s) {
     const size_t n = shapes_.shapes[s].turns.size();
     turns_[s].assign(n, false);
+    // At least one turn that fits an empty sheet, so that the pile ends.
+    std::vector<size_t> fitting;
     bool any = false;
-    for (size_t t = 0; t < n; ++t) any |= turns_[s][t] = random_() % 2 == 0;
-    if (!any) turns_[s][random_() % n] = true;
+    for (size_t t = 0; t < n; ++t) {
+      turns_[s][t] = random_() % 2 == 0;
+      if (Fits(shapes_.shapes[s].turns[t])) fitting.push_back(t), any |= turns_[s][t];
+    }
+    if (!any) turns_[s][fitting[random_() % fitting.size()]] = true;
   }
 }
 

@@ -85,6 +85,7 @@ Shape ShapeOf(const pattern::Outline& outline, Extended gap) {
     turned.angleDeg = deg;
     turned.ring = Rotated(flat, deg / calc::kDegreesPerRadian);
     turned.box = BoxOf(turned.ring);
+    turned.centroid = Centroid(turned.ring);
     turned.grownPaths = Grown(turned.ring, gap + kRoundingAllowanceMm);
     turned.innerPaths = Grown(turned.ring, kInnerMm);
     for (const ClipperLib::Path& path : turned.grownPaths) turned.grown.push_back(FromPath(path));

@@ -17,6 +17,7 @@ struct Turned {
   calc::Extended angleDeg = 0;  // in [0, 360)
   Ring ring;                    // the polygon turned, in the part's frame
   Box box;
+  Pt centroid;  // of the polygon's area
   // The polygon grown by the gap (and the rounding allowance): what it
   // takes on a sheet for the parts placed after it. Clipper may give more
   // than one ring: an almost closed hollow becomes a hole.
