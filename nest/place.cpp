@@ -109,7 +109,7 @@ std::optional<Spot> Sheet::Enter(const Turned& t, int e, Extended at, std::uint6
   Pt shift;
   shift[o] = at - t.box.min[o];
   shift[e] = std::max(frame_.margin, reach_[e] + 1) - t.box.min[e];
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 5; ++round) {
     Extended moved = 0;
     for (int k : {e, o}) {
       const Extended d = Slide(t, shift, k, work);
@@ -137,10 +137,14 @@ std::vector<Extended> Sheet::Entries(const Turned& t, int o) const {
   if (hi < lo - kSameMm || (o == 1 && placedBoxes_.empty())) return at;
   if (hi <= lo) return {lo};
   // A fine step, a quarter of the part's size or finer ...
-  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (size / 4))), 6, 16);
+  const int steps = std::clamp(static_cast<int>(std::ceil((hi - lo) / (size / 4))), 4, 12);
   for (int i = 0; i <= steps; ++i) at.push_back(lo + (hi - lo) * i / steps);
-  // ... and the places that put the part's side against a placed part's.
+  // ... and the places that put the part's side against a placed part's,
+  // of the parts near the pile's surface on the side the part comes from.
+  const int e = 1 - o;
+  const Extended partSize = t.box.max[e] - t.box.min[e];
   for (const Box& box : placedBoxes_) {
+    if (box.max[e] < reach_[e] - 2 * partSize) continue;
     at.push_back(std::clamp(box.max[o], lo, hi));
     at.push_back(std::clamp(box.min[o] - size, lo, hi));
   }
