@@ -42,14 +42,14 @@ SPACING = 100.0  # mm between sheets side by side in the plan
 
 # (name, options, S Dv Dn H). Every job nests with a short budget; the sheet
 # is chosen so that the parts need more than one.
-FAST = ["--nest-seconds", "0.3"]
+FAST = ["--osmode", "15359", "--nest-seconds", "0.3"]
 CASES = [
-    ("concentric, q1, gap 10, margin 10", ["--fit-sheet", "700x1200"], "2 300 500 400"),
+    ("concentric, q1, gap 10, margin 10", ["--fit-sheet", "400x700"], "2 300 500 400"),
     ("concentric, q3, gap 0, margin 0",
      ["--quantity", "3", "--gap", "0", "--sheet-margin", "0", "--fit-sheet", "900x1400"],
      "2 300 500 400"),
     ("concentric, courses 2, weld gap 2, notches",
-     ["--courses", "2", "--weld-gap", "2", "--marks", "notches", "--fit-sheet", "800x1000"],
+     ["--courses", "2", "--weld-gap", "2", "--marks", "notches", "--fit-sheet", "450x800"],
      "2 300 500 400"),
     ("concentric, lap 15, allowance 20, polyline, q3, gap 10, margin 0",
      ["--lap", "15", "--allowance-large", "20", "--outline", "polyline", "--quantity", "3",
@@ -59,7 +59,7 @@ CASES = [
      "2 300 500 400"),
     ("flat, courses 2, weld gap 2, notches, gap 10, margin 0",
      ["--flat", "--courses", "2", "--weld-gap", "2", "--marks", "notches", "--sheet-margin", "0",
-      "--fit-sheet", "800x1200"], "2 300 500 400"),
+      "--fit-sheet", "450x800"], "2 300 500 400"),
     ("flat, lap 15, allowance 20, polyline, q3",
      ["--flat", "--lap", "15", "--allowance-large", "20", "--outline", "polyline",
       "--quantity", "3", "--fit-sheet", "1000x1500"], "2 300 500 400"),
@@ -294,7 +294,7 @@ def check_on_sheets(name, outlines, owner, placements, rects, margin):
         if (x0 < r[0] + margin - TOL or y0 < r[1] + margin - TOL or
                 x1 > r[2] - margin + TOL or y1 > r[3] - margin + TOL):
             fail(name, "outline with box (%.4f, %.4f, %.4f, %.4f) outside sheet (%.1f, %.1f, "
-                 "%.1f, %.1f) less the margin %.1f" % (x0, y0, x1, y1) + r + (margin,))
+                 "%.1f, %.1f) less the margin %.1f" % ((x0, y0, x1, y1) + tuple(r) + (margin,)))
 
 
 def check_apart(name, outlines, gap):
