@@ -15,8 +15,17 @@ struct PolygonPoint {
 // A closed polygon, counterclockwise, mm, the last point not repeated.
 using Polygon = std::vector<PolygonPoint>;
 
-// The parts nested on bins of `width` x `height` mm (the sheet less its
-// margin), `gap` mm between any two; the number of bins used.
-int Libnest2dSheets(const std::vector<Polygon>& parts, double width, double height, double gap);
+struct Libnest2dResult {
+  int bins = 0;
+  // Its placements checked with Clipper: pairs of parts on one bin closer
+  // than the gap (less 0.01 mm), and parts reaching out of their bin.
+  int tooClose = 0;
+  int outside = 0;
+};
+
+// The parts nested on bins of `width` x `height` mm, `gap` mm between any
+// two.
+Libnest2dResult Libnest2dNest(const std::vector<Polygon>& parts, double width, double height,
+                              double gap);
 
 }  // namespace bench

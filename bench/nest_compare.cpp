@@ -242,13 +242,16 @@ Row Libnest2dOfSplit(const plan::PlannedPattern& planned, const plan::PatternReq
     parts.push_back(Flattened(o, 0.05));
   const pattern::Sheet& sheet = *request.sheet;
   const double margin = request.sheetMargin, gap = request.options.gap;
-  // libnest2d keeps every part half the gap inside its bin: the bin is the
-  // sheet less its margin, grown by that half at each edge.
   try {
+    bench::Libnest2dResult result;
     row.seconds = Seconds([&] {
-      row.sheets = bench::Libnest2dSheets(parts, sheet.width - 2 * margin + gap,
-                                          sheet.height - 2 * margin + gap, gap);
+      result =
+          bench::Libnest2dNest(parts, sheet.width - 2 * margin, sheet.height - 2 * margin, gap);
     });
+    row.sheets = result.bins;
+    if (result.tooClose > 0 || result.outside > 0)
+      row.note = std::to_string(result.tooClose) + " pairs closer than the gap, " +
+                 std::to_string(result.outside) + " parts out of the sheet";
   } catch (const std::exception& e) {
     row.note = e.what();
   }

@@ -360,6 +360,10 @@ def check_case(program, folder, name, options, dims):
     if not sheet.get("nested") or sheet["sheets"] < 2:
         fail(name, "not a nested plan on several sheets: nested %s, %d sheets"
              % (sheet.get("nested"), sheet["sheets"]))
+    for key, option in (("gap", "--gap"), ("margin", "--sheet-margin")):
+        asked = float(options[options.index(option) + 1]) if option in options else 10.0
+        if sheet[key] != asked:
+            fail(name, "the JSON's %s is %s, %s asked %s" % (key, sheet[key], option, asked))
     rects, problems = sheet_rects(doc, sheet["sheets"], sheet["width"], sheet["height"])
     for p in problems:
         fail(name, p)
