@@ -9,7 +9,7 @@ needed and its use). The split kept must be the first of them by fewest
 sheets, then the best use, then the fewest parts, then the fewest courses,
 and must need no more sheets than the old rule's shelves (recorded for each
 case). Each tried split is then run alone (--courses K --pieces N) with the
-share of the budget the search gave it: it must need the same sheets, so
+share of the budget the search gave it ("seconds"): it must need the same sheets, so
 the list is the model of what the free search compared. Each case is chosen
 so that a rule decides (two splits tie on sheets, or more parts or courses take
 fewer sheets), and the test says so when a case no longer does. Both reducers.
@@ -23,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-BUDGET = 1.6
+BUDGET = 3.2
 
 # (reducer options, sheet, S Dv Dn H, what decides, sheets of the old shelves)
 CASES = [
@@ -85,11 +85,15 @@ def check_case(program, folder, reducer, sheet, dims, decides, shelves):
     if decides == "more parts" and not more_parts:
         failures.append("%s: no split of fewer parts on more sheets: the case no longer tests "
                         "that sheets come before parts" % name)
-    share = BUDGET / len(tried)
+    # A split's share of the budget below the least that can be asked is
+    # not run alone.
+    runnable = [t for t in tried if t["seconds"] >= 0.1]
+    if len(runnable) < 2:
+        failures.append("%s: fewer than two splits had a budget to run alone" % name)
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         alone = pool.map(lambda t: (t, fitted(program, folder, [
-            "%.17g" % share, "--courses", str(t["courses"]), "--pieces", str(t["pieces"])] +
-            base + dims.split())), tried)
+            "%.17g" % t["seconds"], "--courses", str(t["courses"]), "--pieces",
+            str(t["pieces"])] + base + dims.split())), runnable)
     for t, q in alone:
         if q is None:
             continue
