@@ -154,8 +154,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
 // How many of the whole reducer are nested on the sheets: beside the
 // sheet's sides, for a sheet fit as they are. Its refusal is named where
 // theirs are, after it.
-void ExportDialog::MakeQuantity(QHBoxLayout* sheetRow, QWidget* box,
-                                const ExportChoices& choices) {
+void ExportDialog::MakeQuantity(QHBoxLayout* sheetRow, QWidget* box, const ExportChoices& choices) {
   auto* name = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Коли&чество:"), box);
   EditQuantity = MakeNumberEdit(choices.quantity, 50, box);
   EditQuantity->setAccessibleName(WithoutMnemonic(name->text()));

@@ -171,8 +171,8 @@ void ExportDialogReadingTest::TheDialogAsksWhatKvoRazvAsks_data() {
                                      {"--lap", "15"},
                                      {"--allowance-large", "20"},
                                      {"--marks", "notches"}};
-  QTest::newRow("a sheet, 7 of the reducer") << Fields{{"--fit-sheet", "1250x2500"},
-                                                       {"--quantity", "7"}};
+  QTest::newRow("a sheet, 7 of the reducer")
+      << Fields{{"--fit-sheet", "1250x2500"}, {"--quantity", "7"}};
 }
 
 // The request the dialog hands to its planner against kvo-razv's of the

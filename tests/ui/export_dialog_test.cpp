@@ -425,14 +425,14 @@ void ExportDialogTest::RefusedNumbers() {
   QFETCH(QString, reason);
   Dialog t;
   ExportDialog& d = *t.d;
-  QLineEdit* edit = field == "pieces"   ? EditPieces(d)
-                    : field == "bend"   ? EditBendLines(d)
-                    : field == "width"  ? EditSheetWidth(d)
-                    : field == "height" ? EditSheetHeight(d)
-                    : field == "weld"   ? EditWeldGap(d)
-                    : field == "lap"    ? EditLap(d)
-                    : field == "large"  ? EditAllowanceLarge(d)
-                    : field == "gap"    ? EditGap(d)
+  QLineEdit* edit = field == "pieces"     ? EditPieces(d)
+                    : field == "bend"     ? EditBendLines(d)
+                    : field == "width"    ? EditSheetWidth(d)
+                    : field == "height"   ? EditSheetHeight(d)
+                    : field == "weld"     ? EditWeldGap(d)
+                    : field == "lap"      ? EditLap(d)
+                    : field == "large"    ? EditAllowanceLarge(d)
+                    : field == "gap"      ? EditGap(d)
                     : field == "margin"   ? EditSheetMargin(d)
                     : field == "quantity" ? EditQuantity(d)
                                           : EditAllowanceSmall(d);
@@ -461,7 +461,7 @@ void ExportDialogTest::RefusedNumbers() {
   QVERIFY(QDir().entryList(QDir::Files).isEmpty());
 
   // A good number again, and the reason goes.
-  edit->setText(field == "bend"                               ? "4"
+  edit->setText(field == "bend"                            ? "4"
                 : field == "pieces" || field == "quantity" ? "2"
                 : addition                                 ? "5"
                                                            : "1000");
@@ -660,9 +660,9 @@ void ExportDialogTest::WrittenPathIsCopiedAsWritten_data() {
       << QStringLiteral("cutting_programs_for_the_second_workshop_of_the_ventilation_plant_"
                         "and_its_roof_extractor_ducts")
       << true;
-  QTest::newRow("blanks and Cyrillic")
-      << Q("Заказ 2024-117 Эксцентричные переходы/Вытяжка цеха номер два, секция Б, кровля и шахты корпуса")
-      << true;
+  QTest::newRow("blanks and Cyrillic") << Q("Заказ 2024-117 Эксцентричные переходы/Вытяжка цеха "
+                                            "номер два, секция Б, кровля и шахты корпуса")
+                                       << true;
 }
 
 void ExportDialogTest::WrittenPathIsCopiedAsWritten() {
@@ -1004,15 +1004,14 @@ void ExportDialogTest::FilesEqualKvoRazvs_data() {
       << usual << "dxf"
       << ""
       << "0"
-      << "A4"
-      << QStringList{"--fit-sheet", "1250x2500", "--quantity", "3", "--nest-seconds", kNestSecondsText};
+      << "A4" << QStringList{"--fit-sheet", "1250x2500",      "--quantity",
+                             "3",           "--nest-seconds", kNestSecondsText};
   QTest::newRow("job sheet, 3 of the reducer on 1000 x 1000, 2 courses")
       << usual << "job-sheet"
       << ""
       << "0"
-      << "A4"
-      << QStringList{"--fit-sheet",    "1000x1000", "--quantity", "3", "--courses", "2",
-                     "--nest-seconds", kNestSecondsText};
+      << "A4" << QStringList{"--fit-sheet", "1000x1000", "--quantity",     "3",
+                             "--courses",   "2",         "--nest-seconds", kNestSecondsText};
   QTest::newRow("job sheet, lap, fitted to a sheet the lap outgrows")
       << usual << "job-sheet"
       << ""
