@@ -152,6 +152,15 @@ struct SheetFit {
   int jobs = 1;                   // jobs nested together
   std::vector<int> quantities;    // of each job
   std::vector<double> sheetUse;   // each sheet's parts' area over its own, 0..1
+  // Every split the nesting tried, in the order tried, with the sheets its
+  // nesting needed and its use of them (the parts' area over the sheets').
+  struct TriedSplit {
+    int courses = 1;
+    int pieces = 1;
+    int sheets = 0;
+    double utilisation = 0;
+  };
+  std::vector<TriedSplit> tried;
 };
 
 // The blanks of the drawing's pieces with the lap's strips (see ApplyLap),
