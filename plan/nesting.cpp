@@ -260,6 +260,7 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
   SearchProgress progress(request.nestProgress, static_cast<int>(splits.size()));
   std::optional<Tried> best;
   std::optional<nest::NoRoom> noRoom;
+  pattern::DrawnPiece noRoomPart;  // the part it names, of the split that raised it
   std::vector<pattern::SheetFit::TriedSplit> triedSplits;
   const Extended sheetArea =
       static_cast<Extended>(request.sheet->width) * static_cast<Extended>(request.sheet->height);
@@ -279,7 +280,11 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
     try {
       tried.nesting = nest::Nest(NestedParts(tried.plan.drawing, request.quantity), nesting);
     } catch (const nest::NoRoom& error) {
-      if (!noRoom) noRoom = error;
+      if (!noRoom) {
+        noRoom = error;
+        noRoomPart = tried.plan.drawing.pieces.at(static_cast<size_t>(error.part) %
+                                                  tried.plan.drawing.pieces.size());
+      }
       continue;
     }
     progress.Done();
@@ -304,10 +309,7 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
     refused.status = PlannedPattern::Status::NoFit;
     pattern::SheetFit& fit = *refused.fit;
     fit.fits = false;
-    const pattern::DrawnPiece& piece =
-        refused.drawing.pieces.at(noRoom ? static_cast<size_t>(noRoom->part) %
-                                               std::max<size_t>(1, refused.drawing.pieces.size())
-                                         : 0);
+    const pattern::DrawnPiece& piece = noRoom ? noRoomPart : refused.drawing.pieces.at(0);
     fit.refused = pattern::Refused(
         pattern::Reason::SheetBelowNestedPart,
         {request.sheet->width, request.sheet->height, request.sheetMargin,

@@ -190,7 +190,7 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
       reader_checks::Quote(work_ / "p.dxf") + " " + reader_checks::Quote(base_ / "case.json"));
   EXPECT_EQ(status, 0) << output;
 
-  args = {"--flat", "--fit-sheet", "1250x2500"};
+  args = {"--flat", "--fit-sheet", "1250x2500", "--nest-seconds", "0.3"};
   args.insert(args.end(), texts.begin(), texts.end());
   const Json sheet = RunJson(args).at("eccentric");
   const eccentric::SheetFit fit = eccentric::FitSheet(

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "400"},
                      0},
         LanguageCase{"courses_on_a_sheet",
-                     {"--courses", "2", "--fit-sheet", "1250x2500", "4", "3000", "4000", "1500"},
+                     {"--courses", "2", "--fit-sheet", "1250x2500", "--nest-seconds", "0.3", "4",
+                      "3000", "4000", "1500"},
                      0},
         LanguageCase{"failed_check", {"1", "200", "400", "1.99"}, 1},
         LanguageCase{"smaller_larger_than_larger", {"1", "500", "400", "300"}, 1},
@@ -204,7 +205,7 @@ bool IsLength(const std::string& key) {
   static const std::set<std::string> others = {
       "layout", "pieces", "bend_lines", "per_sheet", "sheets", "utilisation", "sheet",
       "course", "piece", "index", "concentric_deviation", "pages", "rows", "cols", "skipped",
-      "job", "copy", "quantity", "sheet_use"};
+      "job", "copy", "quantity", "sheet_use", "seconds", "courses"};
   return !key.ends_with("_deg") && !others.contains(key);
 }
 

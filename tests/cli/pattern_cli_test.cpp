@@ -189,10 +189,10 @@ TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
 // marks the `all` file has; the file keeps its name.
 TEST_F(PatternCli, CutLayerOnlyHoldsTheOutlinesOfTheFullFile) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--fit-sheet", "1250x2500", "--bend-lines", "4", "--marks", "ticks", "4", "3000", "4000",
-       "1500"},
-      {"--offset", "100", "--fit-sheet", "1000x800", "--lap", "15", "--bend-lines", "2", "2", "300",
-       "500", "400"},
+      {"--fit-sheet", "1250x2500", "--nest-seconds", "0.3", "--bend-lines", "4", "--marks", "ticks",
+       "4", "3000", "4000", "1500"},
+      {"--offset", "100", "--fit-sheet", "1000x800", "--nest-seconds", "0.3", "--lap", "15",
+       "--bend-lines", "2", "2", "300", "500", "400"},
       {"--pieces", "2", "--courses", "2", "--marks", "notches", "0.5", "200", "400", "300"}};
   std::string files;
   int pair = 0;
@@ -273,7 +273,7 @@ TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
       EXPECT_EQ(course["piece_blanks"].size(), course["pieces"].get<size_t>());
     }
   }
-  std::vector<std::string> args = {"--json", "--fit-sheet", "1250x2500"};
+  std::vector<std::string> args = {"--json", "--fit-sheet", "1250x2500", "--nest-seconds", "0.3"};
   args.insert(args.end(), tall.begin(), tall.end());
   const Finished fit = Start(args);
   ASSERT_EQ(fit.status, 0) << fit.err;

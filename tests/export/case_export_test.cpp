@@ -140,6 +140,7 @@ plan::PatternRequest RequestOf(const EccentricFileCase& c) {
     const std::string sheet = c.sheet;
     const size_t x = sheet.find('x');
     request.sheet = pattern::Sheet{std::stod(sheet.substr(0, x)), std::stod(sheet.substr(x + 1))};
+    request.nestSeconds = 0.3;
   }
   // Listed as kvo-razv lists them once a pattern option is given, and the
   // dialog once its choices differ from one piece without bend lines.
@@ -167,6 +168,7 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   patternArguments.pieces = Given(c.pieces);
   patternArguments.bendLines = Given(c.bendLines);
   patternArguments.fitSheet = Given(c.sheet);
+  if (c.sheet) patternArguments.nestSeconds = "0.3";
   patternArguments.dxf = (folder.Path() / "razv.dxf").string();
   patternArguments.svg = (folder.Path() / "razv.svg").string();
   cli::EccentricArguments eccentricArguments;
@@ -315,6 +317,7 @@ TEST(EccentricPlan, SheetShorterThanTheWallFitsNoSplit) {
   request.eccentric = EccentricRequest{};
   request.eccentric->flat = true;
   request.sheet = pattern::Sheet{350, 350};
+  request.nestSeconds = 0.3;
   request.courses = 1;
   const PlannedPattern plan = plan::PlanPattern(development, request);
   EXPECT_EQ(plan.status, PlannedPattern::Status::NoFit);

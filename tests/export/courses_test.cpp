@@ -173,6 +173,7 @@ TEST(CuttingPlan, EveryPartLiesInsideItsSheet) {
     SCOPED_TRACE(flat ? "flat" : "concentric");
     plan::PatternRequest request;
     request.sheet = pattern::Sheet{1250, 2500};
+    request.nestSeconds = 0.3;
     if (flat)
       request.eccentric = plan::EccentricRequest{true, 0, "", pattern::Seam::Short, 24, ""};
     const PlannedPattern plan = plan::PlanPattern(d, request);
