@@ -107,7 +107,7 @@ class SearchProgress {
     return [this, split, bestSheets](const nest::Progress& p) {
       nest::Progress whole;
       whole.trials = trials_ + p.trials;
-      whole.bestSheets = bestSheets == 0 ? p.bestSheets
+      whole.bestSheets = bestSheets == 0     ? p.bestSheets
                          : p.bestSheets == 0 ? bestSheets
                                              : std::min(bestSheets, p.bestSheets);
       whole.fraction = (static_cast<double>(split) + p.fraction) / splits_;
@@ -145,8 +145,8 @@ std::optional<nest::Nesting> ShelfNesting(const pattern::Drawing& drawing, int q
   std::vector<pattern::PartBlank> blanks;
   for (int copy = 0; copy < quantity; ++copy)
     for (const pattern::DrawnPiece& piece : drawing.pieces)
-      blanks.push_back({piece.course, piece.index, pattern::Width(piece.blank),
-                        pattern::Height(piece.blank)});
+      blanks.push_back(
+          {piece.course, piece.index, pattern::Width(piece.blank), pattern::Height(piece.blank)});
   const std::optional<pattern::Packing> packing =
       pattern::PackBlanks(blanks, *request.sheet, request.sheetMargin, request.options.gap);
   if (!packing) return std::nullopt;
@@ -173,9 +173,29 @@ std::optional<nest::Nesting> ShelfNesting(const pattern::Drawing& drawing, int q
                                : static_cast<Extended>(at.x) + at.width);
   }
   const Extended length = tall ? request.sheet->height : request.sheet->width;
-  nesting.remnantLength =
-      calc::Store(std::max(Extended{0}, length - request.sheetMargin - far));
+  nesting.remnantLength = calc::Store(std::max(Extended{0}, length - request.sheetMargin - far));
   return nesting;
+}
+
+// The sheets renumbered in the order of the first part each holds, so that
+// the list reads from part 1 on; the last sheet, which has the remnant,
+// stays last.
+std::vector<int> SheetNumbers(const nest::Nesting& nesting) {
+  const size_t n = static_cast<size_t>(std::max(0, nesting.sheets));
+  std::vector<size_t> first(n, nesting.placements.size());
+  for (size_t i = 0; i < nesting.placements.size(); ++i) {
+    const size_t s = static_cast<size_t>(nesting.placements[i].sheet);
+    if (s < n) first[s] = std::min(first[s], i);
+  }
+  std::vector<int> order(n);
+  for (size_t s = 0; s < n; ++s) order[s] = static_cast<int>(s);
+  if (n > 1)
+    std::stable_sort(order.begin(), order.end() - 1, [&](int a, int b) {
+      return first[static_cast<size_t>(a)] < first[static_cast<size_t>(b)];
+    });
+  std::vector<int> number(n);
+  for (size_t k = 0; k < n; ++k) number[static_cast<size_t>(order[k])] = static_cast<int>(k);
+  return number;
 }
 
 }  // namespace
@@ -201,6 +221,7 @@ void TakeNesting(const nest::Nesting& nesting, const std::vector<const pattern::
   fit.placements.clear();
   std::vector<int> onSheet(static_cast<size_t>(std::max(0, nesting.sheets)), 0);
   std::vector<Extended> areaOn(onSheet.size(), 0.0L);
+  const std::vector<int> number = SheetNumbers(nesting);
   Extended area = 0;
   size_t next = 0;
   for (size_t job = 0; job < drawings.size(); ++job) {
@@ -212,7 +233,7 @@ void TakeNesting(const nest::Nesting& nesting, const std::vector<const pattern::
         pattern::DrawnPiece piece = drawn;
         pattern::TurnAndMove(piece, at.angleDeg, at.dx, at.dy);
         pattern::Placement p;
-        p.sheet = at.sheet;
+        p.sheet = number.at(static_cast<size_t>(at.sheet));
         p.course = drawn.course;
         p.piece = drawn.index;
         p.x = piece.blank.left;
@@ -226,8 +247,8 @@ void TakeNesting(const nest::Nesting& nesting, const std::vector<const pattern::
         p.job = static_cast<int>(job);
         p.copy = copy;
         fit.placements.push_back(p);
-        ++onSheet.at(static_cast<size_t>(at.sheet));
-        areaOn.at(static_cast<size_t>(at.sheet)) += nest::OutlineArea(drawn.outline);
+        ++onSheet.at(static_cast<size_t>(p.sheet));
+        areaOn.at(static_cast<size_t>(p.sheet)) += nest::OutlineArea(drawn.outline);
       }
   }
   const Extended sheetArea =
@@ -310,12 +331,12 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
     pattern::SheetFit& fit = *refused.fit;
     fit.fits = false;
     const pattern::DrawnPiece& piece = noRoom ? noRoomPart : refused.drawing.pieces.at(0);
-    fit.refused = pattern::Refused(
-        pattern::Reason::SheetBelowNestedPart,
-        {request.sheet->width, request.sheet->height, request.sheetMargin,
-         noRoom ? noRoom->width : pattern::Width(piece.blank),
-         noRoom ? noRoom->height : pattern::Height(piece.blank)},
-        {}, piece.label);
+    fit.refused =
+        pattern::Refused(pattern::Reason::SheetBelowNestedPart,
+                         {request.sheet->width, request.sheet->height, request.sheetMargin,
+                          noRoom ? noRoom->width : pattern::Width(piece.blank),
+                          noRoom ? noRoom->height : pattern::Height(piece.blank)},
+                         {}, piece.label);
     refused.message = Words(*fit.refused, calc::display::Format(request.units));
     return refused;
   }
