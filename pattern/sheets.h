@@ -152,6 +152,9 @@ struct SheetFit {
   int jobs = 1;                   // jobs nested together
   std::vector<int> quantities;    // of each job
   std::vector<double> sheetUse;   // each sheet's parts' area over its own, 0..1
+  // Of each job nested together, when each has a split of its own (none:
+  // every job's is `courses` x `pieces`); the parts are named by them.
+  std::vector<Split> jobSplits;
 };
 
 // The blanks of the drawing's pieces with the lap's strips (see ApplyLap),
