@@ -7,6 +7,7 @@
 #include "calc/parallel.h"
 #include "calc/text.h"
 #include "cli/exit_codes.h"
+#include "cli/nest_progress.h"
 #include "export/pdf_template.h"
 #include "plan/course_words.h"
 #include "plan/json.h"
@@ -62,13 +63,16 @@ bool Planned(const PlanAsked& asked, const calc::FieldTexts& texts) {
 
 PlanResult RunPlan(const calc::Development& development, const calc::FieldTexts& texts,
                    const PlanAsked& asked, FileStage& stage) {
-  const plan::PatternRequest request = RequestOf(asked, texts);
+  plan::PatternRequest request = RequestOf(asked, texts);
+  if (request.sheet) request.nestProgress = TerminalProgress();
   const plan::Shape& shape = plan::ShapeFor(request);
   PlanResult r;
   r.report = asked.pattern.report;
   r.printOnly = !shape.AlwaysPlanned() && !asked.pattern.Wanted();
   r.bendLinesAsked = asked.pattern.request.options.bendLines > 0;
   r.plan = plan::PlanPattern(development, request);
+  EndTerminalProgress();
+  request.nestProgress = {};
   r.reported = (r.report || shape.AlwaysPlanned()) && !r.plan.inputOutOfRange;
   if (!r.Built()) {
     r.print = PrintFiles(development, texts, request, r, asked.print, stage);

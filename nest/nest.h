@@ -19,15 +19,15 @@ namespace nest {
 
 // How far the search has got, for a progress line.
 struct Progress {
-  int trials = 0;         // orders of the parts tried so far
-  int bestSheets = 0;     // sheets of the best plan so far (0: none yet)
-  double fraction = 0;    // of the budget spent, 0..1
+  int trials = 0;       // orders of the parts tried so far
+  int bestSheets = 0;   // sheets of the best plan so far (0: none yet)
+  double fraction = 0;  // of the budget spent, 0..1
 };
 
 struct Request {
-  pattern::Sheet sheet;   // width along X, height along Y
-  double margin = 0;      // kept free at every edge of a sheet, mm
-  double gap = 0;         // kept free between any two outlines, mm
+  pattern::Sheet sheet;  // width along X, height along Y
+  double margin = 0;     // kept free at every edge of a sheet, mm
+  double gap = 0;        // kept free between any two outlines, mm
   // The search's budget. It is counted in units of work, not by the clock,
   // so the same parts and budget give the same plan on any machine; one
   // second of budget is about one second of work on one core of a
@@ -49,6 +49,13 @@ struct Placement {
   double dy = 0;
 };
 
+// What the search did, for a report or a benchmark.
+struct Statistics {
+  int trials = 0;            // orders of the parts piled to the end or cut short
+  std::uint64_t work = 0;    // units of work spent (see Request::seconds)
+  double workPerSecond = 0;  // units one second of budget buys
+};
+
 struct Nesting {
   int sheets = 0;
   std::vector<Placement> placements;  // one per part, in the order given
@@ -58,6 +65,7 @@ struct Nesting {
   double remnantLength = 0;
   // The search was stopped by the progress callback before its budget ran out.
   bool stopped = false;
+  Statistics statistics;
 };
 
 // A part that fits the sheet inside its margins at no rotation: which one

@@ -4,6 +4,8 @@
 #include "plan/nesting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "calc/extended.h"
@@ -134,6 +136,47 @@ int LeastSheets(Extended area, const PatternRequest& request) {
   return std::max(1, static_cast<int>(std::ceil(area / (w * h) - 1e-9L)));
 }
 
+// The shelf packing of the same parts' blanks as a nesting: each blank's
+// box where the shelves put it, the part turned a quarter where they turned
+// it. Nothing when the shelves find no packing.
+std::optional<nest::Nesting> ShelfNesting(const pattern::Drawing& drawing, int quantity,
+                                          const PatternRequest& request) {
+  std::vector<pattern::PartBlank> blanks;
+  for (int copy = 0; copy < quantity; ++copy)
+    for (const pattern::DrawnPiece& piece : drawing.pieces)
+      blanks.push_back({piece.course, piece.index, pattern::Width(piece.blank),
+                        pattern::Height(piece.blank)});
+  const std::optional<pattern::Packing> packing =
+      pattern::PackBlanks(blanks, *request.sheet, request.sheetMargin, request.options.gap);
+  if (!packing) return std::nullopt;
+  nest::Nesting nesting;
+  nesting.sheets = packing->sheets;
+  const bool tall = request.sheet->height >= request.sheet->width;
+  Extended far = 0;
+  for (size_t i = 0; i < blanks.size(); ++i) {
+    const pattern::Placement& at = packing->placements[i];
+    const pattern::Rect& b = drawing.pieces[i % drawing.pieces.size()].blank;
+    nest::Placement p;
+    p.sheet = at.sheet;
+    // A quarter turn counterclockwise takes the blank [left, right] x
+    // [bottom, top] to [-top, -bottom] x [left, right]: its lower-left
+    // corner to (-top, left).
+    p.angleDeg = at.rotated ? 90.0 : 0.0;
+    p.dx = calc::Store(at.rotated ? static_cast<Extended>(at.x) + b.top
+                                  : static_cast<Extended>(at.x) - b.left);
+    p.dy = calc::Store(at.rotated ? static_cast<Extended>(at.y) - b.left
+                                  : static_cast<Extended>(at.y) - b.bottom);
+    nesting.placements.push_back(p);
+    if (at.sheet == packing->sheets - 1)
+      far = std::max(far, tall ? static_cast<Extended>(at.y) + at.height
+                               : static_cast<Extended>(at.x) + at.width);
+  }
+  const Extended length = tall ? request.sheet->height : request.sheet->width;
+  nesting.remnantLength =
+      calc::Store(std::max(Extended{0}, length - request.sheetMargin - far));
+  return nesting;
+}
+
 }  // namespace
 
 Extended CutArea(const pattern::Drawing& drawing) {
@@ -231,6 +274,12 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
       continue;
     }
     progress.Done();
+    // The nesting never needs more sheets than the shelves on the same
+    // parts did.
+    if (const std::optional<nest::Nesting> shelves =
+            ShelfNesting(tried.plan.drawing, request.quantity, request);
+        shelves && shelves->sheets < tried.nesting.sheets)
+      tried.nesting = *shelves;
     if (!best || Better(tried, *best)) best = std::move(tried);
   }
   if (!best) {
