@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <iterator>
 #include <utility>
 
 #include "calc/errors.h"
@@ -47,17 +47,19 @@ std::optional<int> ReadAll(int fd, std::string& bytes) {
   return std::nullopt;
 }
 
-// The options a job's line may give: the case's own.
-const std::set<std::string>& JobOptions() {
-  static const std::set<std::string> names = {
-      "--pieces",          "--courses", "--bend-lines", "--weld-gap", "--lap",  "--allowance-large",
-      "--allowance-small", "--marks",   "--offset",     "--flat",     "--seam", "--stations"};
-  return names;
+// The options a job's line may give: the case's own, in the order of the
+// help.
+constexpr const char* kJobOptions[] = {
+    "--pieces",          "--courses", "--bend-lines", "--weld-gap", "--lap",  "--allowance-large",
+    "--allowance-small", "--marks",   "--offset",     "--flat",     "--seam", "--stations"};
+
+bool JobOption(const std::string& name) {
+  return std::find(std::begin(kJobOptions), std::end(kJobOptions), name) != std::end(kJobOptions);
 }
 
 std::string JobOptionList() {
   std::string list;
-  for (const std::string& name : JobOptions()) list += (list.empty() ? "" : ", ") + name;
+  for (const char* name : kJobOptions) list += (list.empty() ? "" : ", ") + std::string(name);
   return list;
 }
 
@@ -97,7 +99,7 @@ std::optional<LineRefusal> ParseCase(const std::vector<std::string>& words, int 
   for (const CLI::Option* option : app.get_options()) {
     if (option->count() == 0 || option->get_positional()) continue;
     const std::string name = option->get_name();
-    if (JobOptions().count(name) == 0)
+    if (!JobOption(name))
       return Refused(line, name +
                                " is not taken on a job's line; a line gives only the case's "
                                "own options (" +
@@ -223,7 +225,9 @@ JobsRead ReadJobs(std::string_view text, const NestRun& run) {
     }
     read.jobs.push_back(std::get<plan::Job>(std::move(job)));
   }
-  if (read.jobs.empty()) read.refused = Refused(0, Tr("cli", "в файле нет ни одного задания"));
+  if (read.jobs.empty())
+    read.refused =
+        Refused(0, Arg(Tr("cli", "В файле заданий %1 нет ни одного задания"), {run.file}));
   return read;
 }
 

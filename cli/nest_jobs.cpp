@@ -3,8 +3,6 @@
 
 #include "cli/nest_jobs.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <ostream>
 #include <set>
@@ -16,6 +14,7 @@
 #include "cli/exit_codes.h"
 #include "cli/file_stage.h"
 #include "cli/help_numbers.h"
+#include "cli/nest_progress.h"
 #include "export/pattern_export.h"
 #include "pattern/layout.h"
 #include "plan/json.h"
@@ -112,19 +111,6 @@ void StageFiles(const NestRun& run, const plan::PlannedJobs& planned, FileStage&
               exporter::SvgText(drawing, caseLine, run.units));
 }
 
-// The nesting's progress on standard error, when a person watches it.
-std::function<bool(const nest::Progress&)> ProgressLine() {
-  if (::isatty(STDERR_FILENO) != 1) return {};
-  return [](const nest::Progress& p) {
-    std::cerr << '\r'
-              << Arg(Tr("cli", "Раскладка: перебрано %1, лучший план: листов %2, %3 %"),
-                     {std::to_string(p.trials), std::to_string(p.bestSheets),
-                      std::to_string(static_cast<int>(p.fraction * 100))})
-              << std::flush;
-    return true;
-  };
-}
-
 int Refuse(const NestRun& run, const LineRefusal& refused, std::ostream& out, std::ostream& err) {
   const std::string where =
       refused.line > 0 ? run.file + ":" + std::to_string(refused.line) + ": " : "";
@@ -203,9 +189,9 @@ int RunNest(const NestRun& run, std::ostream& out, std::ostream& err) {
   sheet.gap = request.options.gap;
   sheet.nestSeconds = request.nestSeconds;
   sheet.units = run.units;
-  sheet.progress = ProgressLine();
+  sheet.progress = TerminalProgress();
   const plan::PlannedJobs planned = plan::PlanJobs(read.jobs, sheet);
-  if (sheet.progress) err << '\n';
+  EndTerminalProgress();
   if (planned.status != plan::PlannedJobs::Status::Built)
     return Refuse(run, {planned.refusedLine, planned.message, kExitCheck}, out, err);
 
