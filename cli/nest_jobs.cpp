@@ -149,7 +149,8 @@ std::string NestHelp() {
          "reducers in all); --dxf and --svg get the cutting plan of all jobs. A\n"
          "bad line is refused as FILE:LINE: reason and nothing is written\n"
          "(exit status 2 for its words, 1 for a failed check or a part that\n"
-         "fits no sheet, 3 for a case that cannot be made; 6: FILE unreadable).\n"
+         "fits no sheet, 3 for a case that cannot be made; 6: FILE unreadable;\n"
+         "with --json {\"outcome\": \"refused\", \"line\", \"message\"}).\n"
          "Example: --nest jobs.txt --fit-sheet 1500x3000 with the line\n"
          "4 --flat 6 600 1200 800";
 }
