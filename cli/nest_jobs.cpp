@@ -224,6 +224,7 @@ int RunNest(const NestRun& run, std::ostream& out, std::ostream& err) {
   }
   for (const std::string& line : NotWrittenLines(settled.notWritten)) err << line << '\n';
   out.flush();
+  if (!out) err << "kvo-razv: cannot write to standard output\n";
   if (!out || settled.streamBroken) return kExitIo;
   return errors.empty() ? kExitOk : kExitWriteFailed;
 }
