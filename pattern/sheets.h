@@ -152,6 +152,15 @@ struct SheetFit {
   int jobs = 1;                   // jobs nested together
   std::vector<int> quantities;    // of each job
   std::vector<double> sheetUse;   // each sheet's parts' area over its own, 0..1
+  // Every split the nesting tried, in the order tried, with the sheets its
+  // nesting needed and its use of them (the parts' area over the sheets').
+  struct TriedSplit {
+    int courses = 1;
+    int pieces = 1;
+    int sheets = 0;
+    double utilisation = 0;
+  };
+  std::vector<TriedSplit> tried;
   // Of each job nested together, when each has a split of its own (none:
   // every job's is `courses` x `pieces`); the parts are named by them.
   std::vector<Split> jobSplits;

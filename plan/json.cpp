@@ -120,6 +120,13 @@ nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) 
     for (const double u : f.sheetUse) use.push_back(u);
     j["sheet_use"] = std::move(use);
     j["remnant"] = Json{{"width", len(f.remnantWidth)}, {"length", len(f.remnantLength)}};
+    Json tried = Json::array();
+    for (const pattern::SheetFit::TriedSplit& t : f.tried)
+      tried.push_back(Json{{"courses", t.courses},
+                           {"pieces", t.pieces},
+                           {"sheets", t.sheets},
+                           {"utilisation", t.utilisation}});
+    j["splits_tried"] = std::move(tried);
   }
   j["placements"] = std::move(placements);
   return j;

@@ -36,7 +36,8 @@ bool Better(const Tried& a, const Tried& b) {
   if (a.nesting.sheets != b.nesting.sheets) return a.nesting.sheets < b.nesting.sheets;
   const Extended useA = a.area / static_cast<Extended>(a.nesting.sheets);
   const Extended useB = b.area / static_cast<Extended>(b.nesting.sheets);
-  if (calc::Store(useA) != calc::Store(useB)) return useA > useB;
+  // Uses that differ by no more than the arithmetic's last digits are one.
+  if (std::fabs(useA - useB) > 1e-9L * (useA + useB)) return useA > useB;
   if (a.Parts() != b.Parts()) return a.Parts() < b.Parts();
   return a.courses < b.courses;
 }
@@ -256,6 +257,9 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
   SearchProgress progress(request.nestProgress, static_cast<int>(splits.size()));
   std::optional<Tried> best;
   std::optional<nest::NoRoom> noRoom;
+  std::vector<pattern::SheetFit::TriedSplit> triedSplits;
+  const Extended sheetArea =
+      static_cast<Extended>(request.sheet->width) * static_cast<Extended>(request.sheet->height);
   for (size_t i = 0; i < splits.size() && !progress.Stopped(); ++i) {
     Tried tried;
     tried.courses = splits[i].first;
@@ -280,6 +284,10 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
             ShelfNesting(tried.plan.drawing, request.quantity, request);
         shelves && shelves->sheets < tried.nesting.sheets)
       tried.nesting = *shelves;
+    triedSplits.push_back(
+        {tried.courses, tried.pieces, tried.nesting.sheets,
+         calc::Store(tried.area /
+                     (static_cast<Extended>(tried.nesting.sheets) * sheetArea))});
     if (!best || Better(tried, *best)) best = std::move(tried);
   }
   if (!best) {
@@ -310,6 +318,7 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
   fit.pieceHeight = plan.drawing.LargestBlankHeight();
   fit.quantity = request.quantity;
   TakeNesting(best->nesting, {&plan.drawing}, {request.quantity}, fit);
+  fit.tried = std::move(triedSplits);
   plan.fit = std::move(fit);
   return plan;
 }

@@ -1099,6 +1099,22 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>Шаблон 1:1 на бумаге %1 занял бы не менее %2 листов с частями контура, а допускается не больше %3.</source>
         <translation>A 1:1 template on %1 paper would take at least %2 pages with parts of the outline; at most %3 are allowed.</translation>
     </message>
+    <message>
+        <source>%1 в %2, %3, поворот %4°</source>
+        <translation>%1 at %2, %3, turned %4°</translation>
+    </message>
+    <message>
+        <source>Лист %1 (занято %2&#xa0;%):</source>
+        <translation>Sheet %1 (%2&#xa0;% used):</translation>
+    </message>
+    <message>
+        <source>Остаток последнего листа: полоса %1 x %2 %3 во всю его ширину, в запас</source>
+        <translation>Remnant of the last sheet: a strip %1 x %2 %3 across its full width, back to stock</translation>
+    </message>
+    <message>
+        <source>Остатка на последнем листе нет</source>
+        <translation>No remnant on the last sheet</translation>
+    </message>
 </context>
 <context>
     <name>pattern</name>
@@ -1181,6 +1197,18 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Полосы развертки между линиями гиба не складываются в замкнутый многогранник: шов не сойдется. Задайте другое число линий гиба или частей.</source>
         <translation>The strips of the development between the bend lines do not fold into a closed pyramid: the seam would not meet. Give another number of bend lines or pieces.</translation>
+    </message>
+    <message>
+        <source>%1/%2, %3</source>
+        <translation>%1/%2, %3</translation>
+    </message>
+    <message>
+        <source>задание %1: %2</source>
+        <translation>job %1: %2</translation>
+    </message>
+    <message>
+        <source>Часть %1 не ложится на лист ни при каком повороте: она занимает не меньше %2x%3 %4, а лист %5x%6 %4 с полем %7 %4.</source>
+        <translation>Part %1 fits the sheet at no turn: it takes at least %2x%3 %4, and the sheet is %5x%6 %4 with a margin of %7 %4.</translation>
     </message>
 </context>
 <context>

@@ -201,9 +201,10 @@ TEST_F(EccentricCli, PiecesAndSheetsGoWithTheOffset) {
         return o;
       }(),
       {1250, 2500});
-  EXPECT_EQ(sheet.at("pieces"), fit.pieces);
-  EXPECT_EQ(sheet.at("sheet").at("sheets"), fit.sheets);
-  EXPECT_EQ(sheet.at("sheet").at("utilisation").get<double>(), fit.utilisation);
+  // The nesting starts from the blanks' fit and never needs more sheets
+  // than its shelves.
+  EXPECT_LE(sheet.at("sheet").at("sheets").get<int>(), fit.sheets);
+  EXPECT_TRUE(sheet.at("sheet").at("nested").get<bool>());
 
   args = {"--json", "--flat", "--fit-sheet", "10x10"};
   args.insert(args.end(), texts.begin(), texts.end());

@@ -203,7 +203,8 @@ TEST_F(LanguageUnitsCli, UnknownLanguageOrUnitsIsAUsageError) {
 bool IsLength(const std::string& key) {
   static const std::set<std::string> others = {
       "layout", "pieces", "bend_lines", "per_sheet", "sheets", "utilisation", "sheet",
-      "course", "piece", "index", "concentric_deviation", "pages", "rows", "cols", "skipped"};
+      "course", "piece", "index", "concentric_deviation", "pages", "rows", "cols", "skipped",
+      "job", "copy", "quantity", "sheet_use"};
   return !key.ends_with("_deg") && !others.contains(key);
 }
 

@@ -287,9 +287,11 @@ TEST_F(PatternCli, CoursesAndPlacementsInTheJson) {
     EXPECT_GE(p["sheet"].get<int>(), 1);
     EXPECT_LE(p["sheet"].get<int>(), sheet["sheets"].get<int>());
     EXPECT_GE(p["course"].get<int>(), 1);
-    EXPECT_GE(p["x"].get<double>(), 10.0);
-    EXPECT_LE(p["x"].get<double>() + p["width"].get<double>(), 1240.0 + 1e-9);
-    EXPECT_LE(p["y"].get<double>() + p["height"].get<double>(), 2490.0 + 1e-9);
+    // Inside the margin, to a nanometre of rounding.
+    EXPECT_GE(p["x"].get<double>(), 10.0 - 1e-6);
+    EXPECT_GE(p["y"].get<double>(), 10.0 - 1e-6);
+    EXPECT_LE(p["x"].get<double>() + p["width"].get<double>(), 1240.0 + 1e-6);
+    EXPECT_LE(p["y"].get<double>() + p["height"].get<double>(), 2490.0 + 1e-6);
   }
 }
 
@@ -334,7 +336,14 @@ TEST_F(PatternCli, BadOptionsAreUsageErrorsThatNameTheRange) {
       {With({"--fit-sheet", "1250x"}), "the sheet's height must be"},
       {With({"--fit-sheet", "axb"}), "--fit-sheet: 'a' is not a length in mm"},
       {With({"--fit-sheet", "1250"}), "WIDTHxHEIGHT"},
-      {With({"--fit-sheet", "1250x2500", "--pieces", "2"}), "without --pieces"},
+      {With({"--quantity", "2"}), "--quantity is how many are nested on --fit-sheet's sheets"},
+      {With({"--fit-sheet", "1250x2500", "--quantity", "0"}),
+       "--quantity: '0' is out of range; the quantity must be 1 to 1000"},
+      {With({"--fit-sheet", "1250x2500", "--quantity", "1001"}), "the quantity must be 1 to 1000"},
+      {With({"--fit-sheet", "1250x2500", "--nest-seconds", "0.05"}),
+       "the nesting's budget must be from 0.1 to 3600 seconds"},
+      {With({"--fit-sheet", "1250x2500", "--nest-seconds", "ten"}),
+       "'ten' is not a number of seconds"},
       {{"--batch", "--dxf", "p.dxf"}, "not with --batch"},
       {{"--batch", "--svg", "p.svg"}, "not with --batch"},
       {With({"--dxf", "p", "--svg", "./p"}), "name the same file"},

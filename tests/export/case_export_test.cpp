@@ -73,16 +73,18 @@ TEST(PlanPattern, SheetDecidesThePiecesOrSaysWhyNot) {
   request.options.pieces = 64;  // given way to the sheet
   request.options.bendLines = 3;
   request.sheet = pattern::Sheet{1250, 2500};
+  request.nestSeconds = 0.3;
   const PlannedPattern fitted = plan::PlanPattern(large, request);
   ASSERT_EQ(fitted.status, PlannedPattern::Status::Built) << fitted.message;
   ASSERT_TRUE(fitted.fit);
-  EXPECT_EQ(static_cast<int>(fitted.drawing.pieces.size()), fitted.fit->pieces);
-  EXPECT_LT(fitted.drawing.pieces.size(), 64u);
+  EXPECT_EQ(static_cast<int>(fitted.drawing.pieces.size()),
+            fitted.fit->courses * fitted.fit->pieces);
+  EXPECT_LT(fitted.fit->pieces, 64);
   EXPECT_EQ(fitted.drawing.bendLinesPerPiece, 3);
   for (const pattern::DrawnPiece& piece : fitted.drawing.pieces)
     EXPECT_EQ(piece.bendLines.size(), 3u);
-  // With the gap, the sheet and a line for each sheet.
-  EXPECT_EQ(plan::PatternSummary(fitted).size(), 5u + static_cast<size_t>(fitted.fit->sheets));
+  // With the gap, the sheet, a line for each sheet and the remnant's.
+  EXPECT_EQ(plan::PatternSummary(fitted).size(), 6u + static_cast<size_t>(fitted.fit->sheets));
 
   // In one course, lower than the cone's wall: no split helps, and the
   // reason says so.
@@ -228,9 +230,18 @@ TEST_P(EccentricFilesTest, SameBytesAsKvoRazv) {
   };
   EXPECT_TRUE(has("Смещение осей: " + calc::FixedText(p.offset, 9, 2) + " мм"))
       << summary[0];
-  EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) + ", угол части: " +
-                  calc::FixedText(p.patternAngleDeg / static_cast<double>(p.pieces.size()), 9, 2) +
-                  "°"));
+  // One course names its pieces; several (a sheet's nesting may choose
+  // them) their courses and the pieces of each.
+  const int courses = razv.plan.drawing.courses;
+  const size_t perCourse = razv.plan.drawing.pieces.size() / static_cast<size_t>(courses);
+  if (courses == 1)
+    EXPECT_TRUE(has("Частей: " + std::to_string(p.pieces.size()) + ", угол части: " +
+                    calc::FixedText(p.patternAngleDeg / static_cast<double>(p.pieces.size()), 9,
+                                    2) +
+                    "°"));
+  else
+    EXPECT_TRUE(has("Курсов: " + std::to_string(courses) +
+                    ", частей в курсе: " + std::to_string(perCourse)));
   EXPECT_TRUE(has(std::string("Линий гиба на часть: ") + (c.bendLines ? c.bendLines : "0")));
   EXPECT_EQ(has(", гиб "), c.bendLines != nullptr);
   EXPECT_EQ(has("Зазор между заготовками"), p.pieces.size() > 1);

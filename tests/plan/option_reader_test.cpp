@@ -219,19 +219,10 @@ struct Conflict {
 
 TEST(OptionReader, OptionsThatDoNotGoTogetherAreConflicts) {
   const std::vector<Conflict> cases = {
-      {"pieces with a sheet",
-       [](OptionTexts& t) {
-         t.pieces = "2";
-         t.fitSheet = "1000x1000";
-       },
-       OptionField::Pieces, OptionField::FitSheet},
-      {"pieces with a sheet's side",
-       [](OptionTexts& t) {
-         t.pieces = "1";
-         t.sheetWidth = "9";
-         t.sheetHeight = "9";
-       },
-       OptionField::Pieces, OptionField::FitSheet},
+      {"a quantity without a sheet", [](OptionTexts& t) { t.quantity = "2"; },
+       OptionField::Quantity, OptionField::FitSheet},
+      {"a nesting budget without a sheet", [](OptionTexts& t) { t.nestSeconds = "1"; },
+       OptionField::NestSeconds, OptionField::FitSheet},
       {"a margin without a sheet", [](OptionTexts& t) { t.sheetMargin = "10"; },
        OptionField::SheetMargin, OptionField::FitSheet},
       {"weld gap and lap",
