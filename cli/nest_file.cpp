@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 #include "calc/errors.h"
 #include "calc/text.h"
