@@ -19,6 +19,10 @@ constexpr std::uint64_t kSeed = 0x6b766f6e657374ULL;
 constexpr std::uint64_t kProgressEvery = 1u << 22;
 // Orders drawn in a row that were all tried before: the orders are used up.
 constexpr int kRepeatsToGiveUp = 64;
+// Orders piled in a row without a better plan: the search has settled, and
+// the rest of the budget is left unspent (counted in orders, so the plan
+// stays the same on any machine).
+constexpr int kTrialsWithoutGain = 16;
 
 class Searcher {
  public:
@@ -187,8 +191,8 @@ SearchResult Searcher::Run() {
     for (int part : order) shapes.push_back(shapes_.shapeOfPart[part]);
     return std::make_pair(shapes, turns_);
   };
-  int repeats = 0;
-  for (int round = 0; repeats < kRepeatsToGiveUp; ++round) {
+  int repeats = 0, sinceGain = 0;
+  for (int round = 0; repeats < kRepeatsToGiveUp && sinceGain < kTrialsWithoutGain; ++round) {
     std::vector<int> order = round == 0   ? SortedBy(false)
                              : round == 1 ? SortedBy(true)
                                           : Perturbed(bestOrder_);
@@ -203,7 +207,9 @@ SearchResult Searcher::Run() {
     repeats = 0;
     std::optional<Plan> plan = Pile(order);
     ++trials_;
-    if (plan && (!best_ || Better(*plan, *best_))) best_ = std::move(plan), bestOrder_ = order;
+    ++sinceGain;
+    if (plan && (!best_ || Better(*plan, *best_)))
+      best_ = std::move(plan), bestOrder_ = order, sinceGain = 0;
     if (!Call(true) || GoodEnough(*best_)) break;
   }
   return {std::move(*best_), stopped_, trials_, work_};

@@ -159,6 +159,7 @@ struct SheetFit {
     int pieces = 1;
     int sheets = 0;
     double utilisation = 0;
+    double seconds = 0;  // the budget its nesting was given
   };
   std::vector<TriedSplit> tried;
   // Of each job nested together, when each has a split of its own (none:

@@ -125,7 +125,8 @@ nlohmann::ordered_json SheetJson(const pattern::SheetFit& f, calc::Units units) 
       tried.push_back(Json{{"courses", t.courses},
                            {"pieces", t.pieces},
                            {"sheets", t.sheets},
-                           {"utilisation", t.utilisation}});
+                           {"utilisation", t.utilisation},
+                           {"seconds", t.seconds}});
     j["splits_tried"] = std::move(tried);
   }
   j["placements"] = std::move(placements);

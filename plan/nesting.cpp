@@ -253,7 +253,10 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
   nesting.sheet = *request.sheet;
   nesting.margin = request.sheetMargin;
   nesting.gap = request.options.gap;
-  nesting.seconds = request.nestSeconds / static_cast<double>(std::max<size_t>(1, splits.size()));
+  // The budget is shared among the splits still to try; each nesting pays
+  // for at least one pile, so the splits stop once it is spent (counted in
+  // the nesting's units of work: the same splits on any machine).
+  double spent = 0;
   SearchProgress progress(request.nestProgress, static_cast<int>(splits.size()));
   std::optional<Tried> best;
   std::optional<nest::NoRoom> noRoom;
@@ -270,6 +273,8 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
     tried.plan = planOne(SplitRequest(request, tried.courses, tried.pieces));
     if (tried.plan.status != PlannedPattern::Status::Built) continue;
     tried.area = static_cast<Extended>(request.quantity) * CutArea(tried.plan.drawing);
+    if (best && spent >= request.nestSeconds) break;
+    nesting.seconds = (request.nestSeconds - spent) / static_cast<double>(splits.size() - i);
     nesting.progress = progress.For(static_cast<int>(i), best ? best->nesting.sheets : 0);
     try {
       tried.nesting = nest::Nest(NestedParts(tried.plan.drawing, request.quantity), nesting);
@@ -278,6 +283,8 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
       continue;
     }
     progress.Done();
+    const nest::Statistics& used = tried.nesting.statistics;
+    if (used.workPerSecond > 0) spent += static_cast<double>(used.work) / used.workPerSecond;
     // The nesting never needs more sheets than the shelves on the same
     // parts did.
     if (const std::optional<nest::Nesting> shelves =
@@ -286,8 +293,8 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
       tried.nesting = *shelves;
     triedSplits.push_back(
         {tried.courses, tried.pieces, tried.nesting.sheets,
-         calc::Store(tried.area /
-                     (static_cast<Extended>(tried.nesting.sheets) * sheetArea))});
+         calc::Store(tried.area / (static_cast<Extended>(tried.nesting.sheets) * sheetArea)),
+         nesting.seconds});
     if (!best || Better(tried, *best)) best = std::move(tried);
   }
   if (!best) {

@@ -16,8 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   libdxflib-dev libcairo2-dev
   libpolyclipping-dev  # Clipper: the nesting's polygon offsets and overlap tests
-  libnest2d-dev libnlopt-cxx-dev  # the nesting benchmark compares with this library called directly
-  python3 python3-ezdxf python3-mpmath python3-shapely librsvg2-bin poppler-utils
+  libnest2d-dev libnlopt-cxx-dev libboost-dev  # the nesting benchmark compares with this library called directly
+  python3 python3-ezdxf python3-mpmath python3-shapely python3-matplotlib librsvg2-bin poppler-utils
   librecad  # its dxf2pdf renders the R12 DXF files headless in the export tests
   desktop-file-utils appstream lintian man-db help2man dpkg-dev fakeroot file xdg-user-dirs
 )

@@ -1826,6 +1826,30 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>&amp;Обзор…</source>
         <translation>Br&amp;owse…</translation>
     </message>
+    <message>
+        <source>Раскладка: вариантов %1, лучший результат: листов %2</source>
+        <translation>Nesting: %1 layouts tried, best result: %2 sheets</translation>
+    </message>
+    <message>
+        <source>Коли&amp;чество:</source>
+        <translation>&amp;Quantity:</translation>
+    </message>
+    <message>
+        <source>Количество: целое число от %1 до %2</source>
+        <translation>Quantity: a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить раскладку: берется лучший результат, найденный до сих пор</source>
+        <translation>Stop the nesting: the best result found so far is used</translation>
+    </message>
+    <message>
+        <source>количество: %1</source>
+        <translation>quantity: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm1</name>

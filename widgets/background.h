@@ -46,6 +46,14 @@ class LatestJob {
   // The result of the last Start is not delivered yet.
   bool Busy() const { return delivered_ != asked_; }
 
+  // Blocks until the job running now, if any, has returned (its result is
+  // delivered later through the event loop, or never once the context is
+  // gone). For a context that must outlive what its job calls back: tell
+  // the job to stop first.
+  void Wait() {
+    if (running_) running_->waitForFinished();
+  }
+
  private:
   struct Waiting {
     unsigned long long number;
@@ -56,7 +64,6 @@ class LatestJob {
   void RunWaiting() {
     Waiting next = std::move(*waiting_);
     waiting_.reset();
-    running_ = true;
     // The result comes back through a watcher owned by the context: when the
     // context goes first, the watcher goes with it and nothing is delivered,
     // while the job runs out on its own copies. (A continuation bound to the
@@ -65,20 +72,22 @@ class LatestJob {
     QObject::connect(watcher, &QFutureWatcherBase::finished, context_,
                      [this, watcher, number = next.number, done = std::move(next.done)]() mutable {
                        watcher->deleteLater();
-                       running_ = false;
+                       running_.reset();
                        if (number == asked_) {
                          delivered_ = number;
                          done(watcher->result());
                        }
                        if (waiting_) RunWaiting();
                      });
-    watcher->setFuture(QtConcurrent::run(std::move(next.job)));
+    running_ = QtConcurrent::run(std::move(next.job));
+    watcher->setFuture(*running_);
   }
 
   QObject* context_;
   unsigned long long asked_ = 0;      // jobs asked for
   unsigned long long delivered_ = 0;  // the last one whose result was delivered
-  bool running_ = false;
+  // The job running now, none between jobs.
+  std::optional<QFuture<Result>> running_;
   std::optional<Waiting> waiting_;
 };
 

@@ -70,7 +70,8 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::
       units_(units),
       messages_(messages),
       shownFormat_(choices.format),
-      planFunction_(plan::PlanPattern) {
+      planFunction_(plan::PlanPattern),
+      nestSeconds_(plan::kDefaultNestSeconds) {
   // The lengths kept from before in the units chosen now.
   const ExportChoices shown = ChoicesIn(choices, units_);
   setObjectName(QStringLiteral("ExportDialog"));
@@ -96,11 +97,22 @@ ExportDialog::ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::
   FormatButton(choices.format)->setFocus();
 }
 
+ExportDialog::~ExportDialog() {
+  // The worker posts its progress to this dialog: it is stopped and waited
+  // for before the dialog goes.
+  StopNesting();
+  planner_.Wait();
+}
+
 void ExportDialog::Connect(const ExportChoices& choices) {
   planningShown_.setSingleShot(true);
   planningShown_.setInterval(kPlanningShownAfterMs);
   connect(&planningShown_, &QTimer::timeout, this, [this] {
-    if (planner_.Busy()) LabelResult->setText(Planning());
+    if (!planner_.Busy()) return;
+    if (progress_)
+      ShowProgress(*progress_);
+    else
+      LabelResult->setText(Planning());
   });
 
   FormatButton(choices.format)->setChecked(true);
@@ -117,6 +129,12 @@ void ExportDialog::Connect(const ExportChoices& choices) {
   connect(PiecesByCount, &QRadioButton::toggled, this, &ExportDialog::Update);
   connect(EditFile, &QLineEdit::textChanged, this, &ExportDialog::UpdateOk);
   connect(ButtonBrowse, &QPushButton::clicked, this, &ExportDialog::Browse);
+  connect(ButtonStop, &QPushButton::clicked, this, [this] {
+    // The plan comes back with the best nesting so far; the run is kept
+    // until then, so that nothing else starts.
+    if (nesting_) nesting_->Stop();
+    ButtonStop->setEnabled(false);
+  });
   connect(ButtonOk, &QPushButton::clicked, this, &ExportDialog::accept);
   connect(ButtonCancel, &QPushButton::clicked, this, &ExportDialog::reject);
 }
@@ -139,6 +157,7 @@ void ExportDialog::ShowUnits() {
     for (bool width : {true, false})
       for (plan::Refusal refusal : {plan::Refusal::NotLength, plan::Refusal::OutOfRange})
         sheetReasons << SheetReason(width, refusal, units);
+    sheetReasons << QuantityReason(plan::Refusal::OutOfRange);
     additionReasons << AdditionReasons(units);
   }
   FitReasonLabel(LabelSheetReason, sheetReasons);
@@ -180,6 +199,11 @@ void ExportDialog::SetPlanner(Planner planner) {
   Update();
 }
 
+void ExportDialog::SetNestSeconds(double seconds) {
+  nestSeconds_ = seconds;
+  Update();
+}
+
 exporter::FileFormat ExportDialog::Format() const {
   return static_cast<exporter::FileFormat>(formats_->checkedId());
 }
@@ -206,13 +230,15 @@ bool ExportDialog::FollowSuggestion(const QString& before, const QString& after)
 
 QList<QLineEdit*> ExportDialog::NumberEdits() const {
   return {EditPieces,  EditSheetWidth, EditSheetHeight,    EditBendLines,      EditGap,
-          EditWeldGap, EditLap,        EditAllowanceLarge, EditAllowanceSmall, EditSheetMargin};
+          EditWeldGap, EditLap,        EditAllowanceLarge, EditAllowanceSmall, EditSheetMargin,
+          EditQuantity};
 }
 
 QLabel* ExportDialog::ReasonOf(QLineEdit* edit) const {
   if (edit == EditPieces) return LabelPiecesReason;
   if (edit == EditBendLines) return LabelBendLinesReason;
-  if (edit == EditSheetWidth || edit == EditSheetHeight) return LabelSheetReason;
+  if (edit == EditSheetWidth || edit == EditSheetHeight || edit == EditQuantity)
+    return LabelSheetReason;
   return LabelAllowancesReason;
 }
 
@@ -279,6 +305,7 @@ void ExportDialog::Update() {
   EditSheetWidth->setEnabled(bySheet);
   EditSheetHeight->setEnabled(bySheet);
   EditSheetMargin->setEnabled(bySheet);
+  EditQuantity->setEnabled(bySheet);
   LabelPiecesWord->setText(PiecesWord(EditPieces->text()));
 
   const std::optional<plan::PatternRequest> request = ReadRequest(bySheet);
@@ -288,6 +315,7 @@ void ExportDialog::Update() {
   plan_.reset();
   if (!request) {
     request_.reset();
+    StopNesting();
     planner_.Drop();
     planningShown_.stop();
     LabelResult->setText(
@@ -314,13 +342,21 @@ std::optional<plan::PatternRequest> ExportDialog::ReadRequest(bool bySheet) {
   if (read.reading.Refused()) return std::nullopt;
   plan::PatternRequest request = read.reading.request;
   request.eccentric = case_.eccentric;
+  if (request.sheet) request.nestSeconds = nestSeconds_;
   return request;
 }
 
-void ExportDialog::Plan(const plan::PatternRequest& request) {
+void ExportDialog::Plan(const plan::PatternRequest& asked) {
   // Off the user-interface thread with copies of what it reads, its words
   // in the request's units; the result label keeps the last pattern for a
-  // moment, then says it is counting.
+  // moment, then says it is counting, or how far the nesting has got. A
+  // nesting of older choices is stopped: its plan would be dropped.
+  StopNesting();
+  plan::PatternRequest request = asked;
+  if (request.sheet) {
+    nesting_ = NestingRun::Make(this, [this](const nest::Progress& p) { ShowProgress(p); });
+    request.nestProgress = nesting_->Callback();
+  }
   planner_.Start(
       [plan = planFunction_, development = case_.development, request] {
         try {
@@ -328,7 +364,8 @@ void ExportDialog::Plan(const plan::PatternRequest& request) {
         } catch (const std::exception& error) {
           plan::PlannedPattern failed;
           failed.status = plan::PlannedPattern::Status::Failed;
-          failed.message = calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
+          failed.message =
+              calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
           return failed;
         }
       },
@@ -337,8 +374,35 @@ void ExportDialog::Plan(const plan::PatternRequest& request) {
   if (!planningShown_.isActive() && LabelResult->text() != Planning()) planningShown_.start();
 }
 
+void ExportDialog::StopNesting() {
+  if (nesting_) nesting_->Stop();
+  nesting_.reset();
+  progress_.reset();
+  ButtonStop->hide();
+}
+
+void ExportDialog::ShowProgress(const nest::Progress& progress) {
+  progress_ = progress;
+  // A quick nesting replaces the result without the progress in between.
+  if (planningShown_.isActive()) return;
+  LabelResult->setText(
+      QCoreApplication::translate("ui::ExportDialog",
+                                  "Раскладка: вариантов %1, лучший результат: листов %2")
+          .arg(progress.trials)
+          .arg(progress.bestSheets > 0 ? QString::number(progress.bestSheets)
+                                       : QStringLiteral("—")));
+  if (ButtonStop->isHidden()) {
+    ButtonStop->setEnabled(true);
+    ButtonStop->show();
+  }
+}
+
 void ExportDialog::ShowPlan(plan::PlannedPattern plan) {
   planningShown_.stop();
+  // The nesting has ended: the plan is its best.
+  nesting_.reset();
+  progress_.reset();
+  ButtonStop->hide();
   plan_ = std::move(plan);
   if (plan_->status == plan::PlannedPattern::Status::Built) {
     QStringList lines;
@@ -371,6 +435,7 @@ ExportChoices ExportDialog::Chosen() const {
   chosen.courses = ComboCourses->currentData().toString();
   chosen.gap = EditGap->text();
   chosen.sheetMargin = EditSheetMargin->text();
+  chosen.quantity = EditQuantity->text();
   chosen.paper = static_cast<exporter::Paper>(ComboPaper->currentData().toInt());
   chosen.weldGap = EditWeldGap->text();
   chosen.lap = EditLap->text();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "calc/calculate.h"
@@ -28,6 +30,7 @@
 #include "pattern/pattern.h"
 #include "widgets/background.h"
 #include "widgets/messages.h"
+#include "widgets/nesting_run.h"
 #include "widgets/wrapped_text.h"
 
 namespace ui {
@@ -44,6 +47,7 @@ struct ExportChoices {
   QString courses;                             // empty: "авто", the fit's (one without a sheet)
   QString gap = QStringLiteral("10");          // between neighbouring blanks
   QString sheetMargin = QStringLiteral("10");  // of the sheet fitted to
+  QString quantity = QStringLiteral("1");      // of the whole reducer, nested on the sheets
   exporter::Paper paper = exporter::Paper::A4;  // of the template
   // What the shop adds before cutting, mm as typed, and the DXF's form.
   QString weldGap = QStringLiteral("0");
@@ -79,6 +83,8 @@ class ExportDialog : public QDialog {
   // since. Failures are shown through `messages`.
   ExportDialog(ExportCase exportCase, ExportChoices& choices, calc::Units units, Messages& messages,
                QWidget* parent = nullptr);
+  // Stops a nesting still running and waits for its worker.
+  ~ExportDialog() override;
 
   // The units the user left the dialog in, which the window then follows;
   // every length it reads and writes, and every file it writes, is in them.
@@ -101,6 +107,14 @@ class ExportDialog : public QDialog {
   using Planner =
       std::function<plan::PlannedPattern(const calc::Development&, const plan::PatternRequest&)>;
   void SetPlanner(Planner planner);
+
+  // The nesting's budget of a sheet fit, seconds (plan::kDefaultNestSeconds
+  // unless set); the tests keep theirs small. Asks for the pattern again.
+  void SetNestSeconds(double seconds);
+
+  // A sheet fit's nesting is running: its progress and the stop button are
+  // shown.
+  bool Nesting() const { return nesting_ != nullptr; }
 
   // OK: writes the file once the pattern of the choices is there; the
   // dialog stays open and names the file written under its buttons. A
@@ -128,6 +142,7 @@ class ExportDialog : public QDialog {
   // bend lines.
   void MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& choices,
                          const ExportChoices& shown);
+  void MakeQuantity(QHBoxLayout* sheetRow, QWidget* box, const ExportChoices& choices);
   QScrollArea* MakeResultArea(QWidget* box, const QFontMetrics& metrics);
   void MakeAdditionsBox(QVBoxLayout* layout, const ExportChoices& choices,
                         const ExportChoices& shown);
@@ -153,8 +168,13 @@ class ExportDialog : public QDialog {
   // The request the numbers make, each refused one's reason shown beside it;
   // none when one is refused.
   std::optional<plan::PatternRequest> ReadRequest(bool bySheet);
-  // Asks for the request's pattern off the user-interface thread.
-  void Plan(const plan::PatternRequest& request);
+  // Asks for the request's pattern off the user-interface thread; a
+  // request with a sheet is nested there, its progress shown here.
+  void Plan(const plan::PatternRequest& asked);
+  // The running nesting stopped (the stop button keeps its plan; newer
+  // choices or closing drop it).
+  void StopNesting();
+  void ShowProgress(const nest::Progress& progress);
   void ShowPlan(plan::PlannedPattern plan);
   // OK is enabled when the pattern of the choices is there and can be
   // written, and no file is being written.
@@ -186,7 +206,10 @@ class ExportDialog : public QDialog {
   QTimer planningShown_;  // «считаю…» once a pattern takes longer than a moment
   std::optional<plan::PatternRequest> request_;  // what the numbers ask for; none when refused
   std::optional<plan::PlannedPattern> plan_;     // its pattern, once worked out
-  bool acceptWaiting_ = false;                   // OK was pressed before the pattern was there
+  double nestSeconds_;
+  std::shared_ptr<NestingRun> nesting_;     // of the pattern being worked out, if it nests
+  std::optional<nest::Progress> progress_;  // its latest, once reported
+  bool acceptWaiting_ = false;              // OK was pressed before the pattern was there
   bool writing_ = false;
   QString confirmed_;  // a path whose replacing the save dialog has asked about
   QString written_;
@@ -223,6 +246,9 @@ class ExportDialog : public QDialog {
   QLineEdit* EditAllowanceSmall;
   // For a sheet fit only; a refusal is named under the additions.
   QLineEdit* EditSheetMargin;
+  // How many of the whole reducer, for a sheet fit only; a refusal is named
+  // where the sheet's are.
+  QLineEdit* EditQuantity;
   QLabel* LabelAllowancesReason;
   QComboBox* ComboMarks;       // нет, риски, надрезы
   QComboBox* ComboDxfVersion;  // 2000, R12; for the DXF only
@@ -230,6 +256,7 @@ class ExportDialog : public QDialog {
   QComboBox* ComboDxfLayers;   // all layers, or only the cut; for the DXF only
   QLineEdit* EditFile;
   QPushButton* ButtonBrowse;
+  QPushButton* ButtonStop;  // while a nesting runs: its best plan so far is used
   QPushButton* ButtonOk;
   QPushButton* ButtonCancel;  // «Отмена», «Закрыть» once a file is written
   WrappedText* LabelWritten;  // under the buttons: where the last file went

@@ -94,7 +94,8 @@ void ExportDialog::accept() {
         } catch (const calc::CommandError& error) {
           composed.error = error.BoxText();
         } catch (const std::exception& error) {
-          composed.error = calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
+          composed.error =
+              calc::ErrorBoxText(plan::Words(error, calc::display::Format(request.units)));
         }
         return composed;
       },
@@ -145,6 +146,9 @@ void ExportDialog::done(int result) {
   // A file being made is written before the dialog closes.
   if (writing_) return;
   acceptWaiting_ = false;
+  // Nothing more is worked out for a closed dialog: a nesting stops now.
+  StopNesting();
+  planner_.Drop();
   QDialog::done(result);
 }
 

@@ -118,6 +118,7 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   LabelSheetUnit->setAccessibleDescription(
       QCoreApplication::translate("ui::ExportDialog", "Единица размеров листа"));
   sheetRow->addWidget(LabelSheetUnit);
+  MakeQuantity(sheetRow, piecesBox, choices);
   sheetRow->addWidget(LabelSheetReason, 1);
   grid->addWidget(PiecesBySheet, 1, 0);
   // Its reason runs on under the courses and the gap.
@@ -148,6 +149,23 @@ void ExportDialog::MakePiecesBox(QVBoxLayout* layout, const ExportChoices& choic
   grid->addLayout(bendRow, 3, 1);
   MakeCoursesAndGap(grid, choices, shown);
   layout->addWidget(piecesBox);
+}
+
+// How many of the whole reducer are nested on the sheets: beside the
+// sheet's sides, for a sheet fit as they are. Its refusal is named where
+// theirs are, after it.
+void ExportDialog::MakeQuantity(QHBoxLayout* sheetRow, QWidget* box, const ExportChoices& choices) {
+  auto* name = new QLabel(QCoreApplication::translate("ui::ExportDialog", "Коли&чество:"), box);
+  EditQuantity = MakeNumberEdit(choices.quantity, 50, box);
+  EditQuantity->setAccessibleName(WithoutMnemonic(name->text()));
+  EditQuantity->setToolTip(
+      QCoreApplication::translate("ui::ExportDialog", "Количество: целое число от %1 до %2")
+          .arg(plan::kMinQuantity)
+          .arg(plan::kMaxQuantity));
+  name->setBuddy(EditQuantity);
+  sheetRow->addSpacing(12);
+  sheetRow->addWidget(name);
+  sheetRow->addWidget(EditQuantity);
 }
 
 void ExportDialog::MakeCoursesAndGap(QGridLayout* grid, const ExportChoices& choices,
@@ -311,12 +329,23 @@ void ExportDialog::MakeFileAndButtons(QVBoxLayout* layout, const ExportChoices& 
   fileRow->addWidget(ButtonBrowse);
   layout->addLayout(fileRow);
 
-  // OK and Cancel. Enter means OK wherever the focus is; Esc means Cancel.
+  // Stop (while a sheet fit nests), OK and Cancel. Enter means OK wherever
+  // the focus is; Esc means Cancel.
   auto* buttons = new QHBoxLayout;
+  ButtonStop = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Стоп"), this);
+  ButtonStop->setToolTip(QCoreApplication::translate(
+      "ui::ExportDialog", "Остановить раскладку: берется лучший результат, найденный до сих пор"));
+  // Its room is kept while it is hidden: nothing moves when it shows.
+  QSizePolicy stopPolicy = ButtonStop->sizePolicy();
+  stopPolicy.setRetainSizeWhenHidden(true);
+  ButtonStop->setSizePolicy(stopPolicy);
+  ButtonStop->hide();
   ButtonOk = new QPushButton(QStringLiteral("OK"), this);
   ButtonCancel = new QPushButton(QCoreApplication::translate("ui::ExportDialog", "Отмена"), this);
   ButtonOk->setDefault(true);
-  for (QPushButton* button : {ButtonBrowse, ButtonCancel}) button->setAutoDefault(false);
+  for (QPushButton* button : {ButtonBrowse, ButtonStop, ButtonCancel})
+    button->setAutoDefault(false);
+  buttons->addWidget(ButtonStop);
   buttons->addStretch(1);
   buttons->addWidget(ButtonOk);
   buttons->addWidget(ButtonCancel);

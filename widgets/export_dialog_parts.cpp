@@ -66,6 +66,12 @@ QString SheetReason(bool width, plan::Refusal refusal, calc::Units units) {
       .arg(LengthReason(refusal, units));
 }
 
+QString QuantityReason(plan::Refusal refusal) {
+  if (refusal == plan::Refusal::None) return {};
+  return QCoreApplication::translate("ui::ExportDialog", "количество: %1")
+      .arg(CountReason(refusal, plan::kMinQuantity, plan::kMaxQuantity));
+}
+
 // An addition's refused number, after the name of its field.
 QString AdditionReason(const QString& name, plan::Refusal refusal, double most,
                        calc::Units units) {

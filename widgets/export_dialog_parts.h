@@ -34,11 +34,13 @@ QString Unit(calc::Units units);
 // Why a text is no length in `units`.
 QString NotLength(calc::Units units);
 
-
 QString LengthReason(plan::Refusal refusal, calc::Units units);
 
 // A refused side of the sheet: "ширина" or "высота", then why.
 QString SheetReason(bool width, plan::Refusal refusal, calc::Units units);
+
+// A refused quantity: "количество", then why.
+QString QuantityReason(plan::Refusal refusal);
 
 // An addition's refused number, after the name of its field.
 QString AdditionReason(const QString& name, plan::Refusal refusal, double most,

@@ -40,6 +40,8 @@ QString SheetReasonOf(const plan::OptionReading& reading) {
     return SheetReason(true, width->reason, reading.request.units);
   if (const plan::FieldRefusal* height = reading.RefusalOf(plan::OptionField::SheetHeight))
     return SheetReason(false, height->reason, reading.request.units);
+  if (const plan::FieldRefusal* quantity = reading.RefusalOf(plan::OptionField::Quantity))
+    return QuantityReason(quantity->reason);
   return {};
 }
 
@@ -71,6 +73,7 @@ plan::OptionTexts OptionTextsOf(const ExportChoices& c) {
     t.sheetWidth = Utf8(c.sheetWidth);
     t.sheetHeight = Utf8(c.sheetHeight);
     t.sheetMargin = Asked(c.sheetMargin, pattern::kDefaultSheetMargin, c.units);
+    t.quantity = Utf8(c.quantity);
   } else {
     t.pieces = Utf8(c.pieces);
   }

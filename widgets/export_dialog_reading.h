@@ -20,7 +20,7 @@ plan::OptionTexts OptionTextsOf(const ExportChoices& choices);
 // The reasons beside the fields; empty for a field that was read.
 struct Reasons {
   QString pieces;
-  QString sheet;  // the first refused side
+  QString sheet;  // the first refused side, else the quantity
   QString bendLines;
   // The first refused number of the gap, the margin and the additions, else
   // the weld gap with a lap.

@@ -158,7 +158,7 @@ def station_rows(text, title):
 class CourseNumbers(unittest.TestCase):
     CONCENTRIC = [
         # (case, options, S, DV, DN, H)
-        ("fit sheet", ["--fit-sheet", "1250x2500"], 10, 1000, 3000, 2500),
+        ("fit sheet", ["--fit-sheet", "1250x2500", "--nest-seconds", "0.3"], 10, 1000, 3000, 2500),
         ("two courses", ["--courses", "2", "--pieces", "3"], 4, 300, 800, 600),
         ("three courses", ["--courses", "3"], 10, 1000, 3000, 2500),
     ]

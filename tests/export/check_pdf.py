@@ -352,7 +352,8 @@ class TemplateTest(unittest.TestCase):
         """3 courses x 4 equal pieces on A4: the three first pieces side by
         side, the drawing's 10 mm gap apart, tiled by the rule; each tile
         names what to cut of the pieces whose outline crosses it."""
-        args = ["--fit-sheet", "1250x2500", "10", "1000", "3000", "2500"]
+        args = ["--fit-sheet", "1250x2500", "--courses", "3", "--pieces", "4",
+                "--nest-seconds", "0.3", "10", "1000", "3000", "2500"]
         with Folder() as folder:
             data, pdf = self.make(folder, args, "A4")
             courses = data["pattern"]["courses"]

@@ -100,7 +100,8 @@ class Overview(unittest.TestCase):
         (["--pieces", "8", "1", "1900", "2000", "30000"], True),
         (["0.5", "200", "400", "300"], False),
         (["--paper", "Letter", "--pieces", "3", "4", "3000", "4000", "1500"], True),
-        (["--paper", "Letter", "--fit-sheet", "1250x2500", "4", "3000", "4000", "1500"], True),
+        (["--paper", "Letter", "--fit-sheet", "1250x2500", "--courses", "1", "--pieces", "8",
+          "--nest-seconds", "0.3", "4", "3000", "4000", "1500"], True),
         (["--offset", "60", "--seam", "long", "--pieces", "2", "--paper", "A3", "2", "300", "500",
           "400"], False),
     ]

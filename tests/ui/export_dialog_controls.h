@@ -161,6 +161,10 @@ inline QLineEdit* EditAllowanceSmall(ui::ExportDialog& d, Where w = Where::curre
 inline QLineEdit* EditSheetMargin(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLineEdit>(d, "Поле л&иста:", w);
 }
+// For a sheet fit; its refusal is named in LabelSheetReason.
+inline QLineEdit* EditQuantity(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QLineEdit>(d, "Коли&чество:", w);
+}
 inline QLabel* LabelAllowancesReason(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QLabel>(d, "Замечание к припускам, нахлесту, зазору и полю листа", w);
 }
@@ -183,6 +187,10 @@ inline QLineEdit* EditFile(ui::ExportDialog& d, Where w = Where::current()) {
 }
 inline QPushButton* ButtonBrowse(ui::ExportDialog& d, Where w = Where::current()) {
   return Named<QPushButton>(d, "&Обзор…", w);
+}
+// Shown while a sheet fit nests.
+inline QPushButton* ButtonStop(ui::ExportDialog& d, Where w = Where::current()) {
+  return Named<QPushButton>(d, "Стоп", w);
 }
 inline QPushButton* ButtonOk(ui::ExportDialog& d, Where w = Where::current()) {
   return Control<QPushButton>(d, QStringLiteral("OK"), w);

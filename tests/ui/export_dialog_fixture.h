@@ -74,8 +74,13 @@ inline void Put(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// The nesting's budget of every sheet fit in the tests, seconds: the
+// dialog's, and kvo-razv's --nest-seconds where its files are compared.
+inline constexpr double kNestSeconds = 0.3;
+inline const QString kNestSecondsText = QStringLiteral("0.3");
+
 // The dialog opened (window-modal, without blocking) for a case, in a
-// working folder of its own.
+// working folder of its own, its nestings on the tests' small budget.
 struct Dialog {
   QTemporaryDir folder;
   QString previousFolder = QDir::currentPath();
@@ -99,6 +104,7 @@ struct Dialog {
   void Open() {
     d = std::make_unique<ExportDialog>(ui::ExportCase{texts, Developed(texts), eccentric}, choices,
                                        units, messages);
+    d->SetNestSeconds(kNestSeconds);
     d->open();
     Settle();
   }
@@ -113,20 +119,24 @@ struct Dialog {
   }
 };
 
-// kvo-razv run in `folder` with the arguments; its exit status.
+// kvo-razv run in `folder` with the arguments; its exit status. A sheet fit
+// nests on the tests' budget, as the dialog's does.
 inline int KvoRazv(const QString& folder, const QStringList& arguments) {
+  QStringList all{QStringLiteral("--osmode"), QStringLiteral("15359")};
+  if (arguments.contains(QStringLiteral("--fit-sheet")) &&
+      !arguments.contains(QStringLiteral("--nest-seconds")))
+    all << QStringLiteral("--nest-seconds") << kNestSecondsText;
   QProcess process;
   process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(KVO_RAZV_PATH),
-                QStringList{QStringLiteral("--osmode"), QStringLiteral("15359")} + arguments);
+  process.start(QStringLiteral(KVO_RAZV_PATH), all + arguments);
   if (!process.waitForFinished(60000)) return -1;
   return process.exitCode();
 }
 
 // The dialog's «Припуски и метки», courses and gap set as kvo-razv's options
 // ask: --weld-gap, --lap, --allowance-large, --allowance-small, --marks,
-// --dxf-version, --outline, --courses, --gap and --sheet-margin, each
-// followed by its value; other options are left alone.
+// --dxf-version, --outline, --courses, --gap, --sheet-margin and
+// --quantity, each followed by its value; other options are left alone.
 inline void SetAdditions(ExportDialog& d, const QStringList& options) {
   for (qsizetype i = 0; i + 1 < options.size(); ++i) {
     const QString& option = options[i];
@@ -134,6 +144,7 @@ inline void SetAdditions(ExportDialog& d, const QStringList& options) {
     if (option == "--courses") ComboCourses(d)->setCurrentText(value);
     if (option == "--gap") EditGap(d)->setText(value);
     if (option == "--sheet-margin") EditSheetMargin(d)->setText(value);
+    if (option == "--quantity") EditQuantity(d)->setText(value);
     if (option == "--weld-gap") EditWeldGap(d)->setText(value);
     if (option == "--lap") EditLap(d)->setText(value);
     if (option == "--allowance-large") EditAllowanceLarge(d)->setText(value);

@@ -63,6 +63,26 @@ void ExportDialogReadingTest::ReasonsBesideTheFields_data() {
   }) << "" << Q("ширина: нужна длина в мм: цифры и одна точка")
                                    << ""
                                    << "";
+  // With a sheet fit only, as kvo-razv's --quantity, and named where the
+  // sheet's sides are.
+  QTest::newRow("a quantity of a sheet fit") << Change([](ui::ExportChoices& c) {
+    c.fitToSheet = true;
+    c.quantity = "1001";
+  }) << "" << Q("количество: нужно целое число от 1 до 1000")
+                                             << ""
+                                             << "";
+  QTest::newRow("a sheet's side before the quantity") << Change([](ui::ExportChoices& c) {
+    c.fitToSheet = true;
+    c.sheetWidth = "0";
+    c.quantity = "0";
+  }) << "" << Q("ширина: нужно больше 0 и не больше 100000 мм")
+                                                      << ""
+                                                      << "";
+  QTest::newRow("a quantity without a sheet counts not")
+      << Change([](ui::ExportChoices& c) { c.quantity = "0"; }) << ""
+      << ""
+      << ""
+      << "";
   QTest::newRow("bend lines") << Change([](ui::ExportChoices& c) { c.bendLines = "361"; }) << ""
                               << "" << Q("нужно целое число от 0 до 360") << "";
   QTest::newRow("weld gap with lap") << Change([](ui::ExportChoices& c) {
@@ -130,7 +150,10 @@ cli::PatternArguments ArgumentsOf(const Fields& fields) {
     if (option == "--allowance-large") a.allowanceLarge = text;
     if (option == "--allowance-small") a.allowanceSmall = text;
     if (option == "--marks") a.marks = text;
+    if (option == "--quantity") a.quantity = text;
   }
+  // A sheet fit nests on the tests' budget, the dialog's.
+  if (a.fitSheet) a.nestSeconds = export_dialog_test::kNestSecondsText.toStdString();
   return a;
 }
 
@@ -148,6 +171,8 @@ void ExportDialogReadingTest::TheDialogAsksWhatKvoRazvAsks_data() {
                                      {"--lap", "15"},
                                      {"--allowance-large", "20"},
                                      {"--marks", "notches"}};
+  QTest::newRow("a sheet, 7 of the reducer")
+      << Fields{{"--fit-sheet", "1250x2500"}, {"--quantity", "7"}};
 }
 
 // The request the dialog hands to its planner against kvo-razv's of the
@@ -173,6 +198,11 @@ void ExportDialogReadingTest::TheDialogAsksWhatKvoRazvAsks() {
       cli::PatternRequestOf(cli::ReadPatternOptions(ArgumentsOf(fields), false));
   const testing::AssertionResult same = plan_test::SameRequest(**asked, kvoRazv);
   QVERIFY2(same, same.message());
+  QCOMPARE((*asked)->quantity, kvoRazv.quantity);
+  QCOMPARE((*asked)->nestSeconds, kvoRazv.nestSeconds);
+  QCOMPARE((*asked)->piecesFixed, kvoRazv.piecesFixed);
+  // The dialog's nesting reports its progress; kvo-razv's here has no one to tell.
+  QCOMPARE(bool((*asked)->nestProgress), (*asked)->sheet.has_value());
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ class ExportDialogTest : public QObject {
   void PiecesWordFollowsTheNumber();
   void ResultKeepsTheDialogsSize();
   void PatternIsWorkedOutOffTheUserInterfaceThread();
+  void NestingLeavesTheEventLoopRunning();
+  void NestingStops_data();
+  void NestingStops();
+  void QuantityIsKeptForTheNextOpening();
   void CancelDiscardsWhatOkDidNotWrite_data();
   void CancelDiscardsWhatOkDidNotWrite();
   void AccessibleNames();
@@ -123,6 +127,10 @@ void ExportDialogTest::Defaults() {
   QCOMPARE(EditSheetHeight(d)->text(), QStringLiteral("2500"));
   QVERIFY(!EditSheetWidth(d)->isEnabled());
   QVERIFY(!EditSheetHeight(d)->isEnabled());
+  // One of the reducer, for a sheet fit only; stop only while one nests.
+  QCOMPARE(EditQuantity(d)->text(), QStringLiteral("1"));
+  QVERIFY(!EditQuantity(d)->isEnabled());
+  QVERIFY(ButtonStop(d)->isHidden());
   QCOMPARE(EditBendLines(d)->text(), QStringLiteral("0"));
   QCOMPARE(EditFile(d)->text(), QDir(QDir::currentPath()).filePath("400x200x300x0.5.dxf"));
   for (QLabel* reason : {LabelPiecesReason(d), LabelSheetReason(d), LabelBendLinesReason(d)})
@@ -250,14 +258,22 @@ void ExportDialogTest::ResultsOfThePatternModel() {
   pattern::Options options;
   options.bendLines = bendLines.toInt();
   std::optional<pattern::SheetFit> fit;
+  plan::PlannedPattern nested;
   if (pieces.isEmpty()) {
     PiecesBySheet(d)->click();
     const QStringList sides = sheet.split(QLatin1Char('x'));
     EditSheetWidth(d)->setText(sides[0]);
     EditSheetHeight(d)->setText(sides[1]);
-    fit = pattern::FitSheet(development, {sides[0].toDouble(), sides[1].toDouble()}, {});
+    // The split is the nesting's: the plan of the same request on the same
+    // budget, as kvo-razv makes it.
+    plan::PatternRequest asked;
+    asked.sheet = pattern::Sheet{sides[0].toDouble(), sides[1].toDouble()};
+    asked.options.bendLines = options.bendLines;
+    asked.nestSeconds = kNestSeconds;
+    nested = plan::PlanPattern(Developed(t.texts), asked);
+    fit = nested.fit;
+    QVERIFY(fit);
     QCOMPARE(fit->fits, fits);
-    if (fits) QCOMPARE(fit->courses, 1);
     options.pieces = fit->pieces;
   } else {
     EditPieces(d)->setText(pieces);
@@ -274,14 +290,30 @@ void ExportDialogTest::ResultsOfThePatternModel() {
     QVERIFY(!ButtonOk(d)->isEnabled());
     return;
   }
+  const pattern::Drawing& shown = d.CurrentPlan()->drawing;
+  const QString text = LabelResult(d)->text();
+  if (fit) {
+    // The nested plan's split, and its sheets in words.
+    QCOMPARE(shown.courses, nested.drawing.courses);
+    QCOMPARE(shown.pieces.size(), nested.drawing.pieces.size());
+    QCOMPARE(shown.bendLinesPerPiece, nested.drawing.bendLinesPerPiece);
+    QCOMPARE(shown.LargestBlankWidth(), nested.drawing.LargestBlankWidth());
+    QCOMPARE(shown.LargestBlankHeight(), nested.drawing.LargestBlankHeight());
+    QVERIFY2(text.contains(Q("на листе до %1,").arg(fit->perSheet)), qPrintable(text));
+    QVERIFY2(text.contains(Q("листов %1,").arg(fit->sheets)), qPrintable(text));
+    QVERIFY2(text.contains(Q("использование %1\u00a0%")
+                               .arg(QString::fromStdString(calc::FixedText(
+                                   static_cast<calc::Extended>(fit->utilisation) * 100, 9, 1)))),
+             qPrintable(text));
+    QVERIFY(ButtonOk(d)->isEnabled());
+    return;
+  }
   // The dialog's pattern is the model's, and its words say so.
   const pattern::SectorPieces expected = pattern::BuildPattern(development, options);
-  const pattern::Drawing& shown = d.CurrentPlan()->drawing;
   QCOMPARE(static_cast<int>(shown.pieces.size()), expected.pieces);
   QCOMPARE(shown.bendLinesPerPiece, expected.bendLines);
   QCOMPARE(shown.LargestBlankWidth(), expected.pieceWidth);
   QCOMPARE(shown.LargestBlankHeight(), expected.pieceHeight);
-  const QString text = LabelResult(d)->text();
   QVERIFY2(text.contains(Q("Частей: %1,").arg(expected.pieces)), qPrintable(text));
   QVERIFY2(
       text.contains(Q("Заготовка части: %1 x %2 мм")
@@ -289,16 +321,7 @@ void ExportDialogTest::ResultsOfThePatternModel() {
                              QString::fromStdString(calc::FixedText(expected.pieceHeight, 9, 2)))),
       qPrintable(text));
   QVERIFY2(text.contains(Q("Линий гиба на часть: %1").arg(expected.bendLines)), qPrintable(text));
-  if (fit) {
-    QVERIFY2(text.contains(Q("на листе до %1,").arg(fit->perSheet)), qPrintable(text));
-    QVERIFY2(text.contains(Q("листов %1,").arg(fit->sheets)), qPrintable(text));
-    QVERIFY2(text.contains(Q("использование %1\u00a0%")
-                               .arg(QString::fromStdString(calc::FixedText(
-                                   static_cast<calc::Extended>(fit->utilisation) * 100, 9, 1)))),
-             qPrintable(text));
-  } else {
-    QVERIFY(!text.contains(Q("Лист")));
-  }
+  QVERIFY(!text.contains(Q("Лист")));
   QVERIFY(ButtonOk(d)->isEnabled());
 }
 
@@ -384,6 +407,16 @@ void ExportDialogTest::RefusedNumbers_data() {
   QTest::newRow("margin with an exponent sign")
       << "margin"
       << "1e" << Q("поле листа: нужна длина в мм: цифры и одна точка");
+  // The quantity is named where the sheet's sides are, beside it.
+  const QString quantity = Q("количество: нужно целое число от 1 до 1000");
+  QTest::newRow("no quantity") << "quantity"
+                               << "0" << quantity;
+  QTest::newRow("1001 of the reducer") << "quantity"
+                                       << "1001" << quantity;
+  QTest::newRow("quantity with a point") << "quantity"
+                                         << "2.5" << quantity;
+  QTest::newRow("quantity empty") << "quantity"
+                                  << "" << quantity;
 }
 
 void ExportDialogTest::RefusedNumbers() {
@@ -392,23 +425,25 @@ void ExportDialogTest::RefusedNumbers() {
   QFETCH(QString, reason);
   Dialog t;
   ExportDialog& d = *t.d;
-  QLineEdit* edit = field == "pieces"   ? EditPieces(d)
-                    : field == "bend"   ? EditBendLines(d)
-                    : field == "width"  ? EditSheetWidth(d)
-                    : field == "height" ? EditSheetHeight(d)
-                    : field == "weld"   ? EditWeldGap(d)
-                    : field == "lap"    ? EditLap(d)
-                    : field == "large"  ? EditAllowanceLarge(d)
-                    : field == "gap"    ? EditGap(d)
-                    : field == "margin" ? EditSheetMargin(d)
-                                        : EditAllowanceSmall(d);
+  QLineEdit* edit = field == "pieces"     ? EditPieces(d)
+                    : field == "bend"     ? EditBendLines(d)
+                    : field == "width"    ? EditSheetWidth(d)
+                    : field == "height"   ? EditSheetHeight(d)
+                    : field == "weld"     ? EditWeldGap(d)
+                    : field == "lap"      ? EditLap(d)
+                    : field == "large"    ? EditAllowanceLarge(d)
+                    : field == "gap"      ? EditGap(d)
+                    : field == "margin"   ? EditSheetMargin(d)
+                    : field == "quantity" ? EditQuantity(d)
+                                          : EditAllowanceSmall(d);
   const bool addition = field == "weld" || field == "lap" || field == "large" || field == "small" ||
                         field == "gap" || field == "margin";
   QLabel* label = field == "pieces" ? LabelPiecesReason(d)
                   : field == "bend" ? LabelBendLinesReason(d)
                   : addition        ? LabelAllowancesReason(d)
                                     : LabelSheetReason(d);
-  if (field == "width" || field == "height" || field == "margin") PiecesBySheet(d)->click();
+  if (field == "width" || field == "height" || field == "margin" || field == "quantity")
+    PiecesBySheet(d)->click();
   d.layout()->activate();
   const QSize size = d.size();
   edit->setText(text);
@@ -426,7 +461,10 @@ void ExportDialogTest::RefusedNumbers() {
   QVERIFY(QDir().entryList(QDir::Files).isEmpty());
 
   // A good number again, and the reason goes.
-  edit->setText(field == "bend" ? "4" : field == "pieces" ? "2" : addition ? "5" : "1000");
+  edit->setText(field == "bend"                            ? "4"
+                : field == "pieces" || field == "quantity" ? "2"
+                : addition                                 ? "5"
+                                                           : "1000");
   QVERIFY(label->text().isEmpty());
   t.Settle();
   QVERIFY(ButtonOk(d)->isEnabled());
@@ -622,9 +660,9 @@ void ExportDialogTest::WrittenPathIsCopiedAsWritten_data() {
       << QStringLiteral("cutting_programs_for_the_second_workshop_of_the_ventilation_plant_"
                         "and_its_roof_extractor_ducts")
       << true;
-  QTest::newRow("blanks and Cyrillic")
-      << Q("Заказ 2024-117 Эксцентричные переходы/Вытяжка цеха номер два, секция Б")
-      << true;
+  QTest::newRow("blanks and Cyrillic") << Q("Заказ 2024-117 Эксцентричные переходы/Вытяжка цеха "
+                                            "номер два, секция Б, кровля и шахты корпуса")
+                                       << true;
 }
 
 void ExportDialogTest::WrittenPathIsCopiedAsWritten() {
@@ -961,6 +999,19 @@ void ExportDialogTest::FilesEqualKvoRazvs_data() {
       << "0"
       << "A4" << QStringList{"--units",        "in", "--fit-sheet", "48x96", "--courses", "2",
                              "--sheet-margin", "1",  "--gap",       "0.5"};
+  // Three of the reducer nested on one sheet, on kvo-razv's budget.
+  QTest::newRow("dxf, 3 of the reducer nested on 1250 x 2500")
+      << usual << "dxf"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1250x2500",      "--quantity",
+                             "3",           "--nest-seconds", kNestSecondsText};
+  QTest::newRow("job sheet, 3 of the reducer on 1000 x 1000, 2 courses")
+      << usual << "job-sheet"
+      << ""
+      << "0"
+      << "A4" << QStringList{"--fit-sheet", "1000x1000", "--quantity",     "3",
+                             "--courses",   "2",         "--nest-seconds", kNestSecondsText};
   QTest::newRow("job sheet, lap, fitted to a sheet the lap outgrows")
       << usual << "job-sheet"
       << ""
@@ -1258,6 +1309,179 @@ void ExportDialogTest::PatternIsWorkedOutOffTheUserInterfaceThread() {
   QVERIFY(Contents(d.WrittenFile()) == Contents(reference.filePath("p.dxf")));
 }
 
+// A sheet fit nests off the user-interface thread: while the 4 m cone's
+// splits are nested, a timer of the dialog's thread keeps firing, the
+// result shows how far the nesting has got, with the stop button, and the
+// dialog keeps its size; then the plan replaces the progress.
+void ExportDialogTest::NestingLeavesTheEventLoopRunning() {
+  Dialog t({"4", "3000", "4000", "1500"});
+  ExportDialog& d = *t.d;
+  d.layout()->activate();
+  const QSize size = d.size();
+  int ticks = 0;
+  bool progressShown = false;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (!d.Busy()) return;
+    ++ticks;
+    if (LabelResult(d)->text().startsWith(Q("Раскладка: вариантов ")) &&
+        ButtonStop(d)->isVisible() && !ButtonOk(d)->isEnabled()) {
+      progressShown = true;
+      d.layout()->activate();
+      QCOMPARE(d.size(), size);
+    }
+  });
+  timer.start();
+  PiecesBySheet(d)->click();
+  QVERIFY(d.Busy());
+  QVERIFY(d.Nesting());
+  t.Settle();
+  timer.stop();
+  QVERIFY2(ticks > 0, "the timer never fired while the sheet fit was nested");
+  QVERIFY2(progressShown, qPrintable(LabelResult(d)->text()));
+  QVERIFY(!d.Nesting());
+  QVERIFY(ButtonStop(d)->isHidden());
+  QVERIFY(d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built);
+  QVERIFY(d.CurrentPlan()->fit && d.CurrentPlan()->fit->nested);
+  QVERIFY2(LabelResult(d)->text().contains(Q("на листе до")), qPrintable(LabelResult(d)->text()));
+  QVERIFY(ButtonOk(d)->isEnabled());
+}
+
+void ExportDialogTest::NestingStops_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("stop button") << "stop button";
+  QTest::newRow("newer choices") << "newer choices";
+  QTest::newRow("dialog closed") << "dialog closed";
+}
+
+// A nesting ends at its next report once the user presses stop, with the
+// best plan found so far, which OK writes; once newer choices make it
+// stale, its plan dropped for theirs; and once the dialog closes, which
+// waits for its worker. The planner here holds the nesting at its first
+// report until the test lets it go, and records what the dialog answers.
+void ExportDialogTest::NestingStops() {
+  QFETCH(QString, how);
+  struct Held {
+    QMutex mutex;
+    QWaitCondition changed;
+    bool holding = true;  // the first report waits until the test lets it go
+    bool reported = false;
+    QList<int> quantities;  // of each request nested
+    QList<bool> goOn;       // the dialog's last answer to each
+    QList<bool> returned;   // each nesting has returned its plan
+  };
+  auto held = std::make_shared<Held>();
+  auto t = std::make_unique<Dialog>();
+  ExportDialog& d = *t->d;
+  PiecesBySheet(d)->click();
+  EditQuantity(d)->setText("3");
+  t->Settle();
+  d.SetPlanner([held](const calc::Development& development, const plan::PatternRequest& r) {
+    qsizetype job = 0;
+    {
+      QMutexLocker lock(&held->mutex);
+      job = held->quantities.size();
+      held->quantities << r.quantity;
+      held->goOn << true;
+      held->returned << false;
+    }
+    plan::PatternRequest watched = r;
+    watched.nestProgress = [held, job, dialogs = r.nestProgress](const nest::Progress& p) {
+      dialogs(p);  // the progress shown
+      {
+        QMutexLocker lock(&held->mutex);
+        held->reported = true;
+        held->changed.wakeAll();
+        while (held->holding) held->changed.wait(&held->mutex);
+      }
+      const bool go = dialogs(p);
+      QMutexLocker lock(&held->mutex);
+      held->goOn[job] = held->goOn[job] && go;
+      return go;
+    };
+    plan::PlannedPattern plan = plan::PlanPattern(development, watched);
+    QMutexLocker lock(&held->mutex);
+    held->returned[job] = true;
+    return plan;
+  });
+  const auto letGo = [&] {
+    QMutexLocker lock(&held->mutex);
+    held->holding = false;
+    held->changed.wakeAll();
+  };
+  const auto state = [&](auto read) {
+    QMutexLocker lock(&held->mutex);
+    return read(*held);
+  };
+  QTRY_VERIFY(state([](Held& h) { return h.reported; }));
+  QTRY_VERIFY(ButtonStop(d)->isVisible());
+  QVERIFY(ButtonStop(d)->isEnabled());
+  QVERIFY2(LabelResult(d)->text().startsWith(Q("Раскладка: вариантов ")),
+           qPrintable(LabelResult(d)->text()));
+  QVERIFY(!ButtonOk(d)->isEnabled());
+
+  if (how == "stop button") {
+    ButtonStop(d)->click();
+    QVERIFY(!ButtonStop(d)->isEnabled());
+    letGo();
+    t->Settle();
+    QCOMPARE(state([](Held& h) { return h.goOn; }), QList<bool>{false});
+    // The best plan so far: every copy of the part placed, shown and written.
+    QVERIFY(d.CurrentPlan() && d.CurrentPlan()->status == plan::PlannedPattern::Status::Built);
+    const pattern::SheetFit& fit = *d.CurrentPlan()->fit;
+    QVERIFY(fit.nested);
+    QCOMPARE(fit.quantity, 3);
+    QCOMPARE(fit.placements.size(), size_t(3 * fit.courses * fit.pieces));
+    QVERIFY(ButtonStop(d)->isHidden());
+    QVERIFY2(LabelResult(d)->text().contains(Q("на листе до")), qPrintable(LabelResult(d)->text()));
+    t->Enter();
+    QCOMPARE(d.WrittenFile(), t->Path("400x200x300x0.5.dxf"));
+    QVERIFY(!Contents(d.WrittenFile()).isEmpty());
+  } else if (how == "newer choices") {
+    EditQuantity(d)->setText("2");
+    letGo();
+    t->Settle();
+    // The stale nesting was told to stop, not run out; the newer one was not.
+    QCOMPARE(state([](Held& h) { return h.quantities; }), (QList<int>{3, 2}));
+    QCOMPARE(state([](Held& h) { return h.goOn; }), (QList<bool>{false, true}));
+    QVERIFY(d.CurrentPlan() && d.CurrentPlan()->fit);
+    QCOMPARE(d.CurrentPlan()->fit->quantity, 2);
+    const pattern::SheetFit& fit = *d.CurrentPlan()->fit;
+    QCOMPARE(fit.placements.size(), size_t(2 * fit.courses * fit.pieces));
+  } else {
+    d.reject();
+    QVERIFY(!d.isVisible());
+    letGo();
+    t.reset();  // the dialog goes once its worker has returned
+    QCOMPARE(held->goOn, QList<bool>{false});
+    QCOMPARE(held->returned, QList<bool>{true});
+  }
+}
+
+// The quantity written with is kept for the next opening, with the sheet
+// fit; one changed and cancelled is not.
+void ExportDialogTest::QuantityIsKeptForTheNextOpening() {
+  Dialog t;
+  PiecesBySheet(*t.d)->click();
+  EditQuantity(*t.d)->setText("3");
+  t.Enter();
+  QCOMPARE(t.d->WrittenFile(), t.Path("400x200x300x0.5.dxf"));
+  QCOMPARE(t.d->CurrentPlan()->fit->quantity, 3);
+  QCOMPARE(t.choices.quantity, Q("3"));
+  t.Open();
+  QVERIFY(PiecesBySheet(*t.d)->isChecked());
+  QVERIFY(EditQuantity(*t.d)->isEnabled());
+  QCOMPARE(EditQuantity(*t.d)->text(), Q("3"));
+  t.Settle();
+  QCOMPARE(t.d->CurrentPlan()->fit->quantity, 3);
+  EditQuantity(*t.d)->setText("5");
+  t.Settle();
+  ButtonCancel(*t.d)->click();
+  t.Open();
+  QCOMPARE(EditQuantity(*t.d)->text(), Q("3"));
+}
+
 void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite_data() {
   QTest::addColumn<QString>("close");  // how the dialog is left
   QTest::addColumn<bool>("writeFirst");  // OK writes a file before the changes
@@ -1290,6 +1514,7 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   EditPieces(d)->setText("5");
   PiecesBySheet(d)->click();
   EditSheetWidth(d)->setText("2000");
+  EditQuantity(d)->setText("4");
   EditBendLines(d)->setText("7");
   ComboPaper(d)->setCurrentText("A3");
   EditLap(d)->setText("0");
@@ -1318,6 +1543,7 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   QCOMPARE(t.choices.courses, before.courses);
   QCOMPARE(t.choices.gap, before.gap);
   QCOMPARE(t.choices.sheetMargin, before.sheetMargin);
+  QCOMPARE(t.choices.quantity, before.quantity);
 
   t.Open();
   ExportDialog& again = *t.d;
@@ -1334,6 +1560,7 @@ void ExportDialogTest::CancelDiscardsWhatOkDidNotWrite() {
   QCOMPARE(ComboCourses(again)->currentText(), writeFirst ? Q("2") : Q("авто"));
   QCOMPARE(EditGap(again)->text(), writeFirst ? Q("25") : Q("10"));
   QCOMPARE(EditSheetMargin(again)->text(), Q("10"));
+  QCOMPARE(EditQuantity(again)->text(), Q("1"));
 }
 
 void ExportDialogTest::AccessibleNames() {
