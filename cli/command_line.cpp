@@ -6,6 +6,7 @@
 
 #include "cli/eccentric_arguments.h"
 #include "cli/help_numbers.h"
+#include "cli/nest_jobs.h"
 #include "plan/option_text.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
@@ -163,6 +164,9 @@ void AddRunOptions(CLI::App& app, CommandLine& line) {
   app.add_flag("--json", line.json, "print the case as one JSON object instead of the report");
   app.add_flag("--batch", line.batch,
                "read cases from stdin (see below), write JSON Lines; no S DV DN H");
+  app.add_option_function<std::string>(
+         "--nest", [&line](const std::string& given) { line.nest = given; }, NestHelp())
+      ->type_name("FILE");
   app.add_flag("--scr", line.scr,
                "also write the script of a calculated case into the working folder,\n"
                "named DNxDVxHxS.scr (DNxDVxHxS_in.scr with --units in; its points\n"

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct CommandLine {
   CLI::Option* positionals[4] = {};
   bool json = false;
   bool batch = false;
+  std::optional<std::string> nest;  // --nest FILE: the jobs' file
   bool scr = false;
   std::string osmode;
   CLI::Option* osmodeOption = nullptr;

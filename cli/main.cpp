@@ -30,6 +30,7 @@
 #include "cli/command_line.h"
 #include "cli/eccentric_arguments.h"
 #include "cli/help_numbers.h"
+#include "cli/nest_jobs.h"
 #include "cli/standard_streams.h"
 #include "eccentric/eccentric.h"
 #include "export/pdf_template.h"
@@ -436,6 +437,12 @@ int main(int argc, char** argv) {
   const calc::Units units = calc::UnitsNamed(line.unitsName).value_or(calc::Units::Mm);
 
   cli::Options options;
+  if (line.nest) {  // several jobs on one cutting plan (cli/nest_jobs.h)
+    cli::NestRun run;
+    if (const auto status = cli::ReadNestRun(app, line, units, run)) return *status;
+    if (const auto status = ReadSnapMode(line, options)) return *status;
+    return cli::RunNest(run, std::cout, std::cerr);
+  }
   if (const auto status = ReadOptions(line, units, options)) return *status;
   if (const auto status = ReadSnapMode(line, options)) return *status;
   if (line.batch) return cli::RunBatch(std::cin, std::cout, std::cerr, options);

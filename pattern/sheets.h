@@ -162,6 +162,9 @@ struct SheetFit {
     double seconds = 0;  // the budget its nesting was given
   };
   std::vector<TriedSplit> tried;
+  // Of each job nested together, when each has a split of its own (none:
+  // every job's is `courses` x `pieces`); the parts are named by them.
+  std::vector<Split> jobSplits;
 };
 
 // The blanks of the drawing's pieces with the lap's strips (see ApplyLap),

@@ -98,8 +98,11 @@ std::string NestedPlacement(const pattern::SheetFit& fit, const pattern::Placeme
                             const Format& f) {
   const int quantity = fit.quantities.empty() ? fit.quantity
                                               : fit.quantities.at(static_cast<size_t>(p.job));
+  const pattern::Split split = static_cast<size_t>(p.job) < fit.jobSplits.size()
+                                   ? fit.jobSplits[static_cast<size_t>(p.job)]
+                                   : pattern::Split{fit.courses, fit.pieces};
   const std::string part = pattern::NestedName(
-      pattern::PartName(p.course, p.piece, fit.courses, fit.pieces), p.job, fit.jobs, p.copy,
+      pattern::PartName(p.course, p.piece, split.courses, split.pieces), p.job, fit.jobs, p.copy,
       quantity);
   return p.angleDeg == 0.0
              ? Arg(Tr("exporter", "%1 в %2, %3"), {part, f.BlankLength(p.x), f.BlankLength(p.y)})

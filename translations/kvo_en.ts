@@ -258,6 +258,22 @@
         <source>Точки разметки курса %1 (его собственная развертка, ноль - середина нижнего края заготовки курса):</source>
         <translation>Layout stations of course %1 (its own pattern; zero: middle of the bottom edge of the course&apos;s blank):</translation>
     </message>
+    <message>
+        <source>Файл заданий %1 не прочитан: %2</source>
+        <translation>The jobs file %1 was not read: %2</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>в нем больше %1 МиБ</source>
+        <translation>it holds more than %1 MiB</translation>
+    </message>
+    <message>
+        <source>В файле заданий %1 нет ни одного задания</source>
+        <translation>The jobs file %1 holds no job</translation>
+    </message>
 </context>
 <context>
     <name>eccentric</name>
@@ -1193,6 +1209,29 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
     <message>
         <source>Часть %1 не ложится на лист ни при каком повороте: она занимает не меньше %2x%3 %4, а лист %5x%6 %4 с полем %7 %4.</source>
         <translation>Part %1 fits the sheet at no turn: it takes at least %2x%3 %4, and the sheet is %5x%6 %4 with a margin of %7 %4.</translation>
+    </message>
+</context>
+<context>
+    <name>plan</name>
+    <message>
+        <source>Задание %1 (строка %2): %3 шт., S %4  Dv %5  Dn %6  H %7 %8</source>
+        <translation>Job %1 (line %2): quantity %3, S %4  Dv %5  Dn %6  H %7 %8</translation>
+    </message>
+    <message>
+        <source>курсов %1, частей в курсе %2</source>
+        <translation>courses: %1, pieces per course: %2</translation>
+    </message>
+    <message>
+        <source>частей %1</source>
+        <translation>pieces: %1</translation>
+    </message>
+    <message>
+        <source>Раскрой заданий: %1</source>
+        <translation>Jobs nested: %1</translation>
+    </message>
+    <message>
+        <source>задание %1: %2 шт., S %3  Dv %4  Dn %5  H %6</source>
+        <translation>job %1: quantity %2, S %3  Dv %4  Dn %5  H %6</translation>
     </message>
 </context>
 <context>

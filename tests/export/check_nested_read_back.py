@@ -68,7 +68,16 @@ CASES = [
       "--fit-sheet", "600x900"], "2 300 500 400"),
 ]
 
-LABEL = re.compile(r"(?:(\d+)/(\d+), )?(?:курс (\d+), )?(?:часть )?(\d+)/(\d+)")
+# Several jobs on one plan, kvo-razv --nest FILE: (name, options, FILE's
+# lines); each job's split its own.
+JOB_CASES = [
+    ("jobs: concentric q2, flat q1, courses 2 and weld gap 2 q2, gap 10, margin 10",
+     ["--nest", "jobs.txt", "--fit-sheet", "600x900"],
+     "2 2 300 500 400\n1 --flat 2 300 500 400\n2 --courses 2 --weld-gap 2 2 200 400 300\n"),
+]
+
+LABEL = re.compile(
+    r"(?:задание (\d+): )?(?:(\d+)/(\d+), )?(?:курс (\d+), )?(?:часть )?(\d+)/(\d+)")
 
 failures = []
 
@@ -79,6 +88,10 @@ def fail(name, message):
 
 def run(program, folder, options, dims):
     dxf = os.path.join(folder, "plan.dxf")
+    if "--nest" in options:  # dims: the lines of the jobs' file
+        with open(os.path.join(folder, "jobs.txt"), "w", encoding="utf-8") as jobs:
+            jobs.write(dims)
+        dims = ""
     args = [program] + FAST + options + ["--json", "--dxf", dxf] + dims.split()
     done = subprocess.run(args, capture_output=True, text=True, cwd=folder)
     if done.returncode != 0:
@@ -316,7 +329,8 @@ def check_apart(name, outlines, gap):
                      % (i + 1, j + 1, a.intersection(b).area))
 
 
-def check_labels(name, doc, outlines, owner, placements, courses, quantity):
+def check_labels(name, doc, outlines, owner, placements, jobs):
+    """jobs: each job's (courses, quantity), from 1 as the placements name them."""
     labels = [e for e in doc.modelspace().query('TEXT MTEXT[layer=="MARK"]')
               if e.dxftype() == "MTEXT" or (e.dxf.halign == 1 and e.dxf.valign == 2)]
     polygons = [p for p, _ in outlines]
@@ -342,12 +356,15 @@ def check_labels(name, doc, outlines, owner, placements, courses, quantity):
             fail(name, "label %r names no part" % text)
             continue
         p = placements[owner[i]]
-        copy = (int(m.group(1)), int(m.group(2))) if m.group(1) else (1, 1)
-        course = int(m.group(3)) if m.group(3) else 1
-        if (copy != (p["copy"], quantity) or course != p["course"] or
-                int(m.group(4)) != p["piece"] or (m.group(3) is not None) != (courses > 1)):
-            fail(name, "label %r on the part placed as copy %d/%d, course %d, piece %d"
-                 % (text, p["copy"], quantity, p["course"], p["piece"]))
+        courses, quantity = jobs[p["job"] - 1]
+        job = int(m.group(1)) if m.group(1) else 1
+        copy = (int(m.group(2)), int(m.group(3))) if m.group(2) else (1, 1)
+        course = int(m.group(4)) if m.group(4) else 1
+        if (job != p["job"] or (m.group(1) is not None) != (len(jobs) > 1) or
+                copy != (p["copy"], quantity) or course != p["course"] or
+                int(m.group(5)) != p["piece"] or (m.group(4) is not None) != (courses > 1)):
+            fail(name, "label %r on the part placed as job %d, copy %d/%d, course %d, piece %d"
+                 % (text, p["job"], p["copy"], quantity, p["course"], p["piece"]))
     for i, n in enumerate(held):
         if n != 1:
             fail(name, "outline %d holds %d labels" % (i + 1, n))
@@ -355,7 +372,7 @@ def check_labels(name, doc, outlines, owner, placements, courses, quantity):
 
 def check_case(program, folder, name, options, dims):
     doc, out = run(program, folder, options, dims)
-    sheet = out["pattern"]["sheet"]
+    sheet = out["sheet"] if "jobs" in out else out["pattern"]["sheet"]
     placements = sheet["placements"]
     if not sheet.get("nested") or sheet["sheets"] < 2:
         fail(name, "not a nested plan on several sheets: nested %s, %d sheets"
@@ -378,15 +395,18 @@ def check_case(program, folder, name, options, dims):
     if abs(use - sheet["utilisation"]) > USE_TOL:
         fail(name, "utilisation %.6f in the JSON, %.6f of the parts read back"
              % (sheet["utilisation"], use))
-    courses = len(out["pattern"]["courses"])
-    check_labels(name, doc, outlines, owner, placements, courses, sheet["quantity"])
+    if "jobs" in out:
+        jobs = [(j["courses"], j["quantity"]) for j in out["jobs"]]
+    else:
+        jobs = [(len(out["pattern"]["courses"]), sheet["quantity"])]
+    check_labels(name, doc, outlines, owner, placements, jobs)
     print("%s: %d sheets, %d parts, utilisation %.4f" % (name, sheet["sheets"], len(outlines), use))
 
 
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
-        for name, options, dims in CASES:
+        for name, options, dims in CASES + JOB_CASES:
             try:
                 check_case(program, folder, name, options, dims)
             except (RuntimeError, KeyError, ValueError) as e:
