@@ -111,6 +111,12 @@ std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
 void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTexts>& texts,
                       bool jsonOrBatch);
 
+// Throws a UsageError when a file the run writes is the file it reads its
+// input from (`input`, given with `inputOption`): writing it would lose the
+// input.
+void CheckNotInput(const Options& options, const std::filesystem::path& input,
+                   const char* inputOption);
+
 // The lines that name the files a run did not write because it or another
 // file failed; none when it dropped none.
 std::vector<std::string> NotWrittenProblems(const Calculated& calculated);

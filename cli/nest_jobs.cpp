@@ -170,6 +170,7 @@ std::optional<int> ReadNestRun(const CLI::App& app, const CommandLine& line, cal
     Options options;
     options.pattern = run.pattern;
     CheckOutputFiles(options, std::nullopt, run.json);
+    CheckNotInput(options, run.file, "--nest");
   } catch (const UsageError& e) {
     std::cerr << "kvo-razv: " << e.what() << "\nRun kvo-razv --help for usage.\n";
     return kExitUsage;

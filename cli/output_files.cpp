@@ -86,4 +86,12 @@ void CheckOutputFiles(const Options& options, const std::optional<calc::FieldTex
   }
 }
 
+void CheckNotInput(const Options& options, const std::filesystem::path& input,
+                   const char* inputOption) {
+  for (const auto& [option, file] : OutputFiles(options, std::nullopt))
+    if (file != "-" && SameFile(file, input))
+      throw UsageError(option + " '" + file.string() + "' is the file of " + inputOption +
+                       ", which kvo-razv reads; name another file");
+}
+
 }  // namespace cli

@@ -192,6 +192,9 @@ TEST_F(NestJobsCli, OptionsNotOfANestRunAreUsageErrors) {
       {{"--fit-sheet", "1500x3000", "--pieces", "2"}, "--pieces"},
       {{"--fit-sheet", "1500x3000", "--dxf", "a.dxf", "--svg", "a.dxf"}, "same file"},
       {{"--fit-sheet", "1500x3000", "--gap", "-1"}, "--gap"},
+      // Written over, the jobs file would be lost.
+      {{"--fit-sheet", "1500x3000", "--dxf", "jobs.txt"}, "is the file of --nest"},
+      {{"--fit-sheet", "1500x3000", "--svg", "./jobs.txt"}, "is the file of --nest"},
   };
   for (const auto& [args, named] : cases) {
     std::vector<std::string> argv = {"--nest", "jobs.txt"};
@@ -202,6 +205,7 @@ TEST_F(NestJobsCli, OptionsNotOfANestRunAreUsageErrors) {
     EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(fs::exists(work_ / "a.dxf"));
+    EXPECT_EQ(Read("jobs.txt"), "1 0.5 200 400 300\n");
   }
 }
 
