@@ -18,6 +18,7 @@ Prints every mismatch and exits 1 when there is any.
 
 import concurrent.futures
 import json
+import math
 import os
 import subprocess
 import sys
@@ -28,7 +29,7 @@ BUDGET = 3.2
 # (reducer options, sheet, S Dv Dn H, what decides, sheets of the old shelves)
 CASES = [
     ([], "1250x2500", "4 1000 3000 1500", "tie", 8),
-    ([], "1500x3000", "2 500 1500 2000", "tie", 4),
+    ([], "1500x3000", "2 500 1500 2000", "least", 4),
     ([], "1250x2500", "2 600 1000 3000", "more parts", 4),
     (["--flat"], "1000x2000", "2 600 1000 3000", "tie", 8),
     (["--flat"], "1000x2000", "2 300 800 2500", "fewer courses", 4),
@@ -76,6 +77,19 @@ def check_case(program, folder, reducer, sheet, dims, decides, shelves):
     more_parts = [t for t in tried
                   if t["courses"] * t["pieces"] < courses * pieces and t["sheets"] > sheets]
     fewer_courses = [t for t in tried if t["courses"] < courses and t["sheets"] > sheets]
+    if decides == "least":
+        # On the fewest sheets the parts' area allows (margin 10 mm), no
+        # split of more parts is tried after the one kept.
+        w, h = (float(v) for v in sheet.split("x"))
+        area = p["sheet"]["utilisation"] * sheets * w * h
+        least = math.ceil(area / ((w - 20) * (h - 20)) - 1e-9)
+        after = tried[tried.index(best) + 1:]
+        if sheets != least:
+            failures.append("%s: %d sheets, the area allows %d: the case no longer tests the "
+                            "search's end at the least" % (name, sheets, least))
+        if any(t["courses"] * t["pieces"] > courses * pieces for t in after):
+            failures.append("%s: splits of more parts tried after one on the least sheets"
+                            % name)
     if decides == "fewer courses" and not fewer_courses:
         failures.append("%s: no split of fewer courses on more sheets: the case no longer tests "
                         "that sheets come before welds" % name)
