@@ -146,7 +146,8 @@ TEST_F(PatternCli, ThreePiecesWithEightBendLinesEach) {
 TEST_F(PatternCli, FitSheetFindsTheLeastPiecesForAFourMetreDevelopment) {
   const std::vector<std::string> texts = {"4", "3000", "4000", "1500"};
   const std::vector<std::string> oneCourse = {"--fit-sheet", "1250x2500",      "--courses",
-                                              "1",           "--sheet-margin", "0"};
+                                              "1",           "--sheet-margin", "0",
+                                              "--nest-seconds", "0.3"};
   std::vector<std::string> args = {"--json"};
   args.insert(args.end(), oneCourse.begin(), oneCourse.end());
   const Finished run = Start(With(args, texts));
