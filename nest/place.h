@@ -71,7 +71,7 @@ class Sheet {
   Frame frame_;
   std::vector<Pt> verts_;                  // of the placed grown polygons
   std::vector<std::array<int, 2>> edges_;  // into verts_
-  Grid edgesBy_[2], vertsBy_[2];
+  CellGrid edgeCells_, vertCells_;
   std::vector<ClipperLib::Paths> placedPaths_;  // grown, on the sheet
   std::vector<Box> placedBoxes_;                // of the grown polygons
   calc::Extended reach_[2] = {0, 0};            // the grown polygons' largest X, Y
