@@ -8,8 +8,10 @@
 // and the units of work spent, for the budget's calibration.
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "nest/nest.h"
 
@@ -58,12 +60,24 @@ void Run(const char* name, const std::vector<pattern::Outline>& parts, double se
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Extended area = 0;
   for (const pattern::Outline& part : parts) area += nest::OutlineArea(part);
+  // A fingerprint of the plan, so that a change meant to leave the plans
+  // alone can be seen to.
+  std::uint64_t print = 1469598103934665603ULL;
+  for (const nest::Placement& p : nesting.placements) {
+    const double values[] = {double(p.sheet), p.angleDeg, p.dx, p.dy};
+    for (double v : values) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      print = (print ^ bits) * 1099511628211ULL;
+    }
+  }
   const double room = nesting.sheets * (1250.0 - 20) * (2500.0 - 20);
   std::printf(
       "%-8s budget %5.2f s: %d sheets, %.1f %% used, remnant %.0f mm, %.3f s, %d trials, "
-      "%.3g units (%.3g units/s)\n",
+      "%.3g units (%.3g units/s), plan %016llx\n",
       name, seconds, nesting.sheets, double(100 * area / room), nesting.remnantLength, taken,
-      nesting.statistics.trials, double(nesting.statistics.work), nesting.statistics.work / taken);
+      nesting.statistics.trials, double(nesting.statistics.work), nesting.statistics.work / taken,
+      static_cast<unsigned long long>(print));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ class CellGrid {
     const calc::Extended span[2] = {std::max(hi[0] - lo[0], calc::Extended{1e-9L}),
                                     std::max(hi[1] - lo[1], calc::Extended{1e-9L})};
     width_ = std::max(width, std::sqrt(span[0] * span[1] / maxCells));
+    inverse_ = 1 / width_;
     for (int axis = 0; axis < 2; ++axis) {
       lo_[axis] = lo[axis];
       n_[axis] = std::max(1, static_cast<int>(std::ceil(span[axis] / width_)));
@@ -61,9 +62,12 @@ class CellGrid {
     for (int axis = 0; axis < 2; ++axis) last_[axis].assign(n_[1 - axis], -1);
   }
   // The cell's index along `axis` of coordinate c, clamped to the grid.
+  // Only its double image is made an integer: an x87 conversion or floor
+  // switches the rounding mode twice, and this runs for every ray cast.
+  // Any monotonic map does, as items and rays find their cells alike.
   int Cell(int axis, calc::Extended c) const {
-    const calc::Extended i = std::floor((c - lo_[axis]) / width_);
-    return static_cast<int>(std::clamp(i, calc::Extended{0}, calc::Extended(n_[axis] - 1)));
+    const double i = static_cast<double>((c - lo_[axis]) * inverse_);
+    return i <= 0 ? 0 : i >= n_[axis] - 1 ? n_[axis] - 1 : static_cast<int>(i);
   }
   // Puts `id` into every cell that the box [lo, hi] touches.
   void Add(int id, const calc::Extended (&lo)[2], const calc::Extended (&hi)[2]) {
@@ -86,7 +90,7 @@ class CellGrid {
 
  private:
   calc::Extended lo_[2] = {0, 0};
-  calc::Extended width_ = 1;
+  calc::Extended width_ = 1, inverse_ = 1;
   int n_[2] = {1, 1};
   std::vector<std::vector<int>> cells_;  // cell (x, y) at y * n_[0] + x
   std::vector<int> last_[2];

@@ -48,7 +48,7 @@ Sheet::Sheet(const Frame& frame, Extended gap) : frame_(frame) {
   const Extended pad = gap + 1;
   const Extended lo[2] = {-pad, -pad}, hi[2] = {frame.across + pad, frame.length + pad};
   edgeCells_.Reset(lo, hi, kCellMm, kMaxCells);
-  vertCells_.Reset(lo, hi, kCellMm, kMaxCells);
+  for (CellGrid& cells : vertCells_) cells.Reset(lo, hi, kCellMm, kMaxCells);
 }
 
 // Each ray is cast from a vertex of the part toward -k through the cells of
@@ -57,8 +57,8 @@ Sheet::Sheet(const Frame& frame, Extended gap) : frame_(frame) {
 Extended Sheet::RaysFromPart(const Turned& t, const Pt& shift, int k, Extended best,
                              std::uint64_t& work) const {
   const int j = 1 - k;
-  for (const Pt& local : t.ring) {
-    const Pt v{local.x + shift.x, local.y + shift.y};
+  for (int i : t.leading[k]) {
+    const Pt v{t.ring[i].x + shift.x, t.ring[i].y + shift.y};
     work += 2;  // the column's look-up costs about two edge tests
     const int column = edgeCells_.Cell(j, v[j]);
     int stop = edgeCells_.Cell(k, v[k] - best) - 1;
@@ -83,14 +83,15 @@ Extended Sheet::RaysToPart(const Turned& t, const Pt& shift, int k, Extended bes
                            std::uint64_t& work) const {
   const int j = 1 - k;
   const size_t n = t.ring.size();
-  const int first = vertCells_.Cell(j, t.box.min[j] + shift[j]);
-  const int last = vertCells_.Cell(j, t.box.max[j] + shift[j]);
-  const int top = vertCells_.Cell(k, t.box.max[k] + shift[k]) + 1;
+  const CellGrid& vertCells = vertCells_[k];
+  const int first = vertCells.Cell(j, t.box.min[j] + shift[j]);
+  const int last = vertCells.Cell(j, t.box.max[j] + shift[j]);
+  const int top = vertCells.Cell(k, t.box.max[k] + shift[k]) + 1;
   for (int column = first; column <= last; ++column) {
-    int stop = vertCells_.Cell(k, t.box.min[k] + shift[k] - best) - 1;
-    for (int row = std::min(top, vertCells_.Last(k, column)); row >= 0 && row >= stop; --row) {
+    int stop = vertCells.Cell(k, t.box.min[k] + shift[k] - best) - 1;
+    for (int row = std::min(top, vertCells.Last(k, column)); row >= 0 && row >= stop; --row) {
       ++work;
-      for (int id : vertCells_.At(k, row, column)) {
+      for (int id : vertCells.At(k, row, column)) {
         const Pt& w = verts_[id];
         ++work;
         const Extended c = w[j] - shift[j];
@@ -102,7 +103,7 @@ Extended Sheet::RaysToPart(const Turned& t, const Pt& shift, int k, Extended bes
           if (!Cross(t.ring[i], t.ring[(i + 1) % n], j, k, c, at)) continue;
           const Extended d = at + shift[k] - w[k];
           if (d >= 0 && d < best)
-            best = d, stop = vertCells_.Cell(k, t.box.min[k] + shift[k] - best) - 1;
+            best = d, stop = vertCells.Cell(k, t.box.min[k] + shift[k] - best) - 1;
         }
       }
     }
@@ -230,13 +231,20 @@ std::optional<Spot> Sheet::Find(const Shape& shape, const std::vector<bool>& all
 void Sheet::Put(const Shape& shape, const Spot& spot) {
   const Turned& t = shape.turns[spot.turn];
   Box grownBox{{1e300L, 1e300L}, {-1e300L, -1e300L}};
+  Extended area = 0;
+  for (const Ring& ring : t.grown) area += DoubleArea(ring);
   for (const Ring& ring : t.grown) {
     const int base = static_cast<int>(verts_.size());
     const int n = static_cast<int>(ring.size());
     for (int i = 0; i < n; ++i) {
       const Pt p{ring[i].x + spot.shift.x, ring[i].y + spot.shift.y};
       verts_.push_back(p);
-      vertCells_.Add(base + i, {p.x, p.y}, {p.x, p.y});
+      for (int axis = 0; axis < 2; ++axis) {
+        Pt away;
+        away[axis] = 1;
+        if (!StartsInside(ring, i, away, area > 0))
+          vertCells_[axis].Add(base + i, {p.x, p.y}, {p.x, p.y});
+      }
       for (int axis = 0; axis < 2; ++axis) {
         grownBox.min[axis] = std::min(grownBox.min[axis], p[axis]);
         grownBox.max[axis] = std::max(grownBox.max[axis], p[axis]);
