@@ -1,12 +1,17 @@
-// Nesting of two typical jobs, timed: the three courses of a concentric cone
-// (thickness 10, D 3000 / 1000, height 2500) cut in six pieces each, and ten
-// quarter-ring sectors, on 1250 x 2500 sheets with gap and margin 10.
+// Nesting of typical jobs, timed: the three courses of a concentric cone
+// (thickness 10, D 3000 / 1000, height 2500) cut in six pieces each, ten
+// quarter-ring sectors, thirty small sectors that all go on one sheet, and
+// ten and thirty developed duct reducers (D 400 / 200, height 300: a ring
+// sector of about 150 vertices once flattened), on 1250 x 2500 sheets with
+// gap and margin 10. A budget of 0 is one pass: one order of the parts piled.
 // Prints the sheets, how much of their room the parts cover, the seconds
 // and the units of work spent, for the budget's calibration.
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "nest/nest.h"
 
@@ -55,12 +60,24 @@ void Run(const char* name, const std::vector<pattern::Outline>& parts, double se
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Extended area = 0;
   for (const pattern::Outline& part : parts) area += nest::OutlineArea(part);
+  // A fingerprint of the plan, so that a change meant to leave the plans
+  // alone can be seen to.
+  std::uint64_t print = 1469598103934665603ULL;
+  for (const nest::Placement& p : nesting.placements) {
+    const double values[] = {double(p.sheet), p.angleDeg, p.dx, p.dy};
+    for (double v : values) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      print = (print ^ bits) * 1099511628211ULL;
+    }
+  }
   const double room = nesting.sheets * (1250.0 - 20) * (2500.0 - 20);
   std::printf(
       "%-8s budget %5.2f s: %d sheets, %.1f %% used, remnant %.0f mm, %.3f s, %d trials, "
-      "%.3g units (%.3g units/s)\n",
+      "%.3g units (%.3g units/s), plan %016llx\n",
       name, seconds, nesting.sheets, double(100 * area / room), nesting.remnantLength, taken,
-      nesting.statistics.trials, double(nesting.statistics.work), nesting.statistics.work / taken);
+      nesting.statistics.trials, double(nesting.statistics.work), nesting.statistics.work / taken,
+      static_cast<unsigned long long>(print));
 }
 
 }  // namespace
@@ -79,8 +96,18 @@ int main(int argc, char** argv) {
     for (int piece = 0; piece < 6; ++piece) cone.push_back(Sector(r0, r1, degrees));
   }
   std::vector<pattern::Outline> quarters(10, Sector(280, 560, 90));
+  std::vector<pattern::Outline> small(30, Sector(100, 200, 120));
+  // The reducer's slant 316.2 mm developed about the apex: radii 632.5 and
+  // 316.2, 360 * 200 / 632.5 degrees wide.
+  const Extended reducerSlant = std::hypot(Extended{300}, Extended{100});
+  const pattern::Outline reducer =
+      Sector(reducerSlant, 2 * reducerSlant, 360 * 200 / (2 * reducerSlant));
+  std::vector<pattern::Outline> reducers10(10, reducer), reducers30(30, reducer);
   for (double budget : {0.0, seconds}) {
     Run("cone", cone, budget);
     Run("quarters", quarters, budget);
+    Run("small30", small, budget);
+    Run("duct10", reducers10, budget);
+    Run("duct30", reducers30, budget);
   }
 }

@@ -86,4 +86,25 @@ Pt Centroid(const Ring& ring) {
   return {x / area6, y / area6};
 }
 
+namespace {
+
+calc::Extended Cross(const Pt& a, const Pt& b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
+
+bool StartsInside(const Ring& ring, size_t i, const Pt& d, bool left) {
+  const size_t n = ring.size();
+  const Pt& v = ring[i];
+  const Pt& next = ring[(i + 1) % n];
+  const Pt& prev = ring[(i + n - 1) % n];
+  // The inside at v is the turn from `a` counterclockwise to `b`.
+  Pt a{next.x - v.x, next.y - v.y}, b{prev.x - v.x, prev.y - v.y};
+  if (!left) std::swap(a, b);
+  const calc::Extended turn = Cross(a, b);
+  if (turn > 0) return Cross(a, d) > 0 && Cross(d, b) > 0;  // a convex corner
+  if (turn < 0) return Cross(a, d) > 0 || Cross(d, b) > 0;  // a reflex one
+  // A straight vertex: the inside is on the left of `a`; a spike has none.
+  return a.x * b.x + a.y * b.y < 0 && Cross(a, d) > 0;
+}
+
 }  // namespace nest::detail

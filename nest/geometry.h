@@ -39,5 +39,11 @@ Ring Rotated(const Ring& ring, calc::Extended radians);
 // Twice the signed area (positive counterclockwise).
 calc::Extended DoubleArea(const Ring& ring);
 Pt Centroid(const Ring& ring);
+// Whether a ray from vertex i of the ring along `d` starts strictly into the
+// ring's inside: on the left of its edges when `left` (a counterclockwise
+// outline, or the clockwise hole of one), else on their right. Such a ray
+// never gives the nearest contact of a polygon that overlaps nothing, since
+// its own boundary further along the ray meets the same obstacle first.
+bool StartsInside(const Ring& ring, size_t i, const Pt& d, bool left);
 
 }  // namespace nest::detail

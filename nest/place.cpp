@@ -14,9 +14,9 @@ namespace {
 constexpr Extended kBackoffMm = 1e-3L;
 // Slides stop when a round of them moves the part less than this.
 constexpr Extended kSettledMm = 1e-2L;
-// Columns of the sheet's grids, mm.
+// The side of the sheet's cells, mm, and the most cells a sheet has.
 constexpr Extended kCellMm = 20;
-constexpr int kMaxCells = 4096;
+constexpr int kMaxCells = 1 << 18;
 // Places whose far ends differ by less are equally far.
 constexpr Extended kSameMm = 1e-6L;
 
@@ -46,50 +46,65 @@ bool Overlap(const Box& a, const Box& b) {
 
 Sheet::Sheet(const Frame& frame, Extended gap) : frame_(frame) {
   const Extended pad = gap + 1;
-  const Extended extent[2] = {frame.across, frame.length};
-  for (int axis = 0; axis < 2; ++axis) {
-    edgesBy_[axis].Reset(-pad, extent[axis] + pad, kCellMm, kMaxCells);
-    vertsBy_[axis].Reset(-pad, extent[axis] + pad, kCellMm, kMaxCells);
-  }
+  const Extended lo[2] = {-pad, -pad}, hi[2] = {frame.across + pad, frame.length + pad};
+  edgeCells_.Reset(lo, hi, kCellMm, kMaxCells);
+  for (CellGrid& cells : vertCells_) cells.Reset(lo, hi, kCellMm, kMaxCells);
 }
 
+// Each ray is cast from a vertex of the part toward -k through the cells of
+// its column, nearest first, down to where a hit could no longer be nearer
+// than `best` (one cell more either way, for the crossing's rounding).
 Extended Sheet::RaysFromPart(const Turned& t, const Pt& shift, int k, Extended best,
                              std::uint64_t& work) const {
   const int j = 1 - k;
-  for (const Pt& local : t.ring) {
-    const Pt v{local.x + shift.x, local.y + shift.y};
+  for (int i : t.leading[k]) {
+    const Pt v{t.ring[i].x + shift.x, t.ring[i].y + shift.y};
     work += 2;  // the column's look-up costs about two edge tests
-    for (int id : edgesBy_[j].cells[edgesBy_[j].Cell(v[j])]) {
+    const int column = edgeCells_.Cell(j, v[j]);
+    int stop = edgeCells_.Cell(k, v[k] - best) - 1;
+    for (int row = std::min(edgeCells_.Cell(k, v[k]) + 1, edgeCells_.Last(k, column));
+         row >= 0 && row >= stop; --row) {
       ++work;
-      Extended at;
-      if (!Cross(verts_[edges_[id][0]], verts_[edges_[id][1]], j, k, v[j], at)) continue;
-      const Extended d = v[k] - at;
-      if (d >= 0 && d < best) best = d;
+      for (int id : edgeCells_.At(k, row, column)) {
+        ++work;
+        Extended at;
+        if (!Cross(verts_[edges_[id][0]], verts_[edges_[id][1]], j, k, v[j], at)) continue;
+        const Extended d = v[k] - at;
+        if (d >= 0 && d < best) best = d, stop = edgeCells_.Cell(k, v[k] - best) - 1;
+      }
     }
   }
   return best;
 }
 
+// The placed vertices cast rays toward +k onto the part's edges: only those
+// within the part's box across k and at most `best` behind it along k.
 Extended Sheet::RaysToPart(const Turned& t, const Pt& shift, int k, Extended best,
                            std::uint64_t& work) const {
   const int j = 1 - k;
   const size_t n = t.ring.size();
-  const Grid& columns = vertsBy_[j];
-  const int first = columns.Cell(t.box.min[j] + shift[j]);
-  const int last = columns.Cell(t.box.max[j] + shift[j]);
-  for (int cell = first; cell <= last; ++cell) {
-    for (int id : columns.cells[cell]) {
-      const Pt& w = verts_[id];
+  const CellGrid& vertCells = vertCells_[k];
+  const int first = vertCells.Cell(j, t.box.min[j] + shift[j]);
+  const int last = vertCells.Cell(j, t.box.max[j] + shift[j]);
+  const int top = vertCells.Cell(k, t.box.max[k] + shift[k]) + 1;
+  for (int column = first; column <= last; ++column) {
+    int stop = vertCells.Cell(k, t.box.min[k] + shift[k] - best) - 1;
+    for (int row = std::min(top, vertCells.Last(k, column)); row >= 0 && row >= stop; --row) {
       ++work;
-      const Extended c = w[j] - shift[j];
-      // A vertex beside the part, or behind it, is never met.
-      if (c < t.box.min[j] || c > t.box.max[j] || w[k] > t.box.max[k] + shift[k]) continue;
-      for (int i : t.edgesBy[j].cells[t.edgesBy[j].Cell(c)]) {
+      for (int id : vertCells.At(k, row, column)) {
+        const Pt& w = verts_[id];
         ++work;
-        Extended at;
-        if (!Cross(t.ring[i], t.ring[(i + 1) % n], j, k, c, at)) continue;
-        const Extended d = at + shift[k] - w[k];
-        if (d >= 0 && d < best) best = d;
+        const Extended c = w[j] - shift[j];
+        // A vertex beside the part, or behind it, is never met.
+        if (c < t.box.min[j] || c > t.box.max[j] || w[k] > t.box.max[k] + shift[k]) continue;
+        for (int i : t.edgesBy[j].cells[t.edgesBy[j].Cell(c)]) {
+          ++work;
+          Extended at;
+          if (!Cross(t.ring[i], t.ring[(i + 1) % n], j, k, c, at)) continue;
+          const Extended d = at + shift[k] - w[k];
+          if (d >= 0 && d < best)
+            best = d, stop = vertCells.Cell(k, t.box.min[k] + shift[k] - best) - 1;
+        }
       }
     }
   }
@@ -216,6 +231,8 @@ std::optional<Spot> Sheet::Find(const Shape& shape, const std::vector<bool>& all
 void Sheet::Put(const Shape& shape, const Spot& spot) {
   const Turned& t = shape.turns[spot.turn];
   Box grownBox{{1e300L, 1e300L}, {-1e300L, -1e300L}};
+  Extended area = 0;
+  for (const Ring& ring : t.grown) area += DoubleArea(ring);
   for (const Ring& ring : t.grown) {
     const int base = static_cast<int>(verts_.size());
     const int n = static_cast<int>(ring.size());
@@ -223,16 +240,22 @@ void Sheet::Put(const Shape& shape, const Spot& spot) {
       const Pt p{ring[i].x + spot.shift.x, ring[i].y + spot.shift.y};
       verts_.push_back(p);
       for (int axis = 0; axis < 2; ++axis) {
-        vertsBy_[axis].Add(base + i, p[axis], p[axis]);
+        Pt away;
+        away[axis] = 1;
+        if (!StartsInside(ring, i, away, area > 0))
+          vertCells_[axis].Add(base + i, {p.x, p.y}, {p.x, p.y});
+      }
+      for (int axis = 0; axis < 2; ++axis) {
         grownBox.min[axis] = std::min(grownBox.min[axis], p[axis]);
         grownBox.max[axis] = std::max(grownBox.max[axis], p[axis]);
       }
     }
     for (int i = 0; i < n; ++i) {
       const int id = static_cast<int>(edges_.size());
+      const Pt &a = verts_[base + i], &b = verts_[base + (i + 1) % n];
       edges_.push_back({base + i, base + (i + 1) % n});
-      for (int axis = 0; axis < 2; ++axis)
-        edgesBy_[axis].Add(id, verts_[base + i][axis], verts_[base + (i + 1) % n][axis]);
+      edgeCells_.Add(id, {std::min(a.x, b.x), std::min(a.y, b.y)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y)});
     }
   }
   placedPaths_.push_back(Shifted(t.grownPaths, spot.shift));

@@ -71,7 +71,10 @@ class Sheet {
   Frame frame_;
   std::vector<Pt> verts_;                  // of the placed grown polygons
   std::vector<std::array<int, 2>> edges_;  // into verts_
-  Grid edgesBy_[2], vertsBy_[2];
+  CellGrid edgeCells_;
+  // The placed vertices whose rays toward +X (0) and +Y (1) leave their
+  // polygon: the only ones a part sliding toward -X, -Y can meet first.
+  CellGrid vertCells_[2];
   std::vector<ClipperLib::Paths> placedPaths_;  // grown, on the sheet
   std::vector<Box> placedBoxes_;                // of the grown polygons
   calc::Extended reach_[2] = {0, 0};            // the grown polygons' largest X, Y

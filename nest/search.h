@@ -16,11 +16,11 @@
 
 namespace nest::detail {
 
-// Units of work one second of budget buys: bench/nest_bench's two jobs
-// spent 3.5e7 to 3.9e7 units a second on one core of the developer's
-// machine (Debian 12, -O2), for the cone's courses and the quarter rings
-// alike.
-inline constexpr double kWorkPerSecond = 3.6e7;
+// Units of work one second of budget buys: bench/nest_bench's jobs spent
+// 3.7e7 (thirty reducers) to 6.5e7 (thirty small sectors on one sheet)
+// units a second on one core of the developer's machine (Debian 12, -O2),
+// since the placer's ray casts walk cells nearest first.
+inline constexpr double kWorkPerSecond = 5e7;
 
 struct Plan {
   int sheets = 0;

@@ -62,6 +62,11 @@ void SortEdges(Turned& turned) {
     turned.edgesBy[axis].Reset(lo, hi, (hi - lo) / 64, 256);
     for (size_t i = 0; i < n; ++i)
       turned.edgesBy[axis].Add(static_cast<int>(i), ring[i][axis], ring[(i + 1) % n][axis]);
+    Pt toward;
+    toward[axis] = -1;
+    const bool left = DoubleArea(ring) > 0;
+    for (size_t i = 0; i < n; ++i)
+      if (!StartsInside(ring, i, toward, left)) turned.leading[axis].push_back(static_cast<int>(i));
   }
 }
 

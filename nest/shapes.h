@@ -28,6 +28,9 @@ struct Turned {
   ClipperLib::Paths innerPaths;
   // The ring's edges (i, i+1) by column across X (0) and along Y (1).
   Grid edgesBy[2];
+  // The ring's vertices whose rays toward -X (0) and -Y (1) leave the
+  // polygon: the only ones that can meet a placed part first as it slides.
+  std::vector<int> leading[2];
 };
 
 struct Shape {
