@@ -7,9 +7,9 @@
 #include "cli/eccentric_arguments.h"
 #include "cli/help_numbers.h"
 #include "cli/nest_jobs.h"
-#include "plan/option_text.h"
 #include "pattern/pattern.h"
 #include "pattern/sheets.h"
+#include "plan/option_text.h"
 
 namespace cli {
 
@@ -29,6 +29,46 @@ auto TextOptions(CLI::App& app, const char* group) {
 // The pattern options, read as texts: their ranges and messages are the
 // pattern's own (ReadPatternOptions), and so are the ranges their help
 // states.
+// The sheet fit's options: the sheet, its courses and margin, the quantity
+// nested and the nesting's budget.
+template <typename Text>
+void AddSheetOptions(const Text& text, PatternArguments& a) {
+  using pattern::kMaxPieces;
+  using pattern::kMinPieces;
+  text("--fit-sheet", "WxH", a.fitSheet,
+       "sheet WIDTHxHEIGHT in mm: the splits (courses " +
+           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) + " x pieces " +
+           HelpRange(kMinPieces, kMaxPieces) +
+           ")\n"
+           "from the fewest parts whose blanks fit are each nested by their true\n"
+           "outlines at any useful turn; the split on the fewest sheets is kept\n"
+           "(then the best used, then the fewest parts and courses). --pieces and\n"
+           "--courses fix the split. The DXF and SVG become the cutting plan.\n"
+           "Example: --fit-sheet 1250x2500");
+  text("--courses", "K", a.courses,
+       "cut the reducer into K courses of equal height, " +
+           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) +
+           " (default 1),\n"
+           "numbered from the large end, each developed on the one neutral cone\n"
+           "and cut into the pieces; with --fit-sheet only the pieces are\n"
+           "searched. Example: --courses 2");
+  text("--sheet-margin", "MM", a.sheetMargin,
+       "trim kept free at every edge of --fit-sheet's sheet, " +
+           HelpRange(0, pattern::kMaxSheetMargin) + "\n(default " +
+           HelpNumber(pattern::kDefaultSheetMargin) + "). Example: --sheet-margin 15");
+  text("--quantity", "N", a.quantity,
+       "with --fit-sheet: N of the whole reducer, " +
+           HelpRange(plan::kMinQuantity, plan::kMaxQuantity) +
+           " (default 1), every part\n"
+           "nested N times and numbered in its label. Example: --quantity 10");
+  text("--nest-seconds", "S", a.nestSeconds,
+       "with --fit-sheet: the nesting's budget, 0.1 to 3600 (default " +
+           HelpNumber(plan::kDefaultNestSeconds) +
+           ");\n"
+           "counted in work, not by the clock: the same input and budget give the\n"
+           "same plan. Example: --nest-seconds 30");
+}
+
 void AddPatternOptions(CLI::App& app, PatternArguments& a) {
   using pattern::kMaxPieces;
   using pattern::kMinPieces;
@@ -53,35 +93,7 @@ void AddPatternOptions(CLI::App& app, PatternArguments& a) {
        "mm between neighbouring blanks, in the files and on the sheet, 0 to\n" +
            HelpNumber(plan::kMaxLength) + " (default " + HelpNumber(pattern::kDefaultGap) +
            "). Example: --gap 20");
-  text("--fit-sheet", "WxH", a.fitSheet,
-       "sheet WIDTHxHEIGHT in mm: the fewest parts (courses " +
-           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) + " x pieces\n" +
-           HelpRange(kMinPieces, kMaxPieces) +
-           "), each tried split's parts nested by their true outlines at any\n"
-           "useful turn, the split on the fewest sheets kept (then the best\n"
-           "used, then the fewest parts); --pieces and --courses fix the split.\n"
-           "The DXF and SVG become the cutting plan. Example: --fit-sheet 1250x2500");
-  text("--courses", "K", a.courses,
-       "cut the reducer into K courses of equal height, " +
-           HelpRange(pattern::kMinCourses, pattern::kMaxCourses) +
-           " (default 1),\n"
-           "numbered from the large end, each developed on the one neutral cone\n"
-           "and cut into the pieces; with --fit-sheet only the pieces are\n"
-           "searched. Example: --courses 2");
-  text("--sheet-margin", "MM", a.sheetMargin,
-       "trim kept free at every edge of --fit-sheet's sheet, " +
-           HelpRange(0, pattern::kMaxSheetMargin) + "\n(default " +
-           HelpNumber(pattern::kDefaultSheetMargin) + "). Example: --sheet-margin 15");
-  text("--quantity", "N", a.quantity,
-       "with --fit-sheet: N of the whole reducer, " + HelpRange(plan::kMinQuantity, plan::kMaxQuantity) +
-           " (default 1), every part\n"
-           "nested N times and numbered in its label. Example: --quantity 10");
-  text("--nest-seconds", "S", a.nestSeconds,
-       "with --fit-sheet: the nesting's budget, 0.1 to 3600 (default " +
-           HelpNumber(plan::kDefaultNestSeconds) +
-           ");\n"
-           "counted in work, not by the clock: the same input and budget give the\n"
-           "same plan. Example: --nest-seconds 30");
+  AddSheetOptions(text, a);
   text("--marks", "KIND", a.marks,
        "match marks where the generators at 90, 180 and 270 degrees from the\n"
        "seam meet both edges: ticks (" +

@@ -34,7 +34,8 @@ struct Request {
   // developer's machine.
   double seconds = 10;
   // Called now and then with the search's progress; returning false stops
-  // the search, which keeps the best plan found so far.
+  // the search, which keeps the best plan found so far (nest::Stopped when it
+  // had none yet).
   std::function<bool(const Progress&)> progress;
 };
 
@@ -75,6 +76,13 @@ class NoRoom : public std::invalid_argument {
   NoRoom(int part, double width, double height);
   int part;
   double width, height;
+};
+
+// The search was stopped by the progress callback before it had any plan
+// to give: the caller falls back on what it had before nesting.
+class Stopped : public std::runtime_error {
+ public:
+  Stopped() : std::runtime_error("nesting stopped before its first plan") {}
 };
 
 // The parts nested on sheets of the request. Throws NoRoom for a part that

@@ -71,6 +71,9 @@ bool Searcher::Call(bool finished) {
   progress.bestSheets = best_ ? best_->sheets : 0;
   progress.fraction = in_.budget > 0 ? std::min(1.0, static_cast<double>(work_) / in_.budget) : 1;
   if (in_.progress && !stopped_ && !in_.progress(progress)) stopped_ = true;
+  // Stopped before the first pile ended: no plan to keep, and no reason to
+  // finish one the caller no longer waits for.
+  if (stopped_ && !best_) throw Stopped();
   return !(best_ && (stopped_ || static_cast<double>(work_) >= in_.budget));
 }
 

@@ -265,6 +265,45 @@ void TakeNesting(const nest::Nesting& nesting, const std::vector<const pattern::
   fit.remnantWidth = std::min(fit.sheet.width, fit.sheet.height);
 }
 
+namespace {
+
+// No split's parts fit the sheet at any turn: the plan refused, naming the
+// part the nesting found no room for (of the split that raised it), else
+// the rectangle fit's first part.
+PlannedPattern RefusedForRoom(PlannedPattern first, const PatternRequest& request,
+                              const std::optional<nest::NoRoom>& noRoom,
+                              const pattern::DrawnPiece& noRoomPart) {
+  PlannedPattern refused = std::move(first);
+  refused.status = PlannedPattern::Status::NoFit;
+  pattern::SheetFit& fit = *refused.fit;
+  fit.fits = false;
+  const pattern::DrawnPiece& piece = noRoom ? noRoomPart : refused.drawing.pieces.at(0);
+  fit.refused = pattern::Refused(pattern::Reason::SheetBelowNestedPart,
+                                 {request.sheet->width, request.sheet->height, request.sheetMargin,
+                                  noRoom ? noRoom->width : pattern::Width(piece.blank),
+                                  noRoom ? noRoom->height : pattern::Height(piece.blank)},
+                                 {}, piece.label);
+  refused.message = Words(*fit.refused, calc::display::Format(request.units));
+  return refused;
+}
+
+// The best split's plan with its nesting as the plan's fit.
+PlannedPattern BestPlan(pattern::SheetFit fit, Tried best, const PatternRequest& request,
+                        std::vector<pattern::SheetFit::TriedSplit> tried) {
+  PlannedPattern plan = std::move(best.plan);
+  fit.courses = best.courses;
+  fit.pieces = best.pieces;
+  fit.pieceWidth = plan.drawing.LargestBlankWidth();
+  fit.pieceHeight = plan.drawing.LargestBlankHeight();
+  fit.quantity = request.quantity;
+  TakeNesting(best.nesting, {&plan.drawing}, {request.quantity}, fit);
+  fit.tried = std::move(tried);
+  plan.fit = std::move(fit);
+  return plan;
+}
+
+}  // namespace
+
 PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne) {
   PlannedPattern first = planOne(request);
   if (first.status != PlannedPattern::Status::Built || !first.fit) return first;
@@ -300,6 +339,14 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
     nesting.progress = progress.For(static_cast<int>(i), best ? best->nesting.sheets : 0);
     try {
       tried.nesting = nest::Nest(NestedParts(tried.plan.drawing, request.quantity), nesting);
+    } catch (const nest::Stopped&) {
+      // Stopped before this split had a nesting: its shelves stand in, so
+      // that a plan stopped at once is still the one the blanks give.
+      if (best) break;
+      std::optional<nest::Nesting> shelves =
+          ShelfNesting(tried.plan.drawing, request.quantity, request);
+      if (!shelves) break;
+      tried.nesting = std::move(*shelves);
     } catch (const nest::NoRoom& error) {
       if (!noRoom) {
         noRoom = error;
@@ -323,34 +370,8 @@ PlannedPattern PlanNested(const PatternRequest& request, const PlanOne& planOne)
          nesting.seconds});
     if (!best || Better(tried, *best)) best = std::move(tried);
   }
-  if (!best) {
-    // No split's parts fit the sheet at any turn: the rectangle fit's
-    // split names the part that does not.
-    PlannedPattern refused = std::move(first);
-    refused.status = PlannedPattern::Status::NoFit;
-    pattern::SheetFit& fit = *refused.fit;
-    fit.fits = false;
-    const pattern::DrawnPiece& piece = noRoom ? noRoomPart : refused.drawing.pieces.at(0);
-    fit.refused =
-        pattern::Refused(pattern::Reason::SheetBelowNestedPart,
-                         {request.sheet->width, request.sheet->height, request.sheetMargin,
-                          noRoom ? noRoom->width : pattern::Width(piece.blank),
-                          noRoom ? noRoom->height : pattern::Height(piece.blank)},
-                         {}, piece.label);
-    refused.message = Words(*fit.refused, calc::display::Format(request.units));
-    return refused;
-  }
-  PlannedPattern plan = std::move(best->plan);
-  pattern::SheetFit fit = *first.fit;
-  fit.courses = best->courses;
-  fit.pieces = best->pieces;
-  fit.pieceWidth = plan.drawing.LargestBlankWidth();
-  fit.pieceHeight = plan.drawing.LargestBlankHeight();
-  fit.quantity = request.quantity;
-  TakeNesting(best->nesting, {&plan.drawing}, {request.quantity}, fit);
-  fit.tried = std::move(triedSplits);
-  plan.fit = std::move(fit);
-  return plan;
+  if (!best) return RefusedForRoom(std::move(first), request, noRoom, noRoomPart);
+  return BestPlan(*first.fit, std::move(*best), request, std::move(triedSplits));
 }
 
 }  // namespace plan::steps

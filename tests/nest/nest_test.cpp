@@ -198,6 +198,16 @@ TEST(Nest, ProgressIsCalledAndCanStopTheSearch) {
   EXPECT_GE(nesting.statistics.trials, 2);
   EXPECT_LE(nesting.statistics.trials, 3);
   ExpectValid(parts, request, nesting, "stopped");
+
+  // Stopped at the first call, inside the first pile: there is no plan to
+  // keep, and the pile is not finished for a caller that no longer waits.
+  int before = 0;
+  request.progress = [&](const Progress&) {
+    ++before;
+    return false;
+  };
+  EXPECT_THROW(Nest(parts, request), Stopped);
+  EXPECT_EQ(before, 1);
 }
 
 TEST(Nest, NoRoomNamesThePartAndItsLeastBox) {
