@@ -199,14 +199,18 @@ TEST(Nest, ProgressIsCalledAndCanStopTheSearch) {
   EXPECT_LE(nesting.statistics.trials, 3);
   ExpectValid(parts, request, nesting, "stopped");
 
-  // Stopped at the first call, inside the first pile: there is no plan to
-  // keep, and the pile is not finished for a caller that no longer waits.
+  // Stopped at the first call, inside the first pile of parts enough to
+  // call before it ends: there is no plan to keep, and the pile is not
+  // finished for a caller that no longer waits.
+  const std::vector<pattern::Outline> many = Copies(Sector(100, 200, 120), 30);
+  Request wide = RequestFor(2500, 1250, 10, 10, 100);
   int before = 0;
-  request.progress = [&](const Progress&) {
+  wide.progress = [&](const Progress& p) {
     ++before;
+    EXPECT_EQ(p.trials, 0);
     return false;
   };
-  EXPECT_THROW(Nest(parts, request), Stopped);
+  EXPECT_THROW(Nest(many, wide), Stopped);
   EXPECT_EQ(before, 1);
 }
 
