@@ -144,11 +144,29 @@ cross_env() {
   export CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
 }
 
-autotools() {  # FOLDER CONFIGURE-OPTIONS...: configure, make, install
+# FOLDER CONFIGURE-OPTIONS...: configure, make, install; MAKE_IN names the
+# subfolder to make when the rest (tests, tools) is not wanted.
+autotools() {
   local folder=$1
   shift
   (cd "$folder" && cross_env && ./configure -q --host=$host --prefix="$prefix" \
-    --enable-shared --disable-static "$@" && make -s -j"$jobs" && make -s install)
+    --enable-shared --disable-static "$@" &&
+    make -s -C "${MAKE_IN:-.}" -j"$jobs" && make -s -C "${MAKE_IN:-.}" install) >"$folder.log" 2>&1 || {
+    echo "Building $(basename "$folder") failed; the end of $folder.log:" >&2
+    tail -n 30 "$folder.log" >&2
+    return 1
+  }
+}
+
+# LOG COMMAND...: runs COMMAND into LOG, showing LOG's end when it fails.
+quietly() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 || {
+    echo "Failed: $*; the end of $log:" >&2
+    tail -n 30 "$log" >&2
+    return 1
+  }
 }
 
 build_qt() {
@@ -157,26 +175,26 @@ build_qt() {
   # Widgets with the Windows platform plugin and styles, Concurrent and
   # Test; no network, SQL, OpenGL, D-Bus, printing or XML. Debian's source
   # drops the Wintab headers: no tablet events.
-  cmake -G Ninja -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  quietly "$work/qt-configure.log" cmake -G Ninja -S "$src" -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no \
     -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_glib=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF >"$work/qt-configure.log"
-  cmake --build "$build" -j"$jobs" >"$work/qt-build.log"
-  cmake --install "$build" >/dev/null
+    -DFEATURE_system_zlib=OFF -DFEATURE_glib=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  quietly "$work/qt-build.log" cmake --build "$build" -j"$jobs"
+  quietly "$work/qt-install.log" cmake --install "$build"
 }
 
 build_expat() {
   local src
   src=$(unpack expat)
-  cmake -G Ninja -S "$src/expat" -B "$work/expat-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DEXPAT_BUILD_TOOLS=OFF \
-    -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF >/dev/null
-  cmake --build "$work/expat-build" -j"$jobs" >/dev/null
-  cmake --install "$work/expat-build" >/dev/null
+  quietly "$work/expat.log" cmake -G Ninja -S "$src/expat" -B "$work/expat-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF
+  quietly "$work/expat.log" cmake --build "$work/expat-build" -j"$jobs"
+  quietly "$work/expat.log" cmake --install "$work/expat-build"
 }
 
 build_dxflib() {
@@ -204,10 +222,11 @@ EOF
 }
 
 build_googletest() {
-  cmake -G Ninja -S /usr/src/googletest -B "$work/gtest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF >/dev/null
-  cmake --build "$work/gtest-build" -j"$jobs" >/dev/null
-  cmake --install "$work/gtest-build" >/dev/null
+  quietly "$work/gtest.log" cmake -G Ninja -S /usr/src/googletest -B "$work/gtest-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF
+  quietly "$work/gtest.log" cmake --build "$work/gtest-build" -j"$jobs"
+  quietly "$work/gtest.log" cmake --install "$work/gtest-build"
 }
 
 copy_header_libraries() {
@@ -229,8 +248,11 @@ build_libraries() {
   # and the installer: the MinGW runtime and Debian's MinGW zlib too.
   mkdir -p "$prefix/bin" "$prefix/include"
   cp /usr/lib/gcc/$host/12-posix/libstdc++-6.dll /usr/lib/gcc/$host/12-posix/libgcc_s_seh-1.dll \
-    /usr/$host/lib/libwinpthread-1.dll /usr/$host/lib/zlib1.dll "$prefix/bin/"
-  cp /usr/$host/lib/libz.dll.a "$prefix/lib/"
+    /usr/lib/gcc/$host/12-posix/libssp-0.dll /usr/$host/lib/libwinpthread-1.dll \
+    /usr/$host/lib/zlib1.dll "$prefix/bin/"
+  mkdir -p "$prefix/lib/pkgconfig"
+  cp /usr/$host/lib/libz.dll.a /usr/lib/gcc/$host/12-posix/libssp.dll.a "$prefix/lib/"
+  cp /usr/$host/lib/pkgconfig/zlib.pc "$prefix/lib/pkgconfig/"
   cp /usr/$host/include/zlib.h /usr/$host/include/zconf.h "$prefix/include/"
   echo "  Qt base"
   build_qt
@@ -244,8 +266,10 @@ build_libraries() {
     --enable-libxml2=no
   # Text through FreeType and fontconfig, as on Linux, so that a PDF's text
   # and its embedded font are the same bytes; no Windows fonts, PostScript,
-  # SVG or script surfaces.
-  autotools "$(unpack cairo)" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
+  # SVG or script surfaces. Its configure fortifies the build, whose checks
+  # MinGW has in libssp (its import library in PREFIX/lib, where libtool
+  # looks for it).
+  LIBS=-lssp MAKE_IN=src autotools "$(unpack cairo)" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
     --enable-fc=yes --enable-pdf=yes --enable-png=yes --enable-ps=no --enable-svg=no \
     --enable-script=no --enable-xlib=no --enable-xcb=no --enable-gobject=no \
     --enable-interpreter=no --enable-trace=no --disable-valgrind --enable-full-testing=no
@@ -267,12 +291,21 @@ build_libraries() {
 
 build_programs() {
   local started=$SECONDS
-  # The sketches are recorded by the build machine's Qt Svg.
-  cmake -G Ninja -S "$here/host" -B "$root/build/windows-host" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/build/windows-host" >/dev/null
-  cmake --preset windows -DKVO_WINDOWS_PREFIX="$prefix" \
-    -DKVO_SVG_TO_PICTURE="$root/build/windows-host/svg_to_picture" >/dev/null
-  cmake --build --preset windows -j"$jobs"
+  cd "$root"
+  # The sketches are recorded by the build machine's Qt Svg; the Linux
+  # build's kvo-razv is the reference of the comparison test.
+  mkdir -p build
+  local log=build/windows-build.log
+  quietly $log cmake -G Ninja -S "$here/host" -B build/windows-host -DCMAKE_BUILD_TYPE=Release
+  quietly $log cmake --build build/windows-host
+  if [ "${1:-}" != --no-tests ]; then
+    quietly $log cmake --preset default
+    quietly $log cmake --build --preset default --target kvo-razv -j"$jobs"
+  fi
+  quietly $log cmake --preset windows -DKVO_WINDOWS_PREFIX="$prefix" \
+    -DKVO_SVG_TO_PICTURE="$root/build/windows-host/svg_to_picture" \
+    -DKVO_LINUX_KVO_RAZV="$root/build/default/cli/kvo-razv"
+  quietly $log cmake --build --preset windows -j"$jobs"
   echo "The Windows programs took $((SECONDS - started)) s"
 }
 
@@ -299,8 +332,10 @@ else
 fi
 [ "${1:-}" = --libraries ] && exit 0
 
-build_programs
+build_programs "${1:-}"
+installer=$("$here/installer.sh" "$prefix")
+echo "The installer: $(du -k "$installer" | cut -f1) KiB"
 if [ "${1:-}" != --no-tests ]; then
-  "$here/test.sh" "$prefix"
+  "$here/test.sh" "$prefix" "$installer"
 fi
-"$here/installer.sh" "$prefix"
+echo "$installer"

@@ -22,6 +22,9 @@ endif()
 # Passed on to try_compile projects, which read this file again.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KVO_WINDOWS_PREFIX)
 
+# M_PI and its kin, which MinGW's math.h gives only on request.
+set(CMAKE_CXX_FLAGS_INIT "-D_USE_MATH_DEFINES")
+
 set(CMAKE_FIND_ROOT_PATH /usr/${KVO_MINGW})
 if(KVO_WINDOWS_PREFIX)
   list(PREPEND CMAKE_FIND_ROOT_PATH "${KVO_WINDOWS_PREFIX}")

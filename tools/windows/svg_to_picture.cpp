@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: svg_to_picture SVG OUT\n");
     return 2;
   }
+  // No display is needed to record a painting.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
