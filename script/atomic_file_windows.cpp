@@ -39,6 +39,7 @@ struct StagedEntry {
 
   std::filesystem::path path;  // folder / name
   Delivery delivery = Delivery::Create;
+  DWORD attributes = 0;  // of the file replaced
   std::unique_ptr<TemporaryFile> temporary;
   StagedFiles::Result result;
 };
@@ -89,6 +90,15 @@ void Check(StagedEntry& e) {
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) FailErrno(e.shown, EISDIR);
   // A file the user has made read-only is kept.
   if (attributes & FILE_ATTRIBUTE_READONLY) Fail(e.shown, Tr("script", "файл защищен от записи"));
+  // A file another program holds open without letting it be deleted (a CAD
+  // program with the drawing open) cannot be replaced: said now, before
+  // anything is written, rather than by the replacement at the end.
+  const HANDLE probe = ::CreateFileW(e.path.wstring().c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) FailWindows(e.shown, ::GetLastError(), e.folder);
+  ::CloseHandle(probe);
+  e.attributes = attributes;
   e.delivery = Delivery::Replace;
 }
 
@@ -114,16 +124,18 @@ void PutInPlace(StagedEntry& e) {
   }
   const std::wstring target = e.path.wstring();
   const std::wstring temporary = e.temporary->Path().wstring();
-  if (e.delivery == Delivery::Replace &&
+  const bool replaced =
+      e.delivery == Delivery::Replace &&
       ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr)) {
-    e.temporary->Keep();
-    return;
-  }
-  if (!::MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                     nullptr, nullptr);
+  if (!replaced && !::MoveFileExW(temporary.c_str(), target.c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     FailWindows(e.shown, ::GetLastError(), e.folder);
   e.temporary->Keep();
+  // The replaced file's attributes (hidden, archive ...), which the move
+  // does not carry over and not every ReplaceFileW keeps.
+  if (e.delivery == Delivery::Replace && ::GetFileAttributesW(target.c_str()) != e.attributes)
+    ::SetFileAttributesW(target.c_str(), e.attributes);
 }
 
 template <typename Step>
