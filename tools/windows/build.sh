@@ -24,7 +24,7 @@ host=x86_64-w64-mingw32
 
 # The sources, by Debian source package and version. A new version here
 # makes a new cache folder; the recipe's revision counts too.
-recipe=1
+recipe=2
 sources=(
   qt6-base=6.4.2+dfsg-10
   pixman=0.42.2-1
@@ -268,8 +268,9 @@ build_libraries() {
   # and its embedded font are the same bytes; no Windows fonts, PostScript,
   # SVG or script surfaces. Its configure fortifies the build, whose checks
   # MinGW has in libssp (its import library in PREFIX/lib, where libtool
-  # looks for it).
-  LIBS=-lssp MAKE_IN=src autotools "$(unpack cairo)" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
+  # looks for it). Its numbers in a PDF are printed with printf: MinGW's
+  # own, which rounds a half as glibc does, not the Windows C runtime's.
+  CFLAGS="-O2 -D__USE_MINGW_ANSI_STDIO=1" LIBS=-lssp MAKE_IN=src autotools "$(unpack cairo)" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
     --enable-fc=yes --enable-pdf=yes --enable-png=yes --enable-ps=no --enable-svg=no \
     --enable-script=no --enable-xlib=no --enable-xcb=no --enable-gobject=no \
     --enable-interpreter=no --enable-trace=no --disable-valgrind --enable-full-testing=no
