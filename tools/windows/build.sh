@@ -24,7 +24,7 @@ host=x86_64-w64-mingw32
 
 # The sources, by Debian source package and version. A new version here
 # makes a new cache folder; the recipe's revision counts too.
-recipe=2
+recipe=3
 sources=(
   qt6-base=6.4.2+dfsg-10
   pixman=0.42.2-1
@@ -42,7 +42,7 @@ installed=(googletest libcli11-dev nlohmann-json3-dev libz-mingw-w64-dev)
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev
   wine wine64 nsis xvfb xauth xdotool x11-utils imagemagick
-  cmake ninja-build pkg-config gperf make autoconf automake libtool python3 dpkg-dev
+  cmake ninja-build pkg-config gperf make patch python3 dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   googletest libcli11-dev nlohmann-json3-dev fonts-liberation
 )
@@ -268,9 +268,13 @@ build_libraries() {
   # and its embedded font are the same bytes; no Windows fonts, PostScript,
   # SVG or script surfaces. Its configure fortifies the build, whose checks
   # MinGW has in libssp (its import library in PREFIX/lib, where libtool
-  # looks for it). Its numbers in a PDF are printed with printf: MinGW's
-  # own, which rounds a half as glibc does, not the Windows C runtime's.
-  CFLAGS="-O2 -D__USE_MINGW_ANSI_STDIO=1" LIBS=-lssp MAKE_IN=src autotools "$(unpack cairo)" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
+  # looks for it). Its numbers in a PDF are printed with MinGW's own printf,
+  # which rounds a half as glibc does; cairo-windows.patch says what else
+  # makes its PDF files the Linux build's bytes.
+  local cairo
+  cairo=$(unpack cairo)
+  patch -s -p1 -d "$cairo" <"$here/cairo-windows.patch"
+  CFLAGS="-O2 -D__USE_MINGW_ANSI_STDIO=1" LIBS=-lssp MAKE_IN=src autotools "$cairo" --enable-win32=yes --enable-win32-font=no --enable-ft=yes \
     --enable-fc=yes --enable-pdf=yes --enable-png=yes --enable-ps=no --enable-svg=no \
     --enable-script=no --enable-xlib=no --enable-xcb=no --enable-gobject=no \
     --enable-interpreter=no --enable-trace=no --disable-valgrind --enable-full-testing=no
