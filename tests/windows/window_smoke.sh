@@ -51,6 +51,7 @@ wait_file() {  # NAME: up to 20 s
   return 1
 }
 
+shoot() { if [ -n "$shot" ] && [ ! -f "$shot.taken" ]; then import -window "$window" -depth 8 "$shot"; : >"$shot.taken"; fi; }
 reference=$(mktemp -d "$harness_dir/reference.XXXXXX")
 cp "$settings" "$reference/Kvo_ini.txt"
 case "$class" in
@@ -74,6 +75,7 @@ case "$class" in
     replace "400"
     xdotool key Tab space # past the offset field: tick "flat on one side"
     sleep 1
+    shoot # the calculated pattern, before the dialog covers it
     xdotool key Tab Tab Tab space # the export dialog
     dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "Экспорт развертки" | head -n 1) || true
     [ -n "$dialog" ] || { [ -z "$shot" ] || import -window root -depth 8 "$shot"; echo "no export dialog appeared" >&2; exit 1; }
@@ -91,7 +93,8 @@ case "$class" in
     ;;
 esac
 sleep 1
-if [ -n "$shot" ]; then import -window "$window" -depth 8 "$shot"; fi
+shoot
+[ -z "$shot" ] || rm -f "$shot.taken"
 if [ "$class" = Kvo_MOLTEVANIR.exe ]; then
   cmp "$work/$name" "$reference/$name" || { diff "$work/$name" "$reference/$name" | head -20 >&2; exit 1; }
   echo "$class under wine wrote the same $name as kvo-razv.exe"
