@@ -61,7 +61,8 @@ start_window() {
   wineserver -k || true
 }
 start_window
-documents=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Kvo_MOLTEVANIR | head -1)
+# Wine links the Documents folder to the Unix home's (or to the home).
+documents=$(find -L "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Kvo_MOLTEVANIR | head -1)
 [ -n "$documents" ] || fail "no Kvo_MOLTEVANIR folder in the user's Documents"
 cmp "$documents/Kvo_ini.txt" "$shipped" || fail "the first start did not copy the shipped Kvo_ini.txt"
 printf '4095\r\n' >"$documents/Kvo_ini.txt"

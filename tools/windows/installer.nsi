@@ -8,7 +8,9 @@
 ; on first start with the Kvo_ini.txt shipped here, as the Debian launcher
 ; does. Neither the installer nor the uninstaller touches that folder.
 
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and so is the wine they are
+; tested under (Debian's wine64 runs no 32-bit program without wine32).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
