@@ -1,9 +1,9 @@
-#include "calc/processors.h"
-
 #include <sched.h>
 
 #include <algorithm>
 #include <thread>
+
+#include "calc/processors.h"
 
 namespace calc::detail {
 

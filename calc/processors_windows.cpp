@@ -1,10 +1,10 @@
-#include "calc/processors.h"
-
 #include <windows.h>
 
 #include <algorithm>
 #include <bit>
 #include <thread>
+
+#include "calc/processors.h"
 
 namespace calc::detail {
 

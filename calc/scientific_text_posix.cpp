@@ -1,6 +1,6 @@
-#include "calc/scientific_text.h"
-
 #include <charconv>
+
+#include "calc/scientific_text.h"
 
 namespace calc::detail {
 

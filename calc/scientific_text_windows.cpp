@@ -3,11 +3,11 @@
 // correctly, as glibc's from_chars does, for up to some 20,000 digits (more
 // give infinity). The text holds no decimal point, so the C locale's does
 // not matter.
-#include "calc/scientific_text.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+
+#include "calc/scientific_text.h"
 
 namespace calc::detail {
 
@@ -25,8 +25,8 @@ std::string Shortened(const std::string& text) {
   std::string digits = text.substr(0, kMaxDigits - 1);
   const bool rest = text.find_first_not_of('0', kMaxDigits - 1) < e;
   digits += rest ? '1' : '0';
-  const long long exponent = std::strtoll(text.c_str() + e + 1, nullptr, 10) +
-                             static_cast<long long>(e - kMaxDigits);
+  const long long exponent =
+      std::strtoll(text.c_str() + e + 1, nullptr, 10) + static_cast<long long>(e - kMaxDigits);
   return digits + "e" + std::to_string(exponent);
 }
 

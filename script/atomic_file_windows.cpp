@@ -76,8 +76,7 @@ void Check(StagedEntry& e) {
     return;
   }
   if (!IsPlainName(e.name)) Fail(e.shown, Tr("script", "недопустимое имя файла"));
-  if (Utf8Path(e.name).wstring().size() > detail::kMaxNameUnits)
-    FailErrno(e.shown, ENAMETOOLONG);
+  if (Utf8Path(e.name).wstring().size() > detail::kMaxNameUnits) FailErrno(e.shown, ENAMETOOLONG);
   e.path = e.folder / Utf8Path(e.name);
   CheckFolder(e);
   const DWORD attributes = ::GetFileAttributesW(e.path.wstring().c_str());
@@ -124,10 +123,9 @@ void PutInPlace(StagedEntry& e) {
   }
   const std::wstring target = e.path.wstring();
   const std::wstring temporary = e.temporary->Path().wstring();
-  const bool replaced =
-      e.delivery == Delivery::Replace &&
-      ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr);
+  const bool replaced = e.delivery == Delivery::Replace &&
+                        ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
   if (!replaced && !::MoveFileExW(temporary.c_str(), target.c_str(),
                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     FailWindows(e.shown, ::GetLastError(), e.folder);

@@ -47,7 +47,8 @@ class WindowsFolder : public ::testing::Test {
   // The folder's names, for "nothing else was left".
   static std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     return names;
   }
   static std::string Read(const fs::path& file) {
@@ -102,7 +103,8 @@ TEST_F(WindowsFolder, WritesThroughEveryPathSpelling) {
     EXPECT_EQ(Read(folder / FromUtf8(c.name)), kContent);
     // Only the file itself: no temporary file is left beside it.
     std::vector<std::string> names = Names(folder);
-    std::erase_if(names, [&](const std::string& n) { return fs::is_directory(folder / FromUtf8(n)); });
+    std::erase_if(names,
+                  [&](const std::string& n) { return fs::is_directory(folder / FromUtf8(n)); });
     EXPECT_EQ(names, std::vector<std::string>{c.name});
   }
 }
