@@ -54,8 +54,15 @@ start_window() {
   (cd "$programs" && exec wine "$programs/Kvo_MOLTEVANIR.exe" --documents-folder) >>"$harness_dir/program.log" 2>&1 &
   local pid=$!
   harness_pids+=("$pid")
-  timeout 90 xdotool search --sync --onlyvisible --classname kvo_moltevanir.exe >/dev/null ||
-    fail "the installed window did not appear"
+  # Polled rather than --sync: wine makes and drops helper windows meanwhile,
+  # and a search that meets one as it goes fails with BadWindow.
+  local shown=""
+  for _ in $(seq 1 180); do
+    shown=$(xdotool search --onlyvisible --classname kvo_moltevanir.exe 2>/dev/null | head -n 1) || true
+    [ -n "$shown" ] && break
+    sleep 0.5
+  done
+  [ -n "$shown" ] || fail "the installed window did not appear"
   sleep 2
   kill "$pid" 2>/dev/null || true
   wineserver -k || true

@@ -27,7 +27,14 @@ cp "$settings" "$work/Kvo_ini.txt"
 (cd "$work" && exec "$wine_run" "$prefix" "$program") >"$harness_dir/program.log" 2>&1 &
 harness_pids+=("$!")
 class=$(basename "$program")
-window=$(timeout 90 xdotool search --sync --onlyvisible --classname "${class,,}" | head -n 1) || true
+# Polled rather than --sync: wine makes and drops helper windows meanwhile,
+# and a search that meets one as it goes fails with BadWindow.
+window=""
+for _ in $(seq 1 180); do
+  window=$(xdotool search --onlyvisible --classname "${class,,}" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
 sleep 2
 xdotool windowfocus --sync "$window"
@@ -77,7 +84,12 @@ case "$class" in
     sleep 1
     shoot # the calculated pattern, before the dialog covers it
     xdotool key Tab Tab Tab space # the export dialog
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "Экспорт развертки" | head -n 1) || true
+    dialog=""
+    for _ in $(seq 1 40); do
+      dialog=$(xdotool search --onlyvisible --name "Экспорт развертки" 2>/dev/null | head -n 1) || true
+      [ -n "$dialog" ] && break
+      sleep 0.5
+    done
     [ -n "$dialog" ] || { [ -z "$shot" ] || import -window root -depth 8 "$shot"; echo "no export dialog appeared" >&2; exit 1; }
     sleep 1
     xdotool windowfocus --sync "$dialog"
