@@ -1,9 +1,9 @@
 #include "calc/decimal_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
-#include <system_error>
+
+#include "calc/scientific_text.h"
 
 namespace calc {
 
@@ -119,13 +119,11 @@ int CompareDecimals(const Decimal& a, const Decimal& b) {
 Extended ExtendedValue(const Decimal& value) {
   if (value.digits.empty()) return 0.0L;
   const Extended sign = value.negative ? -1.0L : 1.0L;
-  // The digits and their exponent in the form from_chars reads in any
-  // locale, rounded once to the nearest extended value.
+  // The digits and their exponent, rounded once to the nearest extended
+  // value.
   const std::string text = value.digits + "e" + std::to_string(value.exponent);
   Extended magnitude = 0.0L;
-  const std::from_chars_result read =
-      std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (read.ec == std::errc::result_out_of_range)
+  if (!detail::ReadScientific(text, magnitude))
     return value.exponent + Count(value.digits.size()) > 0
                ? sign * std::numeric_limits<Extended>::infinity()
                : sign * 0.0L;

@@ -1,7 +1,5 @@
 #include "calc/parallel.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -11,20 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "calc/processors.h"
+
 namespace calc {
 
 namespace {
-
-// The processors this process may run on (taskset, cgroups' cpusets).
-std::size_t Processors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) {
-    const int count = CPU_COUNT(&set);
-    if (count > 0) return static_cast<std::size_t>(count);
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // One call's tasks. Its caller runs them and waits for the ones other
 // threads took; it lives until all have ended, so a thread touches it only
@@ -63,7 +52,7 @@ class Pool {
  public:
   static Pool& Get() {
     // Never destroyed: its threads wait for work until the program ends.
-    static Pool* const pool = new Pool(Processors() - 1);
+    static Pool* const pool = new Pool(detail::Processors() - 1);
     return *pool;
   }
 
@@ -152,7 +141,7 @@ class Pool {
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& task) {
   if (count == 0) return;
   Batch batch(task, count);
-  if (count == 1 || Processors() == 1) {
+  if (count == 1 || detail::Processors() == 1) {
     for (std::size_t i = 0; i < count; ++i) RunTask(batch, i);
   } else {
     Pool::Get().Run(batch);

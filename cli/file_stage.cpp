@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calc/text.h"
+#include "script/utf8_path.h"
 
 namespace cli {
 
@@ -28,7 +29,7 @@ std::vector<FileStage::Outcome> FileStage::WriteAll() {
   script::StagedFiles files;
   for (Entry& e : entries_) {
     if (e.folder.empty())
-      files.Add(std::filesystem::path(e.name), std::move(e.bytes));
+      files.Add(script::Utf8Path(e.name), std::move(e.bytes));
     else
       files.Add(e.folder, e.name, std::move(e.bytes));
   }

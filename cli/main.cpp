@@ -428,7 +428,8 @@ int main(int argc, char** argv) {
 
   CLI::App app{kDescription, "kvo-razv"};
   cli::CommandLine line;
-  if (const auto status = Parse(app, line, argc, argv)) return *status;
+  cli::Utf8Arguments arguments(argc, argv);
+  if (const auto status = Parse(app, line, arguments.Count(), arguments.Values())) return *status;
 
   // Qt's translation needs an application object; it reads no arguments.
   QCoreApplication qt(argc, argv);

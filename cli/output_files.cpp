@@ -2,8 +2,6 @@
 // no two of them reach one file, standard output takes one at most, and
 // none replaces the settings file the program reads.
 
-#include <sys/stat.h>
-
 #include "cli/cli.h"
 #include "plan/shape.h"
 #include "script/atomic_file.h"
@@ -30,10 +28,8 @@ std::filesystem::path Reached(const std::filesystem::path& file) {
 // same file on disk (another hard link).
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (Reached(a) == Reached(b)) return true;
-  struct stat first {};
-  struct stat second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  std::error_code missing;  // a file not there yet is no other one's name
+  return std::filesystem::equivalent(a, b, missing);
 }
 
 }  // namespace
@@ -42,8 +38,8 @@ std::vector<std::pair<std::string, std::filesystem::path>> OutputFiles(
     const Options& options, const std::optional<calc::FieldTexts>& texts) {
   std::vector<std::pair<std::string, std::filesystem::path>> files;
   if (options.writeScript && texts) {
-    const PlanAsked asked{options.pattern, options.eccentric, options.print, true, options.folder,
-                          options.osmode};
+    const PlanAsked asked{options.pattern, options.eccentric, options.print, true,
+                          options.folder,  options.osmode};
     const plan::PatternRequest request = RequestOf(asked, *texts);
     files.emplace_back("--scr",
                        options.folder / plan::ShapeFor(request).ScriptName(request, *texts));

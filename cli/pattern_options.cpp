@@ -10,6 +10,7 @@
 #include "cli/exit_codes.h"
 #include "export/case_export.h"
 #include "script/atomic_file.h"
+#include "script/utf8_path.h"
 
 namespace cli {
 
@@ -23,9 +24,10 @@ using calc::text::Tr;
 
 std::filesystem::path FileOption(const char* name, const std::string& text) {
   if (text.empty()) throw UsageError(std::string(name) + ": the file name is empty");
-  if (std::filesystem::path(text).filename().empty())
+  const std::filesystem::path file = script::Utf8Path(text);
+  if (file.filename().empty())
     throw UsageError(std::string(name) + ": '" + text + "' names a folder, not a file");
-  return text;
+  return file;
 }
 
 namespace {

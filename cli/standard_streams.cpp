@@ -26,4 +26,9 @@ void GuardStandardStreams() {
   ::signal(SIGPIPE, SIG_IGN);
 }
 
+Utf8Arguments::Utf8Arguments(int argc, char** argv) : texts_(argv, argv + argc) {
+  for (std::string& text : texts_) pointers_.push_back(text.data());
+  pointers_.push_back(nullptr);
+}
+
 }  // namespace cli

@@ -13,8 +13,9 @@ namespace {
 
 using calc::Extended;
 
-// The longest file name Linux's file systems take, in bytes.
-constexpr size_t kMaxFileNameBytes = NAME_MAX;
+// The longest file name Linux's file systems take, in bytes (NAME_MAX),
+// written out: the name is the same on Windows, which has no NAME_MAX.
+constexpr size_t kMaxFileNameBytes = 255;
 
 std::string Coordinate(Extended value) { return calc::FixedText(calc::Store(value), 10, 4); }
 // The script is in mm whatever units the case was typed in.

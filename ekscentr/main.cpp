@@ -5,9 +5,11 @@
 
 #include "ekscentr/eccentric_window.h"
 #include "i18n/language.h"
+#include "widgets/working_folder.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  ui::EnterWorkingFolder(application.arguments());
   i18n::Install(application, i18n::ChooseLanguage());
   ekscentr::EccentricWindow window;
   window.show();

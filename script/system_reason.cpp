@@ -1,7 +1,5 @@
 #include "script/system_reason.h"
 
-#include <locale.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -9,17 +7,7 @@
 
 namespace script {
 
-namespace {
-
 using calc::text::Tr;
-
-// The C library's own text, untranslated.
-std::string UntranslatedReason(int error) {
-  static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return plain ? ::strerror_l(error, plain) : std::strerror(error);
-}
-
-}  // namespace
 
 std::string SystemReason(int error) {
   switch (error) {
@@ -39,8 +27,10 @@ std::string SystemReason(int error) {
       return Tr("script", "папка не пуста");
     case ENOSPC:
       return Tr("script", "на устройстве не осталось свободного места");
+#ifdef EDQUOT  // not on Windows
     case EDQUOT:
       return Tr("script", "превышена дисковая квота");
+#endif
     case EROFS:
       return Tr("script", "файловая система доступна только для чтения");
     case EIO:
@@ -83,12 +73,14 @@ std::string SystemReason(int error) {
       return Tr("script", "не удалось выделить память");
     case EBADF:
       return Tr("script", "неправильный дескриптор файла");
+#ifdef ESTALE  // not on Windows
     case ESTALE:
       return Tr("script", "устаревший дескриптор файла");
+#endif
     case ETIMEDOUT:
       return Tr("script", "время ожидания соединения истекло");
     default:
-      return calc::text::Translated() ? UntranslatedReason(error) : std::strerror(error);
+      return calc::text::Translated() ? detail::UntranslatedReason(error) : std::strerror(error);
   }
 }
 

@@ -13,4 +13,9 @@ namespace script {
 // the program speaks English and in the system's language otherwise.
 std::string SystemReason(int error);
 
+namespace detail {
+// The C library's own text of `error`, in English (each platform's file).
+std::string UntranslatedReason(int error);
+}  // namespace detail
+
 }  // namespace script

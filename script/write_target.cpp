@@ -22,20 +22,6 @@ using calc::text::Tr;
 // Symbolic links are followed this many times at most, as the system does.
 constexpr int kMaxLinks = 40;
 
-// A folder as a message names it: as given, the working folder's path for
-// none or a relative one.
-std::string FolderText(const std::filesystem::path& folder) {
-  std::error_code failed;
-  const std::filesystem::path shown =
-      std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, failed);
-  return (failed ? folder : shown.lexically_normal()).string();
-}
-
-bool IsFolder(const std::filesystem::path& folder) {
-  struct stat info {};
-  return ::stat(folder.empty() ? "." : folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // Seconds as a person reads them, "3" or "0.2", whatever the locale.
 std::string Seconds(std::chrono::milliseconds wait) {
   char text[32];
@@ -67,64 +53,6 @@ int Follow(const std::filesystem::path& folder, std::string_view name, Target& t
     target.name = target.path.filename().string();
     if (target.name.empty()) return EISDIR;
   }
-}
-
-std::string Reason(int error, const std::optional<std::filesystem::path>& folder) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return Tr("script", "нет доступа");
-    case ENOENT:
-    case ENOTDIR:
-      // "No such file" for a file about to be made means a missing folder,
-      // unless the folder is there and only refuses new files (/proc).
-      if (folder && IsFolder(*folder))
-        return Arg(Tr("script", "в папке \"%1\" нельзя создать файл (система: %2)"),
-                   {FolderText(*folder), SystemReason(error)});
-      return Tr("script", "папка не найдена");
-    case ENOSPC:
-    case EDQUOT:
-      return Tr("script", "нет места на диске");
-    case EFBIG:
-      return Tr("script", "файл слишком велик");
-    case EROFS:
-      return Tr("script", "диск защищен от записи");
-    case EISDIR:
-      return Tr("script", "под этим именем уже есть папка");
-    case EIO:
-      return Tr("script", "ошибка ввода-вывода");
-    case ENAMETOOLONG:
-      return Tr("script", "слишком длинное имя файла");
-    case ELOOP:
-      return Tr("script", "слишком много символических ссылок");
-    case EPIPE:
-      return Tr("script", "программа, читавшая канал, закрыла его, не дочитав файл");
-    case ENXIO:
-      return Tr("script", "устройство под этим именем недоступно");
-    default:
-      if (folder)
-        return Arg(Tr("script", "ошибка системы в папке \"%1\": %2"),
-                   {FolderText(*folder), SystemReason(error)});
-      return Arg(Tr("script", "ошибка системы: %1"), {SystemReason(error)});
-  }
-}
-
-void Fail(std::string_view shown, std::string_view reason, WriteFailure kind) {
-  throw CannotWrite(shown, reason, kind);
-}
-
-void FailErrno(std::string_view shown, int error,
-               const std::optional<std::filesystem::path>& folder) {
-  // A reader that left a FIFO broke a stream, not a file.
-  Fail(shown, Reason(error, folder), error == EPIPE ? WriteFailure::Stream : WriteFailure::File);
-}
-
-void FailStandardOutput(int error) {
-  // kvo-razv keeps a closed standard output's number taken by a descriptor
-  // that refuses writes (cli::GuardStandardStreams), so that no file it
-  // opens takes its place: EBADF is a closed standard output.
-  Fail("-", error == EBADF ? Tr("script", "стандартный вывод закрыт") : Reason(error, std::nullopt),
-       WriteFailure::Stream);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

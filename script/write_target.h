@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "script/atomic_file.h"
+#include "script/write_reason.h"
 
 namespace script::detail {
 
@@ -30,18 +31,6 @@ struct Target {
 // most 40 of them; a dangling link gives the path it names. 0, or the
 // errno of the step that failed (`target` then holds the path reached).
 int Follow(const std::filesystem::path& folder, std::string_view name, Target& target);
-
-// The reason of a failure in the user's language where the cause is a
-// common one, and otherwise the system's own text with the folder the file
-// was to go into (`folder`, when known).
-std::string Reason(int error, const std::optional<std::filesystem::path>& folder);
-
-[[noreturn]] void Fail(std::string_view shown, std::string_view reason,
-                       WriteFailure kind = WriteFailure::File);
-[[noreturn]] void FailErrno(std::string_view shown, int error,
-                            const std::optional<std::filesystem::path>& folder = std::nullopt);
-// A failure of standard output ("-"): a closed one, a reader gone.
-[[noreturn]] void FailStandardOutput(int error);
 
 // Writes all of `bytes` to `fd`; false (errno set) on failure.
 bool WriteAll(int fd, std::string_view bytes);

@@ -1448,6 +1448,10 @@ Edge closure (length − π·D): large end %7 %9, small end %8 %9</translation>
         <source>время ожидания соединения истекло</source>
         <translation>Connection timed out</translation>
     </message>
+    <message>
+        <source>файл открыт в другой программе, которая не дает его заменить</source>
+        <translation>the file is open in another program, which does not let it be replaced</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

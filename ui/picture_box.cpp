@@ -6,16 +6,15 @@
 namespace ui {
 
 PictureBox::PictureBox(const QString& resource, Fit fit, QWidget* parent)
-    : QWidget(parent), renderer_(resource), fit_(fit) {
+    : QWidget(parent), sketch_(LoadSketch(resource)), fit_(fit) {
   // The box paints only the sketch's lines; the window shows through.
   setAttribute(Qt::WA_NoSystemBackground);
-  renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 
 QRectF PictureBox::DrawnRect() const {
   const QRectF box(rect());
   if (fit_ == Fit::Stretch) return box;
-  const QSizeF own = renderer_.viewBoxF().size();
+  const QSizeF own = sketch_->Size();
   if (own.isEmpty()) return box;
   const QSizeF scaled = own.scaled(box.size(), Qt::KeepAspectRatio);
   return QRectF(QPointF((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2),
@@ -25,7 +24,7 @@ QRectF PictureBox::DrawnRect() const {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer_.render(&painter, DrawnRect());
+  sketch_->Paint(painter, DrawnRect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

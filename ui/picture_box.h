@@ -2,8 +2,10 @@
 // A box that shows one vector sketch from the resources on a transparent
 // background, and reports mouse presses when asked to.
 
-#include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
+
+#include "ui/sketch.h"
 
 namespace ui {
 
@@ -34,7 +36,7 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  QSvgRenderer renderer_;
+  std::unique_ptr<Sketch> sketch_;
   Fit fit_;
   bool reportsMouse_ = false;
 };

@@ -14,6 +14,7 @@
 #include "calc/errors.h"
 #include "plan/refusal_words.h"
 #include "script/atomic_file.h"
+#include "script/utf8_path.h"
 #include "widgets/export_dialog.h"
 #include "widgets/export_dialog_parts.h"
 #include "widgets/file_dialog_locale.h"
@@ -52,7 +53,7 @@ void ExportDialog::accept() {
   }
   if (!ButtonOk->isEnabled()) return;
   QString path = EditFile->text();
-  if (std::filesystem::path(Utf8(path)).filename().empty()) {
+  if (script::Utf8Path(Utf8(path)).filename().empty()) {
     messages_.Error(
         QCoreApplication::translate("ui::ExportDialog", "Не указано имя файла: \"%1\".").arg(path));
     return;
@@ -76,7 +77,7 @@ void ExportDialog::accept() {
   // The file is made off the user-interface thread from copies of the case
   // and the pattern, then written here by the atomic writer.
   const ExportChoices chosen = Chosen();
-  const exporter::FileRequest file{Format(), std::filesystem::path(Utf8(path)), chosen.paper,
+  const exporter::FileRequest file{Format(), script::Utf8Path(Utf8(path)), chosen.paper,
                                    chosen.dxf};
   writing_ = true;
   UpdateOk();
@@ -109,7 +110,7 @@ void ExportDialog::Written(const QString& path, const ExportChoices& chosen, Com
     failure = FromUtf8(composed.error);
   } else {
     try {
-      script::WriteFileAtomically(std::filesystem::path(Utf8(path)), composed.bytes);
+      script::WriteFileAtomically(script::Utf8Path(Utf8(path)), composed.bytes);
     } catch (const calc::CommandError& error) {
       failure = FromUtf8(error.BoxText());
     } catch (const std::exception& error) {

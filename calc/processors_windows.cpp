@@ -1,0 +1,21 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <bit>
+#include <thread>
+
+#include "calc/processors.h"
+
+namespace calc::detail {
+
+// The processors of the process's affinity mask (start /affinity, a job
+// object), as the affinity is read on Linux.
+std::size_t Processors() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0)
+    return static_cast<std::size_t>(std::popcount(static_cast<unsigned long long>(process)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace calc::detail
