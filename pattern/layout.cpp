@@ -59,6 +59,15 @@ void Turn(DrawnPiece& piece) {
       calc::kPiHalf);
 }
 
+// A cutting plan's pieces all differ in where they lie; its extent is its
+// sheets' (`empty`: without a sheet).
+void Finish(Drawing& plan, const Rect& empty) {
+  plan.equalPieces = false;
+  plan.courseEqualPieces.clear();
+  plan.extent = plan.sheets.empty() ? empty : plan.sheets.front();
+  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+}
+
 }  // namespace
 
 void Move(DrawnPiece& piece, Extended dx, Extended dy) {
@@ -161,10 +170,7 @@ Drawing CuttingPlan(const Drawing& drawing, const Sheet& sheet, int sheets, doub
          static_cast<Extended>(p.y) - piece.blank.bottom);
     plan.pieces.push_back(std::move(piece));
   }
-  plan.equalPieces = false;
-  plan.courseEqualPieces.clear();
-  plan.extent = plan.sheets.empty() ? drawing.extent : plan.sheets.front();
-  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+  Finish(plan, drawing.extent);
   return plan;
 }
 
@@ -208,10 +214,7 @@ Drawing NestedPlan(const std::vector<NestedJob>& jobs, const Sheet& sheet, int s
     TurnAndMove(piece, p.angleDeg, step * static_cast<Extended>(p.sheet) + p.dx, p.dy);
     plan.pieces.push_back(std::move(piece));
   }
-  plan.equalPieces = false;
-  plan.courseEqualPieces.clear();
-  plan.extent = plan.sheets.empty() ? plan.extent : plan.sheets.front();
-  for (const Rect& r : plan.sheets) plan.extent = Union(plan.extent, r);
+  Finish(plan, plan.extent);
   return plan;
 }
 
