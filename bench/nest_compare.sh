@@ -6,7 +6,7 @@
 # BUDGET_SECONDS: the nesting's budget per job (default 10, kvo-razv's own).
 # The seconds are the wall clock's: run it on an idle machine, or pinned to
 # the cores of the machine meant (taskset -c 0,1 bench/nest_compare.sh).
-# libnest2d needs libboost-dev's headers besides tools/install-deps.sh's.
+# libnest2d needs libboost-dev's headers (tools/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 budget=${1:-10}
