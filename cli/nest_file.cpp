@@ -3,10 +3,6 @@
 // lines parsed into a job by a parser of its own, with the same options and
 // readers as kvo-razv's command line.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -23,7 +19,6 @@
 #include "cli/help_numbers.h"
 #include "cli/nest_jobs.h"
 #include "plan/option_reader.h"
-#include "script/system_reason.h"
 
 namespace cli {
 
@@ -31,23 +26,6 @@ namespace {
 
 using calc::text::Arg;
 using calc::text::Tr;
-
-std::string FileRefusal(const std::string& file, const std::string& reason) {
-  return Arg(Tr("cli", "Файл заданий %1 не прочитан: %2"), {file, reason});
-}
-
-// Reads everything `fd` gives, up to one byte more than a file may hold.
-std::optional<int> ReadAll(int fd, std::string& bytes) {
-  char buffer[1 << 14];
-  while (bytes.size() <= kMaxNestFileBytes) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  return std::nullopt;
-}
 
 // The options a job's line may give: the case's own, in the order of the
 // help.
@@ -160,37 +138,6 @@ bool Blank(std::string_view line) {
 }
 
 }  // namespace
-
-NestFile ReadNestFile(const std::string& file) {
-  NestFile read;
-  // O_NONBLOCK keeps a FIFO without a writer from blocking the open; it
-  // is cleared for the reads, which then wait for what a writer sends.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    read.refused = FileRefusal(file, script::SystemReason(errno));
-    return read;
-  }
-  struct stat info {};
-  std::optional<int> error;
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    read.refused = FileRefusal(file, Tr("cli", "это папка, а не файл"));
-  } else {
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    error = ReadAll(fd, read.bytes);
-  }
-  ::close(fd);
-  if (error)
-    read.refused = FileRefusal(file, script::SystemReason(*error));
-  else if (!read.refused && read.bytes.size() > kMaxNestFileBytes)
-    read.refused =
-        FileRefusal(file, Arg(Tr("cli", "в нем больше %1 МиБ"),
-                              {HelpNumber(static_cast<double>(kMaxNestFileBytes >> 20))}));
-  if (read.refused) read.bytes.clear();
-  return read;
-}
 
 std::vector<std::string> SplitJobLine(std::string_view line) {
   std::vector<std::string> words;

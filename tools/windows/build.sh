@@ -35,6 +35,12 @@ sources=(
   cairo=1.16.0-7
   dxflib=3.26.4-1
 )
+# Small libraries added after a cache was built: each is built into the
+# same cache folder when it is missing there, so that adding one does not
+# rebuild Qt.
+extras=(
+  libpolyclipping=6.4.2-7
+)
 # Taken from Debian's installed packages: header-only libraries and the
 # GoogleTest sources in /usr/src, and the Windows zlib.
 installed=(googletest libcli11-dev nlohmann-json3-dev libz-mingw-w64-dev)
@@ -103,7 +109,7 @@ fetch_sources() {
   for spec in "${sources[@]}"; do
     # From an empty folder: apt names no file it finds already downloaded.
     uris=$(cd "$empty" && apt_own apt-get source --download-only --print-uris "$spec" | grep "^'" || true)
-    line=$(grep -E "\.orig\.tar\.[a-z]+' " <<<"$uris" | head -1)
+    line=$(grep -E "\.orig\.tar\.[a-z0-9]+' " <<<"$uris" | head -1)
     [ -n "$line" ] || { echo "No source package $spec in Debian's index" >&2; exit 1; }
     file=$(awk '{print $2}' <<<"$line")
     sum=$(awk '{print $4}' <<<"$line")
@@ -292,6 +298,24 @@ build_libraries() {
   echo "The Windows libraries took $((SECONDS - started)) s"
 }
 
+build_extras() {
+  [ -f "$prefix/lib/libpolyclipping.a" ] && return
+  echo "Building Clipper into $prefix"
+  declare -gA tarball=()
+  local saved=("${sources[@]}") src file
+  sources=("${extras[@]}")
+  fetch_sources
+  sources=("${saved[@]}")
+  mkdir -p "$work/polyclipping-build" "$prefix/include/polyclipping"
+  src=$(unpack libpolyclipping)
+  file=$(find "$src" -name clipper.cpp | head -1)
+  [ -n "$file" ] || { echo "No clipper.cpp in the polyclipping sources" >&2; exit 1; }
+  "$host-g++-posix" -O2 -c "$file" -o "$work/polyclipping-build/clipper.o"
+  "$host-gcc-ar-posix" rcs "$prefix/lib/libpolyclipping.a" "$work/polyclipping-build/clipper.o"
+  cp "$(dirname "$file")/clipper.hpp" "$prefix/include/polyclipping/"
+  rm -rf "$work"
+}
+
 # --- the programs ---------------------------------------------------------------
 
 build_programs() {
@@ -335,6 +359,7 @@ if [ -f "$prefix/COMPLETE" ]; then
 else
   build_libraries
 fi
+build_extras
 [ "${1:-}" = --libraries ] && exit 0
 
 build_programs "${1:-}"
