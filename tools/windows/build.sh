@@ -104,24 +104,24 @@ fetch_sources() {
   local downloads="$cache_root/sources"
   mkdir -p "$downloads"
   apt_own apt-get -qq update
-  local spec uris line file sum empty="$cache_root/apt/empty"
+  local wanted uris line file sum empty="$cache_root/apt/empty"
   mkdir -p "$empty"
-  for spec in "${sources[@]}"; do
+  for wanted in "${sources[@]}"; do
     # From an empty folder: apt names no file it finds already downloaded.
-    uris=$(cd "$empty" && apt_own apt-get source --download-only --print-uris "$spec" | grep "^'" || true)
+    uris=$(cd "$empty" && apt_own apt-get source --download-only --print-uris "$wanted" | grep "^'" || true)
     line=$(grep -E "\.orig\.tar\.[a-z0-9]+' " <<<"$uris" | head -1)
-    [ -n "$line" ] || { echo "No source package $spec in Debian's index" >&2; exit 1; }
+    [ -n "$line" ] || { echo "No source package $wanted in Debian's index" >&2; exit 1; }
     file=$(awk '{print $2}' <<<"$line")
     sum=$(awk '{print $4}' <<<"$line")
     if [ ! -f "$downloads/$file" ] || ! check_sum "$downloads/$file" "$sum"; then
-      echo "Fetching $spec ($file)"
-      (cd "$downloads" && apt_own apt-get -qq source --download-only "$spec") >/dev/null 2>&1 || true
+      echo "Fetching $wanted ($file)"
+      (cd "$downloads" && apt_own apt-get -qq source --download-only "$wanted") >/dev/null 2>&1 || true
     fi
     [ -f "$downloads/$file" ] && check_sum "$downloads/$file" "$sum" || {
-      echo "Could not fetch $file of $spec from Debian" >&2
+      echo "Could not fetch $file of $wanted from Debian" >&2
       exit 1
     }
-    tarball[${spec%%=*}]="$downloads/$file"
+    tarball[${wanted%%=*}]="$downloads/$file"
   done
 }
 
