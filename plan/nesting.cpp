@@ -81,7 +81,10 @@ std::vector<std::pair<int, int>> SplitsToTry(const PatternRequest& request, int 
       splits.emplace_back(c, request.options.pieces);
       continue;
     }
-    for (int p = std::max(1, (leastParts + c - 1) / c); p <= pattern::kMaxPieces; ++p) {
+    // Pieces narrow a part but never make a course lower: past twice the
+    // least it is no longer worth developing more of them for this count.
+    const int least = std::max(1, (leastParts + c - 1) / c);
+    for (int p = least; p <= std::min(pattern::kMaxPieces, 2 * least + kMorePieces); ++p) {
       const PlannedPattern planned = planOne(SplitRequest(request, c, p));
       if (planned.status != PlannedPattern::Status::Built ||
           !BlanksFit(planned.drawing, *request.sheet, request.sheetMargin))
