@@ -18,11 +18,14 @@ import random
 import subprocess
 import sys
 
+# Each option set with the most cases of the table it runs (None: all). A
+# sheet fit nests every case's parts, seconds of work each: its set takes
+# the first cases only, at a small budget.
 OPTION_SETS = [
-    [],
-    ["--pieces", "3", "--bend-lines", "4", "--gap", "5"],
-    ["--fit-sheet", "1250x2500"],
-    ["--units", "in", "--lang", "en", "--pieces", "2"],
+    ([], None),
+    (["--pieces", "3", "--bend-lines", "4", "--gap", "5"], None),
+    (["--fit-sheet", "1250x2500", "--nest-seconds", "0.1"], 200),
+    (["--units", "in", "--lang", "en", "--pieces", "2"], None),
 ]
 
 
@@ -79,13 +82,14 @@ def main():
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 4000
     rng = random.Random(39)
     lines = [case(rng) for _ in range(count)]
-    table = ("\n".join(lines) + "\n").encode()
     different = 0
-    for options in OPTION_SETS:
+    for options, most in OPTION_SETS:
+        taken = lines[:most] if most else lines
+        table = ("\n".join(taken) + "\n").encode()
         a = run(linux, options, table)
         b = run(windows, options, table)
         if a == b:
-            print(f"{count} cases {' '.join(options) or '(plain)'}: {len(a)} bytes, identical")
+            print(f"{len(taken)} cases {' '.join(options) or '(plain)'}: {len(a)} bytes, identical")
             continue
         different += 1
         for number, (x, y) in enumerate(zip(a.split(b"\n"), b.split(b"\n"))):
