@@ -29,6 +29,7 @@
 #include "export/case_export.h"
 #include "fuzz_input.h"
 #include "plan/eccentric_part.h"
+#include "plan/option_text.h"
 #include "pattern/drawing.h"
 
 namespace {
@@ -196,8 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRefusal(e, line);
     return 0;
   }
-  const plan::PatternRequest request =
-      cli::RequestOf({po, eo, printOptions, false, {}, {}}, texts);
+  plan::PatternRequest request = cli::RequestOf({po, eo, printOptions, false, {}, {}}, texts);
+  // A sheet fit nests its parts: at the least budget, so that an input runs
+  // in seconds; and a split fixed at more parts than a sheet fit's search
+  // ever starts from is not nested here (its first pile alone takes
+  // minutes under the sanitizers).
+  request.nestSeconds = plan::kMinNestSeconds;
+  if (request.sheet && request.piecesFixed &&
+      request.courses.value_or(1) * request.options.pieces > 64)
+    return 0;
 
   // Never throws; whatever is not built says why.
   const plan::PlannedPattern plan = plan::PlanPattern(*development, request);
